@@ -1,0 +1,20 @@
+#include "AstroBaseEnums.h"
+
+#include <QtQml/qqml.h>
+
+#include "link/CmdRetType.h"
+
+namespace Telk {
+
+void registerAstroBaseEnums()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const char* uri = "Telk.AstroBase";
+    const QString why = QStringLiteral("enumeration only");
+    qmlRegisterUncreatableMetaObject(CmdRetType_::staticMetaObject, uri, 1, 0, "CmdRetType", why);
+}
+
+}  // namespace Telk

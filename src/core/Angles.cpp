@@ -1,0 +1,65 @@
+#include "core/Angles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Telk {
+
+namespace {
+constexpr double kTwoPi = 2.0 * M_PI;
+}
+
+double NormalizedRad0_2PI(double x)
+{
+    if (!std::isfinite(x))
+        return std::nan("");
+    const int revs = static_cast<int>(std::floor(x / kTwoPi));
+    double r = x - revs * kTwoPi;
+    // x slightly below a whole turn can round up to exactly 2pi.
+    if (r >= kTwoPi)
+        r -= kTwoPi;
+    if (r < 0)
+        r = 0;
+    return r;
+}
+
+double NormalizedRadPI_PI(double x)
+{
+    const double r = NormalizedRad0_2PI(x);
+    return r < M_PI ? r : r - kTwoPi;
+}
+
+RevsNorm decomposeRevsNorm(double x)
+{
+    if (!std::isfinite(x))
+        return {0, std::nan("")};
+    const int revs = static_cast<int>(std::floor(x / kTwoPi));
+    return {revs, x - revs * kTwoPi};
+}
+
+double normalizedRad(double low, double x)
+{
+    const double a = NormalizedRad0_2PI(low);
+    const double b = NormalizedRad0_2PI(x);
+    return a <= b ? low + (b - a) : low + (b - a + kTwoPi);
+}
+
+double normalizedDeg(double low, double x)
+{
+    const double k = M_PI / 180.0;
+    return normalizedRad(low * k, x * k) / M_PI * 180.0;
+}
+
+std::int64_t Round(double x)
+{
+    return static_cast<std::int64_t>(x > 0 ? x + 0.5 : x - 0.5);
+}
+
+double angularSeparation(const U_ASTRO_COORD& a, const U_ASTRO_COORD& b)
+{
+    const double c = std::sin(a.coord2) * std::sin(b.coord2)
+        + std::cos(a.coord2) * std::cos(b.coord2) * std::cos(a.coord1 - b.coord1);
+    return std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+}  // namespace Telk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/U_ASTRO_COORD.h"
+
+namespace Telk {
+
+// Reduces x to [0, 2*pi).
+double NormalizedRad0_2PI(double x);
+// Reduces x to [-pi, pi).
+double NormalizedRadPI_PI(double x);
+
+struct RevsNorm {
+    int revs;
+    double rad;
+};
+// Whole turns floor(x / 2pi) and the remainder.
+RevsNorm decomposeRevsNorm(double x);
+// The angle equal to x modulo 2pi in [low, low + 2pi).
+double normalizedRad(double low, double x);
+// The same in degrees.
+double normalizedDeg(double low, double x);
+// Rounds half away from zero.
+std::int64_t Round(double x);
+
+// Great-circle angle in [0, pi] between two (longitude, latitude) pairs.
+double angularSeparation(const U_ASTRO_COORD& a, const U_ASTRO_COORD& b);
+
+}  // namespace Telk

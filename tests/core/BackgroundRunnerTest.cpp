@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/BackgroundRunner.h"
+
+using Telk::BackgroundRunner;
+using namespace std::chrono_literals;
+
+namespace {
+// Blocks the runner's worker until released.
+struct Gate {
+    std::promise<void> entered, release;
+    std::shared_future<void> releaseF = release.get_future().share();
+    std::function<void()> job()
+    {
+        return [this] {
+            entered.set_value();
+            releaseF.wait();
+        };
+    }
+};
+
+template <typename Pred>
+bool waitFor(Pred p, std::chrono::milliseconds limit = 5000ms)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!p()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+}  // namespace
+
+TEST(BackgroundRunner, OneRunningOneWaitingLatestWins)
+{
+    BackgroundRunner runner;
+    Gate gate;
+    runner.runOne(gate.job());
+    gate.entered.get_future().wait();
+
+    std::mutex m;
+    std::vector<int> ran;
+    auto job = [&](int i) { return [&, i] { std::lock_guard<std::mutex> l(m); ran.push_back(i); }; };
+    // While a job runs every offer is dropped, even after it ends.
+    runner.runOne(job(1));
+    runner.runOne(job(2));
+    gate.release.set_value();
+    std::this_thread::sleep_for(50ms);
+    {
+        std::lock_guard<std::mutex> l(m);
+        EXPECT_TRUE(ran.empty());
+    }
+    // Back waiting: a new offer runs.
+    ASSERT_TRUE(waitFor([&] {
+        runner.runOne(job(3));
+        std::lock_guard<std::mutex> l(m);
+        return !ran.empty();
+    }));
+    std::lock_guard<std::mutex> l(m);
+    EXPECT_EQ(ran.front(), 3);
+}
+
+TEST(BackgroundRunner, ABurstRunsExactlyOneJob)
+{
+    // However the worker is scheduled during the burst, a waiting job is
+    // replaced and an offer during a run is dropped: exactly one runs.
+    for (int round = 0; round < 20; ++round) {
+        BackgroundRunner runner;
+        std::atomic<int> count{0};
+        for (int i = 1; i <= 3; ++i)
+            runner.runOne([&] { ++count; });
+        ASSERT_TRUE(waitFor([&] { return count.load() >= 1; }));
+        std::this_thread::sleep_for(5ms);
+        EXPECT_EQ(count.load(), 1);
+    }
+}
+
+TEST(BackgroundRunner, DestroyWhileRunningReturnsAtOnceAndJobCompletes)
+{
+    std::atomic<bool> done{false}, waitingRan{false};
+    Gate gate;
+    auto runner = std::make_unique<BackgroundRunner>();
+    runner->runOne([&] {
+        gate.entered.set_value();
+        gate.releaseF.wait();
+        done = true;
+    });
+    gate.entered.get_future().wait();
+    runner->runOne([&] { waitingRan = true; });  // dropped: a job runs
+    const auto t0 = std::chrono::steady_clock::now();
+    runner.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
+    gate.release.set_value();
+    EXPECT_TRUE(waitFor([&] { return done.load(); }));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(waitingRan.load());
+}
