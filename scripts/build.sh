@@ -7,4 +7,4 @@ if command -v ccache >/dev/null; then
   args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B build "${args[@]}" "$@" >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${MZ_JOBS:-$(nproc)}"
