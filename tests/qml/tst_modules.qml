@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Telk.AstroBase
+import Telk.Mirazon  // the application's module loads beside the base one
 
 TestCase {
     name: "Modules"

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A slider with a title and a value text above it. hasChanged is raised
+// when the user releases the slider.
+Item {
+    id: root
+
+    property string titleText
+    property string valueText
+    property alias value: slider.value
+    property alias valueMin: slider.from
+    property alias valueMax: slider.to
+    property alias stepSize: slider.stepSize
+    property bool rowBottomDivider: true
+
+    signal hasChanged()
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: column.implicitWidth + 20
+    implicitHeight: column.implicitHeight + 20
+    Layout.fillWidth: true
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                Layout.fillWidth: true
+                text: root.titleText
+                wrapMode: Text.Wrap
+            }
+            Label { text: root.valueText }
+        }
+
+        Slider {
+            id: slider
+            objectName: "slider"
+            Layout.fillWidth: true
+            snapMode: Slider.SnapOnRelease
+            onPressedChanged: {
+                if (!pressed)
+                    root.hasChanged()
+            }
+        }
+    }
+
+    Rectangle {
+        visible: root.rowBottomDivider
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        height: 1
+        color: inj_nightManager.isNight ? "#80FF0000" : "grey"
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtQuick.Window
+import "CommonUI"
+import "Page"
+import "Script/AppUI.js" as AppUI
+
+// The application window: the main header over one page stack, with the
+// objects every page reaches by their "inj_" ids.
+ApplicationWindow {
+    id: window
+
+    readonly property bool isTouchDevice: Qt.platform.os === "android" || Qt.platform.os === "ios"
+    // Only touch devices turn; a desktop window is always laid out upright.
+    readonly property bool isLandscape: isTouchDevice
+                                        && (Screen.primaryOrientation === Qt.LandscapeOrientation
+                                            || Screen.primaryOrientation === Qt.InvertedLandscapeOrientation)
+
+    visible: true
+    title: inj_appVersion.appTitle
+
+    // Calls func(...params) once after `interval` ms; returns the timer for
+    // clearTimeout.
+    function setTimeout(func, interval, ...params) {
+        var timer = Qt.createQmlObject("import QtQuick; Timer { repeat: false }", window)
+        timer.interval = interval
+        timer.triggered.connect(function () {
+            func(...params)
+            timer.destroy()
+        })
+        timer.start()
+        return timer
+    }
+
+    function clearTimeout(timer) {
+        if (!timer)
+            return
+        timer.stop()
+        timer.destroy()
+    }
+
+    onIsLandscapeChanged: {
+        // Make the grid lay itself out again for the new orientation.
+        if (inj_mainUIUtil.showFooter.value) {
+            inj_mainUIUtil.showFooter.push(false)
+            inj_mainUIUtil.showFooter.pop()
+        }
+    }
+
+    Component.onCompleted: {
+        if (!isTouchDevice) {
+            x = inj_kvStore.loadDouble("ui.winrect.x", 40)
+            y = inj_kvStore.loadDouble("ui.winrect.y", 40)
+            width = inj_kvStore.loadDouble("ui.winrect.width", 428)
+            height = inj_kvStore.loadDouble("ui.winrect.height", 926)
+        }
+    }
+
+    onClosing: {
+        inj_kvStore.saveDouble("ui.winrect.x", x)
+        inj_kvStore.saveDouble("ui.winrect.y", y)
+        inj_kvStore.saveDouble("ui.winrect.width", width)
+        inj_kvStore.saveDouble("ui.winrect.height", height)
+    }
+
+    MainUIUtil {
+        id: inj_mainUIUtil
+        stackView: inj_stackView
+    }
+
+    NightManager {
+        id: inj_nightManager
+        appWindow: window
+    }
+
+    GridLayout {
+        id: mainGrid
+        anchors.fill: parent
+        columns: window.isLandscape && inj_mainUIUtil.showFooter.value ? 2 : 1
+        rowSpacing: 0
+        columnSpacing: 0
+        focus: true
+
+        Keys.onPressed: function (event) {
+            if (event.key !== Qt.Key_Back)
+                return
+            // The back key never closes the application.
+            event.accepted = true
+            if (inj_stackView.depth > 1)
+                inj_stackView.pop()
+            else if (Qt.platform.os === "android" && typeof inj_androidHome !== "undefined")
+                inj_androidHome.showHome()
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Page {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                header: UI_MainHeader {
+                    id: mainHeader
+                    visible: inj_mainUIUtil.showHeader.value
+                }
+
+                StackView {
+                    id: inj_stackView
+                    anchors.fill: parent
+                    initialItem: MainMenu {}
+                    pushEnter: null
+                    pushExit: null
+                    popEnter: null
+                    popExit: null
+                    replaceEnter: null
+                    replaceExit: null
+
+                    function ensureShow(page) { AppUI.stackView_ensureShow(inj_stackView, page) }
+                    function inclusivePop(page) { AppUI.stackView_inclusivePop(inj_stackView, page) }
+                }
+            }
+        }
+    }
+
+    ToastManager {
+        id: inj_toaster
+        parent: Overlay.overlay
+        anchors.fill: parent
+        z: 1000
+    }
+}

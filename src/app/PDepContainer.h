@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Telk {
+
+// Holds the long-lived objects that QML never sees. The entry point keeps it
+// between the QML engine and the keep-alive list, so that what it holds is
+// released after the pages are gone and before the objects QML saw.
+struct PDepContainer {
+};
+
+}  // namespace Telk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QUrl>
+#include <functional>
+
+#include "app/PDepContainer.h"
+#include "app/QmlInjection.h"
+#include "app/StartupOptions.h"
+
+class QQmlApplicationEngine;
+
+namespace Telk {
+
+using ComposeFunction =
+    std::function<void(QQmlApplicationEngine*, KeepAliveList&, PDepContainer&, const StartupOptions&)>;
+
+// Runs the application: the application object, the QML engine, the object
+// graph built by `compose`, the main page, then the event loop. Returns the
+// event loop's result, or -1 when the main page yields no root object.
+//
+// Shutdown order is fixed by the order of the locals: the engine goes first
+// (no page binding outlives an object it reads), then the holder, then the
+// keep-alive list, then the application object.
+int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFunction& compose);
+
+}  // namespace Telk

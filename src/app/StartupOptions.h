@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Telk {
+
+// What the command line asks of this one run. Nothing here is stored: the
+// user's settings stay as they are for the next start.
+struct StartupOptions {
+    // "--emulator": use the emulated mount as the connection type for this
+    // run only (demonstrations and trying the application without a mount).
+    bool emulator = false;
+};
+
+// Reads the options from the application's arguments (the program name
+// first). Options it does not know are logged and ignored, so that an
+// argument added by the platform never stops the start.
+StartupOptions parseStartupOptions(const QStringList& arguments);
+
+}  // namespace Telk
