@@ -23,6 +23,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     return {
         {QStringLiteral("inj_kvStore"), qmlKVStore},
         {QStringLiteral("inj_appVersion"), appVersion},
+        // There is no automatic-alignment procedure: pages find null.
+        {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},
     };
 }
 

@@ -88,6 +88,7 @@ TEST_F(Composition, PagesReachTheSettingsFileAndTheVersion)
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
 
     EXPECT_EQ(qmlValue("inj_appVersion.appTitle").toString(), AppVersion::appTitle());
+    EXPECT_EQ(qmlValue("inj_autoAlignmentRoutine === null").toBool(), true);
     EXPECT_EQ(qmlValue("inj_kvStore.loadInt(\"night_mode\", 2)").toInt(), 2);
     qmlValue("inj_kvStore.saveInt(\"night_mode\", 1)");
 
