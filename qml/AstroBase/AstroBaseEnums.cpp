@@ -3,6 +3,8 @@
 #include <QtQml/qqml.h>
 
 #include "link/CmdRetType.h"
+#include "link/ConnectionType.h"
+#include "link/DualModeChoice.h"
 
 namespace Telk {
 
@@ -15,6 +17,8 @@ void registerAstroBaseEnums()
     const char* uri = "Telk.AstroBase";
     const QString why = QStringLiteral("enumeration only");
     qmlRegisterUncreatableMetaObject(CmdRetType_::staticMetaObject, uri, 1, 0, "CmdRetType", why);
+    qmlRegisterUncreatableMetaObject(ConnectionType_::staticMetaObject, uri, 1, 0, "ConnectionType", why);
+    qmlRegisterUncreatableMetaObject(DualModeChoice_::staticMetaObject, uri, 1, 0, "DualModeChoice", why);
 }
 
 }  // namespace Telk

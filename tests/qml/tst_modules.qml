@@ -10,5 +10,12 @@ TestCase {
         compare(CmdRetType.Ok, 0)
         compare(CmdRetType.Timeout, 2)
         compare(CmdRetType.Other, 4)
+        compare(ConnectionType.UDP, 0)
+        compare(ConnectionType.Emulator, 1)
+        compare(ConnectionType.Serial, 2)
+        compare(ConnectionType.BLE, 3)
+        compare(DualModeChoice.PromptMode, 0)
+        compare(DualModeChoice.UseEQ, 1)
+        compare(DualModeChoice.UseAZ, 2)
     }
 }
