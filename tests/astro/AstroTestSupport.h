@@ -11,6 +11,7 @@
 
 #include "core/IAstroClock.h"
 #include "core/IKVStore.h"
+#include "core/ILanguageManager.h"
 #include "core/JulianDate.h"
 
 namespace astrotest {
@@ -29,6 +30,27 @@ public:
 
 private:
     std::atomic<long long> ms_;
+};
+
+// A language manager that only reports a code; installs no catalogs.
+class FakeLanguageManager : public Telk::ILanguageManager {
+public:
+    explicit FakeLanguageManager(std::string code = "en") : code_(std::move(code)) {}
+    void setCode(std::string code)
+    {
+        std::lock_guard<std::mutex> l(m_);
+        code_ = std::move(code);
+    }
+    std::string language() const override
+    {
+        std::lock_guard<std::mutex> l(m_);
+        return code_;
+    }
+    std::locale stdLocale() const override { return std::locale::classic(); }
+
+private:
+    mutable std::mutex m_;
+    std::string code_;
 };
 
 class MemoryKVStore : public Telk::IKVStore {
