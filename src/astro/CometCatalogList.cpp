@@ -1,0 +1,54 @@
+#include "astro/CometCatalogList.h"
+
+#include "astro/CalcCometDetail.h"
+#include "astro/ParseCometLine.h"
+#include "core/MzLog.h"
+
+namespace Telk {
+
+CometCatalogList::CometCatalogList(std::shared_ptr<IAstroClock> astroClock, std::shared_ptr<ILocation> location,
+                                   std::shared_ptr<ICometFile> cometFile, std::shared_ptr<IClock> clock)
+    : astroClock_(std::move(astroClock)),
+      location_(std::move(location)),
+      cometFile_(std::move(cometFile)),
+      clock_(std::move(clock))
+{
+    fileChangedHandle_ = cometFile_->fileChanged.append([this] { cometFile_fileChanged(); });
+}
+
+CometCatalogList::~CometCatalogList() { cometFile_->fileChanged.remove(fileChangedHandle_); }
+
+void CometCatalogList::loadAsync()
+{
+    const long long nowSec = clock_->unixMs() / 1000;
+    const long long age = nowSec - cometFile_->downloadTimeUnixSec();
+    // A time stamp in the future counts as fresh.
+    if (age <= kMaxAgeSec) {
+        loaded();
+        return;
+    }
+    cometFile_->downloadAsync();
+}
+
+std::vector<AstroObj> CometCatalogList::all()
+{
+    std::vector<AstroObj> list;
+    std::FILE* stream = cometFile_->open();
+    if (!stream)
+        return list;
+
+    const double jd = astroClock_->jd();
+    const CLocation loc = location_->location();
+    CometOrbitalElements elements;
+    int malformed = 0;
+    while (ParseCometLine(stream, elements, &malformed))
+        list.push_back(calcCometDetail(jd, elements, loc.longitudeRad, loc.latitudeRad, loc.altitudeMeter));
+    std::fclose(stream);
+    if (malformed > 0)
+        MzLog("CometCatalogList: skipped %d malformed lines of the comet file", malformed);
+    return list;
+}
+
+void CometCatalogList::cometFile_fileChanged() { loaded(); }
+
+}  // namespace Telk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "astro/ICatalogListRaw.h"
+#include "astro/ICometFile.h"
+#include "astro/ILocation.h"
+#include "core/IAstroClock.h"
+#include "core/IClock.h"
+
+namespace Telk {
+
+// Every comet of the comet elements file with its place and brightness for
+// the current time and observer. Nothing is kept between calls: all()
+// reads and computes the whole file anew. The file counts as fresh for
+// three days (259200 s) after its last download.
+class CometCatalogList : public ICatalogListRaw {
+public:
+    static constexpr long long kMaxAgeSec = 259200;
+
+    CometCatalogList(std::shared_ptr<IAstroClock> astroClock, std::shared_ptr<ILocation> location,
+                     std::shared_ptr<ICometFile> cometFile, std::shared_ptr<IClock> clock);
+    ~CometCatalogList() override;
+
+    // Runs the "loaded" callbacks at once while the file is fresh; otherwise
+    // starts a download, after whose success they run.
+    void loadAsync() override;
+    std::vector<AstroObj> all() override;
+    bool useDsoVmagLimit() override { return true; }
+
+    void cometFile_fileChanged();
+
+private:
+    std::shared_ptr<IAstroClock> astroClock_;
+    std::shared_ptr<ILocation> location_;
+    std::shared_ptr<ICometFile> cometFile_;
+    std::shared_ptr<IClock> clock_;
+    CallbackList<void()>::Handle fileChangedHandle_ = 0;
+};
+
+}  // namespace Telk

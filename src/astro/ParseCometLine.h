@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdio>
+
+#include "astro/CometOrbitalElements.h"
+
+namespace Telk {
+
+// Reads the next comet from the comet elements file (the Minor Planet
+// Center's fixed-column comet-orbit list). A line that is malformed or cut
+// short is skipped, counted in *malformedLines when given, and reading goes
+// on with the next line; blank lines are skipped silently. Returns false at
+// the end of the stream.
+bool ParseCometLine(std::FILE* stream, CometOrbitalElements& elements, int* malformedLines = nullptr);
+
+}  // namespace Telk

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <clocale>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "CometTestSupport.h"
+#include "astro/CalcCometDetail.h"
+#include "astro/CometCatalogList.h"
+#include "astro/ParseCometLine.h"
+#include "astro/algorithms/CAADate.h"
+#include "astro/algorithms/CAAElliptical.h"
+#include "astro/algorithms/CAANearParabolic.h"
+#include "core/MzLog.h"
+
+using namespace Telk;
+using namespace comettest;
+
+namespace {
+
+const double kDeg = M_PI / 180;
+
+// Parses every comet of the text; counts the malformed lines.
+std::vector<CometOrbitalElements> parseAll(const std::string& text, int* malformed = nullptr)
+{
+    std::vector<CometOrbitalElements> result;
+    std::FILE* f = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    CometOrbitalElements el;
+    while (ParseCometLine(f, el, malformed))
+        result.push_back(el);
+    std::fclose(f);
+    return result;
+}
+
+}  // namespace
+
+TEST(ParseCometLineTest, ReadsTheFixedColumns)
+{
+    int malformed = 0;
+    const auto comets = parseAll(kEncke + "\n" + kTsuchinshan + "\r\n", &malformed);
+    ASSERT_EQ(comets.size(), 2u);
+    EXPECT_EQ(malformed, 0);
+
+    const CometOrbitalElements& encke = comets[0];
+    EXPECT_DOUBLE_EQ(encke.T, CAADate(2023, 10, 22.5, true).Julian());
+    EXPECT_DOUBLE_EQ(encke.q, 0.339390);
+    EXPECT_DOUBLE_EQ(encke.e, 0.847096);
+    EXPECT_DOUBLE_EQ(encke.w, 186.8513);
+    EXPECT_DOUBLE_EQ(encke.omega, 334.1996);
+    EXPECT_DOUBLE_EQ(encke.i, 11.3430);
+    EXPECT_DOUBLE_EQ(encke.H, 11.5);
+    EXPECT_DOUBLE_EQ(encke.K, 6.0);
+    EXPECT_EQ(encke.name, "2P/Encke");
+
+    EXPECT_EQ(comets[1].name, "C/2023 A3 (Tsuchinshan-ATLAS)");
+    EXPECT_DOUBLE_EQ(comets[1].e, 1.000186);
+    EXPECT_DOUBLE_EQ(comets[1].T, CAADate(2024, 9, 27.7372, 0, 0, 0, true).Julian());
+
+    // The helper writes the same columns as the file.
+    const auto built = parseAll(cometLine("0002P", 2023, 10, 22.5, 0.33939, 0.847096, 186.8513, 334.1996, 11.343, 11.5, 6.0, "2P/Encke"));
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_DOUBLE_EQ(built[0].T, encke.T);
+    EXPECT_EQ(built[0].name, encke.name);
+}
+
+TEST(ParseCometLineTest, BadLinesAreSkippedAndCounted)
+{
+    std::string letters = kEncke;
+    letters.replace(43, 3, "x.y");  // eccentricity
+    std::string shifted = " " + kEncke;  // every field one column to the right
+    std::string badMonth = kEncke;
+    badMonth.replace(19, 2, "13");
+    std::string noPerihelion = kEncke;
+    noPerihelion.replace(30, 9, " 0.000000");
+    const std::string truncated = kTsuchinshan.substr(0, 60);
+    const std::string text = kEncke + "\n" + letters + "\n" + kTsuchinshan + "\n\n   \n" + shifted + "\n" + badMonth
+        + "\n" + noPerihelion + "\n" + kEncke + "\n" + truncated;
+    int malformed = 0;
+    const auto comets = parseAll(text, &malformed);
+    ASSERT_EQ(comets.size(), 3u);
+    EXPECT_EQ(comets[0].name, "2P/Encke");
+    EXPECT_EQ(comets[1].name, "C/2023 A3 (Tsuchinshan-ATLAS)");
+    EXPECT_EQ(comets[2].name, "2P/Encke");
+    EXPECT_EQ(malformed, 5);  // blank lines are not counted
+}
+
+TEST(ParseCometLineTest, NamesAndLongLines)
+{
+    // All-blank name, a line that ends right after the slope parameter, and
+    // a very long line.
+    const std::string blankName = cometLine("", 2030, 1, 1.0, 1.5, 0.5, 10, 20, 30, 12, 4, "");
+    const std::string endsAfterK = blankName.substr(0, 100);
+    const std::string longLine = cometLine("", 2030, 1, 1.0, 1.5, 0.5, 10, 20, 30, 12, 4, "Long") + std::string(5000, 'z');
+    int malformed = 0;
+    const auto comets = parseAll(blankName + "\n" + endsAfterK + "\n" + longLine + "\n" + kEncke, &malformed);
+    ASSERT_EQ(comets.size(), 4u);
+    EXPECT_EQ(malformed, 0);
+    EXPECT_EQ(comets[0].name, "");
+    EXPECT_EQ(comets[1].name, "");
+    EXPECT_EQ(comets[2].name, "Long");
+    EXPECT_EQ(comets[3].name, "2P/Encke");
+}
+
+TEST(CalcCometDetailTest, PlaceMagnitudeAndTexts)
+{
+    const auto comets = parseAll(kEncke);
+    ASSERT_EQ(comets.size(), 1u);
+    const CometOrbitalElements& el = comets[0];
+    const double jd = 2460250.5;  // 2023 November 3, near perihelion
+    const double lon = 105 * kDeg;  // west
+    const double lat = 40 * kDeg;
+    const AstroObj obj = calcCometDetail(jd, el, lon, lat, 1600);
+
+    CAAEllipticalObjectElements e;
+    e.a = el.q / (1 - el.e);
+    e.e = el.e;
+    e.i = el.i;
+    e.w = el.w;
+    e.omega = el.omega;
+    e.JDEquinox = 2451545.0;
+    e.T = el.T;
+    const CAAEllipticalObjectDetails d = CAAElliptical::Calculate(jd, e, false);
+    EXPECT_NEAR(obj.rdj2000.coord1, d.AstrometricGeocentricRA * 15 * kDeg, 1e-12);
+    EXPECT_NEAR(obj.rdj2000.coord2, d.AstrometricGeocentricDeclination * kDeg, 1e-12);
+    // Of date: precession of about 24 years (some 20 arcminutes) plus a
+    // parallax of a few arcseconds.
+    const double sep = std::acos(std::sin(obj.rdjNow.coord2) * std::sin(obj.rdj2000.coord2)
+                                 + std::cos(obj.rdjNow.coord2) * std::cos(obj.rdj2000.coord2)
+                                       * std::cos(obj.rdjNow.coord1 - obj.rdj2000.coord1));
+    EXPECT_GT(sep, 0.1 * kDeg);
+    EXPECT_LT(sep, 0.5 * kDeg);
+
+    const CAA3DCoordinate& h = d.HeliocentricRectangularEcliptical;
+    const double r = std::sqrt(h.X * h.X + h.Y * h.Y + h.Z * h.Z);
+    EXPECT_FLOAT_EQ(obj.vmag, static_cast<float>(11.5 + 5 * std::log10(d.AstrometricGeocentricDistance) + 15 * std::log10(r)));
+    EXPECT_EQ(obj.name, "2P/Encke");
+    EXPECT_EQ(obj.kind, 0);
+    EXPECT_EQ(obj.values.size(), 3u);
+    EXPECT_EQ(obj.valueLoc(AstroObjKey::PerihelionDistance), "0.339390");
+    EXPECT_EQ(obj.valueLoc(AstroObjKey::Eccentricity), "0.847096");
+    const std::string dist = obj.valueLoc(AstroObjKey::Distance);
+    ASSERT_EQ(dist.size(), 6u) << dist;
+    EXPECT_NEAR(std::stod(dist), d.AstrometricGeocentricDistance, 5e-5);
+}
+
+TEST(CalcCometDetailTest, TextsIgnoreTheUsersDecimalComma)
+{
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    const auto comets = parseAll(kEncke);
+    CometOrbitalElements el = comets.at(0);
+    el.q = 0.5;
+    const AstroObj obj = calcCometDetail(2460250.5, el, 0, 0, 0);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_DOUBLE_EQ(comets[0].q, 0.339390);
+    EXPECT_EQ(obj.valueLoc(AstroObjKey::PerihelionDistance), "0.500000");
+    EXPECT_EQ(obj.valueLoc(AstroObjKey::Distance).find(','), std::string::npos);
+}
+
+TEST(CalcCometDetailTest, EccentricityChoosesTheSolution)
+{
+    CometOrbitalElements el;
+    el.T = 2460300.5;
+    el.q = 1.2;
+    el.w = 100;
+    el.omega = 200;
+    el.i = 60;
+    el.H = 8;
+    el.K = 4;
+    const double jd = 2460250.5;
+    for (double e : {0.979999, 0.98, 1.0, 1.2}) {
+        el.e = e;
+        const AstroObj obj = calcCometDetail(jd, el, 0, 0, 0);
+        CAANearParabolicObjectElements np;
+        np.q = el.q;
+        np.e = e;
+        np.i = el.i;
+        np.w = el.w;
+        np.omega = el.omega;
+        np.T = el.T;
+        np.JDEquinox = 2451545.0;
+        const double npRa = CAANearParabolic::Calculate(jd, np, false).AstrometricGeocentricRA * 15 * kDeg;
+        if (e < 0.98) {
+            CAAEllipticalObjectElements ee;
+            ee.a = el.q / (1 - e);
+            ee.e = e;
+            ee.i = el.i;
+            ee.w = el.w;
+            ee.omega = el.omega;
+            ee.T = el.T;
+            ee.JDEquinox = 2451545.0;
+            EXPECT_DOUBLE_EQ(obj.rdj2000.coord1, CAAElliptical::Calculate(jd, ee, false).AstrometricGeocentricRA * 15 * kDeg);
+            EXPECT_NE(obj.rdj2000.coord1, npRa);
+        } else {
+            EXPECT_DOUBLE_EQ(obj.rdj2000.coord1, npRa) << e;
+        }
+        EXPECT_TRUE(std::isfinite(obj.vmag)) << e;
+        EXPECT_TRUE(std::isfinite(obj.rdjNow.coord1)) << e;
+    }
+}
+
+class CometCatalogListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        file = std::make_shared<FakeCometFile>(dir.filePath("CometEls.txt").toStdString());
+        CLocation loc;
+        loc.longitudeRad = -11.5 * kDeg;
+        loc.latitudeRad = 48.1 * kDeg;
+        loc.altitudeMeter = 520;
+        list = std::make_unique<CometCatalogList>(astroClock, std::make_shared<FixedLocation>(loc), file, clock);
+        list->loaded.append([this] { ++loadedCalls; });
+    }
+
+    struct AstroClockAt2024 : IAstroClock {
+        long long unixMs() const override { return 1717243200000LL; }  // 2024-06-01 12:00 UTC
+        double jd() const override { return 2460463.0; }
+        ::time_t time_t() const override { return 1717243200; }
+    };
+
+    QTemporaryDir dir;
+    std::shared_ptr<IAstroClock> astroClock = std::make_shared<AstroClockAt2024>();
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(1717243200000LL);
+    std::shared_ptr<FakeCometFile> file;
+    std::unique_ptr<CometCatalogList> list;
+    int loadedCalls = 0;
+};
+
+TEST_F(CometCatalogListTest, TruncatedThirdLineGivesTwoComets)
+{
+    std::string lines = kEncke + "\n" + kTsuchinshan + "\n" + kEncke.substr(0, 57);
+    file->write(lines);
+    std::string log;
+    const int sink = MzLogAddSink([&log](const char* line) { log += line; });
+    const std::vector<AstroObj> comets = list->all();
+    MzLogRemoveSink(sink);
+    ASSERT_EQ(comets.size(), 2u);
+    EXPECT_EQ(comets[0].name, "2P/Encke");
+    EXPECT_EQ(comets[1].name, "C/2023 A3 (Tsuchinshan-ATLAS)");
+    for (const AstroObj& c : comets) {
+        EXPECT_TRUE(std::isfinite(c.rdjNow.coord1) && std::isfinite(c.rdjNow.coord2)) << c.name;
+        EXPECT_GE(c.rdjNow.coord1, 0);
+        EXPECT_LT(c.rdjNow.coord1, 2 * M_PI);
+        EXPECT_TRUE(std::isfinite(c.vmag)) << c.name;
+        EXPECT_GT(c.vmag, -5);
+        EXPECT_LT(c.vmag, 40);
+    }
+    EXPECT_NE(log.find("skipped 1 malformed"), std::string::npos) << log;
+    EXPECT_TRUE(list->useDsoVmagLimit());
+}
+
+TEST_F(CometCatalogListTest, NoFileGivesAnEmptyList)
+{
+    EXPECT_TRUE(list->all().empty());
+    file->write("");
+    EXPECT_TRUE(list->all().empty());
+}
+
+TEST_F(CometCatalogListTest, FreshForThreeDays)
+{
+    const long long now = clock->unixMs() / 1000;
+    struct Case {
+        long long ts;
+        bool download;
+    };
+    const Case cases[] = {
+        {now - 259200, false}, {now - 259201, true}, {now, false}, {now + 3600, false}, {0, true},
+    };
+    for (const Case& c : cases) {
+        file->tsSec = c.ts;
+        file->downloadRequests = 0;
+        loadedCalls = 0;
+        list->loadAsync();
+        EXPECT_EQ(file->downloadRequests, c.download ? 1 : 0) << now - c.ts;
+        EXPECT_EQ(loadedCalls, c.download ? 0 : 1) << now - c.ts;
+    }
+    // A successful download announces the new file; the list is loaded then.
+    loadedCalls = 0;
+    file->fileChanged();
+    EXPECT_EQ(loadedCalls, 1);
+}
+
+TEST_F(CometCatalogListTest, DestroyedListLeavesTheFileCallbacks)
+{
+    list.reset();
+    file->fileChanged();  // must not reach the destroyed list
+    EXPECT_TRUE(file->fileChanged.empty());
+}
