@@ -123,32 +123,30 @@ CBytes UnixUDP::readWithin(unsigned timeoutMs)
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     unsigned char buf[kMaxDatagram];
     for (;;) {
-        // Try first: a reply that is already waiting costs one call.
+        // Waits against the deadline, not per datagram, so that a stream of
+        // strangers' datagrams cannot stretch the wait.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(std::max<long long>(left, 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return {};
         sockaddr_in from;
         socklen_t fromLen = sizeof from;
         const ssize_t n =
             ::recvfrom(fd, buf, sizeof buf, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLen);
-        if (n >= 0) {
-            if (fromLen >= sizeof from && from.sin_family == AF_INET && ntohl(from.sin_addr.s_addr) == remote
-                && ntohs(from.sin_port) == port_) {
-                if (n > 0)
-                    return CBytes(buf, static_cast<unsigned long>(n));
-            } else {
-                MzLog("UnixUDP: dropped a datagram of %d bytes from %s", static_cast<int>(n),
-                      addrText(from).c_str());
-            }
-            continue;
+        if (n < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                return {};
+        } else if (fromLen >= sizeof from && from.sin_family == AF_INET && ntohl(from.sin_addr.s_addr) == remote
+                   && ntohs(from.sin_port) == port_) {
+            if (n > 0)
+                return CBytes(buf, static_cast<unsigned long>(n));
+        } else {
+            MzLog("UnixUDP: dropped a datagram of %d bytes from %s", static_cast<int>(n), addrText(from).c_str());
         }
-        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            return {};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
-            return {};
-        pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, static_cast<int>(left));
-        if (r == 0)
-            return {};
-        if (r < 0 && errno != EINTR)
             return {};
     }
 }

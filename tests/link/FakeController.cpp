@@ -101,6 +101,12 @@ int FakeMotorController::countFrames(const std::string& frame) const
     return static_cast<int>(std::count(frames_.begin(), frames_.end(), frame));
 }
 
+void FakeMotorController::setRecordFrames(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    record_ = on;
+}
+
 void FakeMotorController::clearFrames()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -153,7 +159,8 @@ FakeReply FakeMotorController::replyFor(const std::string& frame)
     std::string noise;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        frames_.push_back(frame);
+        if (record_)
+            frames_.push_back(frame);
         handler = handler_;
         mode = mode_;
         lateMs = lateMs_;

@@ -61,6 +61,8 @@ public:
     int frameCount() const;
     int countFrames(const std::string& frame) const;
     void clearFrames();
+    // On by default; off for long runs (benchmarks) so memory stays flat.
+    void setRecordFrames(bool on);
 
     // The model's reply to one frame (":" letter axis data), carriage
     // return already stripped.
@@ -76,6 +78,7 @@ private:
     int lateMs_ = 0;
     Handler handler_;
     std::vector<std::string> frames_;
+    bool record_ = true;
 };
 
 // Replies that come due at their time, sent by the serving loop.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QSignalSpy>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -206,6 +207,45 @@ TEST(UdpLink, LateReplyWithinTheRetriesIsTaken)
     EXPECT_GE(fake.countFrames(":e1"), 2);
 }
 
+// Exchange one needs a resend; the mount's late answer to the resent frame
+// then arrives while exchange two waits, and must not pass for its reply.
+TEST(UdpLink, LateReplyToAnEarlierExchangeIsNeverTaken)
+{
+    FakeUdpController fake;
+    std::atomic<int> versionAsked{0};
+    fake.setHandler([&](const std::string& f) {
+        if (f == ":e1")
+            return FakeReply{fake.modelReply(f) + "\r", ++versionAsked == 1 ? 160 : 200};
+        return FakeReply{fake.modelReply(f) + "\r", 300};
+    });
+    LinkStack s = makeUdpStack(fake, makeSettings(100, 6));
+
+    const CmdResp<CBytes> first = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    ASSERT_EQ(first.ret.type, CmdRetType_::Ok);
+    ASSERT_GE(versionAsked.load(), 2);
+    const CmdResp<CBytes> second = s.telk->converse(TelkCmd(AXIS1, 'a'));
+    ASSERT_EQ(second.ret.type, CmdRetType_::Ok);
+    EXPECT_EQ(second.value().StdString(), "=00803E\r");  // 4096000, not the stale "=032710"
+}
+
+// After a clean exchange the link keeps its port; commands keep working
+// and each gets its own reply.
+TEST(UdpLink, ConsecutiveCleanExchangesGetTheirOwnReplies)
+{
+    FakeUdpController fake;
+    LinkStack s = makeUdpStack(fake, makeSettings(500, 2));
+    for (int i = 0; i < 20; ++i) {
+        const AXISID axis = i % 2 ? AXIS2 : AXIS1;
+        FakeMotorController::Model m;
+        m.stepsPerRev[axis] = 1000 + i;
+        fake.setModel(m);
+        const CmdResp<int> r = s.telk->converseReadInt(TelkCmd(axis, 'a'));
+        ASSERT_EQ(r.ret.type, CmdRetType_::Ok);
+        EXPECT_EQ(r.value(), 1000 + i);
+    }
+    EXPECT_EQ(fake.frameCount(), 20);
+}
+
 TEST(UdpLink, StrangerAnsweringIsNotTheMount)
 {
     FakeUdpController fake;
@@ -222,6 +262,25 @@ TEST(UdpLink, UnusableSocketTimesOutWithoutSignal)
     QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
     EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
     EXPECT_EQ(timeouts.count(), 0);
+}
+
+TEST(UdpLink, RefusedSendTimesOutWithSignal)
+{
+    struct NoSend : IUDP {
+        int writes = 0;
+        bool valid() override { return true; }
+        bool write(const CBytes&) override { return ++writes, false; }
+        CBytes read() override { return {}; }
+        void clearReadBuffer() override {}
+        bool changeLocalPort() override { return true; }
+        CBytes readWithin(unsigned) override { return {}; }
+    };
+    auto udp = std::make_shared<NoSend>();
+    LinkStack s = stackOver(std::make_shared<UDPConverser>(udp, makeSettings(40, 2), std::make_shared<NullCancellable>()));
+    QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+    EXPECT_EQ(udp->writes, 1);
+    EXPECT_EQ(timeouts.count(), 1);
 }
 
 TEST(UdpLink, CancelledTokenSendsNothing)
