@@ -5,6 +5,7 @@
 #include "FakeTelkConverser.h"
 #include "FakeTelkDevice.h"
 #include "link/CmdXUtil.h"
+#include "link/EmulatorTelkDevice.h"
 
 using namespace Telk;
 using namespace Telk::test;
@@ -41,6 +42,11 @@ TEST(CmdXUtil, InitReadReadsTheTickRateOnce)
     EXPECT_TRUE(old.util->initRead().ok());
     EXPECT_TRUE(old.conv->frames().empty());
     EXPECT_THROW(old.util->clockTicksPerSecond(), std::logic_error);
+
+    // The emulated mount has extended commands but no link.
+    CmdXUtil emulated(nullptr, std::make_shared<EmulatorTelkDevice>());
+    EXPECT_TRUE(emulated.initRead().ok());
+    EXPECT_EQ(emulated.getAxisPosAndMountClock().ret.type, CmdRetType_::Other);
 }
 
 TEST(CmdXUtil, InitReadFailures)
