@@ -1,0 +1,7 @@
+#include "link/NetworkRoutingHelper.h"
+
+namespace Telk {
+
+void NetworkRoutingHelper::init() {}
+
+}  // namespace Telk

@@ -1,0 +1,7 @@
+#include "link/OpenLocationSetting.h"
+
+namespace Telk {
+
+void OpenLocationSetting::open() {}
+
+}  // namespace Telk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "core/IClock.h"
+#include "core/ITCCancellable.h"
+
+namespace Telk::test {
+
+// A clock that moves only when told.
+class FakeClock : public IClock {
+public:
+    explicit FakeClock(long long startMs = 1700000000000LL) : ms_(startMs) {}
+    long long unixMs() const override { return ms_.load(); }
+    void set(long long ms) { ms_ = ms; }
+    void advance(long long ms) { ms_ += ms; }
+
+private:
+    std::atomic<long long> ms_;
+};
+
+// A cancellation token whose sleeps return at once: each sleep is recorded
+// and moves the fake clock (when given) by its length; the token becomes
+// cancelled at the sleep numbered cancelAtSleep (1-based; 0 never).
+class FakeCancellable : public ITCCancellable {
+public:
+    explicit FakeCancellable(std::shared_ptr<FakeClock> clock = nullptr) : clock_(std::move(clock)) {}
+
+    int cancelAtSleep = 0;
+    std::vector<unsigned long> sleeps;
+
+    bool isCancelled() override { return cancelled_; }
+    bool sleepAwaitCancel(unsigned long ms) override
+    {
+        sleeps.push_back(ms);
+        if (cancelAtSleep > 0 && static_cast<int>(sleeps.size()) >= cancelAtSleep)
+            cancelled_ = true;
+        if (!cancelled_ && clock_)
+            clock_->advance(static_cast<long long>(ms));
+        return cancelled_;
+    }
+    std::shared_ptr<ICancellable> getICancellable() override { return nullptr; }
+
+private:
+    std::shared_ptr<FakeClock> clock_;
+    bool cancelled_ = false;
+};
+
+}  // namespace Telk::test
