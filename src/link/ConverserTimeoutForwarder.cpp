@@ -2,10 +2,18 @@
 
 namespace Telk {
 
-ConverserTimeoutForwarder::ConverserTimeoutForwarder(QObject* parent) : QObject(parent) {}
+ConverserTimeoutForwarder::ConverserTimeoutForwarder(QObject* parent)
+    : QObject(parent), guard_(std::make_shared<Guard>())
+{
+    guard_->self = this;
+}
 
 ConverserTimeoutForwarder::~ConverserTimeoutForwarder()
 {
+    {
+        std::lock_guard<std::mutex> g(guard_->mutex);
+        guard_->self = nullptr;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     detachLocked();
 }
@@ -23,7 +31,11 @@ void ConverserTimeoutForwarder::set(std::shared_ptr<IConverserTimeout> source)
         detachLocked();
         source_ = std::move(source);
         if (source_)
-            handle_ = source_->timedoutListeners.append([this](bool) { emit timedoutChanged_q(); });
+            handle_ = source_->timedoutListeners.append([guard = guard_](bool) {
+                std::lock_guard<std::mutex> g(guard->mutex);
+                if (guard->self)
+                    emit guard->self->timedoutChanged_q();
+            });
     }
     emit timedoutChanged_q();
 }

@@ -30,6 +30,13 @@ signals:
 private:
     void detachLocked();
 
+    // Shared with the listener, so that a listener already running on a
+    // link thread when the forwarder goes away finds it gone.
+    struct Guard {
+        std::mutex mutex;
+        ConverserTimeoutForwarder* self = nullptr;
+    };
+    std::shared_ptr<Guard> guard_;
     std::mutex mutex_;
     std::shared_ptr<IConverserTimeout> source_;
     CallbackList<void(bool)>::Handle handle_ = 0;

@@ -21,8 +21,8 @@ CmdResp<CBytes> SLConverser::converse(const CBytes& frame)
     }
     if (logging_.load(std::memory_order_relaxed)) {
         const std::string outcome = CmdRetTypeString(r.ret.type);
-        MzLog("TelkConv: Cmd=[%s] <%s> Resp=[%s]", frame.CStringLiteral(true).CStringDumpSafe(), outcome.c_str(),
-              r.valid ? r.value().CStringLiteral(true).CStringDumpSafe() : "");
+        MzLog("TelkConv: Cmd=[%s] <%s> Resp=[%s]", frame.CStringLiteral(false).StdString().c_str(), outcome.c_str(),
+              r.valid ? r.value().CStringLiteral(false).StdString().c_str() : "");
     }
     const bool nowTimedout = r.ret.type == CmdRetType_::Timeout;
     if (timedout_.exchange(nowTimedout) != nowTimedout)

@@ -12,8 +12,8 @@ namespace {
 void logErrorResp(const CBytes& frame, const CBytes& reply)
 {
     MzLog("Conv error resp: Cmd=%d [%s] Resp=%d [%s]", static_cast<int>(frame.size()),
-          frame.CStringLiteral(true).CStringDumpSafe(), static_cast<int>(reply.size()),
-          reply.CStringLiteral(true).CStringDumpSafe());
+          frame.CStringLiteral(false).StdString().c_str(), static_cast<int>(reply.size()),
+          reply.CStringLiteral(false).StdString().c_str());
 }
 
 template <typename Decode>

@@ -9,8 +9,11 @@
 
 namespace Telk {
 
-// Exchanges over UDP: a fresh local port per exchange, one datagram per
-// attempt, resent while retries remain.
+// Exchanges over UDP: one datagram per attempt, resent while retries
+// remain. Before an exchange the socket moves to a fresh local port unless
+// the previous exchange ended clean (its one frame answered at the first
+// attempt): then no reply to an earlier frame can still be on its way, and
+// the port is kept, which spares five system calls per command.
 class UDPConverser : public IConverser {
     Q_OBJECT
 public:
@@ -23,6 +26,7 @@ private:
     std::shared_ptr<IUDP> udp_;
     std::shared_ptr<IConnectionSettings> settings_;
     std::shared_ptr<ICancellable> cancellable_;
+    bool portClean_ = false;
 };
 
 }  // namespace Telk

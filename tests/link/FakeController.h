@@ -1,0 +1,132 @@
+#pragma once
+
+// Stand-ins for a mount's motor controller, for tests of the link and of
+// everything above it. FakeMotorController answers frames from a small
+// model of a controller (or from a test's own handler); FakeUdpController
+// serves it on a loopback UDP socket, FakePtyController on the far end of
+// a pseudo-terminal. Replies can be delayed, withheld or garbled. Nothing
+// here sends anywhere but 127.0.0.1 or the pty.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Telk::Test {
+
+// What the controller does with one frame.
+struct FakeReply {
+    std::optional<std::string> bytes;  // nothing: stay silent
+    int delayMs = 0;
+};
+
+class FakeMotorController {
+public:
+    enum class Mode {
+        Answer,   // answer from the model
+        Silent,   // never answer
+        Late,     // answer from the model after lateMs
+        Garbage,  // answer "ok" (neither "=" nor "!")
+    };
+    using Handler = std::function<FakeReply(const std::string& frame)>;
+
+    virtual ~FakeMotorController() = default;
+
+    // The model; change before frames arrive, or under the test's own care.
+    struct Model {
+        std::string version = "032710";  // "e" reply digits: AA BB CC
+        std::string version2;             // second axis, empty: same as the first
+        int stepsPerRev[2] = {4096000, 4096000};
+        int stepTimerHz = 64000000;
+        std::string axisStatus[2] = {"101", "101"};  // "f" reply characters
+        std::string extInquiry = "000000";         // "q" code 1 reply digits
+        bool nakExtInquiry = false;
+        unsigned clockTicksPerSecond = 1000;
+        std::string noisePrefix;  // bytes sent before every reply
+    };
+
+    void setModel(const Model& m);
+    Model model() const;
+    void setMode(Mode m, int lateMs = 0);
+    // Replaces the model for every frame (until reset with nullptr).
+    void setHandler(Handler h);
+
+    // Every frame received, in order, without the carriage return.
+    std::vector<std::string> frames() const;
+    int frameCount() const;
+    int countFrames(const std::string& frame) const;
+    void clearFrames();
+    // On by default; off for long runs (benchmarks) so memory stays flat.
+    void setRecordFrames(bool on);
+
+    // The model's reply to one frame (":" letter axis data), carriage
+    // return already stripped.
+    std::string modelReply(const std::string& frame) const;
+
+protected:
+    FakeReply replyFor(const std::string& frame);
+
+private:
+    mutable std::mutex mutex_;
+    Model model_;
+    Mode mode_ = Mode::Answer;
+    int lateMs_ = 0;
+    Handler handler_;
+    std::vector<std::string> frames_;
+    bool record_ = true;
+};
+
+// Replies that come due at their time, sent by the serving loop.
+struct PendingReply {
+    std::chrono::steady_clock::time_point due;
+    std::string bytes;
+    std::vector<unsigned char> to;  // transport address, opaque
+};
+
+// The controller on 127.0.0.1, on a port the system picks.
+class FakeUdpController : public FakeMotorController {
+public:
+    FakeUdpController();
+    ~FakeUdpController() override;
+    std::uint16_t port() const { return port_; }
+    // Answer from a second socket (another port), as a stranger would.
+    void setAnswerFromOtherPort(bool on) { otherPort_ = on; }
+
+private:
+    void run();
+    int fd_ = -1;
+    int otherFd_ = -1;
+    int wakeFd_[2] = {-1, -1};
+    std::uint16_t port_ = 0;
+    std::atomic<bool> otherPort_{false};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// The controller on the master side of a pseudo-terminal; the application
+// opens slavePath() as its serial port.
+class FakePtyController : public FakeMotorController {
+public:
+    FakePtyController();
+    ~FakePtyController() override;
+    const std::string& slavePath() const { return slavePath_; }
+    // Writes bytes to the application at once, outside any exchange.
+    void inject(const std::string& bytes);
+
+private:
+    void run();
+    int master_ = -1;
+    int slave_ = -1;
+    int wakeFd_[2] = {-1, -1};
+    std::string slavePath_;
+    std::mutex writeMutex_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+}  // namespace Telk::Test

@@ -1,0 +1,174 @@
+#pragma once
+
+// Helpers for tests of the mount link and of what sits on it: an in-memory
+// settings store that counts writes, a log capture, and the converser
+// stacks over the fake controllers.
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/IKVStore.h"
+#include "core/MzLog.h"
+#include "core/NullCancellable.h"
+#include "link/ConnectionSettings.h"
+#include "link/FakeController.h"
+#include "link/QtSerialPort.h"
+#include "link/SLConverser.h"
+#include "link/TelkBLEAvailability.h"
+#include "link/TelkConverser.h"
+#include "link/TelkDevice.h"
+#include "link/TelkSerialPortConverser.h"
+#include "link/UDPConverser.h"
+#include "link/UnixUDP.h"
+
+namespace Telk::Test {
+
+// Settings in memory; counts saves and removals.
+class MemoryKVStore : public IKVStore {
+public:
+    QJsonObject getRootObject() override
+    {
+        std::lock_guard<std::mutex> l(m);
+        return root;
+    }
+    void setRootObject(const QJsonObject& r) override
+    {
+        std::lock_guard<std::mutex> l(m);
+        root = r;
+        ++writes;
+    }
+    std::string loadString(const std::string& k, const std::string& d) const override
+    {
+        const QJsonValue v = get(k);
+        return v.isString() ? v.toString().toStdString() : d;
+    }
+    bool loadBool(const std::string& k, bool d) const override
+    {
+        const QJsonValue v = get(k);
+        return v.isBool() ? v.toBool() : d;
+    }
+    int loadInt(const std::string& k, int d) const override
+    {
+        const QJsonValue v = get(k);
+        return v.isDouble() ? v.toInt() : d;
+    }
+    double loadDouble(const std::string& k, double d) const override
+    {
+        const QJsonValue v = get(k);
+        return v.isDouble() ? v.toDouble() : d;
+    }
+    void saveString(const std::string& k, const std::string& v) override { put(k, QString::fromStdString(v)); }
+    void saveBool(const std::string& k, bool v) override { put(k, v); }
+    void saveInt(const std::string& k, int v) override { put(k, v); }
+    void saveDouble(const std::string& k, double v) override { put(k, v); }
+    bool exists(const std::string& k) const override { return !get(k).isUndefined(); }
+    void remove(const std::string& k) override
+    {
+        std::lock_guard<std::mutex> l(m);
+        root.remove(QString::fromStdString(k));
+        ++writes;
+    }
+
+    int writeCount() const
+    {
+        std::lock_guard<std::mutex> l(m);
+        return writes;
+    }
+
+private:
+    QJsonValue get(const std::string& k) const
+    {
+        std::lock_guard<std::mutex> l(m);
+        return root.value(QString::fromStdString(k));
+    }
+    void put(const std::string& k, const QJsonValue& v)
+    {
+        std::lock_guard<std::mutex> l(m);
+        root.insert(QString::fromStdString(k), v);
+        ++writes;
+    }
+
+    mutable std::mutex m;
+    QJsonObject root;
+    int writes = 0;
+};
+
+// Collects the log lines written while it lives.
+struct LogCapture {
+    std::mutex m;
+    std::vector<std::string> lines;
+    int id;
+    LogCapture()
+    {
+        id = MzLogAddSink([this](const char* l) {
+            std::lock_guard<std::mutex> g(m);
+            lines.emplace_back(l);
+        });
+    }
+    ~LogCapture() { MzLogRemoveSink(id); }
+    bool contains(const std::string& part)
+    {
+        std::lock_guard<std::mutex> g(m);
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// Connection settings with a short read time-out and the given retries.
+inline std::shared_ptr<ConnectionSettings> makeSettings(unsigned readTimeoutMs, unsigned retries)
+{
+    // No Bluetooth LE in these runs; the settings ask when they read type().
+    recordITelkBLEImplAvailable(false);
+    auto s = std::make_shared<ConnectionSettings>(std::make_shared<MemoryKVStore>());
+    s->setReadTimeoutMs_other(readTimeoutMs);
+    s->setMaxRetryCount(retries);
+    return s;
+}
+
+// The chain a device factory builds, over either transport.
+struct LinkStack {
+    std::shared_ptr<IConverser> transport;
+    std::shared_ptr<SLConverser> sl;
+    std::shared_ptr<TelkConverser> telk;
+    std::shared_ptr<TelkDevice> device;
+};
+
+inline LinkStack stackOver(std::shared_ptr<IConverser> transport)
+{
+    LinkStack s;
+    s.transport = std::move(transport);
+    s.sl = std::make_shared<SLConverser>(s.transport);
+    s.telk = std::make_shared<TelkConverser>(s.sl);
+    s.device = std::make_shared<TelkDevice>(s.telk);
+    return s;
+}
+
+inline LinkStack makeUdpStack(const FakeUdpController& fake, std::shared_ptr<IConnectionSettings> settings,
+                              std::shared_ptr<ICancellable> token = std::make_shared<NullCancellable>())
+{
+    auto udp = std::make_shared<UnixUDP>("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, fake.port(),
+                                         static_cast<unsigned>(settings->readTimeoutMs_other()));
+    return stackOver(std::make_shared<UDPConverser>(udp, settings, std::move(token)));
+}
+
+// The port is opened here (the connection helper's job in the application).
+inline LinkStack makeSerialStack(const FakePtyController& fake, std::shared_ptr<IConnectionSettings> settings,
+                                 std::shared_ptr<ISerialPort>* portOut = nullptr,
+                                 std::shared_ptr<ICancellable> token = std::make_shared<NullCancellable>())
+{
+    auto port = makeISerialPort(fake.slavePath());
+    port->open();
+    port->setBaudRate(115200);
+    if (portOut)
+        *portOut = port;
+    return stackOver(std::make_shared<TelkSerialPortConverser>(settings, port, std::move(token)));
+}
+
+}  // namespace Telk::Test
