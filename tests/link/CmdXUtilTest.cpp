@@ -8,7 +8,7 @@
 #include "link/EmulatorTelkDevice.h"
 
 using namespace Telk;
-using namespace Telk::test;
+using namespace Telk::MotionTest;
 
 namespace {
 

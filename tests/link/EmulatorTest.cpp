@@ -12,7 +12,7 @@
 #include "link/InMemoryPerMountDataBasic.h"
 
 using namespace Telk;
-using namespace Telk::test;
+using namespace Telk::MotionTest;
 
 namespace {
 
@@ -145,6 +145,7 @@ TEST(EmulatorMountAxis, SlewSpeedsTable)
         {3.0, 0.01, 1000, 0.015, 1},         // factor clamped to 1.5
         {0.1, 0.01, 1000, 0.005, 1},         // factor clamped to 0.5
         {1.5, 0.05, 1000, kMaxSlew, 1},      // scaled, then clamped
+        {std::nan(""), 0.01, 1000, 0.01, 1}, // a factor that is not a number is none
     };
     for (const auto& c : cases) {
         EmuRig rig(c.factor);

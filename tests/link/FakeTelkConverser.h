@@ -11,7 +11,7 @@
 #include "link/ITelkConverser.h"
 #include "link/TelkCmdCoder.h"
 
-namespace Telk::test {
+namespace Telk::MotionTest {
 
 // A scripted motor controller at the protocol level. Every frame is
 // recorded. Replies are chosen by the longest scripted prefix of the frame
@@ -99,4 +99,4 @@ private:
     std::vector<std::string> frames_;
 };
 
-}  // namespace Telk::test
+}  // namespace Telk::MotionTest

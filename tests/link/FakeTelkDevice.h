@@ -10,7 +10,7 @@
 #include "link/ITelkConverser.h"
 #include "link/ITelkDevice.h"
 
-namespace Telk::test {
+namespace Telk::MotionTest {
 
 // A motor-controller model with settable facts and exact conversions. Its
 // status reads ("f", extended inquiry) go through the converser, so they
@@ -121,4 +121,4 @@ private:
     std::array<Nullable<AxisStatus>, 2> status_;
 };
 
-}  // namespace Telk::test
+}  // namespace Telk::MotionTest

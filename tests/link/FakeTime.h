@@ -7,7 +7,7 @@
 #include "core/IClock.h"
 #include "core/ITCCancellable.h"
 
-namespace Telk::test {
+namespace Telk::MotionTest {
 
 // A clock that moves only when told.
 class FakeClock : public IClock {
@@ -48,4 +48,4 @@ private:
     bool cancelled_ = false;
 };
 
-}  // namespace Telk::test
+}  // namespace Telk::MotionTest

@@ -12,7 +12,7 @@
 #include "link/TelkMCommand.h"
 
 using namespace Telk;
-using namespace Telk::test;
+using namespace Telk::MotionTest;
 
 namespace {
 
