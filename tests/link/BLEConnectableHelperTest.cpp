@@ -340,6 +340,11 @@ TEST_F(BLEConnectableHelperTest, ALostLinkTimesOutOnlyTheLinkBuiltOnThatDevice)
     EXPECT_EQ(onA.count.load(), 0);
     EXPECT_EQ(onB.count.load(), 0);
 
+    // A controller error on a link that is set up is not a failed attempt.
+    controllerB->raiseError(QLowEnergyController::RemoteHostClosedError);
+    settle();
+    EXPECT_FALSE(hasStatus("Cannot Connect"));
+
     // The current link's device goes: one time-out of its transport.
     controllerB->remoteDisconnect();
     ASSERT_TRUE(waitUntil([&] { return onB.count.load() > 0; }));
