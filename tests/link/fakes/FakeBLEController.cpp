@@ -58,7 +58,8 @@ void FakeBLEController::discoverServices()
     QMetaObject::invokeMethod(this, [this] {
         for (const ServiceScript& s : script_.services)
             emit serviceDiscovered(s.uuid);
-        emit discoveryFinished();
+        if (!script_.serviceDiscoveryNeverEnds)
+            emit discoveryFinished();
     }, Qt::QueuedConnection);
 }
 

@@ -36,6 +36,8 @@ struct PeripheralScript {
     // Connecting fails with this error instead of connecting.
     bool connectFails = false;
     QLowEnergyController::Error connectError = QLowEnergyController::ConnectionError;
+    // Service discovery reports the services but never finishes.
+    bool serviceDiscoveryNeverEnds = false;
     QList<ServiceScript> services;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/CBytes.h"
+
+namespace Telk {
+
+// The byte transport of a Bluetooth LE link: frames go out as writes of the
+// mount's write characteristic, replies come back as notifications of its
+// notify characteristic.
+class ITelkBLE {
+public:
+    virtual ~ITelkBLE() = default;
+    // Whether the device offers the mount's data service with both
+    // characteristics.
+    virtual bool valid() = 0;
+    // One write of the bytes; true when it was issued (its outcome is not
+    // awaited).
+    virtual bool write(const CBytes& data) = 0;
+    // The next notification not yet read, waiting for one up to the
+    // transport's notification wait; empty when none came. A reply may
+    // arrive split over several notifications.
+    virtual CBytes read() = 0;
+    // Forget the notifications not yet read.
+    virtual void clearReadBuffer() = 0;
+};
+
+}  // namespace Telk
