@@ -27,9 +27,9 @@ std::string QtFileUtil::writableDir()
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QString target;
     if (!appId_.empty()) {
-        QDir parent(appData);
-        parent.cdUp();
-        target = parent.absoluteFilePath(qs(appId_));
+        // The parent by name: on a first start neither directory exists yet,
+        // and QDir::cdUp() would refuse to move.
+        target = QDir(QFileInfo(appData).absolutePath()).absoluteFilePath(qs(appId_));
     } else {
         target = QDir(appData).absolutePath();
     }

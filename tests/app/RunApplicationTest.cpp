@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/RunApplication.h"
+#include "common/IsolatedHome.h"
 #include "common/TempDirFileUtil.h"
 #include "core/AppVersion.h"
 #include "core/QmlKVStore.h"
@@ -25,6 +26,7 @@ namespace {
 // Runs the application with the given arguments after the program name.
 int run(const QUrl& mainPage, const ComposeFunction& compose, std::vector<std::string> arguments = {})
 {
+    isolateHome();
     QStandardPaths::setTestModeEnabled(true);
     arguments.insert(arguments.begin(), "mirazon");
     std::vector<char*> argv;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -29,9 +30,9 @@ TEST(FileLocations, WritableDirIsBesideAppData)
 {
     QtFileUtil fu(Telk::AppVersion::appID());
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir parent(appData);
-    parent.cdUp();
-    const QString expected = parent.absoluteFilePath("MirazonPro");
+    // A first start: not even the platform's directories exist yet.
+    QDir(QFileInfo(appData).absolutePath()).removeRecursively();
+    const QString expected = QDir(QFileInfo(appData).absolutePath()).absoluteFilePath("MirazonPro");
     QDir(expected).removeRecursively();
     EXPECT_EQ(QString::fromStdString(fu.writableDir()), expected);
     EXPECT_TRUE(QDir(expected).exists());
@@ -42,8 +43,7 @@ TEST(FileLocations, FailedCreationIsNotThePrefix)
     // A file standing where the directory should be: creation fails, and
     // the parent directory must not be returned instead.
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir parent(appData);
-    parent.cdUp();
+    const QDir parent(QFileInfo(appData).absolutePath());
     QDir().mkpath(parent.absolutePath());
     const QString blocker = parent.absoluteFilePath("BlockedAppId");
     QDir(blocker).removeRecursively();

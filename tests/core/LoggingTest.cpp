@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <mutex>
 #include <string>
@@ -117,6 +119,9 @@ TEST(Logging, QSignalSinkEmitsEachLine)
 
 TEST(DebugLogFile, AppendDumpClear)
 {
+    // The file lives in the application-data directory, which the debug log
+    // does not create itself.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     Telk::MzFLogClear();
     EXPECT_EQ(Telk::MzFLogDump(), "");
     Telk::MzFLog("a");

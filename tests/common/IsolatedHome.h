@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+// Points HOME at a fresh directory for this process, so that Qt's test-mode
+// standard paths (settings file, data directory) are never shared between
+// test processes that ctest runs side by side. Call before the application
+// object exists; the directory lives until the process ends.
+inline void isolateHome()
+{
+    static QTemporaryDir home(QDir::tempPath() + "/mirazon-test-home-XXXXXX");
+    static const bool set = [] {
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CACHE_HOME");
+        return true;
+    }();
+    Q_UNUSED(set);
+}
