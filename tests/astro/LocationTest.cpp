@@ -26,7 +26,7 @@ TEST(Location, FreshStoreGivesDefaults)
     EXPECT_EQ(loc.altitudeMeter(), 0.0);
     EXPECT_EQ(loc.temperatureCelsius(), 10.0);
     EXPECT_TRUE(loc.isNorthernHemisphere());
-    EXPECT_EQ(store->saves, 0);
+    EXPECT_EQ(store->writeCount(), 0);
 }
 
 TEST(Location, LoadsStoredValuesAndTheyReachRefraction)
@@ -65,12 +65,12 @@ TEST(Location, SetSavesAllKeysAndNotifiesOnceEachTimeEvenWhenUnchanged)
     l.temperatureCelsius = 18;
     loc.setLocation(l);
     EXPECT_EQ(loc.location(), l);
-    EXPECT_EQ(store->saves, 5);
+    EXPECT_EQ(store->writeCount(), 5);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(spy.count(), 1);
 
     loc.setLocation(l);
-    EXPECT_EQ(store->saves, 10);
+    EXPECT_EQ(store->writeCount(), 10);
     EXPECT_EQ(callbacks, 2);
     EXPECT_EQ(spy.count(), 2);
 

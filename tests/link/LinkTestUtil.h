@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/MemoryKVStore.h"
+
 // Helpers for tests of the mount link and of what sits on it: an in-memory
 // settings store that counts writes, a log capture, and the converser
 // stacks over the fake controllers.
@@ -28,75 +30,7 @@
 
 namespace Telk::Test {
 
-// Settings in memory; counts saves and removals.
-class MemoryKVStore : public IKVStore {
-public:
-    QJsonObject getRootObject() override
-    {
-        std::lock_guard<std::mutex> l(m);
-        return root;
-    }
-    void setRootObject(const QJsonObject& r) override
-    {
-        std::lock_guard<std::mutex> l(m);
-        root = r;
-        ++writes;
-    }
-    std::string loadString(const std::string& k, const std::string& d) const override
-    {
-        const QJsonValue v = get(k);
-        return v.isString() ? v.toString().toStdString() : d;
-    }
-    bool loadBool(const std::string& k, bool d) const override
-    {
-        const QJsonValue v = get(k);
-        return v.isBool() ? v.toBool() : d;
-    }
-    int loadInt(const std::string& k, int d) const override
-    {
-        const QJsonValue v = get(k);
-        return v.isDouble() ? v.toInt() : d;
-    }
-    double loadDouble(const std::string& k, double d) const override
-    {
-        const QJsonValue v = get(k);
-        return v.isDouble() ? v.toDouble() : d;
-    }
-    void saveString(const std::string& k, const std::string& v) override { put(k, QString::fromStdString(v)); }
-    void saveBool(const std::string& k, bool v) override { put(k, v); }
-    void saveInt(const std::string& k, int v) override { put(k, v); }
-    void saveDouble(const std::string& k, double v) override { put(k, v); }
-    bool exists(const std::string& k) const override { return !get(k).isUndefined(); }
-    void remove(const std::string& k) override
-    {
-        std::lock_guard<std::mutex> l(m);
-        root.remove(QString::fromStdString(k));
-        ++writes;
-    }
-
-    int writeCount() const
-    {
-        std::lock_guard<std::mutex> l(m);
-        return writes;
-    }
-
-private:
-    QJsonValue get(const std::string& k) const
-    {
-        std::lock_guard<std::mutex> l(m);
-        return root.value(QString::fromStdString(k));
-    }
-    void put(const std::string& k, const QJsonValue& v)
-    {
-        std::lock_guard<std::mutex> l(m);
-        root.insert(QString::fromStdString(k), v);
-        ++writes;
-    }
-
-    mutable std::mutex m;
-    QJsonObject root;
-    int writes = 0;
-};
+using ::MemoryKVStore;
 
 // Collects the log lines written while it lives.
 struct LogCapture {
