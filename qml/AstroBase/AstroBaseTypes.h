@@ -7,6 +7,15 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
+#include "astro/AstroObj.h"
+#include "astro/CLocation.h"
+#include "astro/ILocation.h"
+#include "astro/ISunVisibility.h"
+#include "astro/QAstroFormatSettings.h"
+#include "astro/QAstroRate.h"
+#include "core/LanguageManager.h"
+#include "core/LanguageManagerEntry.h"
+#include "core/ToastManagerUIStub.h"
 #include "link/CmdRet.h"
 #include "link/ConverserTimeoutForwarder.h"
 #include "link/IConnectionSettings.h"
@@ -29,4 +38,65 @@ struct ConverserTimeoutForwarderForeign {
     QML_FOREIGN(Telk::ConverserTimeoutForwarder)
     QML_NAMED_ELEMENT(ConverserTimeoutForwarder)
     QML_UNCREATABLE("given to QML as inj_converserTimeoutForwarder")
+};
+
+struct CLocationForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::CLocation)
+    QML_VALUE_TYPE(cLocation)
+};
+
+struct LanguageManagerEntryForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::LanguageManagerEntry)
+    QML_VALUE_TYPE(languageManagerEntry)
+};
+
+struct AstroObjForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::AstroObj)
+    QML_VALUE_TYPE(astroObj)
+};
+
+// The objects below reach QML only as context properties ("inj_...").
+struct ILocationForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ILocation)
+    QML_NAMED_ELEMENT(ILocation)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct LanguageManagerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::LanguageManager)
+    QML_NAMED_ELEMENT(LanguageManager)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct QAstroFormatSettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::QAstroFormatSettings)
+    QML_NAMED_ELEMENT(QAstroFormatSettings)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct QAstroRateForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::QAstroRate)
+    QML_NAMED_ELEMENT(QAstroRate)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct ISunVisibilityForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ISunVisibility)
+    QML_NAMED_ELEMENT(ISunVisibility)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct ToastManagerUIStubForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ToastManagerUIStub)
+    QML_NAMED_ELEMENT(ToastManagerUIStub)
+    QML_UNCREATABLE("provided by the application")
 };

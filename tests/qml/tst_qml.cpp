@@ -13,6 +13,8 @@
 #include "core/MzLogQSignalLogSink.h"
 #include "core/QmlKVStore.h"
 #include "core/QtKVStore.h"
+#include "astro/Location2.h"
+#include "core/LanguageManager.h"
 
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
@@ -32,6 +34,13 @@ public slots:
         logSink_ = std::make_unique<Telk::MzLogQSignalLogSink>();
         engine->rootContext()->setContextProperty("inj_kvStore", qmlKVStore_.get());
         engine->rootContext()->setContextProperty("inj_qSignalLogSink", logSink_.get());
+
+        // A few objects as the application hands them over, owned by the
+        // engine, without a settings store.
+        auto* location = new Telk::Location2(nullptr, engine);
+        auto* languageManager = new Telk::LanguageManager(nullptr, engine, engine);
+        engine->rootContext()->setContextProperty("inj_location", location);
+        engine->rootContext()->setContextProperty("inj_languageManager", languageManager);
     }
     void cleanupTestCase()
     {
