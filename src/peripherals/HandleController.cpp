@@ -49,22 +49,22 @@ void HandleController::handleJoystickEvent(int, int key, float value)
 
 void HandleController::triggerJosytickKeys(HandleControllerKey key, float value)
 {
-    emit handleControllerChanged(key, UP, value);
+    emit handleControllerChanged(key, HandleControllerAction::UP, value);
     emit downKeysChanged();
 }
 
 void HandleController::triggerDownKeys(HandleControllerKey key, HandleControllerAction action)
 {
-    if (action == UP) {
+    if (action == HandleControllerAction::UP) {
         if (!downKeys_.removeOne(key))
             return;
-        emit handleControllerChanged(key, UP, 0.0f);
+        emit handleControllerChanged(key, HandleControllerAction::UP, 0.0f);
         emit downKeysChanged();
-    } else if (action == DOWN) {
+    } else if (action == HandleControllerAction::DOWN) {
         if (downKeys_.contains(key))
             return;
         downKeys_.append(key);
-        emit handleControllerChanged(key, DOWN, 1.0f);
+        emit handleControllerChanged(key, HandleControllerAction::DOWN, 1.0f);
         emit downKeysChanged();
     }
 }

@@ -16,7 +16,9 @@ class HandleController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<Telk::HandleController::HandleControllerKey> downKeys READ getDownKeys NOTIFY downKeysChanged)
 public:
-    enum HandleControllerKey {
+    // Scoped, so that QML reaches them as
+    // HandleController.HandleControllerAction.DOWN as well.
+    enum class HandleControllerKey {
         DPAD_LEFT = 0,
         DPAD_RIGHT = 1,
         DPAD_UP = 2,
@@ -43,7 +45,7 @@ public:
         JOYSTICK_THUMB_R = 23,
     };
     Q_ENUM(HandleControllerKey)
-    enum HandleControllerAction { UP = 0, DOWN = 1 };
+    enum class HandleControllerAction { UP = 0, DOWN = 1 };
     Q_ENUM(HandleControllerAction)
 
     explicit HandleController(QObject* parent = nullptr);

@@ -73,11 +73,11 @@ void HandleControllerListener::uploadMapping(const QString& json)
     const QJsonObject object = doc.object();  // empty when the document is an array
     for (auto it = object.begin(); it != object.end(); ++it) {
         const int eventKey = it.key().toInt();  // 0 when not a number
-        int event = NONE;
+        int event = static_cast<int>(HandleControllerEvent::NONE);
         if (it.value().isString()) {
             bool ok = false;
             const int n = it.value().toString().toInt(&ok);
-            event = ok ? n : NONE;
+            event = ok ? n : static_cast<int>(HandleControllerEvent::NONE);
         }
         keyMap_[eventKey] = event;
     }
@@ -86,34 +86,35 @@ void HandleControllerListener::uploadMapping(const QString& json)
 void HandleControllerListener::defaultMapping()
 {
     using K = HandleControllerEventKey;
-    const std::pair<K, HandleControllerEvent> defaults[] = {
-        {K::DPAD_LEFT, UI_LEFT},
-        {K::DPAD_RIGHT, UI_RIGHT},
-        {K::DPAD_UP, UI_UP},
-        {K::DPAD_DOWN, UI_DOWN},
-        {K::GAMEPAD_A, UI_OK},
-        {K::GAMEPAD_B, UI_CANCEL},
-        {K::GAMEPAD_Y, UI_ADD},
-        {K::GAMEPAD_X, UI_MINUS},
-        {K::GAMEPAD_R2, UI_TRACKING},
-        {K::GAMEPAD_R1, UI_INFORMATION},
-        {K::GAMEPAD_SELECT, UI_TAB},
-        {K::GAMEPAD_L2, UI_HIDE_FOOTER},
-        {K::GAMEPAD_START, MOUNT_CONNECT},
-        {K::JOYSTICK_LEFT_X_LEFT, MOUNT_LEFT},
-        {K::JOYSTICK_LEFT_X_RIGHT, MOUNT_RIGHT},
-        {K::JOYSTICK_LEFT_Y_UP, MOUNT_UP},
-        {K::JOYSTICK_LEFT_Y_DOWN, MOUNT_DOWN},
-        {K::JOYSTICK_THUMB_L, MOUNT_ALIGN},
-        {K::JOYSTICK_THUMB_R, MOUNT_GOTO_STOP},
-        {K::JOYSTICK_RIGHT_Y_UP, UI_ADD},
-        {K::JOYSTICK_RIGHT_Y_DOWN, UI_MINUS},
-        {K::JOYSTICK_RIGHT_X_RIGHT, MOUNT_SPEEND_ADD},
-        {K::JOYSTICK_RIGHT_X_LEFT, MOUNT_SPEEND_MINUS},
-        {K::GAMEPAD_L1, MOUNT_COARSE_ALIGN},
+    using E = HandleControllerEvent;
+    const std::pair<K, E> defaults[] = {
+        {K::DPAD_LEFT, E::UI_LEFT},
+        {K::DPAD_RIGHT, E::UI_RIGHT},
+        {K::DPAD_UP, E::UI_UP},
+        {K::DPAD_DOWN, E::UI_DOWN},
+        {K::GAMEPAD_A, E::UI_OK},
+        {K::GAMEPAD_B, E::UI_CANCEL},
+        {K::GAMEPAD_Y, E::UI_ADD},
+        {K::GAMEPAD_X, E::UI_MINUS},
+        {K::GAMEPAD_R2, E::UI_TRACKING},
+        {K::GAMEPAD_R1, E::UI_INFORMATION},
+        {K::GAMEPAD_SELECT, E::UI_TAB},
+        {K::GAMEPAD_L2, E::UI_HIDE_FOOTER},
+        {K::GAMEPAD_START, E::MOUNT_CONNECT},
+        {K::JOYSTICK_LEFT_X_LEFT, E::MOUNT_LEFT},
+        {K::JOYSTICK_LEFT_X_RIGHT, E::MOUNT_RIGHT},
+        {K::JOYSTICK_LEFT_Y_UP, E::MOUNT_UP},
+        {K::JOYSTICK_LEFT_Y_DOWN, E::MOUNT_DOWN},
+        {K::JOYSTICK_THUMB_L, E::MOUNT_ALIGN},
+        {K::JOYSTICK_THUMB_R, E::MOUNT_GOTO_STOP},
+        {K::JOYSTICK_RIGHT_Y_UP, E::UI_ADD},
+        {K::JOYSTICK_RIGHT_Y_DOWN, E::UI_MINUS},
+        {K::JOYSTICK_RIGHT_X_RIGHT, E::MOUNT_SPEEND_ADD},
+        {K::JOYSTICK_RIGHT_X_LEFT, E::MOUNT_SPEEND_MINUS},
+        {K::GAMEPAD_L1, E::MOUNT_COARSE_ALIGN},
     };
     for (const auto& [key, event] : defaults)
-        keyMap_[static_cast<int>(key)] = event;
+        keyMap_[static_cast<int>(key)] = static_cast<int>(event);
 
     QJsonObject object;
     for (const auto& [key, event] : keyMap_)
@@ -125,30 +126,31 @@ HandleControllerListener::HandleControllerEventKey HandleControllerListener::con
     HandleController::HandleControllerKey key, HandleController::HandleControllerAction, float value)
 {
     const int k = static_cast<int>(key);
-    if (k >= HandleController::DPAD_LEFT && k <= HandleController::GAMEPAD_GUIDE)
+    if (k >= static_cast<int>(HandleController::HandleControllerKey::DPAD_LEFT)
+        && k <= static_cast<int>(HandleController::HandleControllerKey::GAMEPAD_GUIDE))
         return static_cast<HandleControllerEventKey>(k + 1);
-    if (key == HandleController::JOYSTICK_THUMB_L)
+    if (key == HandleController::HandleControllerKey::JOYSTICK_THUMB_L)
         return HandleControllerEventKey::JOYSTICK_THUMB_L;
-    if (key == HandleController::JOYSTICK_THUMB_R)
+    if (key == HandleController::HandleControllerKey::JOYSTICK_THUMB_R)
         return HandleControllerEventKey::JOYSTICK_THUMB_R;
 
     // A stick axis: (below -0.3, above 0.3); inside the band, whichever of
     // its directions is active, tried in this order.
     HandleControllerEventKey negative, positive;
     switch (key) {
-    case HandleController::JOYSTICK_LEFT_X:
+    case HandleController::HandleControllerKey::JOYSTICK_LEFT_X:
         negative = HandleControllerEventKey::JOYSTICK_LEFT_X_LEFT;
         positive = HandleControllerEventKey::JOYSTICK_LEFT_X_RIGHT;
         break;
-    case HandleController::JOYSTICK_LEFT_Y:
+    case HandleController::HandleControllerKey::JOYSTICK_LEFT_Y:
         negative = HandleControllerEventKey::JOYSTICK_LEFT_Y_DOWN;
         positive = HandleControllerEventKey::JOYSTICK_LEFT_Y_UP;
         break;
-    case HandleController::JOYSTICK_RIGHT_X:
+    case HandleController::HandleControllerKey::JOYSTICK_RIGHT_X:
         negative = HandleControllerEventKey::JOYSTICK_RIGHT_X_LEFT;
         positive = HandleControllerEventKey::JOYSTICK_RIGHT_X_RIGHT;
         break;
-    case HandleController::JOYSTICK_RIGHT_Y:
+    case HandleController::HandleControllerKey::JOYSTICK_RIGHT_Y:
         negative = HandleControllerEventKey::JOYSTICK_RIGHT_Y_DOWN;
         positive = HandleControllerEventKey::JOYSTICK_RIGHT_Y_UP;
         break;
@@ -173,22 +175,22 @@ void HandleControllerListener::handleControllerEvent(HandleController::HandleCon
     if (eventKey == HandleControllerEventKey::NONE)
         return;
     const auto found = keyMap_.find(static_cast<int>(eventKey));
-    if (found == keyMap_.end() || found->second == NONE)
+    if (found == keyMap_.end() || found->second == static_cast<int>(HandleControllerEvent::NONE))
         return;
     const int event = found->second;
 
-    if (action == HandleController::DOWN || std::fabs(value) >= kActivate) {
+    if (action == HandleController::HandleControllerAction::DOWN || std::fabs(value) >= kActivate) {
         if (events_ & event)
             return;
         events_ |= event;
         activeEventKeys_.append(static_cast<int>(eventKey));
-        emit eventChanged(static_cast<HandleControllerEvent>(event), key, HandleController::DOWN, value);
+        emit eventChanged(static_cast<HandleControllerEvent>(event), key, HandleController::HandleControllerAction::DOWN, value);
     } else {
         if (!(events_ & event))
             return;
         events_ &= ~event;
         activeEventKeys_.removeOne(static_cast<int>(eventKey));
-        emit eventChanged(static_cast<HandleControllerEvent>(event), key, HandleController::UP, value);
+        emit eventChanged(static_cast<HandleControllerEvent>(event), key, HandleController::HandleControllerAction::UP, value);
     }
 }
 

@@ -18,7 +18,7 @@ namespace Telk {
 class HandleControllerListener : public QObject {
     Q_OBJECT
 public:
-    enum HandleControllerEvent {
+    enum class HandleControllerEvent {
         NONE = 0,
         UI_LEFT = 1,
         UI_RIGHT = 2,
@@ -119,7 +119,7 @@ private:
     std::shared_ptr<HandleController> controller_;
     std::map<int, int> keyMap_;
     QList<int> activeEventKeys_;
-    int events_ = NONE;
+    int events_ = 0;
 };
 
 }  // namespace Telk

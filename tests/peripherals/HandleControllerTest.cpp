@@ -39,6 +39,11 @@ struct Emitted {
     }
 };
 
+Emitted ev(Event e, Key k, Action a, float v)
+{
+    return {static_cast<int>(e), static_cast<int>(k), static_cast<int>(a), v};
+}
+
 std::ostream& operator<<(std::ostream& os, const Emitted& e)
 {
     return os << "{" << e.event << ", " << e.key << ", " << e.action << ", " << e.value << "}";
@@ -49,7 +54,9 @@ protected:
     ControllerTest()
     {
         QObject::connect(listener.get(), &HandleControllerListener::eventChanged,
-                         [this](Event e, Key k, Action a, float v) { emitted.push_back({e, k, a, v}); });
+                         [this](Event e, Key k, Action a, float v) {
+                             emitted.push_back({static_cast<int>(e), static_cast<int>(k), static_cast<int>(a), v});
+                         });
     }
 
     // What one move emitted, then forgotten.
@@ -78,17 +85,17 @@ TEST_F(ControllerTest, ButtonsAreHeldInPressOrderAndReportedOnce)
 {
     QSignalSpy changed(controller.get(), &HandleController::handleControllerChanged);
     EXPECT_TRUE(native->started);
-    emit native->triggerHandleGamePadEvent(0, Key::GAMEPAD_A, 1);
-    emit native->triggerHandleGamePadEvent(1, Key::GAMEPAD_B, 1);  // another controller: merged
-    emit native->triggerHandleGamePadEvent(0, Key::GAMEPAD_A, 1);  // already held
+    emit native->triggerHandleGamePadEvent(0, int(Key::GAMEPAD_A), 1);
+    emit native->triggerHandleGamePadEvent(1, int(Key::GAMEPAD_B), 1);  // another controller: merged
+    emit native->triggerHandleGamePadEvent(0, int(Key::GAMEPAD_A), 1);  // already held
     EXPECT_EQ(controller->getDownKeys(), (QList<Key> {Key::GAMEPAD_A, Key::GAMEPAD_B}));
-    emit native->triggerHandleGamePadEvent(0, Key::GAMEPAD_A, 0);
-    emit native->triggerHandleDPadEvent(0, Key::DPAD_UP, 0);  // not held: nothing
+    emit native->triggerHandleGamePadEvent(0, int(Key::GAMEPAD_A), 0);
+    emit native->triggerHandleDPadEvent(0, int(Key::DPAD_UP), 0);  // not held: nothing
     EXPECT_EQ(controller->getDownKeys(), (QList<Key> {Key::GAMEPAD_B}));
     EXPECT_EQ(changed.count(), 3);
 
     // Sticks never count as held.
-    emit native->triggerHandleJoystickEvent(0, Key::JOYSTICK_LEFT_X, 0.5f);
+    emit native->triggerHandleJoystickEvent(0, int(Key::JOYSTICK_LEFT_X), 0.5f);
     EXPECT_EQ(controller->getDownKeys(), (QList<Key> {Key::GAMEPAD_B}));
     ASSERT_EQ(changed.count(), 4);
     EXPECT_EQ(changed.last().at(1).value<Action>(), Action::UP);
@@ -113,8 +120,8 @@ TEST_F(ControllerTest, PressAndReleaseRaiseAndEndTheEvent)
     EXPECT_EQ(listener->getEvents(), 64);
     controller->triggerDownKeys(Key::GAMEPAD_A, Action::UP);
     EXPECT_EQ(listener->getEvents(), 0);
-    EXPECT_EQ(take(), (std::vector<Emitted> {{Event::UI_OK, Key::GAMEPAD_A, Action::DOWN, 1.0f},
-                                             {Event::UI_OK, Key::GAMEPAD_A, Action::UP, 0.0f}}));
+    EXPECT_EQ(take(), (std::vector<Emitted> {ev(Event::UI_OK, Key::GAMEPAD_A, Action::DOWN, 1.0f),
+                                             ev(Event::UI_OK, Key::GAMEPAD_A, Action::UP, 0.0f)}));
 }
 
 TEST_F(ControllerTest, StickDirectionsAcrossTheThresholds)
@@ -125,14 +132,14 @@ TEST_F(ControllerTest, StickDirectionsAcrossTheThresholds)
     };
     const Step steps[] = {
         {0.5f, {}},
-        {0.8f, {{Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::DOWN, 0.8f}}},
-        {0.6f, {{Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::UP, 0.6f}}},
+        {0.8f, {ev(Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::DOWN, 0.8f)}},
+        {0.6f, {ev(Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::UP, 0.6f)}},
         {0.0f, {}},
-        {0.8f, {{Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::DOWN, 0.8f}}},
+        {0.8f, {ev(Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::DOWN, 0.8f)}},
         // Straight into the band: ended through the active direction.
-        {0.1f, {{Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::UP, 0.1f}}},
+        {0.1f, {ev(Event::MOUNT_RIGHT, Key::JOYSTICK_LEFT_X, Action::UP, 0.1f)}},
         {0.3f, {}},  // exactly at the split counts as neither side
-        {-0.9f, {{Event::MOUNT_LEFT, Key::JOYSTICK_LEFT_X, Action::DOWN, -0.9f}}},
+        {-0.9f, {ev(Event::MOUNT_LEFT, Key::JOYSTICK_LEFT_X, Action::DOWN, -0.9f)}},
     };
     for (const Step& s : steps) {
         controller->triggerJosytickKeys(Key::JOYSTICK_LEFT_X, s.value);
@@ -147,7 +154,7 @@ TEST_F(ControllerTest, EventsArePerEventNotPerKey)
     controller->triggerJosytickKeys(Key::JOYSTICK_RIGHT_Y, 0.8f);  // UI_ADD again: already active
     EXPECT_TRUE(take().empty());
     controller->triggerJosytickKeys(Key::JOYSTICK_RIGHT_Y, 0.5f);  // ends UI_ADD, Y still held
-    EXPECT_EQ(take(), (std::vector<Emitted> {{Event::UI_ADD, Key::JOYSTICK_RIGHT_Y, Action::UP, 0.5f}}));
+    EXPECT_EQ(take(), (std::vector<Emitted> {ev(Event::UI_ADD, Key::JOYSTICK_RIGHT_Y, Action::UP, 0.5f)}));
     EXPECT_EQ(listener->getEvents(), 0);
 }
 
@@ -155,14 +162,14 @@ TEST_F(ControllerTest, SavedMapsReplaceTheDefault)
 {
     struct Case {
         const char* json;
-        int eventOfA;    // what A raises afterwards, 0 for nothing
-        int eventOfB;
+        Event eventOfA;  // what A raises afterwards, NONE for nothing
+        Event eventOfB;
         bool storedAsGiven;
     };
     const Case cases[] = {
-        {R"({"7":"128"})", Event::UI_CANCEL, 0, true},
-        {R"({"7":128})", 0, 0, true},          // a number, not a string: NONE
-        {R"([1,2])", 0, 0, true},              // a document, but no object: empty map
+        {R"({"7":"128"})", Event::UI_CANCEL, Event::NONE, true},
+        {R"({"7":128})", Event::NONE, Event::NONE, true},  // a number, not a string: NONE
+        {R"([1,2])", Event::NONE, Event::NONE, true},      // a document, but no object: empty map
         {"not json", Event::UI_OK, Event::UI_CANCEL, false},  // default restored and stored
     };
     for (const Case& c : cases) {
@@ -177,11 +184,11 @@ TEST_F(ControllerTest, SavedMapsReplaceTheDefault)
         for (auto [key, expected] : {std::pair {Key::GAMEPAD_A, c.eventOfA}, std::pair {Key::GAMEPAD_B, c.eventOfB}}) {
             controller->triggerDownKeys(key, Action::DOWN);
             const std::vector<Emitted> got = take();
-            if (expected == 0) {
+            if (expected == Event::NONE) {
                 EXPECT_TRUE(got.empty());
             } else {
                 ASSERT_EQ(got.size(), 1u);
-                EXPECT_EQ(got[0].event, expected);
+                EXPECT_EQ(got[0].event, static_cast<int>(expected));
             }
             controller->triggerDownKeys(key, Action::UP);
             take();
