@@ -51,7 +51,6 @@ Rectangle {
 
     visible: false
     implicitHeight: 40
-    height: 40
     color: typeof inj_nightManager !== "undefined" && inj_nightManager.isNight ? "#401010" : "#e8e8e8"
 
     Connections {
