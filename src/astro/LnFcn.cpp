@@ -37,4 +37,10 @@ LnFcn GetLnFcn(SolarSysObj body)
     return {};
 }
 
+std::mutex& LibnovaMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <libnova/ln_types.h>
+#include <mutex>
 
 #include "astro/SolarSysObj.h"
 
@@ -16,5 +17,10 @@ struct LnFcn {
 
 // All three null for a value outside the bodies.
 LnFcn GetLnFcn(SolarSysObj body);
+
+// The ephemeris library keeps its last results (per body, and for nutation)
+// in static variables, so two threads calling it at once can read each
+// other's half-written values. Every call into it holds this lock.
+std::mutex& LibnovaMutex();
 
 }  // namespace Telk

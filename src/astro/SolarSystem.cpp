@@ -71,8 +71,11 @@ float SolarSystem::planetMagnitude(SolarSysObj body, double jd)
     if (!fcn.rectHelio)
         return std::nanf("");
     ln_rect_posn planet {}, earth {};
-    fcn.rectHelio(jd, &planet);
-    ln_get_earth_rect_helio(jd, &earth);
+    {
+        std::lock_guard<std::mutex> lock(LibnovaMutex());
+        fcn.rectHelio(jd, &planet);
+        ln_get_earth_rect_helio(jd, &earth);
+    }
     const double r = length(planet);
     const double bigR = length(earth);
     const ln_rect_posn d {earth.X - planet.X, earth.Y - planet.Y, earth.Z - planet.Z};
@@ -119,7 +122,10 @@ AstroObj SolarSystem::get(SolarSysObj body)
     fillLocalizedData(body, o);
     const double jd = clock_->jd();
     ln_equ_posn equ {};
-    fcn.equCoords(jd, &equ);
+    {
+        std::lock_guard<std::mutex> lock(LibnovaMutex());
+        fcn.equCoords(jd, &equ);
+    }
     o.rdj2000 = {equ.ra * M_PI / 180.0, equ.dec * M_PI / 180.0};
     o.rdjNow = calc_->calcCoordsFromRDJ2000(o.rdj2000, RDJNow, 0.0, 0.0).get(RDJNow).value().coord;
     switch (body) {

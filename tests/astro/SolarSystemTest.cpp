@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "AstroTestSupport.h"
 #include "astro/AstroCalc.h"
@@ -109,6 +111,46 @@ TEST_F(SolarSystemTest, MagnitudesAndKindsOverADecade)
             ASSERT_TRUE(o.values.empty());
         }
     }
+}
+
+TEST_F(SolarSystemTest, ThreadsAtDifferentTimesGetTheirOwnPositions)
+{
+    // The ephemeris library caches its last result per body; callers on
+    // several threads must not see each other's.
+    struct Worker {
+        std::shared_ptr<FakeAstroClock> clock;
+        std::shared_ptr<SolarSystem> ss;
+        std::vector<U_ASTRO_COORD> expected;
+        int wrong = 0;
+    };
+    std::vector<Worker> workers;
+    for (long long ms : {1577836800000LL, 1735689600000LL, 1893456000000LL}) {
+        Worker w;
+        w.clock = std::make_shared<FakeAstroClock>(ms);
+        auto c = std::make_shared<AstroCalc>(location, w.clock);
+        w.ss = std::make_shared<SolarSystem>(w.clock, c, language);
+        for (int b = 0; b < kSolarSysObjCount; ++b)
+            w.expected.push_back(w.ss->get(static_cast<SolarSysObj>(b)).rdjNow);
+        workers.push_back(std::move(w));
+    }
+    std::vector<std::thread> threads;
+    for (auto& w : workers) {
+        threads.emplace_back([&w] {
+            for (int i = 0; i < 40; ++i) {
+                for (int b = 0; b < kSolarSysObjCount; ++b) {
+                    // Results differ by ~1e-12 with the library's cache state.
+                    const U_ASTRO_COORD got = w.ss->get(static_cast<SolarSysObj>(b)).rdjNow;
+                    if (std::fabs(got.coord1 - w.expected[b].coord1) > 1e-9
+                        || std::fabs(got.coord2 - w.expected[b].coord2) > 1e-9)
+                        ++w.wrong;
+                }
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    for (const auto& w : workers)
+        EXPECT_EQ(w.wrong, 0);
 }
 
 TEST_F(SolarSystemTest, UnknownBodies)
