@@ -7,8 +7,8 @@ import "CommonUI"
 import "Page"
 import "Script/AppUI.js" as AppUI
 
-// The application window: the main header over one page stack, with the
-// objects every page reaches by their "inj_" ids.
+// The application window: the main header over one page stack and the Sun
+// warning banner, with the objects every page reaches by their "inj_" ids.
 ApplicationWindow {
     id: window
 
@@ -56,6 +56,7 @@ ApplicationWindow {
             width = inj_kvStore.loadDouble("ui.winrect.width", 428)
             height = inj_kvStore.loadDouble("ui.winrect.height", 926)
         }
+        inj_locationUpdater.updateOnce()
     }
 
     onClosing: {
@@ -68,6 +69,7 @@ ApplicationWindow {
     MainUIUtil {
         id: inj_mainUIUtil
         stackView: inj_stackView
+        headerPopupOpened: mainHeader.popupConnectOpened || mainHeader.popupMountmodeOpened
     }
 
     NightManager {
@@ -123,7 +125,27 @@ ApplicationWindow {
                     function inclusivePop(page) { AppUI.stackView_inclusivePop(inj_stackView, page) }
                 }
             }
+
+            SunWarningBanner {
+                id: sunWarningBanner
+                Layout.fillWidth: true
+            }
         }
+    }
+
+    // Made once, hidden; the settings menu pushes it.
+    Location {
+        id: inj_pageLocation
+        visible: false
+        showElevation: true
+    }
+
+    LocationSensorSettings {
+        id: inj_locationSensorSetttings
+    }
+
+    LocationUpdater {
+        id: inj_locationUpdater
     }
 
     ToastManager {

@@ -5,6 +5,7 @@
 #include "link/CmdRetType.h"
 #include "link/ConnectionType.h"
 #include "link/DualModeChoice.h"
+#include "peripherals/LocationSensorState.h"
 
 namespace Telk {
 
@@ -19,6 +20,8 @@ void registerAstroBaseEnums()
     qmlRegisterUncreatableMetaObject(CmdRetType_::staticMetaObject, uri, 1, 0, "CmdRetType", why);
     qmlRegisterUncreatableMetaObject(ConnectionType_::staticMetaObject, uri, 1, 0, "ConnectionType", why);
     qmlRegisterUncreatableMetaObject(DualModeChoice_::staticMetaObject, uri, 1, 0, "DualModeChoice", why);
+    qmlRegisterUncreatableMetaObject(LocationSensorState_::staticMetaObject, uri, 1, 0, "LocationSensorState",
+                                     why);
 }
 
 }  // namespace Telk

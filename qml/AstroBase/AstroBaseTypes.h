@@ -12,6 +12,8 @@
 #include "astro/ILocation.h"
 #include "astro/ISunVisibility.h"
 #include "astro/QAstroFormatSettings.h"
+#include "astro/PolarScopeInfo.h"
+#include "astro/PolarScopePaintedItem.h"
 #include "astro/QAstroRate.h"
 #include "core/LanguageManager.h"
 #include "core/LanguageManagerEntry.h"
@@ -19,6 +21,9 @@
 #include "link/CmdRet.h"
 #include "link/ConverserTimeoutForwarder.h"
 #include "link/IConnectionSettings.h"
+#include "peripherals/HandleController.h"
+#include "peripherals/ILocationSensor.h"
+#include "peripherals/LocationSensorReading.h"
 
 struct CmdRetForeign {
     Q_GADGET
@@ -99,4 +104,39 @@ struct ToastManagerUIStubForeign {
     QML_FOREIGN(Telk::ToastManagerUIStub)
     QML_NAMED_ELEMENT(ToastManagerUIStub)
     QML_UNCREATABLE("provided by the application")
+};
+
+struct LocationSensorReadingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::LocationSensorReading)
+    QML_VALUE_TYPE(locationSensorReading)
+};
+
+struct ILocationSensorForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ILocationSensor)
+    QML_NAMED_ELEMENT(ILocationSensor)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct PolarScopeInfoForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::PolarScopeInfo)
+    QML_NAMED_ELEMENT(PolarScopeInfo)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct PolarScopePaintedItemForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::PolarScopePaintedItem)
+    QML_NAMED_ELEMENT(PolarScopePaintedItem)
+    QML_UNCREATABLE("provided by the application")
+};
+
+// Creatable; QML mostly reads its enumerations
+// (HandleController.HandleControllerAction.DOWN).
+struct HandleControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::HandleController)
+    QML_NAMED_ELEMENT(HandleController)
 };

@@ -8,6 +8,9 @@ import "../Script/AppUI.js" as AppUI
 // the way back to the home page.
 CommonMainUIUtil {
     property StackView stackView: null
+    // True while the main header's connect or mount-mode pop-up is open:
+    // pages then ignore the game controller.
+    property bool headerPopupOpened: false
     property ValueStack showCatalogMenu: ValueStack { defaultValue: false }
 
     // Pops page by page, so that every page's leave handler runs and the

@@ -2,10 +2,29 @@
 
 #include <QQmlApplicationEngine>
 
+#include "app/ConnectionTypeRunOverride.h"
+#include "astro/AppCore.h"
+#include "astro/AstroCalc.h"
+#include "astro/Location2.h"
+#include "astro/PolarScopeInfo.h"
+#include "astro/PolarScopePaintedItem.h"
+#include "astro/QAstroFormat.h"
+#include "astro/QAstroFormatSettings.h"
+#include "astro/SolarSystem.h"
+#include "astro/SunVisibility.h"
 #include "core/AppVersion.h"
+#include "core/AstroClock.h"
+#include "core/CRealClock.h"
+#include "core/LanguageManager.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
+#include "core/ToastManagerUIStub.h"
+#include "link/ConnectionSettings.h"
+#include "net/PortOnlyAppServer.h"
+#include "peripherals/HandleController.h"
+#include "peripherals/HandleControllerListener.h"
+#include "peripherals/QtLocationSensor.h"
 
 namespace Telk {
 
@@ -17,12 +36,54 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto fileUtil = std::make_shared<QtFileUtil>(AppVersion::appID());
     auto kvStore = std::make_shared<QtKVStore>("Settings.txt", fileUtil);
     auto qmlKVStore = std::make_shared<QmlKVStore>(kvStore);
+    auto location = std::make_shared<Location2>(kvStore);
+    auto languageManager = std::make_shared<LanguageManager>(kvStore, engine);
+    auto clock = std::make_shared<CRealClock>();
+    auto astroClock = std::make_shared<AstroClock>(clock);
+    auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
+    auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
+    auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
+    auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
+    auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
+    auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
+    auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
+    auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem);
+    auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+
+    // "--emulator" changes the kind of link for this run only; the user's
+    // stored choice stays as it is.
+    std::shared_ptr<IConnectionSettings> connectionSettings = std::make_shared<ConnectionSettings>(kvStore);
+    if (options.emulator)
+        connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
+
+    // The protocol servers do not run in this build: they keep their ports.
+    // The Stellarium and Mcp servers would run only with a mount.
+    auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
+    auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
+    auto mzaServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mza.port", 11881, false);
+
+    auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
+    auto handleController = std::make_shared<HandleController>();
+    auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
 
     // Hand-over, in the order QML receives the context properties.
     return {
         {QStringLiteral("inj_kvStore"), qmlKVStore},
+        {QStringLiteral("inj_languageManager"), languageManager},
+        {QStringLiteral("inj_location"), location},
+        {QStringLiteral("inj_locationSensor"), locationSensor},
+        {QStringLiteral("inj_polarScopePaintedItem"), polarScopePaintedItem},
+        {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
+        {QStringLiteral("inj_appCore"), appCore},
+        {QStringLiteral("inj_sunVisibility"), sunVisibility},
+        {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
+        {QStringLiteral("inj_connectSettings"), connectionSettings},
+        {QStringLiteral("inj_stellariumServer"), stellariumServer},
+        {QStringLiteral("inj_mcpServer"), mcpServer},
+        {QStringLiteral("inj_mzaServer"), mzaServer},
         {QStringLiteral("inj_appVersion"), appVersion},
+        {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},
     };

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "AstroBaseEnums.h"
+#include "MirazonEnums.h"
 #include "core/MzLog.h"
 
 // The QML modules are static; their plugins are linked in through here.
@@ -24,6 +25,7 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
         MzLog("Start-up: emulated mount for this run");
 
     registerAstroBaseEnums();
+    registerMirazonEnums();
     // The style must be chosen before the engine exists, and only once a
     // process (Qt keeps it after the application object is gone).
     if (QQuickStyle::name() != QLatin1String("Material"))

@@ -18,7 +18,7 @@ class ConnectionSettings : public IConnectionSettings {
 public:
     static constexpr int kMinReadTimeoutMs = 10;
     static constexpr int kMaxReadTimeoutMs = 60000;
-    static constexpr int kMaxRetryCount = 20;
+    static constexpr int kMaxRetryCount = 100;  // the connection page offers 1..100
 
     explicit ConnectionSettings(std::shared_ptr<IKVStore> store, QObject* parent = nullptr);
 

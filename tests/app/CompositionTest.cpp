@@ -11,6 +11,7 @@
 #include "app/DependencyInjectToQml.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
+#include "link/ConnectionType.h"
 
 using namespace Telk;
 
@@ -56,8 +57,12 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
         EXPECT_FALSE(names.contains(injection.name)) << "twice: " << injection.name.toStdString();
         names.insert(injection.name);
     }
-    EXPECT_TRUE(names.contains("inj_kvStore"));
-    EXPECT_TRUE(names.contains("inj_appVersion"));
+    for (const char* name : {"inj_kvStore", "inj_appVersion", "inj_languageManager", "inj_location",
+                             "inj_locationSensor", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_appCore",
+                             "inj_sunVisibility", "inj_toastManagerUIStub", "inj_connectSettings",
+                             "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
+                             "inj_handleControllerListener"})
+        EXPECT_TRUE(names.contains(name)) << name;
 
     injectToQml(engine.rootContext(), injections, keepAlive);
     int kept = 0;
@@ -108,6 +113,44 @@ TEST_F(Composition, StoredSettingsAreReadBeforeQmlAsks)
     }
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
     EXPECT_EQ(qmlValue("inj_kvStore.loadBool(\"logpane.hidden\", true)").toBool(), false);
+}
+
+TEST_F(Composition, PagesReachTheirObjects)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    // Fresh settings: the defaults the pages show.
+    EXPECT_EQ(qmlValue("inj_mzaServer.listeningPort").toInt(), 11881);
+    EXPECT_EQ(qmlValue("inj_mcpServer.listeningPort").toInt(), 11882);
+    EXPECT_EQ(qmlValue("inj_stellariumServer.listeningPort").toInt(), 10001);
+    EXPECT_EQ(qmlValue("inj_appCore.pScopeLight").toDouble(), 0.0);
+    EXPECT_EQ(qmlValue("inj_polarScopeInfo.infoList.length").toInt(), 3);
+    EXPECT_EQ(qmlValue("inj_locationSensor.active").toBool(), false);
+    EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::UDP));
+    EXPECT_EQ(qmlValue("typeof inj_sunVisibility.sunAboveHorizon()").toString(), "boolean");
+}
+
+// "--emulator" makes this run use the emulated mount without touching the
+// user's stored kind of link.
+TEST_F(Composition, EmulatorOptionIsForThisRunOnly)
+{
+    {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({ "cxn.commtype": 2 })");
+    }
+    StartupOptions options;
+    options.emulator = true;
+    dependencyInjectToQml(&engine, keepAlive, holder, options);
+    EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::Emulator));
+    // Other settings still pass through and are stored.
+    qmlValue("inj_connectSettings.maxRetryCount = 5");
+    EXPECT_EQ(qmlValue("inj_connectSettings.maxRetryCount").toInt(), 5);
+
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(stored.value("cxn.commtype").toInt(), 2);
+    EXPECT_EQ(stored.value("cxn.timeoutms").toInt(), 5);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -10,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/RunApplication.h"
@@ -18,6 +23,8 @@
 #include "core/AppVersion.h"
 #include "core/QmlKVStore.h"
 #include "core/QtKVStore.h"
+#include "astro/Location2.h"
+#include "peripherals/QtLocationSensor.h"
 
 using namespace Telk;
 
@@ -114,24 +121,79 @@ TEST_F(RunApplication, EngineGoesBeforeTheInjectedObjects)
     EXPECT_TRUE(appAlive) << "the application object went before the injected objects";
 }
 
-// The real main window over a settings file of its own.
+// The real main window over a settings file of its own. Each start runs in
+// a child process: Qt 6.4 frees its QML animation timer with the application
+// object but leaves it registered with the thread's animation clock, so a
+// second application in the same process that animates (any tab bar does)
+// reads freed memory.
 class MainWindow : public ::testing::Test {
 protected:
+    struct Outcome {
+        int exitCode = -99;
+        bool windowFound = false;
+        QRect shownGeometry;
+        QStringList warnings;
+    };
+
     std::shared_ptr<TempDirFileUtil> files = std::make_shared<TempDirFileUtil>();
-    std::shared_ptr<QtKVStore> store = std::make_shared<QtKVStore>("Settings.txt", files);
-    QList<QQmlError> warnings;
-    QRect shownGeometry;
+
+    // The settings file as the last start left it.
+    std::shared_ptr<QtKVStore> storedSettings() { return std::make_shared<QtKVStore>("Settings.txt", files); }
 
     // Starts the application, lets `act` work on the shown window, then
     // closes the window as the user would.
-    int runWindow(const std::function<void(QQuickWindow*)>& act)
+    Outcome runWindow(const std::function<void(QQuickWindow*)>& act)
     {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return {};
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFds[0]);
+            const QByteArray report = encode(runWindowHere(act));
+            const char* p = report.constData();
+            qsizetype left = report.size();
+            while (left > 0) {
+                const ssize_t n = write(pipeFds[1], p, static_cast<size_t>(left));
+                if (n <= 0)
+                    break;
+                p += n;
+                left -= n;
+            }
+            close(pipeFds[1]);
+            _exit(0);
+        }
+        close(pipeFds[1]);
+        QByteArray report;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+            report.append(buffer, n);
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start ended abnormally";
+        return decode(report);
+    }
+
+private:
+    Outcome runWindowHere(const std::function<void(QQuickWindow*)>& act)
+    {
+        Outcome outcome;
+        auto store = storedSettings();
         const ComposeFunction compose = [&](QQmlApplicationEngine* engine, KeepAliveList& keepAlive, PDepContainer&,
                                             const StartupOptions&) {
-            QObject::connect(engine, &QQmlApplicationEngine::warnings,
-                             [&](const QList<QQmlError>& w) { warnings += w; });
+            QObject::connect(engine, &QQmlApplicationEngine::warnings, [&](const QList<QQmlError>& w) {
+                for (const QQmlError& e : w)
+                    outcome.warnings << e.toString();
+            });
+            // What the window reaches at start-up; the location sensor has
+            // no positioning here.
             injectToQml(engine->rootContext(),
                         {{"inj_kvStore", std::make_shared<QmlKVStore>(store)},
+                         {"inj_location", std::make_shared<Location2>(store)},
+                         {"inj_locationSensor", std::make_shared<QtLocationSensor>(
+                                                    [](QObject*) -> QGeoPositionInfoSource* { return nullptr; })},
                          {"inj_appVersion", std::make_shared<AppVersion>()}},
                         keepAlive);
             QTimer::singleShot(0, [&] {
@@ -140,29 +202,64 @@ protected:
                 for (QWindow* w : windows)
                     if (auto* quick = qobject_cast<QQuickWindow*>(w))
                         window = quick;
-                ASSERT_NE(window, nullptr);
-                shownGeometry = window->geometry();
+                outcome.windowFound = window != nullptr;
+                if (!window) {
+                    QCoreApplication::exit(-2);
+                    return;
+                }
+                outcome.shownGeometry = window->geometry();
                 act(window);
                 window->close();
             });
         };
-        return run(QUrl("qrc:/main.qml"), compose);
+        outcome.exitCode = run(QUrl("qrc:/main.qml"), compose);
+        return outcome;
+    }
+
+    static QByteArray encode(const Outcome& o)
+    {
+        QJsonObject json;
+        json["exitCode"] = o.exitCode;
+        json["windowFound"] = o.windowFound;
+        json["geometry"] = QJsonArray {o.shownGeometry.x(), o.shownGeometry.y(), o.shownGeometry.width(),
+                                       o.shownGeometry.height()};
+        json["warnings"] = QJsonArray::fromStringList(o.warnings);
+        return QJsonDocument(json).toJson(QJsonDocument::Compact);
+    }
+
+    static Outcome decode(const QByteArray& report)
+    {
+        const QJsonObject json = QJsonDocument::fromJson(report).object();
+        Outcome o;
+        o.exitCode = json.value("exitCode").toInt(-99);
+        o.windowFound = json.value("windowFound").toBool();
+        const QJsonArray g = json.value("geometry").toArray();
+        o.shownGeometry = QRect(g.at(0).toInt(), g.at(1).toInt(), g.at(2).toInt(), g.at(3).toInt());
+        for (const QJsonValue& w : json.value("warnings").toArray())
+            o.warnings << w.toString();
+        return o;
     }
 };
 
 TEST_F(MainWindow, OpensWithoutWarningsAndKeepsItsRectangle)
 {
-    ASSERT_EQ(runWindow([](QQuickWindow* window) { window->setGeometry(100, 120, 500, 600); }), 0);
-    for (const QQmlError& w : warnings)
-        ADD_FAILURE() << w.toString().toStdString();
-    EXPECT_EQ(shownGeometry, QRect(40, 40, 428, 926)) << "first start";
+    const Outcome first = runWindow([](QQuickWindow* window) { window->setGeometry(100, 120, 500, 600); });
+    ASSERT_TRUE(first.windowFound);
+    ASSERT_EQ(first.exitCode, 0);
+    for (const QString& w : first.warnings)
+        ADD_FAILURE() << w.toStdString();
+    EXPECT_EQ(first.shownGeometry, QRect(40, 40, 428, 926)) << "first start";
+    auto store = storedSettings();
     EXPECT_EQ(store->loadDouble("ui.winrect.x", 0), 100);
     EXPECT_EQ(store->loadDouble("ui.winrect.y", 0), 120);
     EXPECT_EQ(store->loadDouble("ui.winrect.width", 0), 500);
     EXPECT_EQ(store->loadDouble("ui.winrect.height", 0), 600);
 
-    ASSERT_EQ(runWindow([](QQuickWindow*) {}), 0);
-    EXPECT_EQ(shownGeometry, QRect(100, 120, 500, 600)) << "next start";
+    const Outcome next = runWindow([](QQuickWindow*) {});
+    ASSERT_EQ(next.exitCode, 0);
+    for (const QString& w : next.warnings)
+        ADD_FAILURE() << w.toStdString();
+    EXPECT_EQ(next.shownGeometry, QRect(100, 120, 500, 600)) << "next start";
 }
 
 }  // namespace

@@ -17,5 +17,13 @@ TestCase {
         compare(DualModeChoice.PromptMode, 0)
         compare(DualModeChoice.UseEQ, 1)
         compare(DualModeChoice.UseAZ, 2)
+        compare(LocationSensorState.NoSensor, 0)
+        compare(LocationSensorState.NoSignalForNow, 5)
+        compare(AppServerState.Working, 0)
+        compare(AppServerState.MountNotConnected, 2)
+        compare(HandleController.HandleControllerAction.DOWN, 1)
+        compare(HandleController.HandleControllerKey.GAMEPAD_L1, 8)
+        compare(HandleControllerListener.HandleControllerEvent.UI_OK, 64)
+        compare(HandleControllerListener.HandleControllerEvent.UI_TAB, 1048576)
     }
 }

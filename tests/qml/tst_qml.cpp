@@ -9,12 +9,26 @@
 #include <memory>
 
 #include "AstroBaseEnums.h"
+#include "MirazonEnums.h"
+#include "astro/AppCore.h"
+#include "astro/AstroCalc.h"
+#include "astro/Location2.h"
+#include "astro/PolarScopeInfo.h"
+#include "astro/PolarScopePaintedItem.h"
+#include "astro/QAstroFormat.h"
+#include "astro/QAstroFormatSettings.h"
 #include "common/TempDirFileUtil.h"
+#include "core/AstroClock.h"
+#include "core/CRealClock.h"
+#include "core/LanguageManager.h"
 #include "core/MzLogQSignalLogSink.h"
 #include "core/QmlKVStore.h"
 #include "core/QtKVStore.h"
-#include "astro/Location2.h"
 #include "core/LanguageManager.h"
+#include "link/ConnectionSettings.h"
+#include "net/PortOnlyAppServer.h"
+#include "peripherals/HandleController.h"
+#include "peripherals/HandleControllerListener.h"
 
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
@@ -26,6 +40,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         Telk::registerAstroBaseEnums();
+        Telk::registerMirazonEnums();
         engine->addImportPath("qrc:/qt/qml");
 
         // What start-up hands to every page, over a settings file of its own.
@@ -41,9 +56,36 @@ public slots:
         auto* languageManager = new Telk::LanguageManager(nullptr, engine, engine);
         engine->rootContext()->setContextProperty("inj_location", location);
         engine->rootContext()->setContextProperty("inj_languageManager", languageManager);
+
+        // The settings, servers and polar-scope objects of the pages, over
+        // this file's settings store. A test file that needs another state
+        // declares its own object under the same name.
+        using namespace Telk;
+        auto calc = std::make_shared<AstroCalc>(std::shared_ptr<ILocation>(location, [](ILocation*) {}),
+                                                std::make_shared<AstroClock>(std::make_shared<CRealClock>()));
+        auto format = std::make_shared<QAstroFormat>(
+            std::shared_ptr<ILanguageManager>(languageManager, [](ILanguageManager*) {}),
+            std::make_shared<QAstroFormatSettings>(kvStore_));
+        objects_ = {
+            {"inj_connectSettings", std::make_shared<ConnectionSettings>(kvStore_)},
+            {"inj_mzaServer", std::make_shared<PortOnlyAppServer>(kvStore_, "server.mza.port", 11881, false)},
+            {"inj_mcpServer", std::make_shared<PortOnlyAppServer>(kvStore_, "server.mcp.port", 11882, true)},
+            {"inj_stellariumServer",
+             std::make_shared<PortOnlyAppServer>(kvStore_, "server.stellarium.port", 10001, true)},
+            {"inj_appCore", std::make_shared<AppCore>(kvStore_, format)},
+            {"inj_handleControllerListener",
+             std::make_shared<HandleControllerListener>(kvStore_, std::make_shared<HandleController>())},
+            {"inj_polarScopeInfo",
+             std::make_shared<PolarScopeInfo>(calc, format, std::shared_ptr<ILocation>(location, [](ILocation*) {}),
+                                              std::make_shared<AstroClock>(std::make_shared<CRealClock>()))},
+            {"inj_polarScopePaintedItem", std::make_shared<PolarScopePaintedItem>(calc)},
+        };
+        for (const auto& [name, object] : objects_)
+            engine->rootContext()->setContextProperty(name, object.get());
     }
     void cleanupTestCase()
     {
+        objects_.clear();
         logSink_.reset();
         qmlKVStore_.reset();
         kvStore_.reset();
@@ -53,6 +95,7 @@ private:
     std::shared_ptr<Telk::QtKVStore> kvStore_;
     std::unique_ptr<Telk::QmlKVStore> qmlKVStore_;
     std::unique_ptr<Telk::MzLogQSignalLogSink> logSink_;
+    std::vector<std::pair<QString, std::shared_ptr<QObject>>> objects_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(mirazon_qml, Setup)

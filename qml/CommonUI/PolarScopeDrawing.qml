@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The polar-scope view: hemisphere tabs, the information rows and the
+// reticle item ("inj_polarScopePaintedItem"), refreshed every 2 s while
+// `activated`.
+ColumnLayout {
+    id: root
+
+    property bool activated: false
+    property alias tabBar: tabBar
+
+    function refresh() {
+        inj_polarScopeInfo.update()
+        inj_polarScopePaintedItem.update()
+    }
+
+    spacing: 0
+
+    TabBar {
+        id: tabBar
+        Layout.fillWidth: true
+        onCurrentIndexChanged: root.refresh()
+
+        TabButton { text: qsTr("Northern Hemisphere") }
+        TabButton { text: qsTr("Southern Hemisphere") }
+    }
+
+    Repeater {
+        model: inj_polarScopeInfo.infoList
+
+        RowLayout {
+            required property var modelData
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+
+            Label {
+                Layout.fillWidth: true
+                text: modelData.field
+            }
+            Label { text: modelData.fieldValue }
+        }
+    }
+
+    Item {
+        id: drawingArea
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 100
+    }
+
+    Timer {
+        interval: 2000
+        repeat: true
+        triggeredOnStart: true
+        running: root.activated
+        onTriggered: root.refresh()
+    }
+
+    Component.onCompleted: {
+        var north = function () { return tabBar.currentIndex === 0 }
+        inj_polarScopeInfo.north = Qt.binding(north)
+        inj_polarScopePaintedItem.north = Qt.binding(north)
+        inj_polarScopePaintedItem.parent = drawingArea
+        inj_polarScopePaintedItem.anchors.fill = drawingArea
+    }
+
+    // The two objects outlive this view: release them from it.
+    Component.onDestruction: {
+        inj_polarScopeInfo.north = inj_polarScopeInfo.north
+        inj_polarScopePaintedItem.north = inj_polarScopePaintedItem.north
+        inj_polarScopePaintedItem.anchors.fill = undefined
+        inj_polarScopePaintedItem.parent = null
+    }
+}

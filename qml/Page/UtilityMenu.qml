@@ -1,0 +1,8 @@
+import QtQuick
+import "../CommonUI"
+
+UI_MenuGrid {
+    entries: [
+        { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" }
+    ]
+}

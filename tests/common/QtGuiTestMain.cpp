@@ -1,0 +1,14 @@
+// GoogleTest main with a Qt GUI application object, for tests that paint or
+// build Qt Quick items. Standard paths are in Qt's test mode.
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName("mirazon-tests");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Telk.AstroBase
+import Telk.Mirazon
+import "qrc:/CommonUI"
+
+// The connection settings page over the real connection settings and
+// servers of this file's settings store. This build has no Bluetooth LE
+// connection method and has serial ports.
+TestCase {
+    id: testCase
+    name: "ConnectSettingsPage"
+    width: 500
+    height: 1400
+    visible: true
+    when: windowShown
+
+    QtObject {
+        id: inj_nightManager
+        property bool isNight: false
+    }
+
+    MainUIUtil {
+        id: inj_mainUIUtil
+        stackView: inj_stackView
+    }
+
+    StackView {
+        id: inj_stackView
+        anchors.fill: parent
+        initialItem: Item {}
+        pushEnter: null
+        pushExit: null
+        popEnter: null
+        popExit: null
+    }
+
+    property var page: null
+
+    function initTestCase() {
+        // Stored before anything reads the settings: Bluetooth LE, which
+        // this build cannot use.
+        inj_kvStore.saveInt("cxn.commtype", ConnectionType.BLE)
+    }
+
+    function open() {
+        page = inj_stackView.push("qrc:/Page/ConnectSettingsPage.qml")
+        verify(page)
+        compare(inj_mainUIUtil.showHeader.value, false)
+        compare(inj_mainUIUtil.showFooter.value, false)
+        return page
+    }
+
+    function cleanup() {
+        inj_stackView.pop(null)
+        page = null
+        compare(inj_mainUIUtil.showHeader.value, true)
+    }
+
+    function tabTexts(bar) {
+        var texts = []
+        for (var i = 0; i < bar.count; ++i)
+            texts.push(bar.itemAt(i).text)
+        return texts
+    }
+
+    function finish(field, text) {
+        field.forceActiveFocus()
+        field.text = text
+        keyClick(Qt.Key_Return)
+    }
+
+    function test_1_openingWritesNoTypeAndHasNoBleTab() {
+        verify(!inj_connectSettings.bleSupported)
+        verify(inj_connectSettings.serialPortSupported)
+        open()
+        var bar = findChild(page, "tabBar")
+        compare(tabTexts(bar), ["Emulator", "Network", "Serial"])
+        // The stored BLE reads as the network: its tab is selected, and the
+        // stored choice stays untouched.
+        compare(bar.currentItem.text, "Network")
+        compare(inj_kvStore.loadInt("cxn.commtype", -1), ConnectionType.BLE)
+        compare(findChild(page, "paneNetwork").visible, true)
+
+        // A tab the user picks is stored.
+        var serialTab = findChild(page, "tabSerial")
+        waitForRendering(bar)
+        mouseClick(serialTab)
+        compare(inj_kvStore.loadInt("cxn.commtype", -1), ConnectionType.Serial)
+        compare(findChild(page, "paneSerial").visible, true)
+    }
+
+    function test_emulatorHasAnEmptyPane() {
+        inj_connectSettings.type = ConnectionType.Emulator
+        open()
+        compare(findChild(page, "tabBar").currentItem.text, "Emulator")
+        compare(findChild(page, "paneEmulator").visible, true)
+        compare(findChild(page, "paneNetwork").visible, false)
+        compare(findChild(page, "paneSerial").visible, false)
+    }
+
+    function test_typedRetriesAndTimeoutsAreClamped_data() {
+        // The link keeps its own limits as well: what the field shows
+        // afterwards is what is stored.
+        return [
+            { tag: "retries 0", field: "retries", text: "0", stored: 1 },
+            { tag: "retries 7", field: "retries", text: "7", stored: 7 },
+            { tag: "retries 500", field: "retries", text: "500", stored: -1 },
+            { tag: "timeout 9000", field: "readTimeout", text: "9000", stored: 5000 },
+            { tag: "timeout 300", field: "readTimeout", text: "300", stored: 300 },
+        ]
+    }
+
+    function test_typedRetriesAndTimeoutsAreClamped(data) {
+        inj_connectSettings.type = ConnectionType.UDP
+        open()
+        var pane = findChild(page, "paneNetwork")
+        var field = findChild(pane, data.field)
+        finish(field, data.text)
+        var stored = data.field === "retries" ? inj_connectSettings.maxRetryCount
+                                              : inj_connectSettings.readTimeoutMs_other
+        if (data.stored >= 0)
+            compare(stored, data.stored)
+        else
+            verify(stored >= 1 && stored <= 100, stored)
+        compare(field.text, String(stored))
+    }
+
+    function test_retryArrowsStopAtTheirEnds() {
+        inj_connectSettings.type = ConnectionType.UDP
+        inj_connectSettings.maxRetryCount = 1
+        open()
+        var retries = findChild(findChild(page, "paneNetwork"), "retries")
+        compare(retries.text, "1")
+        mouseClick(findChild(retries, "decrement"))
+        compare(inj_connectSettings.maxRetryCount, 1)
+        mouseClick(findChild(retries, "increment"))
+        compare(inj_connectSettings.maxRetryCount, 2)
+        compare(retries.text, "2")
+    }
+
+    function test_portsOutside1To65535AreNotApplied_data() {
+        return [
+            { tag: "0", text: "0", applied: false },
+            { tag: "70000", text: "70000", applied: false },
+            { tag: "12000", text: "12000", applied: true },
+        ]
+    }
+
+    function test_portsOutside1To65535AreNotApplied(data) {
+        inj_mzaServer.setListeningPort(11881)
+        open()
+        var row = findChild(page, "mzaRow")
+        var port = findChild(row, "port")
+        compare(port.text, "11881")
+        compare(findChild(row, "status").text, "Server start failed")  // this build does not listen
+        compare(findChild(findChild(page, "mcpRow"), "status").text, "Mount not connected")
+        finish(port, data.text)
+        compare(inj_mzaServer.listeningPort, data.applied ? Number(data.text) : 11881)
+        compare(inj_kvStore.loadInt("server.mza.port", 11881), data.applied ? Number(data.text) : 11881)
+    }
+
+    function test_controllerFocusAndOk() {
+        inj_connectSettings.type = ConnectionType.UDP
+        inj_connectSettings.connectAtLaunch = false
+        open()
+        var down = HandleController.DOWN
+        page.handleControllerAction(HandleControllerListener.UI_LEFT, 0, down, 1)
+        compare(page.focusIndex, 2)  // from nothing, left focuses the tab bar
+        verify(findChild(page, "tabBar").hasBorderColor)
+        page.handleControllerAction(HandleControllerListener.UI_UP, 0, down, 1)
+        compare(page.focusIndex, 1)
+        page.handleControllerAction(HandleControllerListener.UI_OK, 0, down, 1)
+        compare(inj_connectSettings.connectAtLaunch, true)
+        page.handleControllerAction(HandleControllerListener.UI_TAB, 0, down, 1)
+        compare(inj_connectSettings.type, ConnectionType.Serial)
+        page.handleControllerAction(HandleControllerListener.UI_TAB, 0, down, 1)
+        compare(inj_connectSettings.type, ConnectionType.Emulator)
+        page.handleControllerAction(HandleControllerListener.UI_CANCEL, 0, down, 1)
+        compare(inj_stackView.depth, 1)
+    }
+
+    function test_fixedIpAndSerialName() {
+        inj_connectSettings.type = ConnectionType.Serial
+        open()
+        var ip = findChild(page, "fixedIP")
+        ip.text = "10.0.0.7"
+        ip.editingFinished()
+        compare(inj_connectSettings.fixedIP, "10.0.0.7")
+        var serial = findChild(page, "serialPort")
+        serial.editText = "  /dev/ttyUSB0 "
+        inj_stackView.pop()  // the typed name is kept when the page is left
+        compare(inj_connectSettings.serialPortName, "/dev/ttyUSB0")
+    }
+}
