@@ -21,6 +21,8 @@
 #include "core/QtKVStore.h"
 #include "core/ToastManagerUIStub.h"
 #include "link/ConnectionSettings.h"
+#include "link/OpenBluetoothSetting.h"
+#include "link/OpenLocationSetting.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
@@ -47,7 +49,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
-    auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem);
+    auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
 
     // "--emulator" changes the kind of link for this run only; the user's
@@ -79,6 +81,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
+        {QStringLiteral("inj_locationOpenSetting"), std::make_shared<OpenLocationSetting>()},
+        {QStringLiteral("inj_bluetoothOpenSetting"), std::make_shared<OpenBluetoothSetting>()},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},

@@ -4,9 +4,15 @@
 
 #include "app/DependencyInjectToQml.h"
 #include "app/RunApplication.h"
+#include "core/HttpDownloader.h"
+#include "link/NetworkRoutingHelper.h"
 
 int main(int argc, char* argv[])
 {
+    // Platform hooks that must run before the application object exists;
+    // both are empty on this platform.
+    Telk::HttpDownloader::init();
+    Telk::NetworkRoutingHelper::init();
     const QUrl mainPage(QStringLiteral("qrc:/main.qml"), QUrl::TolerantMode);
     return Telk::runApplication(argc, argv, mainPage, &Telk::dependencyInjectToQml);
 }
