@@ -153,53 +153,19 @@ void CAADate::Get(std::int64_t& Year, std::int64_t& Month, std::int64_t& Day, st
     Second = (f - static_cast<double>(Hour) / 24.0 - static_cast<double>(Minute) / 1440.0) * 86400.0;
 }
 
-std::int64_t CAADate::Day() const
+CAADate::Parts CAADate::parts() const
 {
-    std::int64_t y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return d;
+    Parts p{};
+    Get(p.year, p.month, p.day, p.hour, p.minute, p.second);
+    return p;
 }
 
-std::int64_t CAADate::Month() const
-{
-    std::int64_t y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return m;
-}
-
-std::int64_t CAADate::Year() const
-{
-    std::int64_t y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return y;
-}
-
-std::int64_t CAADate::Hour() const
-{
-    std::int64_t y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return h;
-}
-
-std::int64_t CAADate::Minute() const
-{
-    std::int64_t y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return mi;
-}
-
-double CAADate::Second() const
-{
-    std::int64_t y, m, d, h, mi;
-    double s;
-    Get(y, m, d, h, mi, s);
-    return s;
-}
+std::int64_t CAADate::Day() const { return parts().day; }
+std::int64_t CAADate::Month() const { return parts().month; }
+std::int64_t CAADate::Year() const { return parts().year; }
+std::int64_t CAADate::Hour() const { return parts().hour; }
+std::int64_t CAADate::Minute() const { return parts().minute; }
+double CAADate::Second() const { return parts().second; }
 
 std::int64_t CAADate::DayOfWeek() const
 {

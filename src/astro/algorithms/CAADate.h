@@ -55,6 +55,11 @@ public:
     double FractionalYear() const;
 
 private:
+    struct Parts {
+        std::int64_t year, month, day, hour, minute;
+        double second;
+    };
+    Parts parts() const;
     static bool afterPapalReform(double JD) { return JD >= 2299160.5; }
 
     double m_dblJulian = 0;
