@@ -7,8 +7,8 @@
 
 #include "common/TempDirFileUtil.h"
 #include "core/QtKVStore.h"
-#include "link/TelkCmd.h"
-#include "link/TelkCmdCoder.h"
+#include "link/protocol/TelkCmd.h"
+#include "link/protocol/TelkCmdCoder.h"
 
 static void BM_FrameEncodeDecode(benchmark::State& state)
 {

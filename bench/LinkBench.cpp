@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "core/NullCancellable.h"
-#include "link/FakeController.h"
-#include "link/LinkTestUtil.h"
+#include "link/fakes/FakeController.h"
+#include "link/fakes/LinkTestUtil.h"
 
 namespace {
 

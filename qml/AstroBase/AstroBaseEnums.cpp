@@ -2,9 +2,9 @@
 
 #include <QtQml/qqml.h>
 
-#include "link/CmdRetType.h"
-#include "link/ConnectionType.h"
-#include "link/DualModeChoice.h"
+#include "link/protocol/CmdRetType.h"
+#include "link/connect/ConnectionType.h"
+#include "link/connect/DualModeChoice.h"
 #include "peripherals/LocationSensorState.h"
 
 namespace Telk {

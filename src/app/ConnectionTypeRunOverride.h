@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "link/IConnectionSettings.h"
+#include "link/connect/IConnectionSettings.h"
 
 namespace Telk {
 

@@ -5,7 +5,7 @@
 #include "app/DependencyInjectToQml.h"
 #include "app/RunApplication.h"
 #include "core/HttpDownloader.h"
-#include "link/NetworkRoutingHelper.h"
+#include "link/udp/NetworkRoutingHelper.h"
 
 int main(int argc, char* argv[])
 {

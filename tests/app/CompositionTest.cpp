@@ -11,7 +11,7 @@
 #include "app/DependencyInjectToQml.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
-#include "link/ConnectionType.h"
+#include "link/connect/ConnectionType.h"
 
 using namespace Telk;
 

@@ -5,7 +5,7 @@
 
 #include "app/ConnectionTypeRunOverride.h"
 #include "astro/AstroTestSupport.h"
-#include "link/ConnectionSettings.h"
+#include "link/connect/ConnectionSettings.h"
 
 using namespace Telk;
 using astrotest::MemoryKVStore;

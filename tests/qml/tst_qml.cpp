@@ -25,7 +25,7 @@
 #include "core/QmlKVStore.h"
 #include "core/QtKVStore.h"
 #include "core/LanguageManager.h"
-#include "link/ConnectionSettings.h"
+#include "link/connect/ConnectionSettings.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"

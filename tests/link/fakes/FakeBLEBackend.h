@@ -4,7 +4,7 @@
 #include "FakeBLEPeripheral.h"
 #include "FakeBLEScanner.h"
 #include "FakeBLEService.h"
-#include "link/IBLEBackend.h"
+#include "link/ble/IBLEBackend.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QList>

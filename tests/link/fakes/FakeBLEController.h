@@ -2,7 +2,7 @@
 
 #include "FakeBLEPeripheral.h"
 #include "FakeBLEService.h"
-#include "link/IBLEController.h"
+#include "link/ble/IBLEController.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/BLECharacteristic.h"
-#include "link/BLEDescriptor.h"
+#include "link/ble/BLECharacteristic.h"
+#include "link/ble/BLEDescriptor.h"
 
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothUuid>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/IBLEScanner.h"
+#include "link/ble/IBLEScanner.h"
 
 namespace Telk::Fake {
 

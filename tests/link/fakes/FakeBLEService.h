@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeBLEPeripheral.h"
-#include "link/IBLEService.h"
+#include "link/ble/IBLEService.h"
 
 #include <QList>
 

@@ -1,7 +1,0 @@
-#include "link/NetworkRoutingHelper.h"
-
-namespace Telk {
-
-void NetworkRoutingHelper::init() {}
-
-}  // namespace Telk

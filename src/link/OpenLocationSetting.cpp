@@ -1,7 +1,0 @@
-#include "link/OpenLocationSetting.h"
-
-namespace Telk {
-
-void OpenLocationSetting::open() {}
-
-}  // namespace Telk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "core/ICancellable.h"
+#include "link/connect/IConnectionSettings.h"
+#include "link/converse/IConverser.h"
+#include "link/ble/ITelkBLE.h"
+
+namespace Telk {
+
+// Exchanges over Bluetooth LE. A reply may come split over several
+// notifications: every notification since the frame was first written is
+// kept, and the reply is handed back once the bytes end with a carriage
+// return. An attempt ends when the transport's notification wait passes
+// with nothing new; the frame is then resent while retries remain.
+class BLETelkConverser : public IConverser {
+    Q_OBJECT
+public:
+    // A peer that keeps sending without ever ending a reply must not hold
+    // the link: past this many bytes the exchange ends with what it has,
+    // which the protocol converser rejects.
+    static constexpr size_t kMaxReplyBytes = 1500;
+
+    BLETelkConverser(std::shared_ptr<ITelkBLE> ble, std::shared_ptr<IConnectionSettings> settings,
+                     std::shared_ptr<ICancellable> cancellable);
+
+    CmdResp<CBytes> converse(const CBytes& frame) override;
+
+private:
+    std::shared_ptr<ITelkBLE> ble_;
+    std::shared_ptr<IConnectionSettings> settings_;
+    std::shared_ptr<ICancellable> cancellable_;
+};
+
+}  // namespace Telk

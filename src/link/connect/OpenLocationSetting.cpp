@@ -1,0 +1,7 @@
+#include "link/connect/OpenLocationSetting.h"
+
+namespace Telk {
+
+void OpenLocationSetting::open() {}
+
+}  // namespace Telk

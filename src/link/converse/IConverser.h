@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+#include "core/CBytes.h"
+#include "link/protocol/CmdResp.h"
+
+namespace Telk {
+
+// One raw request/response exchange over one link (serial, UDP, Bluetooth
+// LE): write the frame, wait for one reply, resend on silence, honour
+// cancellation. An Ok result always carries the reply bytes.
+class IConverser : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~IConverser() override = default;
+
+    virtual CmdResp<CBytes> converse(const CBytes& frame) = 0;
+
+signals:
+    // Emitted on the conversing thread when a frame got no reply after all
+    // retries (or the link refused to send it, where that counts as silence).
+    void converseTimeout();
+};
+
+}  // namespace Telk

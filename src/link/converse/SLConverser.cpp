@@ -1,0 +1,39 @@
+#include "link/converse/SLConverser.h"
+
+#include "core/MzLog.h"
+
+namespace Telk {
+
+SLConverser::SLConverser(std::shared_ptr<IConverser> converser) : converser_(std::move(converser))
+{
+    // Direct: the signal must reach listeners on the conversing thread, as
+    // the inner converser emits it, whatever thread this object lives in.
+    connect(converser_.get(), &IConverser::converseTimeout, this, &IConverser::converseTimeout,
+            Qt::DirectConnection);
+}
+
+CmdResp<CBytes> SLConverser::converse(const CBytes& frame)
+{
+    CmdResp<CBytes> r(CmdRetType_::Other);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r = converser_->converse(frame);
+    }
+    if (logging_.load(std::memory_order_relaxed)) {
+        const std::string outcome = CmdRetTypeString(r.ret.type);
+        MzLog("TelkConv: Cmd=[%s] <%s> Resp=[%s]", frame.CStringLiteral(false).StdString().c_str(), outcome.c_str(),
+              r.valid ? r.value().CStringLiteral(false).StdString().c_str() : "");
+    }
+    const bool nowTimedout = r.ret.type == CmdRetType_::Timeout;
+    if (timedout_.exchange(nowTimedout) != nowTimedout)
+        timedoutListeners(nowTimedout);
+    return r;
+}
+
+bool SLConverser::timedout() { return timedout_.load(); }
+
+void SLConverser::setLoggingEnabled(bool on) { logging_.store(on); }
+
+bool SLConverser::loggingEnabled() const { return logging_.load(); }
+
+}  // namespace Telk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "link/converse/IConverser.h"
+#include "link/converse/IConverserTimeout.h"
+
+namespace Telk {
+
+// Wraps a transport converser: serialises exchanges (one outstanding frame
+// per link, whichever thread asks), optionally logs each one, and keeps the
+// link's time-out state. The wrapped converser's converseTimeout() is
+// re-emitted by this object on the same thread.
+class SLConverser : public IConverser, public IConverserTimeout {
+    Q_OBJECT
+public:
+    explicit SLConverser(std::shared_ptr<IConverser> converser);
+
+    CmdResp<CBytes> converse(const CBytes& frame) override;
+    bool timedout() override;
+
+    // Off when built. When on, every exchange is logged as
+    // "TelkConv: Cmd=[...] <outcome> Resp=[...]".
+    void setLoggingEnabled(bool on);
+    bool loggingEnabled() const;
+
+private:
+    std::shared_ptr<IConverser> converser_;
+    std::mutex mutex_;
+    std::atomic<bool> logging_{false};
+    std::atomic<bool> timedout_{false};
+};
+
+}  // namespace Telk

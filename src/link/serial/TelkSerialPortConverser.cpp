@@ -1,0 +1,86 @@
+#include "link/serial/TelkSerialPortConverser.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Telk {
+
+namespace {
+// Longest uninterrupted wait for the first byte of a reply: a cancellation
+// is seen within it.
+constexpr unsigned kWaitSliceMs = 25;
+// Wait for each byte after the first.
+constexpr unsigned kNextByteMs = 10;
+// A line that keeps sending without ever ending a reply (wrong baud rate,
+// a broken device) must not hold the link: past this many bytes the reader
+// gives up with what it has, which the protocol converser rejects as Other.
+constexpr size_t kMaxReplyBytes = 1500;
+}  // namespace
+
+TelkSerialPortConverser::TelkSerialPortConverser(std::shared_ptr<IConnectionSettings> settings,
+                                                 std::shared_ptr<ISerialPort> port,
+                                                 std::shared_ptr<ICancellable> cancellable)
+    : settings_(std::move(settings)), port_(std::move(port)), cancellable_(std::move(cancellable))
+{
+}
+
+unsigned TelkSerialPortConverser::readTimeoutMs() const
+{
+    return static_cast<unsigned>(settings_->readTimeoutMsForType());
+}
+
+CmdResp<CBytes> TelkSerialPortConverser::converse(const CBytes& frame)
+{
+    port_->clearReadBuffer();
+    const int retries = settings_->maxRetryCount();
+    for (int attempt = 0;; ++attempt) {
+        if (cancellable_->isCancelled())
+            return CmdResp<CBytes>(CmdRetType_::Cancel);
+        if (!port_->write(frame))
+            return CmdResp<CBytes>(CmdRetType_::Timeout);
+        CmdResp<CBytes> r = read(readTimeoutMs());
+        if (r.ret.type != CmdRetType_::Timeout)
+            return r;
+        if (attempt >= retries) {
+            emit converseTimeout();
+            return r;
+        }
+    }
+}
+
+CmdResp<CBytes> TelkSerialPortConverser::read(unsigned timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    CBytes reply;
+    bool started = false;
+    char c = 0;
+    // The first byte: waited for in slices up to the read time-out.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (port_->readByte(static_cast<unsigned>(std::clamp<long long>(left, 0, kWaitSliceMs)), c))
+            break;
+        if (left <= static_cast<long long>(kWaitSliceMs))
+            return CmdResp<CBytes>(CmdRetType_::Timeout);
+        if (cancellable_->isCancelled())
+            return CmdResp<CBytes>(CmdRetType_::Cancel);
+    }
+    for (size_t count = 1;; ++count) {
+        if (count > kMaxReplyBytes)
+            return CmdResp<CBytes>::ok(std::move(reply));
+        if (!started) {
+            if (c == '=' || c == '!') {
+                started = true;
+                reply.push_back(static_cast<unsigned char>(c));
+            }
+        } else {
+            reply.push_back(static_cast<unsigned char>(c));
+            if (c == '\r')
+                return CmdResp<CBytes>::ok(std::move(reply));
+        }
+        if (!port_->readByte(kNextByteMs, c))
+            return CmdResp<CBytes>(CmdRetType_::Timeout);
+    }
+}
+
+}  // namespace Telk

@@ -1,0 +1,7 @@
+#include "link/udp/NetworkRoutingHelper.h"
+
+namespace Telk {
+
+void NetworkRoutingHelper::init() {}
+
+}  // namespace Telk

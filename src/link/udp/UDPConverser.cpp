@@ -1,0 +1,57 @@
+#include "link/udp/UDPConverser.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Telk {
+
+namespace {
+// Longest uninterrupted wait for a reply: a cancellation is seen within it.
+constexpr unsigned kWaitSliceMs = 25;
+}  // namespace
+
+UDPConverser::UDPConverser(std::shared_ptr<IUDP> udp, std::shared_ptr<IConnectionSettings> settings,
+                           std::shared_ptr<ICancellable> cancellable)
+    : udp_(std::move(udp)), settings_(std::move(settings)), cancellable_(std::move(cancellable))
+{
+}
+
+CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
+{
+    using Clock = std::chrono::steady_clock;
+    if (cancellable_->isCancelled())
+        return CmdResp<CBytes>(CmdRetType_::Cancel);
+    if (!(portClean_ && udp_->valid()) && !udp_->changeLocalPort())
+        return CmdResp<CBytes>(CmdRetType_::Timeout);
+    portClean_ = false;
+    udp_->clearReadBuffer();
+    const int retries = settings_->maxRetryCount();
+    const auto timeout = std::chrono::milliseconds(settings_->readTimeoutMsForType());
+    for (int attempt = 0;; ++attempt) {
+        if (cancellable_->isCancelled())
+            return CmdResp<CBytes>(CmdRetType_::Cancel);
+        if (!udp_->write(frame)) {
+            emit converseTimeout();
+            return CmdResp<CBytes>(CmdRetType_::Timeout);
+        }
+        const auto deadline = Clock::now() + timeout;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            CBytes reply = udp_->readWithin(static_cast<unsigned>(std::clamp<long long>(left, 0, kWaitSliceMs)));
+            if (!reply.empty()) {
+                portClean_ = attempt == 0;
+                return CmdResp<CBytes>::ok(std::move(reply));
+            }
+            if (left <= static_cast<long long>(kWaitSliceMs))
+                break;
+            if (cancellable_->isCancelled())
+                return CmdResp<CBytes>(CmdRetType_::Cancel);
+        }
+        if (attempt >= retries) {
+            emit converseTimeout();
+            return CmdResp<CBytes>(CmdRetType_::Timeout);
+        }
+    }
+}
+
+}  // namespace Telk

@@ -1,0 +1,179 @@
+#include "link/udp/UnixUDP.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <sstream>
+
+#include "core/MzLog.h"
+
+namespace Telk {
+
+namespace {
+
+sockaddr_in makeAddr(std::uint32_t hostOrderAddr, std::uint16_t port)
+{
+    sockaddr_in a;
+    std::memset(&a, 0, sizeof a);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(hostOrderAddr);
+    a.sin_port = htons(port);
+    return a;
+}
+
+std::string addrText(const sockaddr_in& a)
+{
+    char buf[INET_ADDRSTRLEN] = {0};
+    inet_ntop(AF_INET, &a.sin_addr, buf, sizeof buf);
+    return std::string(buf) + ":" + std::to_string(ntohs(a.sin_port));
+}
+
+}  // namespace
+
+UnixUDP::UnixUDP(std::string localAddress, UdpRemoteHost remote, std::uint16_t port, unsigned readTimeoutMs)
+    : localAddress_(std::move(localAddress)),
+      remote_(std::move(remote)),
+      port_(port),
+      readTimeoutMs_(std::max(readTimeoutMs, kMinReadTimeoutMs))
+{
+    Open();
+}
+
+UnixUDP::~UnixUDP() { Close(); }
+
+Nullable<std::uint32_t> UnixUDP::parseIPv4(const std::string& text)
+{
+    std::istringstream in(text);
+    std::uint32_t result = 0;
+    for (int i = 0; i < 4; ++i) {
+        long long n = -1;
+        if (!(in >> n) || n < 0 || n > 255)
+            return {};
+        result = (result << 8) | static_cast<std::uint32_t>(n);
+        if (in.peek() == '.')
+            in.get();
+    }
+    return result;
+}
+
+bool UnixUDP::Open()
+{
+    const Nullable<std::uint32_t> remote = parseIPv4(remote_.ip);
+    if (remote.isNull())
+        return false;
+    const Nullable<std::uint32_t> local = parseIPv4(localAddress_);
+
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    timeval tv;
+    tv.tv_sec = static_cast<time_t>(readTimeoutMs_ / 1000);
+    tv.tv_usec = static_cast<suseconds_t>((readTimeoutMs_ % 1000) * 1000);
+    const int one = 1;
+    const sockaddr_in bindAddr = makeAddr(local.valueOr(INADDR_ANY), 0);
+    if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0
+        || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0
+        || ::bind(fd, reinterpret_cast<const sockaddr*>(&bindAddr), sizeof bindAddr) != 0) {
+        ::close(fd);
+        return false;
+    }
+    remoteAddress_ = remote;
+    socket_ = fd;
+    return true;
+}
+
+void UnixUDP::Close()
+{
+    if (socket_.isNull())
+        return;
+    remoteAddress_.reset();
+    ::close(socket_.value());
+    socket_.reset();
+}
+
+bool UnixUDP::valid() { return socket_.hasValue(); }
+
+bool UnixUDP::write(const CBytes& bytes)
+{
+    const int fd = socket_.value();
+    const sockaddr_in to = makeAddr(remoteAddress_.value(), port_);
+    const ssize_t n = ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    if (n < 0) {
+        const int err = errno;
+        MzLog("UnixUDP::write() error: %s", std::strerror(err));
+        return false;
+    }
+    return n > 0;
+}
+
+CBytes UnixUDP::read() { return readWithin(readTimeoutMs_); }
+
+CBytes UnixUDP::readWithin(unsigned timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const int fd = socket_.value();
+    const std::uint32_t remote = remoteAddress_.value();
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    unsigned char buf[kMaxDatagram];
+    for (;;) {
+        // Waits against the deadline, not per datagram, so that a stream of
+        // strangers' datagrams cannot stretch the wait.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(std::max<long long>(left, 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return {};
+        sockaddr_in from;
+        socklen_t fromLen = sizeof from;
+        const ssize_t n =
+            ::recvfrom(fd, buf, sizeof buf, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLen);
+        if (n < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                return {};
+        } else if (fromLen >= sizeof from && from.sin_family == AF_INET && ntohl(from.sin_addr.s_addr) == remote
+                   && ntohs(from.sin_port) == port_) {
+            if (n > 0)
+                return CBytes(buf, static_cast<unsigned long>(n));
+        } else {
+            MzLog("UnixUDP: dropped a datagram of %d bytes from %s", static_cast<int>(n), addrText(from).c_str());
+        }
+        if (left <= 0)
+            return {};
+    }
+}
+
+void UnixUDP::clearReadBuffer()
+{
+    const int fd = socket_.value();
+    unsigned char one;
+    while (::recv(fd, &one, 1, MSG_PEEK | MSG_DONTWAIT) == 1)
+        ::recv(fd, &one, 1, MSG_DONTWAIT);
+}
+
+bool UnixUDP::changeLocalPort()
+{
+    Close();
+    return Open();
+}
+
+std::uint16_t UnixUDP::localPort() const
+{
+    if (socket_.isNull())
+        return 0;
+    sockaddr_in a;
+    socklen_t len = sizeof a;
+    if (::getsockname(socket_.value(), reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        return 0;
+    return ntohs(a.sin_port);
+}
+
+}  // namespace Telk

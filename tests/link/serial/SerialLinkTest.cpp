@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <chrono>
+#include <thread>
+
+#include "core/ControlledCancellable.h"
+#include "core/NullCancellable.h"
+#include "core/TCCancellable.h"
+#include "link/converse/ConverserTimeoutForwarder.h"
+#include "link/fakes/LinkTestUtil.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+using SteadyClock = std::chrono::steady_clock;
+
+TEST(QtSerialPort, ClosedPortRefusesEverything)
+{
+    QtSerialPort port("/nonexistent/tty");
+    char c = 0;
+    bool cts = false;
+    EXPECT_FALSE(port.valid());
+    EXPECT_FALSE(port.write(CBytes(":e1\r")));
+    EXPECT_FALSE(port.readByte(10, c));
+    EXPECT_FALSE(port.setBaudRate(9600));
+    EXPECT_FALSE(port.setRTS(true));
+    EXPECT_FALSE(port.isCTSSet(cts));
+    port.clearReadBuffer();
+    port.open();  // a name that does not exist leaves it closed
+    EXPECT_FALSE(port.valid());
+
+    EXPECT_TRUE(hasISerialPortImpl());
+    EXPECT_TRUE(iSerialPortImpl_needsPortName());
+    EXPECT_TRUE(enumerateSerialPorts().empty());
+}
+
+TEST(QtSerialPort, BuffersWhatOneWaitFetches)
+{
+    FakePtyController fake;
+    QtSerialPort port(fake.slavePath());
+    port.open();
+    ASSERT_TRUE(port.valid());
+    EXPECT_TRUE(port.setBaudRate(9600));
+    char c = 0;
+    EXPECT_FALSE(port.readByte(30, c));  // nothing there: false after the wait
+
+    fake.inject("ABC");
+    ASSERT_TRUE(port.readByte(2000, c));
+    EXPECT_EQ(c, 'A');
+    port.open();  // already open: keeps the port and its buffer
+    ASSERT_TRUE(port.readByte(0, c));  // served from the buffer, no wait
+    EXPECT_EQ(c, 'B');
+
+    fake.inject("DEF");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    port.clearReadBuffer();  // drops the buffered "C" and the pending "DEF"
+    EXPECT_FALSE(port.readByte(30, c));
+
+    ASSERT_TRUE(port.write(CBytes(":e1\r")));
+    ASSERT_TRUE(port.readByte(2000, c));
+    EXPECT_EQ(c, '=');
+    port.close();
+    EXPECT_FALSE(port.valid());
+    EXPECT_FALSE(port.readByte(0, c));
+}
+
+TEST(SerialLink, RepliesThroughNoise)
+{
+    struct Case { const char* noise; CmdRetType_::E type; const char* reply; };
+    const Case cases[] = {
+        {"xx", CmdRetType_::Ok, "=032710\r"},
+        {"\r\r", CmdRetType_::Ok, "=032710\r"},
+        {"", CmdRetType_::Ok, "=032710\r"},
+    };
+    for (const auto& c : cases) {
+        FakePtyController fake;
+        FakeMotorController::Model m;
+        m.noisePrefix = c.noise;
+        fake.setModel(m);
+        LinkStack s = makeSerialStack(fake, makeSettings(500, 2));
+        const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
+        EXPECT_EQ(r.ret.type, c.type) << c.noise;
+        EXPECT_EQ(r.value().StdString(), c.reply) << c.noise;
+    }
+}
+
+TEST(SerialLink, RefusalIsNakWithItsCode)
+{
+    FakePtyController fake;
+    fake.setHandler([](const std::string&) { return FakeReply{std::string("!0\r"), 0}; });
+    LinkStack s = makeSerialStack(fake, makeSettings(500, 2));
+    const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS2, 'J'));
+    EXPECT_EQ(r.ret.type, CmdRetType_::Nak);
+    EXPECT_EQ(r.value().StdString(), "!0\r");
+    EXPECT_EQ(fake.frames(), (std::vector<std::string>{":J2"}));
+}
+
+TEST(SerialLink, SilentPeerIsResentThenTimesOut)
+{
+    FakePtyController fake;
+    fake.setMode(FakeMotorController::Mode::Silent);
+    LinkStack s = makeSerialStack(fake, makeSettings(40, 2));
+    ConverserTimeoutForwarder fwd;
+    fwd.set(s.sl);
+    QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
+
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(fake.countFrames(":e1"), 3);
+    EXPECT_EQ(timeouts.count(), 1);
+    EXPECT_TRUE(fwd.timedout());
+
+    fake.setMode(FakeMotorController::Mode::Answer);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Ok);
+    EXPECT_FALSE(fwd.timedout());
+}
+
+TEST(SerialLink, FailedWriteTimesOutWithoutSignal)
+{
+    auto port = makeISerialPort("/nonexistent/tty");  // never opened
+    LinkStack s = stackOver(
+        std::make_shared<TelkSerialPortConverser>(makeSettings(40, 2), port, std::make_shared<NullCancellable>()));
+    QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+    EXPECT_EQ(timeouts.count(), 0);
+}
+
+// A line that never ends a reply cannot hold the link.
+TEST(SerialLink, EndlessNoiseIsRejected)
+{
+    FakePtyController fake;
+    fake.setHandler([](const std::string&) { return FakeReply{std::string(4000, 'x'), 0}; });
+    LinkStack s = makeSerialStack(fake, makeSettings(500, 0));
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Other);
+}
+
+TEST(SerialLink, CallingThreadsTokenEndsAWaitEarly)
+{
+    FakePtyController fake;
+    fake.setMode(FakeMotorController::Mode::Silent);
+    auto tc = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    LinkStack s = makeSerialStack(fake, makeSettings(10000, 0), nullptr, tc);
+
+    auto mine = std::make_shared<ControlledCancellable>();
+    tc->setCancellable(mine);
+    std::thread canceller([mine] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        mine->cancel();
+    });
+    const auto t0 = SteadyClock::now();
+    const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t0).count();
+    canceller.join();
+    tc->setCancellable(nullptr);
+
+    EXPECT_EQ(r.ret.type, CmdRetType_::Cancel);
+    EXPECT_LT(elapsed, 5000);  // the read time-out alone is 10 s
+    EXPECT_EQ(fake.countFrames(":e1"), 1);
+}

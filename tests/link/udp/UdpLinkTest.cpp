@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSignalSpy>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/ControlledCancellable.h"
+#include "core/NullCancellable.h"
+#include "core/TCCancellable.h"
+#include "link/converse/ConverserTimeoutForwarder.h"
+#include "link/fakes/LinkTestUtil.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+long long msSince(SteadyClock::time_point t0)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t0).count();
+}
+
+// A plain loopback socket playing the mount by hand.
+struct PeerSocket {
+    int fd;
+    std::uint16_t port = 0;
+    PeerSocket()
+    {
+        fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+        timeval tv{2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    }
+    ~PeerSocket() { ::close(fd); }
+    // Receives one datagram; returns the sender's port (0 on time-out).
+    std::uint16_t receive(std::string* text = nullptr)
+    {
+        char buf[1500];
+        sockaddr_in from{};
+        socklen_t len = sizeof from;
+        const ssize_t n = ::recvfrom(fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
+        if (n < 0)
+            return 0;
+        if (text)
+            text->assign(buf, static_cast<size_t>(n));
+        return ntohs(from.sin_port);
+    }
+    void sendTo(std::uint16_t toPort, const std::string& s)
+    {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(toPort);
+        ::sendto(fd, s.data(), s.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    }
+};
+
+}  // namespace
+
+TEST(UnixUDP, ParsesDottedQuads)
+{
+    struct Case { const char* text; bool valid; std::uint32_t addr; };
+    const Case cases[] = {
+        {"192.168.4.1", true, 0xC0A80401},
+        {"10.0.0.1abc", true, 0x0A000001},
+        {" 127.0.0.1", true, 0x7F000001},
+        {"0.0.0.0", true, 0},
+        {"192.168.4", false, 0},
+        {"256.1.1.1", false, 0},
+        {"-1.2.3.4", false, 0},
+        {"", false, 0},
+        {"a.b.c.d", false, 0},
+    };
+    for (const auto& c : cases) {
+        const Nullable<std::uint32_t> r = UnixUDP::parseIPv4(c.text);
+        EXPECT_EQ(r.hasValue(), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(r.value(), c.addr) << c.text;
+        }
+    }
+}
+
+TEST(UnixUDP, OpensOnlyWithAUsableRemote)
+{
+    PeerSocket peer;
+    UnixUDP anyLocal("", UdpRemoteHost{"127.0.0.1", ""}, peer.port, 200);
+    EXPECT_TRUE(anyLocal.valid());
+    UnixUDP boundLocal("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, peer.port, 200);
+    EXPECT_TRUE(boundLocal.valid());
+    EXPECT_NE(boundLocal.localPort(), 0);
+
+    UnixUDP badRemote("", UdpRemoteHost{"192.168.4", ""}, peer.port, 200);
+    EXPECT_FALSE(badRemote.valid());
+    EXPECT_FALSE(badRemote.changeLocalPort());
+    EXPECT_THROW(badRemote.write(CBytes(":e1\r")), std::logic_error);
+}
+
+// A zero read time-out would make the socket wait forever for a silent peer.
+TEST(UnixUDP, ZeroReadTimeoutStillEnds)
+{
+    PeerSocket peer;
+    UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, peer.port, 0);
+    EXPECT_EQ(udp.readTimeoutMs(), UnixUDP::kMinReadTimeoutMs);
+    ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+    EXPECT_TRUE(udp.read().empty());
+}
+
+TEST(UnixUDP, AcceptsRepliesOnlyFromTheMount)
+{
+    PeerSocket mount;
+    PeerSocket stranger;
+    LogCapture log;
+    UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 300);
+    ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+    const std::uint16_t local = mount.receive();
+    ASSERT_NE(local, 0);
+
+    stranger.sendTo(local, "=000000\r");
+    EXPECT_TRUE(udp.read().empty());
+    EXPECT_TRUE(log.contains("UnixUDP: dropped a datagram of 8 bytes from 127.0.0.1:"));
+
+    stranger.sendTo(local, "=111111\r");
+    mount.sendTo(local, "=032710\r");
+    EXPECT_EQ(udp.read().StdString(), "=032710\r");
+}
+
+TEST(UnixUDP, ClearsQueuedDatagramsAndForgetsTheOldPort)
+{
+    PeerSocket mount;
+    UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 300);
+    ASSERT_TRUE(udp.write(CBytes("a")));
+    const std::uint16_t first = mount.receive();
+    for (const char* s : {"1", "2", "3"})
+        mount.sendTo(first, s);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let loopback deliver
+    udp.clearReadBuffer();
+    EXPECT_TRUE(udp.readWithin(0).empty());
+
+    ASSERT_TRUE(udp.changeLocalPort());
+    mount.sendTo(first, "stale");
+    ASSERT_TRUE(udp.write(CBytes("b")));
+    const std::uint16_t second = mount.receive();
+    EXPECT_NE(second, first);
+    mount.sendTo(second, "fresh");
+    EXPECT_EQ(udp.read().StdString(), "fresh");
+}
+
+TEST(UdpLink, AnswersAndGarbage)
+{
+    FakeUdpController fake;
+    LinkStack s = makeUdpStack(fake, makeSettings(200, 2));
+    const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    ASSERT_EQ(r.ret.type, CmdRetType_::Ok);
+    EXPECT_EQ(r.value().StdString(), "=032710\r");
+
+    fake.setMode(FakeMotorController::Mode::Garbage);
+    const CmdResp<CBytes> g = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    EXPECT_EQ(g.ret.type, CmdRetType_::Other);
+    EXPECT_EQ(g.value().StdString(), "ok");
+    EXPECT_EQ(fake.frameCount(), 2);  // a reply, even a bad one, is never resent
+}
+
+TEST(UdpLink, SilentPeerIsResentThenTimesOut)
+{
+    FakeUdpController fake;
+    fake.setMode(FakeMotorController::Mode::Silent);
+    LinkStack s = makeUdpStack(fake, makeSettings(40, 2));
+    auto fwd = std::make_shared<ConverserTimeoutForwarder>();
+    fwd->set(s.sl);
+    QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
+
+    const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    EXPECT_EQ(r.ret.type, CmdRetType_::Timeout);
+    EXPECT_FALSE(r.valid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the last frame land
+    EXPECT_EQ(fake.countFrames(":e1"), 3);
+    EXPECT_EQ(timeouts.count(), 1);
+    EXPECT_TRUE(fwd->timedout());
+
+    fake.setMode(FakeMotorController::Mode::Answer);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Ok);
+    EXPECT_FALSE(fwd->timedout());
+    EXPECT_EQ(timeouts.count(), 1);
+}
+
+TEST(UdpLink, LateReplyWithinTheRetriesIsTaken)
+{
+    FakeUdpController fake;
+    fake.setMode(FakeMotorController::Mode::Late, 150);
+    LinkStack s = makeUdpStack(fake, makeSettings(100, 5));
+    const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    ASSERT_EQ(r.ret.type, CmdRetType_::Ok);
+    EXPECT_EQ(r.value().StdString(), "=032710\r");
+    EXPECT_GE(fake.countFrames(":e1"), 2);
+}
+
+// Exchange one needs a resend; the mount's late answer to the resent frame
+// then arrives while exchange two waits, and must not pass for its reply.
+TEST(UdpLink, LateReplyToAnEarlierExchangeIsNeverTaken)
+{
+    FakeUdpController fake;
+    std::atomic<int> versionAsked{0};
+    fake.setHandler([&](const std::string& f) {
+        if (f == ":e1")
+            return FakeReply{fake.modelReply(f) + "\r", ++versionAsked == 1 ? 160 : 200};
+        return FakeReply{fake.modelReply(f) + "\r", 300};
+    });
+    LinkStack s = makeUdpStack(fake, makeSettings(100, 6));
+
+    const CmdResp<CBytes> first = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    ASSERT_EQ(first.ret.type, CmdRetType_::Ok);
+    ASSERT_GE(versionAsked.load(), 2);
+    const CmdResp<CBytes> second = s.telk->converse(TelkCmd(AXIS1, 'a'));
+    ASSERT_EQ(second.ret.type, CmdRetType_::Ok);
+    EXPECT_EQ(second.value().StdString(), "=00803E\r");  // 4096000, not the stale "=032710"
+}
+
+// After a clean exchange the link keeps its port; commands keep working
+// and each gets its own reply.
+TEST(UdpLink, ConsecutiveCleanExchangesGetTheirOwnReplies)
+{
+    FakeUdpController fake;
+    LinkStack s = makeUdpStack(fake, makeSettings(500, 2));
+    for (int i = 0; i < 20; ++i) {
+        const AXISID axis = i % 2 ? AXIS2 : AXIS1;
+        FakeMotorController::Model m;
+        m.stepsPerRev[axis] = 1000 + i;
+        fake.setModel(m);
+        const CmdResp<int> r = s.telk->converseReadInt(TelkCmd(axis, 'a'));
+        ASSERT_EQ(r.ret.type, CmdRetType_::Ok);
+        EXPECT_EQ(r.value(), 1000 + i);
+    }
+    EXPECT_EQ(fake.frameCount(), 20);
+}
+
+TEST(UdpLink, StrangerAnsweringIsNotTheMount)
+{
+    FakeUdpController fake;
+    fake.setAnswerFromOtherPort(true);
+    LinkStack s = makeUdpStack(fake, makeSettings(40, 1));
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+}
+
+TEST(UdpLink, UnusableSocketTimesOutWithoutSignal)
+{
+    auto settings = makeSettings(40, 2);
+    auto udp = std::make_shared<UnixUDP>("", UdpRemoteHost{"not an address", ""}, 11880, 40);
+    LinkStack s = stackOver(std::make_shared<UDPConverser>(udp, settings, std::make_shared<NullCancellable>()));
+    QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+    EXPECT_EQ(timeouts.count(), 0);
+}
+
+TEST(UdpLink, RefusedSendTimesOutWithSignal)
+{
+    struct NoSend : IUDP {
+        int writes = 0;
+        bool valid() override { return true; }
+        bool write(const CBytes&) override { return ++writes, false; }
+        CBytes read() override { return {}; }
+        void clearReadBuffer() override {}
+        bool changeLocalPort() override { return true; }
+        CBytes readWithin(unsigned) override { return {}; }
+    };
+    auto udp = std::make_shared<NoSend>();
+    LinkStack s = stackOver(std::make_shared<UDPConverser>(udp, makeSettings(40, 2), std::make_shared<NullCancellable>()));
+    QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+    EXPECT_EQ(udp->writes, 1);
+    EXPECT_EQ(timeouts.count(), 1);
+}
+
+TEST(UdpLink, CancelledTokenSendsNothing)
+{
+    FakeUdpController fake;
+    auto token = std::make_shared<ControlledCancellable>();
+    token->cancel();
+    LinkStack s = makeUdpStack(fake, makeSettings(40, 2), token);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Cancel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(fake.frameCount(), 0);
+}
+
+// The link holds a thread-context token, as in the application; the calling
+// thread's own token, cancelled from elsewhere, ends a long wait early.
+TEST(UdpLink, CallingThreadsTokenEndsAWaitEarly)
+{
+    FakeUdpController fake;
+    fake.setMode(FakeMotorController::Mode::Silent);
+    auto tc = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    LinkStack s = makeUdpStack(fake, makeSettings(10000, 0), tc);
+
+    auto mine = std::make_shared<ControlledCancellable>();
+    tc->setCancellable(mine);
+    std::thread canceller([mine] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        mine->cancel();
+    });
+    const auto t0 = SteadyClock::now();
+    const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    const long long elapsed = msSince(t0);
+    canceller.join();
+    tc->setCancellable(nullptr);
+
+    EXPECT_EQ(r.ret.type, CmdRetType_::Cancel);
+    EXPECT_LT(elapsed, 5000);  // the read time-out alone is 10 s
+    EXPECT_FALSE(s.sl->timedout());
+}
