@@ -12,6 +12,8 @@
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/IPerMountData.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -40,4 +42,18 @@ struct HandleControllerListenerForeign {
     Q_GADGET
     QML_FOREIGN(Telk::HandleControllerListener)
     QML_NAMED_ELEMENT(HandleControllerListener)
+};
+
+struct IAlignmentDataContainerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IAlignmentDataContainer)
+    QML_NAMED_ELEMENT(IAlignmentDataContainer)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IPerMountDataForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IPerMountData)
+    QML_NAMED_ELEMENT(IPerMountData)
+    QML_UNCREATABLE("made by start-up")
 };

@@ -19,11 +19,11 @@ public:
 
 private:
     explicit TransportCipher(const unsigned char* key, std::size_t keyLen);
-    unsigned char next();
+    // Calls f(p, k) for p = 0 .. n - 1 with the keystream byte k.
+    template <typename F>
+    void stream(std::size_t n, F f);
 
     unsigned char s_[256];
-    unsigned i_ = 0;
-    unsigned j_ = 0;
 };
 
 }  // namespace Telk

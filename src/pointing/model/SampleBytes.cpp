@@ -1,9 +1,22 @@
 #include "pointing/model/SampleBytes.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Telk {
 
 namespace {
 constexpr std::size_t kSampleSize = 32;
+
+double readDoubleLE(const unsigned char* p)
+{
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | p[i];
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
 
 void appendDouble(std::vector<unsigned char>& out, double d)
 {
@@ -32,11 +45,12 @@ std::vector<AlignSamplePair> samplesFromBytes(const CBytes& bytes)
         return out;
     out.reserve(bytes.size() / kSampleSize);
     for (std::size_t p = 0; p < bytes.size(); p += kSampleSize) {
+        const unsigned char* d = bytes.data() + p;
         AlignSamplePair s;
-        s.observed.coord1 = bytes.SliceLen(p, 8).BytesLE_Double();
-        s.observed.coord2 = bytes.SliceLen(p + 8, 8).BytesLE_Double();
-        s.axis.coord1 = bytes.SliceLen(p + 16, 8).BytesLE_Double();
-        s.axis.coord2 = bytes.SliceLen(p + 24, 8).BytesLE_Double();
+        s.observed.coord1 = readDoubleLE(d);
+        s.observed.coord2 = readDoubleLE(d + 8);
+        s.axis.coord1 = readDoubleLE(d + 16);
+        s.axis.coord2 = readDoubleLE(d + 24);
         out.push_back(std::move(s));
     }
     return out;
