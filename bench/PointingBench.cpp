@@ -11,28 +11,18 @@
 #include <memory>
 #include <vector>
 
+#include "pointing/PointingTestSupport.h"
 #include "pointing/format/TransportAlignmentData.h"
 #include "pointing/model/Alignment.h"
 #include "pointing/model/DefaultAlignmentData.h"
 
 using namespace Telk;
+using pointingtest::rotation;
 
 namespace {
 
 constexpr double kDeg = M_PI / 180.0;
 constexpr double kTerm = 10.0 / 60.0 * kDeg;
-
-CMatrix rotation(int axis, double a)
-{
-    const double c = std::cos(a), s = std::sin(a);
-    CMatrix m = CMatrix::DiagMatrix(1.0);
-    const int i = (axis + 1) % 3, j = (axis + 2) % 3;
-    m.at(i, i) = c;
-    m.at(i, j) = -s;
-    m.at(j, i) = s;
-    m.at(j, j) = c;
-    return m;
-}
 
 std::shared_ptr<Nullable<ALIGNMENT_DATA>> tiltedModel(MountMode_::E mode)
 {

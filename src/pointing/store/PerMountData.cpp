@@ -28,7 +28,7 @@ void PerMountData::setSpeedFineAdjustmentFactor(double f)
         std::lock_guard<std::mutex> lock(mutex_);
         if (speedFactor_.get() == f)
             return;
-        speedFactor_.set(f);
+        speedFactor_.write(f);
     }
     emit speedChanged();
 }
@@ -63,8 +63,8 @@ bool PerMountData::adopt(const MountIdentity& identity, bool& speedChangedByDrop
     parkAxis1_.drop();
     parkAxis2_.drop();
     alignData_.drop();
-    lastMcv_.set(identity.mcVersionNumber());
-    lastMountMode_.set(static_cast<int>(identity.mountMode));
+    lastMcv_.write(identity.mcVersionNumber());
+    lastMountMode_.write(static_cast<int>(identity.mountMode));
     speedChangedByDrop = speedFactor_.get() != speedBefore;
     return false;
 }
@@ -108,8 +108,8 @@ void PerMountData::setParkData(const Nullable<U_ASTRO_COORD>& park)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (park) {
-        parkAxis1_.set(park.value().coord1);
-        parkAxis2_.set(park.value().coord2);
+        parkAxis1_.write(park.value().coord1);
+        parkAxis2_.write(park.value().coord2);
     } else {
         parkAxis1_.drop();
         parkAxis2_.drop();
@@ -131,9 +131,9 @@ Nullable<TransportAlignmentData> PerMountData::alignmentData()
 void PerMountData::storeAlignmentData(const TransportAlignmentData& tad)
 {
     if (!tad.alignmentData.alignMethod && tad.samples.samples.empty())
-        alignData_.set("");
+        alignData_.write("");
     else
-        alignData_.set(tad.toString(TransportCipherSettings::read(store_.get())));
+        alignData_.write(tad.toString(TransportCipherSettings::read(store_.get())));
 }
 
 void PerMountData::setAlignmentData(const TransportAlignmentData& tad)

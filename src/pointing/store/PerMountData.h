@@ -5,7 +5,7 @@
 
 #include "core/IKVStore.h"
 #include "pointing/store/IPerMountData.h"
-#include "pointing/store/KVCachedSetting.h"
+#include "pointing/store/KVCachedString.h"
 
 namespace Telk {
 
