@@ -3,6 +3,8 @@
 #include <QtQml/qqml.h>
 
 #include "net/AppServerState.h"
+#include "wifi/WMLimit.h"
+#include "wifi/WMState.h"
 
 namespace Telk {
 
@@ -15,6 +17,8 @@ void registerMirazonEnums()
     const char* uri = "Telk.Mirazon";
     const QString why = QStringLiteral("enumeration only");
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
+    qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
+    qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
 }
 
 }  // namespace Telk

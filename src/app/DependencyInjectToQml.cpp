@@ -27,6 +27,7 @@
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/QtLocationSensor.h"
+#include "wifi/WifiConfig.h"
 
 namespace Telk {
 
@@ -64,6 +65,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
     auto mzaServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mza.port", 11881, false);
 
+    // No mount connection holds a Wi-Fi planner yet: every read and write
+    // of the page finds no module and does nothing.
+    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
+
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
     auto handleController = std::make_shared<HandleController>();
@@ -83,6 +88,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_locationOpenSetting"), std::make_shared<OpenLocationSetting>()},
         {QStringLiteral("inj_bluetoothOpenSetting"), std::make_shared<OpenBluetoothSetting>()},
+        {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},

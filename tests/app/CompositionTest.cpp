@@ -61,7 +61,7 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
                              "inj_locationSensor", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_appCore",
                              "inj_sunVisibility", "inj_toastManagerUIStub", "inj_connectSettings",
                              "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
-                             "inj_handleControllerListener"})
+                             "inj_handleControllerListener", "inj_wifiConfig"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     injectToQml(engine.rootContext(), injections, keepAlive);

@@ -24,6 +24,16 @@ bool FakeWifiConnection::rejoin(bool viaStation)
     return true;
 }
 
+void FakeWifiConnection::drop()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        planner_.reset();
+    }
+    ++drops_;
+    emit wifiChanged_q();
+}
+
 int FakeWifiConnection::receivedCount(const QString& commandStart) const
 {
     return module_->receivedCount(commandStart.toStdString());
@@ -43,11 +53,8 @@ void FakeWifiConnection::reset(int mode, bool viaStation)
     module_->clearReceived();
     if ((viaStation && rejoin(true)) || rejoin(false))
         return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        planner_.reset();
-    }
-    emit wifiChanged_q();
+    std::lock_guard<std::mutex> lock(mutex_);
+    planner_.reset();
 }
 
 bool FakeWifiConnection::hasWifi() const { return planner() != nullptr; }
@@ -70,15 +77,8 @@ WifiConfigLink FakeWifiConnection::link()
             return self->planner();
         },
         [weak]() {
-            auto self = weak.lock();
-            if (!self)
-                return;
-            {
-                std::lock_guard<std::mutex> lock(self->mutex_);
-                self->planner_.reset();
-            }
-            ++self->drops_;
-            emit self->wifiChanged_q();
+            if (auto self = weak.lock())
+                self->drop();
         },
     };
 }

@@ -31,7 +31,13 @@ public:
     // The user joins the module's access point or the station's network and
     // connects the mount again; false when that network is not there.
     Q_INVOKABLE bool rejoin(bool viaStation);
+    // The link is lost (the mount connection drops its planner).
+    Q_INVOKABLE void drop();
     Q_INVOKABLE int receivedCount(const QString& commandStart) const;
+    // The module stops answering commands that start with the text, or
+    // answers them again.
+    Q_INVOKABLE void silence(const QString& commandStart) { module_->silence(commandStart.toStdString()); }
+    Q_INVOKABLE void unsilence(const QString& commandStart) { module_->unsilence(commandStart.toStdString()); }
     // A fresh module in access-point mode (1: station only, 3: both), the
     // network "home" (password "home-pass-1") and "club" ("dark-sky-1")
     // in range, the station joined to "home" unless access point only;
