@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "pointing/corrections/PaeAlgorithmEx.h"
+#include "pointing/corrections/ExpectParam.h"
 #include "pointing/corrections/PaeSampleFixtures.h"
 
 using namespace Telk;
@@ -24,16 +25,7 @@ TEST(PaeAlgorithmEx, ParameterRanges)
     };
     for (const auto& c : cases) {
         PaeAlgorithmEx ex(sampleList());
-        if (c.accepted) {
-            EXPECT_NO_THROW(ex.setParam({{c.key, c.value}})) << c.key << "=" << c.value;
-            continue;
-        }
-        try {
-            ex.setParam({{c.key, c.value}});
-            ADD_FAILURE() << c.key << "=" << c.value << " accepted";
-        } catch (const std::out_of_range& e) {
-            EXPECT_STREQ(e.what(), c.key);
-        }
+        Telk::Test::expectParam(ex, c.key, c.value, c.accepted);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "pointing/corrections/PaeAlgorithmIn.h"
+#include "pointing/corrections/ExpectParam.h"
 #include "pointing/corrections/PaeSampleFixtures.h"
 
 using namespace Telk;
@@ -32,16 +33,7 @@ TEST(PaeAlgorithmIn, RegionCountRange)
     } cases[] = {{"1", false}, {"2", true}, {"360", true}, {"361", false}, {"-24", false}};
     for (const auto& c : cases) {
         PaeAlgorithmIn in(sampleList());
-        if (c.accepted) {
-            EXPECT_NO_THROW(in.setParam({{"regions", c.value}})) << c.value;
-            continue;
-        }
-        try {
-            in.setParam({{"regions", c.value}});
-            ADD_FAILURE() << c.value << " accepted";
-        } catch (const std::out_of_range& e) {
-            EXPECT_STREQ(e.what(), "regions");
-        }
+        Telk::Test::expectParam(in, "regions", c.value, c.accepted);
     }
 }
 
