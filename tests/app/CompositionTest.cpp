@@ -134,6 +134,12 @@ TEST_F(Composition, PagesReachTheirObjects)
 // application starts all the same and its peripherals stay idle.
 TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
 {
+    {
+        // A damaged key map must not stop the start either.
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({ "gamepad_keymap": "%%% not Base64" })");
+    }
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
     EXPECT_EQ(qmlValue("inj_handleControllerListener.getEvents()").toInt(), 0);
     EXPECT_EQ(qmlValue("inj_oriSensor.azAltString").toString(), QString());
@@ -154,6 +160,11 @@ TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
     });
     EXPECT_EQ(answers, 1);  // without a compass, at once
     EXPECT_FALSE(present);
+
+    // The default key map replaced the damaged one.
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(QJsonDocument::fromJson(file.readAll()).object().value("gamepad_keymap").toString(), "%%% not Base64");
 }
 
 // "--emulator" makes this run use the emulated mount without touching the

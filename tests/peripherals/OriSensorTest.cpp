@@ -245,9 +245,12 @@ TEST_F(OriSensorTest, PeriodicUpdatingKeepsTheSensorsOnUntilNoOneWaits)
 {
     auto sensor = makeSensor(Qt::PortraitOrientation, 0);
     QSignalSpy periodic(sensor.get(), &IOriSensor::periodicUpdatingChanged);
+    QSignalSpy changed(sensor.get(), &IOriSensor::sensorChanged);
     sensor->requestPeriodicUpdate(true);
     EXPECT_TRUE(sensor->periodicUpdating());
     EXPECT_EQ(periodic.count(), 1);
+    // Pages re-read the text on the timer's beat.
+    EXPECT_TRUE(changed.wait(1000));
 
     // Served requests leave the sensors on while periodic updating is on.
     sensor->requestOne(record());
