@@ -20,46 +20,37 @@ CameraSettings::CameraSettings(std::shared_ptr<IKVStore> store, QObject* parent)
 
 CameraSettings::~CameraSettings() = default;
 
-double CameraSettings::storedExposureTime() const
+namespace {
+
+double load(const IKVStore& store, const char* key, double def) { return store.loadDouble(key, def); }
+int load(const IKVStore& store, const char* key, int def) { return store.loadInt(key, def); }
+void save(IKVStore& store, const char* key, double v) { store.saveDouble(key, v); }
+void save(IKVStore& store, const char* key, int v) { store.saveInt(key, v); }
+
+// The stored value, read from the store the first time only.
+template <typename T>
+T cached(const std::shared_ptr<IKVStore>& store, Nullable<T>& cache, const char* key, T def)
 {
-    if (exposureTime_.isNull())
-        exposureTime_ = store_ ? store_->loadDouble(kExposureKey, kDefaultExposure) : kDefaultExposure;
-    return exposureTime_.value();
+    if (cache.isNull())
+        cache = store ? load(*store, key, def) : def;
+    return cache.value();
 }
 
-void CameraSettings::storeExposureTime(double seconds)
+template <typename T>
+void store(const std::shared_ptr<IKVStore>& store, Nullable<T>& cache, const char* key, T value)
 {
-    if (store_)
-        store_->saveDouble(kExposureKey, seconds);
-    exposureTime_ = seconds;
+    if (store)
+        save(*store, key, value);
+    cache = value;
 }
 
-double CameraSettings::storedIso() const
-{
-    if (iso_.isNull())
-        iso_ = store_ ? store_->loadDouble(kIsoKey, kDefaultIso) : kDefaultIso;
-    return iso_.value();
-}
+}  // namespace
 
-void CameraSettings::storeIso(double iso)
-{
-    if (store_)
-        store_->saveDouble(kIsoKey, iso);
-    iso_ = iso;
-}
-
-int CameraSettings::storedPoints() const
-{
-    if (points_.isNull())
-        points_ = store_ ? store_->loadInt(kPointsKey, kDefaultPoints) : kDefaultPoints;
-    return points_.value();
-}
-
-void CameraSettings::storePoints(int points)
-{
-    if (store_)
-        store_->saveInt(kPointsKey, points);
-    points_ = points;
-}
+double CameraSettings::storedExposureTime() const { return cached(store_, exposureTime_, kExposureKey, kDefaultExposure); }
+void CameraSettings::storeExposureTime(double seconds) { store(store_, exposureTime_, kExposureKey, seconds); }
+double CameraSettings::storedIso() const { return cached(store_, iso_, kIsoKey, kDefaultIso); }
+void CameraSettings::storeIso(double iso) { store(store_, iso_, kIsoKey, iso); }
+int CameraSettings::storedPoints() const { return cached(store_, points_, kPointsKey, kDefaultPoints); }
+void CameraSettings::storePoints(int points) { store(store_, points_, kPointsKey, points); }
 
 }  // namespace Telk
