@@ -6,6 +6,7 @@
 #include "astro/AppCore.h"
 #include "astro/AstroCalc.h"
 #include "astro/Location2.h"
+#include "astro/MagneticDeclination.h"
 #include "astro/PolarScopeInfo.h"
 #include "astro/PolarScopePaintedItem.h"
 #include "astro/QAstroFormat.h"
@@ -26,6 +27,7 @@
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
+#include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
 
 namespace Telk {
@@ -51,6 +53,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
+    auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -87,6 +91,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
         {QStringLiteral("inj_appVersion"), appVersion},
+        {QStringLiteral("inj_oriSensor"), oriSensor},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},
