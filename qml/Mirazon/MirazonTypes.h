@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
+#include "catalog/ICatalogSettings.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
@@ -40,4 +41,11 @@ struct HandleControllerListenerForeign {
     Q_GADGET
     QML_FOREIGN(Telk::HandleControllerListener)
     QML_NAMED_ELEMENT(HandleControllerListener)
+};
+
+struct ICatalogSettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogSettings)
+    QML_NAMED_ELEMENT(ICatalogSettings)
+    QML_UNCREATABLE("made by start-up")
 };
