@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
+#include "catalog/ICatalogSettings.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
@@ -47,5 +48,12 @@ struct IOriSensorForeign {
     Q_GADGET
     QML_FOREIGN(Telk::IOriSensor)
     QML_NAMED_ELEMENT(IOriSensor)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ICatalogSettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogSettings)
+    QML_NAMED_ELEMENT(ICatalogSettings)
     QML_UNCREATABLE("made by start-up")
 };

@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 
 #include "app/ConnectionTypeRunOverride.h"
+#include "astro/AltRange.h"
 #include "astro/AppCore.h"
 #include "astro/AstroCalc.h"
 #include "astro/Location2.h"
@@ -13,6 +14,7 @@
 #include "astro/QAstroFormatSettings.h"
 #include "astro/SolarSystem.h"
 #include "astro/SunVisibility.h"
+#include "catalog/CatalogSettings.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
@@ -45,6 +47,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto clock = std::make_shared<CRealClock>();
     auto astroClock = std::make_shared<AstroClock>(clock);
     auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
+    auto altRange = std::make_shared<AltRange>(kvStore);
     auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
     auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
@@ -52,6 +55,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
+    auto catalogSettings = std::make_shared<CatalogSettings>(kvStore, clock, altRange, astroCalc, sunVisibility);
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
@@ -83,6 +87,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
         {QStringLiteral("inj_appCore"), appCore},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
+        {QStringLiteral("inj_catalogSettings"), catalogSettings},
+        {QStringLiteral("inj_altRange"), altRange},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_locationOpenSetting"), std::make_shared<OpenLocationSetting>()},

@@ -62,7 +62,8 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
                              "inj_locationSensor", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_appCore",
                              "inj_sunVisibility", "inj_toastManagerUIStub", "inj_connectSettings",
                              "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
-                             "inj_oriSensor", "inj_handleControllerListener"})
+                             "inj_oriSensor", "inj_handleControllerListener", "inj_catalogSettings",
+                             "inj_altRange"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     injectToQml(engine.rootContext(), injections, keepAlive);
@@ -128,6 +129,9 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_locationSensor.active").toBool(), false);
     EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::UDP));
     EXPECT_EQ(qmlValue("typeof inj_sunVisibility.sunAboveHorizon()").toString(), "boolean");
+    EXPECT_EQ(qmlValue("inj_catalogSettings.maxStarVmag").toDouble(), 2.0);
+    EXPECT_EQ(qmlValue("inj_catalogSettings.enableAltRangeViewFilter").toBool(), true);
+    EXPECT_DOUBLE_EQ(qmlValue("inj_altRange.maxAlt").toDouble(), 75 * M_PI / 180);
 }
 
 // This machine has no game controller, orientation sensor or camera: the
