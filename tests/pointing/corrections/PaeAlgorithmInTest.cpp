@@ -104,3 +104,16 @@ TEST(PaeAlgorithmIn, SampleChangesAndRegionCountRebuildTheGrid)
     list->write({});
     EXPECT_NEAR(correction(in, at60).coord1, 0.0, 1e-15);
 }
+
+TEST(PaeAlgorithmIn, PositionsThatAreNotNumbersHaveNoCell)
+{
+    // Such a sample is left out of the grid instead of landing in a cell
+    // picked by an undefined conversion; such a query passes through.
+    PaeAlgorithmIn in(sampleList({{NAN, 30 * kDeg, 0.5, 0.5}, {30 * kDeg, 30 * kDeg, 0.002, 0.001}}));
+    const U_ASTRO_COORD r = correction(in, {30 * kDeg, 30 * kDeg});
+    EXPECT_NEAR(r.coord1, 0.002, 1e-12);
+    EXPECT_NEAR(r.coord2, 0.001, 1e-12);
+    const U_ASTRO_COORD q = in.forward({INFINITY, 0.1});
+    EXPECT_EQ(q.coord1, INFINITY);
+    EXPECT_EQ(q.coord2, 0.1);
+}
