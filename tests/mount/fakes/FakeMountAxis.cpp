@@ -1,0 +1,389 @@
+#include "mount/fakes/FakeMountAxis.h"
+
+#include <cfloat>
+
+namespace Telk::MountTest {
+
+FakeMountAxis::FakeMountAxis(std::shared_ptr<IClock> clock) : clock_(std::move(clock))
+{
+    for (Axis& a : axes_)
+        a.sinceMs = clock_->unixMs();
+}
+
+void FakeMountAxis::queueResults(const std::string& op, AXISID axis, std::vector<CmdRetType_::E> results)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& q = queued_[{op, static_cast<int>(axis)}];
+    q.insert(q.end(), results.begin(), results.end());
+}
+
+void FakeMountAxis::place(AXISID axis, double position)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Axis& a = advance(axis);
+    a.position = position;
+    a.sweptLow = a.sweptHigh = position;
+}
+
+void FakeMountAxis::setIndexPosition(AXISID axis, double position)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    axes_[axis].indexPosition = position;
+}
+
+void FakeMountAxis::setLastDirectionPositive(AXISID axis, Nullable<bool> positive)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    axes_[axis].lastDirectionPositive = positive;
+}
+
+void FakeMountAxis::setLastReading(AXISID axis, AxisPositionTime reading)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    axes_[axis].lastReading = reading;
+}
+
+std::vector<FakeMountAxis::Call> FakeMountAxis::calls() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return calls_;
+}
+
+std::vector<FakeMountAxis::Call> FakeMountAxis::calls(const std::string& op) const
+{
+    std::vector<Call> out;
+    for (const Call& c : calls())
+        if (c.op == op)
+            out.push_back(c);
+    return out;
+}
+
+std::vector<FakeMountAxis::Call> FakeMountAxis::calls(const std::string& op, AXISID axis) const
+{
+    std::vector<Call> out;
+    for (const Call& c : calls(op))
+        if (c.axis == axis)
+            out.push_back(c);
+    return out;
+}
+
+double FakeMountAxis::positionNow(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return advance(axis).position;
+}
+
+double FakeMountAxis::speedNow(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return advance(axis).speed;
+}
+
+FakeMountAxis::Axis& FakeMountAxis::advance(AXISID axis)
+{
+    Axis& a = axes_[axis];
+    const long long now = clock_->unixMs();
+    double pos = a.position + a.speed * static_cast<double>(now - a.sinceMs) / 1000.0;
+    if (a.target.hasValue()) {
+        const double t = a.target.value();
+        // Arrival within rounding of the summed steps counts.
+        if ((a.speed > 0 && pos >= t - 1e-12) || (a.speed < 0 && pos <= t + 1e-12) || a.speed == 0) {
+            pos = t;
+            a.speed = 0;
+            a.target.reset();
+        }
+    }
+    a.sweptLow = std::min(a.sweptLow, pos);
+    a.sweptHigh = std::max(a.sweptHigh, pos);
+    a.position = pos;
+    a.sinceMs = now;
+    return a;
+}
+
+int FakeMountAxis::statusOf(const Axis& a) const
+{
+    if (a.speed == 0)
+        return 0;
+    return a.target.hasValue() ? 2 : 1;
+}
+
+CmdRetType_::E FakeMountAxis::nextResult(const std::string& op, AXISID axis)
+{
+    auto it = queued_.find({op, static_cast<int>(axis)});
+    if (it == queued_.end() || it->second.empty())
+        return CmdRetType_::Ok;
+    const CmdRetType_::E r = it->second.front();
+    it->second.pop_front();
+    return r;
+}
+
+void FakeMountAxis::record(const std::string& op, AXISID axis, double arg, CmdRetType_::E result)
+{
+    const Call c{op, axis, arg, clock_->unixMs(), result};
+    calls_.push_back(c);
+    unreported_.push_back(c);
+}
+
+void FakeMountAxis::flushCalls()
+{
+    std::vector<Call> pending;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending.swap(unreported_);
+    }
+    if (onCall)
+        for (const Call& c : pending)
+            onCall(c);
+}
+
+CmdRet FakeMountAxis::initRead(bool) { return CmdRetType_::Ok; }
+
+Nullable<double> FakeMountAxis::lastTrackingSpeedRps(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return axes_[axis].trackingSpeed;
+}
+
+void FakeMountAxis::setLastTrackingSpeedRps(AXISID axis, double rps)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        axes_[axis].trackingSpeed = rps;
+        record(kSetTrackingSpeed, axis, rps, CmdRetType_::Ok);
+    }
+    flushCalls();
+}
+
+Nullable<bool> FakeMountAxis::lastDirectionPositive(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return axes_[axis].lastDirectionPositive;
+}
+
+CmdResp<AxisPositionTime> FakeMountAxis::updateAxisPosition(AXISID axis)
+{
+    CmdResp<AxisPositionTime> out;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const CmdRetType_::E r = nextResult(kUpdatePosition, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            a.lastReading = AxisPositionTime{a.position, clock_->unixMs()};
+            out = CmdResp<AxisPositionTime>::ok(a.lastReading);
+        } else {
+            out = CmdResp<AxisPositionTime>(r);
+        }
+        record(kUpdatePosition, axis, 0.0, r);
+    }
+    flushCalls();
+    return out;
+}
+
+CmdResp<U_ASTRO_COORD> FakeMountAxis::updateBothAxisPosition()
+{
+    CmdResp<U_ASTRO_COORD> out;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const CmdRetType_::E r = nextResult(kUpdateBoth, AXIS1);
+        if (r == CmdRetType_::Ok) {
+            const long long now = clock_->unixMs();
+            Axis& first = advance(AXIS1);
+            Axis& second = advance(AXIS2);
+            first.lastReading = AxisPositionTime{first.position, now};
+            second.lastReading = AxisPositionTime{second.position, now};
+            out = CmdResp<U_ASTRO_COORD>::ok(U_ASTRO_COORD{first.position, second.position});
+        } else {
+            out = CmdResp<U_ASTRO_COORD>(r);
+        }
+        record(kUpdateBoth, AXIS1, 0.0, r);
+    }
+    flushCalls();
+    return out;
+}
+
+AxisPositionTime FakeMountAxis::lastAxisPosition(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return axes_[axis].lastReading;
+}
+
+CmdRet FakeMountAxis::setAxisPosition(AXISID axis, double pos)
+{
+    beforeMotion();
+    CmdRetType_::E r;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r = nextResult(kSetPosition, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            if (a.target.hasValue())
+                a.target = a.target.value() + (pos - a.position);
+            a.position = pos;
+            a.sweptLow = a.sweptHigh = pos;
+            a.lastReading = AxisPositionTime{pos, clock_->unixMs()};
+        }
+        record(kSetPosition, axis, pos, r);
+    }
+    flushCalls();
+    return r;
+}
+
+AxisPositionRange FakeMountAxis::axisPositionMinMax(AXISID)
+{
+    AxisPositionRange r;
+    r.min = -DBL_MAX;
+    r.max = DBL_MAX;
+    return r;
+}
+
+CmdResp<int> FakeMountAxis::updateAxisStatus(AXISID axis)
+{
+    CmdResp<int> out;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const CmdRetType_::E r = nextResult(kStatus, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            a.lastStatus = statusOf(a);
+            out = CmdResp<int>::ok(a.lastStatus);
+        } else {
+            out = CmdResp<int>(r);
+        }
+        record(kStatus, axis, 0.0, r);
+    }
+    flushCalls();
+    return out;
+}
+
+int FakeMountAxis::lastAxisStatus(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return axes_[axis].lastStatus;
+}
+
+CmdRet FakeMountAxis::axisSlew(AXISID axis, double rps)
+{
+    beforeMotion();
+    CmdRetType_::E r;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r = nextResult(kSlew, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            a.speed = rps;
+            a.target.reset();
+            if (rps != 0)
+                a.lastDirectionPositive = rps > 0;
+        }
+        record(kSlew, axis, rps, r);
+    }
+    flushCalls();
+    return r;
+}
+
+CmdRet FakeMountAxis::axisSlewTo(AXISID axis, double target)
+{
+    beforeMotion();
+    CmdRetType_::E r;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r = nextResult(kSlewTo, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            if (target != a.position) {
+                a.speed = target > a.position ? slewToRps : -slewToRps;
+                a.target = target;
+                a.lastDirectionPositive = target > a.position;
+            } else {
+                a.speed = 0;
+                a.target.reset();
+            }
+        }
+        record(kSlewTo, axis, target, r);
+    }
+    flushCalls();
+    return r;
+}
+
+CmdRet FakeMountAxis::axisStop(AXISID axis)
+{
+    CmdRetType_::E r;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r = nextResult(kStop, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            a.speed = 0;
+            a.target.reset();
+        }
+        record(kStop, axis, 0.0, r);
+    }
+    flushCalls();
+    return r;
+}
+
+bool FakeMountAxis::supportsSlewToSlew() { return false; }
+
+CmdRet FakeMountAxis::axisSlewToSlew(AXISID axis, double target, double)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        record(kSlewToSlew, axis, target, CmdRetType_::Other);
+    }
+    flushCalls();
+    return CmdRetType_::Other;
+}
+
+bool FakeMountAxis::hasAxisIndex()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return axes_[AXIS1].indexPosition.hasValue() || axes_[AXIS2].indexPosition.hasValue() || indexSensor != nullptr;
+}
+
+CmdResp<AxisIndexReading> FakeMountAxis::readAxisIndex(AXISID axis)
+{
+    CmdResp<AxisIndexReading> out;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const CmdRetType_::E r = nextResult(kReadIndex, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            AxisIndexReading reading;
+            if (indexSensor) {
+                reading = indexSensor(axis, a.position);
+            } else if (a.indexPosition.isNull()) {
+                reading.atLargest = false;
+            } else {
+                const double at = a.indexPosition.value();
+                if (a.sweptLow < a.sweptHigh && a.sweptLow <= at && at <= a.sweptHigh)
+                    reading.index = at;
+                else
+                    reading.atLargest = a.position > at;
+            }
+            out = CmdResp<AxisIndexReading>::ok(reading);
+        } else {
+            out = CmdResp<AxisIndexReading>(r);
+        }
+        record(kReadIndex, axis, 0.0, r);
+    }
+    flushCalls();
+    return out;
+}
+
+CmdRet FakeMountAxis::resetAxisIndex(AXISID axis)
+{
+    CmdRetType_::E r;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r = nextResult(kResetIndex, axis);
+        if (r == CmdRetType_::Ok) {
+            Axis& a = advance(axis);
+            a.sweptLow = a.sweptHigh = a.position;
+        }
+        record(kResetIndex, axis, 0.0, r);
+    }
+    flushCalls();
+    return r;
+}
+
+}  // namespace Telk::MountTest
