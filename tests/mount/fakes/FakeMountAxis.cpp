@@ -349,8 +349,10 @@ CmdResp<AxisIndexReading> FakeMountAxis::readAxisIndex(AXISID axis)
         if (r == CmdRetType_::Ok) {
             Axis& a = advance(axis);
             AxisIndexReading reading;
-            if (indexSensor) {
-                reading = indexSensor(axis, a.position);
+            const Nullable<AxisIndexReading> scripted =
+                indexSensor ? indexSensor(axis, a.position) : Nullable<AxisIndexReading>();
+            if (scripted.hasValue()) {
+                reading = scripted.value();
             } else if (a.indexPosition.isNull()) {
                 reading.atLargest = false;
             } else {

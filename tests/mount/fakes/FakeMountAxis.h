@@ -53,8 +53,9 @@ public:
     void queueResults(const std::string& op, AXISID axis, std::vector<CmdRetType_::E> results);
     // Runs after each recorded command, outside the model's lock.
     std::function<void(const Call&)> onCall;
-    // Replaces the index sensor: the reading for the axis at a position.
-    std::function<AxisIndexReading(AXISID axis, double position)> indexSensor;
+    // Overrides the index sensor: the reading for the axis at a position,
+    // or empty for the model's own.
+    std::function<Nullable<AxisIndexReading>(AXISID axis, double position)> indexSensor;
     double slewToRps = 0.1;
 
     void place(AXISID axis, double position);
