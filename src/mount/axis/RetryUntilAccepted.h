@@ -21,4 +21,18 @@ CmdRet retryUntilAccepted(ICancellable& cancellable, unsigned long pauseMs, Comm
     }
 }
 
+// Reads until the controller answers with a value, pausing between tries.
+// The response is Ok, or Cancel as retryUntilAccepted ends.
+template <typename Read>
+auto retryUntilRead(ICancellable& cancellable, unsigned long pauseMs, Read read) -> decltype(read())
+{
+    for (;;) {
+        auto r = read();
+        if (r.isOk() || r.ret.type == CmdRetType_::Cancel)
+            return r;
+        if (cancellable.sleepAwaitCancel(pauseMs))
+            return decltype(read())(CmdRetType_::Cancel);
+    }
+}
+
 }  // namespace Telk

@@ -136,6 +136,21 @@ void FakeMountAxis::flushCalls()
             onCall(c);
 }
 
+template <typename Accept>
+CmdRetType_::E FakeMountAxis::command(const char* op, AXISID axis, double arg, Accept accept)
+{
+    CmdRetType_::E r;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        r = nextResult(op, axis);
+        if (r == CmdRetType_::Ok)
+            accept(advance(axis));
+        record(op, axis, arg, r);
+    }
+    flushCalls();
+    return r;
+}
+
 CmdRet FakeMountAxis::initRead(bool) { return CmdRetType_::Ok; }
 
 Nullable<double> FakeMountAxis::lastTrackingSpeedRps(AXISID axis)
@@ -146,12 +161,7 @@ Nullable<double> FakeMountAxis::lastTrackingSpeedRps(AXISID axis)
 
 void FakeMountAxis::setLastTrackingSpeedRps(AXISID axis, double rps)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        axes_[axis].trackingSpeed = rps;
-        record(kSetTrackingSpeed, axis, rps, CmdRetType_::Ok);
-    }
-    flushCalls();
+    command(kSetTrackingSpeed, axis, rps, [&](Axis& a) { a.trackingSpeed = rps; });
 }
 
 Nullable<bool> FakeMountAxis::lastDirectionPositive(AXISID axis)
@@ -162,43 +172,25 @@ Nullable<bool> FakeMountAxis::lastDirectionPositive(AXISID axis)
 
 CmdResp<AxisPositionTime> FakeMountAxis::updateAxisPosition(AXISID axis)
 {
-    CmdResp<AxisPositionTime> out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const CmdRetType_::E r = nextResult(kUpdatePosition, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            a.lastReading = AxisPositionTime{a.position, clock_->unixMs()};
-            out = CmdResp<AxisPositionTime>::ok(a.lastReading);
-        } else {
-            out = CmdResp<AxisPositionTime>(r);
-        }
-        record(kUpdatePosition, axis, 0.0, r);
-    }
-    flushCalls();
-    return out;
+    AxisPositionTime reading;
+    const CmdRetType_::E r = command(kUpdatePosition, axis, 0.0, [&](Axis& a) {
+        a.lastReading = AxisPositionTime{a.position, clock_->unixMs()};
+        reading = a.lastReading;
+    });
+    return r == CmdRetType_::Ok ? CmdResp<AxisPositionTime>::ok(reading) : CmdResp<AxisPositionTime>(r);
 }
 
 CmdResp<U_ASTRO_COORD> FakeMountAxis::updateBothAxisPosition()
 {
-    CmdResp<U_ASTRO_COORD> out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const CmdRetType_::E r = nextResult(kUpdateBoth, AXIS1);
-        if (r == CmdRetType_::Ok) {
-            const long long now = clock_->unixMs();
-            Axis& first = advance(AXIS1);
-            Axis& second = advance(AXIS2);
-            first.lastReading = AxisPositionTime{first.position, now};
-            second.lastReading = AxisPositionTime{second.position, now};
-            out = CmdResp<U_ASTRO_COORD>::ok(U_ASTRO_COORD{first.position, second.position});
-        } else {
-            out = CmdResp<U_ASTRO_COORD>(r);
-        }
-        record(kUpdateBoth, AXIS1, 0.0, r);
-    }
-    flushCalls();
-    return out;
+    U_ASTRO_COORD both;
+    const CmdRetType_::E r = command(kUpdateBoth, AXIS1, 0.0, [&](Axis& first) {
+        Axis& second = advance(AXIS2);
+        const long long now = clock_->unixMs();
+        first.lastReading = AxisPositionTime{first.position, now};
+        second.lastReading = AxisPositionTime{second.position, now};
+        both = U_ASTRO_COORD{first.position, second.position};
+    });
+    return r == CmdRetType_::Ok ? CmdResp<U_ASTRO_COORD>::ok(both) : CmdResp<U_ASTRO_COORD>(r);
 }
 
 AxisPositionTime FakeMountAxis::lastAxisPosition(AXISID axis)
@@ -210,22 +202,13 @@ AxisPositionTime FakeMountAxis::lastAxisPosition(AXISID axis)
 CmdRet FakeMountAxis::setAxisPosition(AXISID axis, double pos)
 {
     beforeMotion();
-    CmdRetType_::E r;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        r = nextResult(kSetPosition, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            if (a.target.hasValue())
-                a.target = a.target.value() + (pos - a.position);
-            a.position = pos;
-            a.sweptLow = a.sweptHigh = pos;
-            a.lastReading = AxisPositionTime{pos, clock_->unixMs()};
-        }
-        record(kSetPosition, axis, pos, r);
-    }
-    flushCalls();
-    return r;
+    return command(kSetPosition, axis, pos, [&](Axis& a) {
+        if (a.target.hasValue())
+            a.target = a.target.value() + (pos - a.position);
+        a.position = pos;
+        a.sweptLow = a.sweptHigh = pos;
+        a.lastReading = AxisPositionTime{pos, clock_->unixMs()};
+    });
 }
 
 AxisPositionRange FakeMountAxis::axisPositionMinMax(AXISID)
@@ -238,21 +221,12 @@ AxisPositionRange FakeMountAxis::axisPositionMinMax(AXISID)
 
 CmdResp<int> FakeMountAxis::updateAxisStatus(AXISID axis)
 {
-    CmdResp<int> out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const CmdRetType_::E r = nextResult(kStatus, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            a.lastStatus = statusOf(a);
-            out = CmdResp<int>::ok(a.lastStatus);
-        } else {
-            out = CmdResp<int>(r);
-        }
-        record(kStatus, axis, 0.0, r);
-    }
-    flushCalls();
-    return out;
+    int status = 0;
+    const CmdRetType_::E r = command(kStatus, axis, 0.0, [&](Axis& a) {
+        a.lastStatus = statusOf(a);
+        status = a.lastStatus;
+    });
+    return r == CmdRetType_::Ok ? CmdResp<int>::ok(status) : CmdResp<int>(r);
 }
 
 int FakeMountAxis::lastAxisStatus(AXISID axis)
@@ -264,74 +238,44 @@ int FakeMountAxis::lastAxisStatus(AXISID axis)
 CmdRet FakeMountAxis::axisSlew(AXISID axis, double rps)
 {
     beforeMotion();
-    CmdRetType_::E r;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        r = nextResult(kSlew, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            a.speed = rps;
-            a.target.reset();
-            if (rps != 0)
-                a.lastDirectionPositive = rps > 0;
-        }
-        record(kSlew, axis, rps, r);
-    }
-    flushCalls();
-    return r;
+    return command(kSlew, axis, rps, [&](Axis& a) {
+        a.speed = rps;
+        a.target.reset();
+        if (rps != 0)
+            a.lastDirectionPositive = rps > 0;
+    });
 }
 
 CmdRet FakeMountAxis::axisSlewTo(AXISID axis, double target)
 {
     beforeMotion();
-    CmdRetType_::E r;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        r = nextResult(kSlewTo, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            if (target != a.position) {
-                a.speed = target > a.position ? slewToRps : -slewToRps;
-                a.target = target;
-                a.lastDirectionPositive = target > a.position;
-            } else {
-                a.speed = 0;
-                a.target.reset();
-            }
+    return command(kSlewTo, axis, target, [&](Axis& a) {
+        if (target == a.position) {
+            a.speed = 0;
+            a.target.reset();
+            return;
         }
-        record(kSlewTo, axis, target, r);
-    }
-    flushCalls();
-    return r;
+        a.speed = target > a.position ? slewToRps : -slewToRps;
+        a.target = target;
+        a.lastDirectionPositive = target > a.position;
+    });
 }
 
 CmdRet FakeMountAxis::axisStop(AXISID axis)
 {
-    CmdRetType_::E r;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        r = nextResult(kStop, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            a.speed = 0;
-            a.target.reset();
-        }
-        record(kStop, axis, 0.0, r);
-    }
-    flushCalls();
-    return r;
+    return command(kStop, axis, 0.0, [](Axis& a) {
+        a.speed = 0;
+        a.target.reset();
+    });
 }
 
 bool FakeMountAxis::supportsSlewToSlew() { return false; }
 
+// Not offered (supportsSlewToSlew is false): recorded and refused.
 CmdRet FakeMountAxis::axisSlewToSlew(AXISID axis, double target, double)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        record(kSlewToSlew, axis, target, CmdRetType_::Other);
-    }
-    flushCalls();
-    return CmdRetType_::Other;
+    queueResults(kSlewToSlew, axis, {CmdRetType_::Other});
+    return command(kSlewToSlew, axis, target, [](Axis&) {});
 }
 
 bool FakeMountAxis::hasAxisIndex()
@@ -342,50 +286,29 @@ bool FakeMountAxis::hasAxisIndex()
 
 CmdResp<AxisIndexReading> FakeMountAxis::readAxisIndex(AXISID axis)
 {
-    CmdResp<AxisIndexReading> out;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const CmdRetType_::E r = nextResult(kReadIndex, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            AxisIndexReading reading;
-            const Nullable<AxisIndexReading> scripted =
-                indexSensor ? indexSensor(axis, a.position) : Nullable<AxisIndexReading>();
-            if (scripted.hasValue()) {
-                reading = scripted.value();
-            } else if (a.indexPosition.isNull()) {
-                reading.atLargest = false;
-            } else {
-                const double at = a.indexPosition.value();
-                if (a.sweptLow < a.sweptHigh && a.sweptLow <= at && at <= a.sweptHigh)
-                    reading.index = at;
-                else
-                    reading.atLargest = a.position > at;
-            }
-            out = CmdResp<AxisIndexReading>::ok(reading);
+    AxisIndexReading reading;
+    const CmdRetType_::E r = command(kReadIndex, axis, 0.0, [&](Axis& a) {
+        const Nullable<AxisIndexReading> scripted =
+            indexSensor ? indexSensor(axis, a.position) : Nullable<AxisIndexReading>();
+        if (scripted.hasValue()) {
+            reading = scripted.value();
+        } else if (a.indexPosition.isNull()) {
+            reading.atLargest = false;
         } else {
-            out = CmdResp<AxisIndexReading>(r);
+            // Latched once the sensor was passed since the last reset.
+            const double at = a.indexPosition.value();
+            if (a.sweptLow < a.sweptHigh && a.sweptLow <= at && at <= a.sweptHigh)
+                reading.index = at;
+            else
+                reading.atLargest = a.position > at;
         }
-        record(kReadIndex, axis, 0.0, r);
-    }
-    flushCalls();
-    return out;
+    });
+    return r == CmdRetType_::Ok ? CmdResp<AxisIndexReading>::ok(reading) : CmdResp<AxisIndexReading>(r);
 }
 
 CmdRet FakeMountAxis::resetAxisIndex(AXISID axis)
 {
-    CmdRetType_::E r;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        r = nextResult(kResetIndex, axis);
-        if (r == CmdRetType_::Ok) {
-            Axis& a = advance(axis);
-            a.sweptLow = a.sweptHigh = a.position;
-        }
-        record(kResetIndex, axis, 0.0, r);
-    }
-    flushCalls();
-    return r;
+    return command(kResetIndex, axis, 0.0, [](Axis& a) { a.sweptLow = a.sweptHigh = a.position; });
 }
 
 }  // namespace Telk::MountTest

@@ -111,7 +111,11 @@ private:
     // Moves the model to now; lock held.
     Axis& advance(AXISID axis);
     int statusOf(const Axis& a) const;
-    // Takes the next queued result of the command; Ok when none is queued.
+    // One command: takes its next queued result (Ok when none is queued),
+    // lets `accept` change the model moved to now when it is Ok, records the
+    // call and reports it.
+    template <typename Accept>
+    CmdRetType_::E command(const char* op, AXISID axis, double arg, Accept accept);
     CmdRetType_::E nextResult(const std::string& op, AXISID axis);
     void record(const std::string& op, AXISID axis, double arg, CmdRetType_::E result);
     void flushCalls();

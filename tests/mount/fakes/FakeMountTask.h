@@ -18,8 +18,9 @@ namespace Telk::MountTest {
 // A mount task with a name, a tag and a resource set. By default it runs
 // until it is released (answering the result given) or cancelled
 // (answering Cancel), noticing its cancellation through the thread-context
-// cancellable the way real tasks do. `body` replaces that behaviour. It adds
-// "<name> run" and "<name> ran" to the log.
+// cancellable the way real tasks do; with `ignoreCancel` only the release
+// ends it, as a task blocked in a long command. `body` replaces that
+// behaviour. It adds "<name> run" and "<name> ran" to the log.
 class FakeMountTask : public IMountTask {
 public:
     FakeMountTask(std::string name, std::uint32_t tag, std::set<MountResource> resources,
@@ -30,6 +31,14 @@ public:
     }
 
     std::function<CmdRet()> body;
+    bool ignoreCancel = false;
+
+    // Whether the task's cancellable was cancelled when it ended.
+    bool wasCancelled()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return cancelledAtEnd_;
+    }
 
     void release(CmdRet result)
     {
@@ -57,9 +66,10 @@ private:
     {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
+            cancelledAtEnd_ = cancellable_->isCancelled();
             if (released_)
                 return result_;
-            if (cancellable_->isCancelled())
+            if (cancelledAtEnd_ && !ignoreCancel)
                 return CmdRetType_::Cancel;
             // The cancel does not wake this wait; look again shortly.
             cv_.wait_for(lock, std::chrono::milliseconds(2));
@@ -74,6 +84,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     bool released_ = false;
+    bool cancelledAtEnd_ = false;
     CmdRet result_;
 };
 

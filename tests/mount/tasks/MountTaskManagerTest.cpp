@@ -148,11 +148,8 @@ TEST(MountTaskManager, NewerRequestDropsTheWaitingOneWhichReportsCancel)
 {
     ManagerRig rig;
     auto running = rig.task("goto1", MountTaskTag::SlewTo, kBothAxes);
-    // Ignores its cancellation until released, so both new requests wait.
-    running->body = [&] {
-        rig.log->waitFor("release goto1");
-        return CmdRet(CmdRetType_::Cancel);
-    };
+    // Busy until released, so both new requests wait.
+    running->ignoreCancel = true;
     rig.start("goto1", running);
     ASSERT_TRUE(rig.log->waitFor("goto1 run"));
 
@@ -169,7 +166,7 @@ TEST(MountTaskManager, NewerRequestDropsTheWaitingOneWhichReportsCancel)
     EXPECT_FALSE(rig.log->has("goto2 start"));
     EXPECT_FALSE(rig.log->has("goto3 run"));
 
-    rig.log->add("release goto1");
+    running->release(CmdRetType_::Cancel);
     ASSERT_TRUE(rig.log->waitFor("goto3 run"));
     EXPECT_LT(rig.log->indexOf("goto1 done 3"), rig.log->indexOf("goto3 run"));
     newest->release(CmdRetType_::Ok);
@@ -216,10 +213,7 @@ TEST(MountTaskManager, CancelAllDropsWaitingCancelsRunningAndEmitsNothing)
 
     auto running = rig.task("slew", MountTaskTag::AxisSlew, kAxis1);
     // Ends only when released, so the count below sees cancelAll alone.
-    running->body = [&] {
-        rig.log->waitFor("release slew");
-        return CmdRet(rig.context->isCancelled() ? CmdRetType_::Cancel : CmdRetType_::Ok);
-    };
+    running->ignoreCancel = true;
     auto waiting = rig.task("stop", MountTaskTag::AxisStop, kAxis1);
     rig.start("slew", running);
     ASSERT_TRUE(rig.log->waitFor("slew run"));
@@ -230,8 +224,9 @@ TEST(MountTaskManager, CancelAllDropsWaitingCancelsRunningAndEmitsNothing)
     EXPECT_EQ(rig.tasksChanged, changesBefore);
     EXPECT_EQ(rig.log->count("stop done 3"), 1);
 
-    rig.log->add("release slew");
+    running->release(CmdRetType_::Cancel);
     ASSERT_TRUE(rig.log->waitFor("slew done 3"));
+    EXPECT_TRUE(running->wasCancelled());
     EXPECT_FALSE(rig.log->has("stop run"));
 }
 
@@ -273,10 +268,7 @@ TEST(MountTaskManager, CancellingAWaitingTaskIsSeenWhenItRuns)
 {
     ManagerRig rig;
     auto running = rig.task("goto", MountTaskTag::SlewTo, kBothAxes);
-    running->body = [&] {
-        rig.log->waitFor("release goto");
-        return CmdRet(CmdRetType_::Ok);
-    };
+    running->ignoreCancel = true;
     rig.start("goto", running);
     ASSERT_TRUE(rig.log->waitFor("goto run"));
     auto waiting = rig.task("stop", MountTaskTag::AxisStop, kAxis1);
@@ -286,7 +278,7 @@ TEST(MountTaskManager, CancellingAWaitingTaskIsSeenWhenItRuns)
         return CmdRet(CmdRetType_::Cancel);
     };
     rig.start("stop", waiting)->cancel();
-    rig.log->add("release goto");
+    running->release(CmdRetType_::Ok);
     ASSERT_TRUE(rig.log->waitFor("stop done 3"));
     EXPECT_TRUE(sawCancelAtStart);
     EXPECT_TRUE(rig.log->has("stop start"));
