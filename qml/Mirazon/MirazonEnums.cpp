@@ -2,6 +2,8 @@
 
 #include <QtQml/qqml.h>
 
+#include "catalog/CatalogSortOrder.h"
+#include "catalog/SlewToProhibition.h"
 #include "net/AppServerState.h"
 
 namespace Telk {
@@ -15,6 +17,8 @@ void registerMirazonEnums()
     const char* uri = "Telk.Mirazon";
     const QString why = QStringLiteral("enumeration only");
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
+    qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
+    qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
 }
 
 }  // namespace Telk

@@ -9,9 +9,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
+#include "catalog/ICatalogSettings.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
+#include "peripherals/IOriSensor.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -40,4 +42,18 @@ struct HandleControllerListenerForeign {
     Q_GADGET
     QML_FOREIGN(Telk::HandleControllerListener)
     QML_NAMED_ELEMENT(HandleControllerListener)
+};
+
+struct IOriSensorForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IOriSensor)
+    QML_NAMED_ELEMENT(IOriSensor)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ICatalogSettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogSettings)
+    QML_NAMED_ELEMENT(ICatalogSettings)
+    QML_UNCREATABLE("made by start-up")
 };

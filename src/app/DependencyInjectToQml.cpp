@@ -3,15 +3,18 @@
 #include <QQmlApplicationEngine>
 
 #include "app/ConnectionTypeRunOverride.h"
+#include "astro/AltRange.h"
 #include "astro/AppCore.h"
 #include "astro/AstroCalc.h"
 #include "astro/Location2.h"
+#include "astro/MagneticDeclination.h"
 #include "astro/PolarScopeInfo.h"
 #include "astro/PolarScopePaintedItem.h"
 #include "astro/QAstroFormat.h"
 #include "astro/QAstroFormatSettings.h"
 #include "astro/SolarSystem.h"
 #include "astro/SunVisibility.h"
+#include "catalog/CatalogSettings.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
@@ -30,6 +33,7 @@
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
+#include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
 
 namespace Telk {
@@ -49,6 +53,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto clock = std::make_shared<CRealClock>();
     auto astroClock = std::make_shared<AstroClock>(clock);
     auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
+    auto altRange = std::make_shared<AltRange>(kvStore);
     auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
     auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
@@ -56,7 +61,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
+    auto catalogSettings = std::make_shared<CatalogSettings>(kvStore, clock, altRange, astroCalc, sunVisibility);
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
+    auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -98,12 +106,15 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_appCore"), appCore},
         {QStringLiteral("inj_qAstroFormatSettings"), formatSettings},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
+        {QStringLiteral("inj_catalogSettings"), catalogSettings},
+        {QStringLiteral("inj_altRange"), altRange},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
+        {QStringLiteral("inj_oriSensor"), oriSensor},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.

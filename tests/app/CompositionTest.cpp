@@ -15,6 +15,7 @@
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "link/connect/ConnectionType.h"
+#include "peripherals/IOriSensor.h"
 
 using namespace Telk;
 
@@ -84,9 +85,10 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
     for (const char* name :
          {"inj_kvStore", "inj_appVersion", "inj_languageManager", "inj_location", "inj_locationSensor",
           "inj_locationOpenSetting", "inj_bluetoothOpenSetting", "inj_polarScopePaintedItem", "inj_polarScopeInfo",
-          "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_toastManagerUIStub",
-          "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer", "inj_mcpServer",
-          "inj_mzaServer", "inj_handleControllerListener", "inj_autoAlignmentRoutine"})
+          "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings", "inj_altRange",
+          "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
+          "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
+          "inj_autoAlignmentRoutine"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     // Each property comes after every one that precedes it in the finished
@@ -164,6 +166,46 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_locationSensor.active").toBool(), false);
     EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::UDP));
     EXPECT_EQ(qmlValue("typeof inj_sunVisibility.sunAboveHorizon()").toString(), "boolean");
+    EXPECT_EQ(qmlValue("inj_catalogSettings.maxStarVmag").toDouble(), 2.0);
+    EXPECT_EQ(qmlValue("inj_catalogSettings.enableAltRangeViewFilter").toBool(), true);
+    EXPECT_DOUBLE_EQ(qmlValue("inj_altRange.maxAlt").toDouble(), 75 * M_PI / 180);
+}
+
+// This machine has no game controller, orientation sensor or camera: the
+// application starts all the same and its peripherals stay idle.
+TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
+{
+    {
+        // A damaged key map must not stop the start either.
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({ "gamepad_keymap": "%%% not Base64" })");
+    }
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    EXPECT_EQ(qmlValue("inj_handleControllerListener.getEvents()").toInt(), 0);
+    EXPECT_EQ(qmlValue("inj_oriSensor.azAltString").toString(), QString());
+    EXPECT_EQ(qmlValue("inj_oriSensor.periodicUpdating").toBool(), false);
+    // Start-up builds no camera.
+    EXPECT_EQ(qmlValue("typeof inj_skyCameraManager").toString(), "undefined");
+    EXPECT_EQ(qmlValue("typeof inj_photoStore").toString(), "undefined");
+
+    IOriSensor* ori = nullptr;
+    for (const auto& object : keepAlive)
+        ori = ori ? ori : qobject_cast<IOriSensor*>(object.get());
+    ASSERT_NE(ori, nullptr);
+    int answers = 0;
+    bool present = true;
+    ori->requestOne([&](Nullable<U_ASTRO_COORD> v) {
+        ++answers;
+        present = v.hasValue();
+    });
+    EXPECT_EQ(answers, 1);  // without a compass, at once
+    EXPECT_FALSE(present);
+
+    // The default key map replaced the damaged one.
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(QJsonDocument::fromJson(file.readAll()).object().value("gamepad_keymap").toString(), "%%% not Base64");
 }
 
 // Bluetooth LE is a kind of link from start-up on: a stored Bluetooth LE
