@@ -5,6 +5,8 @@
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/SlewToProhibition.h"
 #include "net/AppServerState.h"
+#include "wifi/WMLimit.h"
+#include "wifi/WMState.h"
 
 namespace Telk {
 
@@ -19,6 +21,8 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
+    qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
+    qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
 }
 
 }  // namespace Telk

@@ -35,6 +35,7 @@
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
+#include "wifi/WifiConfig.h"
 
 namespace Telk {
 
@@ -82,6 +83,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     enableBleConnectableHelper();
     holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
 
+    // No mount connection holds a Wi-Fi planner yet: every read and write
+    // of the page finds no module and does nothing.
+    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
+
     // The protocol servers do not run in this build: they keep their ports.
     // The Stellarium and Mcp servers would run only with a mount.
     auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
@@ -111,6 +116,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
