@@ -7,6 +7,7 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
+#include "astro/AltRange.h"
 #include "astro/AstroListUIItem.h"
 #include "astro/AstroObj.h"
 #include "astro/CLocation.h"
@@ -90,6 +91,13 @@ struct LanguageManagerForeign {
     Q_GADGET
     QML_FOREIGN(Telk::LanguageManager)
     QML_NAMED_ELEMENT(LanguageManager)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct AltRangeForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::AltRange)
+    QML_NAMED_ELEMENT(AltRange)
     QML_UNCREATABLE("provided by the application")
 };
 

@@ -9,9 +9,16 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
+#include "catalog/ICatalogSettings.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
+#include "mount/IOriSensor.h"
+#include "wifi/IWifiConfig.h"
+#include "wifi/WMWriteResult.h"
+#include "wifi/WifiAPSetting.h"
+#include "wifi/WifiSTASetting.h"
+#include "wifi/WifiSetting.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/IPerMountData.h"
 
@@ -42,6 +49,53 @@ struct HandleControllerListenerForeign {
     Q_GADGET
     QML_FOREIGN(Telk::HandleControllerListener)
     QML_NAMED_ELEMENT(HandleControllerListener)
+};
+
+struct IOriSensorForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IOriSensor)
+    QML_NAMED_ELEMENT(IOriSensor)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ICatalogSettingsForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogSettings)
+    QML_NAMED_ELEMENT(ICatalogSettings)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IWifiConfigForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IWifiConfig)
+    QML_NAMED_ELEMENT(WifiConfig)
+    QML_UNCREATABLE("given to QML as inj_wifiConfig")
+};
+
+// The Wi-Fi values the page reads from inj_wifiConfig and builds with its
+// newWifi...() methods.
+struct WifiSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSetting)
+    QML_VALUE_TYPE(wifiSetting)
+};
+
+struct WifiAPSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiAPSetting)
+    QML_VALUE_TYPE(wifiAPSetting)
+};
+
+struct WifiSTASettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSTASetting)
+    QML_VALUE_TYPE(wifiSTASetting)
+};
+
+struct WMWriteResultForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WMWriteResult)
+    QML_VALUE_TYPE(wmWriteResult)
 };
 
 struct IAlignmentDataContainerForeign {

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <vector>
 
-#include "mount/DevSetting.h"
-#include "mount/MountModePopupStub.h"
-#include "mount/TrailPointsTestOption.h"
+#include "mount/ui/DevSetting.h"
+#include "mount/ui/MountModePopupStub.h"
+#include "mount/ui/TrailPointsTestOption.h"
 
 using namespace Telk;
 

@@ -1,4 +1,4 @@
-#include "mount/MountModePopupStub.h"
+#include "mount/ui/MountModePopupStub.h"
 
 namespace Telk {
 

@@ -1,4 +1,4 @@
-#include "mount/TrailPointsTestOption.h"
+#include "mount/ui/TrailPointsTestOption.h"
 
 namespace Telk {
 

@@ -1,4 +1,4 @@
-#include "mount/DevSetting.h"
+#include "mount/ui/DevSetting.h"
 
 namespace Telk {
 

@@ -1,0 +1,87 @@
+#pragma once
+
+// Stand-ins shared by the catalogue tests: a settable clock, a coordinate
+// calculator that places every object by hand, and a Sun-proximity check
+// that reports what the test tells it.
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "astro/IAstroCalc.h"
+#include "astro/ISunVisibility.h"
+#include "core/IClock.h"
+
+namespace catalogtest {
+
+constexpr double kDeg = M_PI / 180.0;
+
+class FakeClock : public Telk::IClock {
+public:
+    explicit FakeClock(long long ms = 1750500000000LL) : ms_(ms) {}
+    long long unixMs() const override { return ms_; }
+    void set(long long ms) { ms_ = ms; }
+
+private:
+    std::atomic<long long> ms_;
+};
+
+// Every conversion hands the pair on unchanged, so a test chooses an
+// object's azimuth and altitude by its right ascension and declination of
+// date, and J2000 equals "now". A test may replace the RDJNow-to-AzAlt rule.
+class HandPlacedSky : public Telk::IAstroCalc {
+public:
+    std::function<Telk::U_ASTRO_COORD(Telk::U_ASTRO_COORD)> toAzAlt = [](Telk::U_ASTRO_COORD c) { return c; };
+    mutable std::atomic<int> j2000Conversions {0};
+
+    double gmstRad() const override { return 0; }
+    double lmstRad() const override { return 0; }
+    Telk::U_ASTRO_COORD haDecToAzAlt(Telk::U_ASTRO_COORD hd) const override { return hd; }
+    Telk::U_ASTRO_COORD azAltToHADec(Telk::U_ASTRO_COORD azAlt) const override { return azAlt; }
+    double haDecToAlt(Telk::U_ASTRO_COORD hd) const override { return hd.coord2; }
+    Telk::AstroCoords calcCoords_AtTime(Telk::AstroCoord source, Telk::CoordType target, double) const override
+    {
+        return calcCoords(source, target);
+    }
+    Telk::AstroCoords calcCoords(Telk::AstroCoord source, Telk::CoordType target) const override
+    {
+        Telk::AstroCoords out;
+        out.get(source.type) = source;
+        out.get(target) = calcCoord(source, target);
+        return out;
+    }
+    Telk::AstroCoord calcCoord_Future(Telk::AstroCoord source, Telk::CoordType target, long) const override
+    {
+        return calcCoord(source, target);
+    }
+    Telk::AstroCoord calcCoord(Telk::AstroCoord source, Telk::CoordType target) const override
+    {
+        if (source.type == Telk::RDJNow && target == Telk::AzAlt)
+            return {toAzAlt(source.coord), target};
+        return {source.coord, target};
+    }
+    Telk::AstroCoords calcCoordsFromRDJ2000(Telk::U_ASTRO_COORD rd, Telk::CoordType target, double,
+                                            double) const override
+    {
+        ++j2000Conversions;
+        return calcCoords({rd, Telk::RDJ2000}, target);
+    }
+    double calcPolarisPolarScopeClockRad() const override { return 0; }
+    double calcPolarisHaRad() const override { return 0; }
+    std::array<Telk::U_ASTRO_COORD, 4> calcOctansPolarScopeInfo() const override { return {}; }
+};
+
+// Near the Sun exactly when the test says so.
+class FakeSunVisibility : public Telk::ISunVisibility {
+public:
+    std::function<bool(Telk::U_ASTRO_COORD)> isNear = [](Telk::U_ASTRO_COORD) { return false; };
+    Telk::Nullable<double> nearSunDegree(Telk::U_ASTRO_COORD p) override
+    {
+        if (isNear(p))
+            return 0.01;
+        return {};
+    }
+    bool sunAboveHorizon() override { return false; }
+};
+
+}  // namespace catalogtest
