@@ -19,6 +19,8 @@
 #include "wifi/WifiAPSetting.h"
 #include "wifi/WifiSTASetting.h"
 #include "wifi/WifiSetting.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/IPerMountData.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -94,4 +96,18 @@ struct WMWriteResultForeign {
     Q_GADGET
     QML_FOREIGN(Telk::WMWriteResult)
     QML_VALUE_TYPE(wmWriteResult)
+};
+
+struct IAlignmentDataContainerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IAlignmentDataContainer)
+    QML_NAMED_ELEMENT(IAlignmentDataContainer)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IPerMountDataForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IPerMountData)
+    QML_NAMED_ELEMENT(IPerMountData)
+    QML_UNCREATABLE("made by start-up")
 };
