@@ -8,9 +8,14 @@
 #include <functional>
 #include <memory>
 
+#include <mutex>
+#include <string>
+
 #include "astro/IAstroCalc.h"
 #include "astro/ISunVisibility.h"
 #include "core/IClock.h"
+#include "core/IFileUtil.h"
+#include "core/ILanguageManager.h"
 
 namespace catalogtest {
 
@@ -32,6 +37,7 @@ private:
 class HandPlacedSky : public Telk::IAstroCalc {
 public:
     std::function<Telk::U_ASTRO_COORD(Telk::U_ASTRO_COORD)> toAzAlt = [](Telk::U_ASTRO_COORD c) { return c; };
+    std::function<Telk::U_ASTRO_COORD(Telk::U_ASTRO_COORD)> j2000ToNow = [](Telk::U_ASTRO_COORD c) { return c; };
     mutable std::atomic<int> j2000Conversions {0};
 
     double gmstRad() const override { return 0; }
@@ -58,6 +64,8 @@ public:
     {
         if (source.type == Telk::RDJNow && target == Telk::AzAlt)
             return {toAzAlt(source.coord), target};
+        if (source.type == Telk::RDJ2000 && target == Telk::RDJNow)
+            return {j2000ToNow(source.coord), target};
         return {source.coord, target};
     }
     Telk::AstroCoords calcCoordsFromRDJ2000(Telk::U_ASTRO_COORD rd, Telk::CoordType target, double,
@@ -82,6 +90,52 @@ public:
         return {};
     }
     bool sunAboveHorizon() override { return false; }
+};
+
+// The catalogue database the test names, as the application's own asset.
+class AssetFileUtil : public Telk::IFileUtil {
+public:
+    explicit AssetFileUtil(std::string dbPath) : dbPath_(std::move(dbPath)) {}
+    std::string writableDir() override { return "."; }
+    std::string temporaryDir() override { return "."; }
+    std::string bundledAssetUrl(const std::string& name) override { return "file://" + bundledAssetLocalPath(name); }
+    std::string bundledAssetLocalPath(const std::string& name) override
+    {
+        return name == "skyobj.sqlite" ? dbPath_ : "/nonexistent/" + name;
+    }
+    bool localFileExists(const std::string&) override { return false; }
+    bool recursiveCopyDirectory(const std::string&, const std::string&, bool) override { return false; }
+
+private:
+    std::string dbPath_;
+};
+
+inline std::string fixtureDb(const char* name) { return std::string(MZ_CATALOG_FIXTURE_DIR) + "/" + name; }
+
+// A language that changes when the test says so, announcing it as the
+// application's language manager does.
+class SwitchableLanguage : public Telk::ILanguageManager {
+public:
+    explicit SwitchableLanguage(std::string code = "en") : code_(std::move(code)) {}
+    void switchTo(std::string code)
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            code_ = std::move(code);
+        }
+        languageChanged();
+        emit languageChanged_q();
+    }
+    std::string language() const override
+    {
+        std::lock_guard<std::mutex> l(m_);
+        return code_;
+    }
+    std::locale stdLocale() const override { return std::locale::classic(); }
+
+private:
+    mutable std::mutex m_;
+    std::string code_;
 };
 
 }  // namespace catalogtest
