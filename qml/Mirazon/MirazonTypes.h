@@ -9,7 +9,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
+#include "catalog/AstroListUIItem.h"
+#include "catalog/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
+#include "catalog/ISearchDSO.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
@@ -47,5 +50,33 @@ struct ICatalogSettingsForeign {
     Q_GADGET
     QML_FOREIGN(Telk::ICatalogSettings)
     QML_NAMED_ELEMENT(ICatalogSettings)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ICatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogList)
+    QML_NAMED_ELEMENT(ICatalogList)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct AstroListUIItemForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::AstroListUIItem)
+    QML_VALUE_TYPE(astroListUIItem)
+};
+
+// Lists of rows reach QML as indexable sequences with a length.
+struct AstroListUIItemVectorForeign {
+    Q_GADGET
+    QML_FOREIGN(std::vector<Telk::AstroListUIItem>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(Telk::AstroListUIItem)
+};
+
+struct ISearchDSOForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ISearchDSO)
+    QML_NAMED_ELEMENT(ISearchDSO)
     QML_UNCREATABLE("made by start-up")
 };
