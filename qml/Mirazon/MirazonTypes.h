@@ -16,6 +16,7 @@
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
+#include "mount/IOriSensor.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -44,6 +45,13 @@ struct HandleControllerListenerForeign {
     Q_GADGET
     QML_FOREIGN(Telk::HandleControllerListener)
     QML_NAMED_ELEMENT(HandleControllerListener)
+};
+
+struct IOriSensorForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IOriSensor)
+    QML_NAMED_ELEMENT(IOriSensor)
+    QML_UNCREATABLE("made by start-up")
 };
 
 struct ICatalogSettingsForeign {

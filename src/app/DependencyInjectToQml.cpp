@@ -9,6 +9,7 @@
 #include "astro/CometCatalogList.h"
 #include "astro/CometFile.h"
 #include "astro/Location2.h"
+#include "astro/MagneticDeclination.h"
 #include "astro/PolarScopeInfo.h"
 #include "astro/PolarScopePaintedItem.h"
 #include "astro/QAstroFormat.h"
@@ -37,6 +38,7 @@
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
+#include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
 
 namespace Telk {
@@ -85,6 +87,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto astroList_dso_bt = catalogView(std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, true));
     auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
+    auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -133,6 +137,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
         {QStringLiteral("inj_appVersion"), appVersion},
+        {QStringLiteral("inj_oriSensor"), oriSensor},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},

@@ -12,6 +12,7 @@
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "link/connect/ConnectionType.h"
+#include "mount/IOriSensor.h"
 
 using namespace Telk;
 
@@ -61,7 +62,7 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
                              "inj_locationSensor", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_appCore",
                              "inj_sunVisibility", "inj_toastManagerUIStub", "inj_connectSettings",
                              "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
-                             "inj_handleControllerListener", "inj_catalogSettings", "inj_altRange",
+                             "inj_oriSensor", "inj_handleControllerListener", "inj_catalogSettings", "inj_altRange",
                              "inj_cometFile", "inj_astroList_ss", "inj_astroList_star", "inj_astroList_double",
                              "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
                              "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO"})
@@ -169,6 +170,43 @@ TEST_F(Composition, CatalogueViewsListTheShippedCatalogues)
     EXPECT_EQ(qmlValue("inj_searchDSO.searchSuccess").toBool(), true);
     EXPECT_EQ(qmlValue("inj_searchDSO.show.a").toString(), "North America Nebula");
     EXPECT_EQ(qmlValue("inj_searchDSO.getAstroObj().name").toString(), "North America Nebula");
+}
+
+// This machine has no game controller, orientation sensor or camera: the
+// application starts all the same and its peripherals stay idle.
+TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
+{
+    {
+        // A damaged key map must not stop the start either.
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({ "gamepad_keymap": "%%% not Base64" })");
+    }
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    EXPECT_EQ(qmlValue("inj_handleControllerListener.getEvents()").toInt(), 0);
+    EXPECT_EQ(qmlValue("inj_oriSensor.azAltString").toString(), QString());
+    EXPECT_EQ(qmlValue("inj_oriSensor.periodicUpdating").toBool(), false);
+    // Start-up builds no camera.
+    EXPECT_EQ(qmlValue("typeof inj_skyCameraManager").toString(), "undefined");
+    EXPECT_EQ(qmlValue("typeof inj_photoStore").toString(), "undefined");
+
+    IOriSensor* ori = nullptr;
+    for (const auto& object : keepAlive)
+        ori = ori ? ori : qobject_cast<IOriSensor*>(object.get());
+    ASSERT_NE(ori, nullptr);
+    int answers = 0;
+    bool present = true;
+    ori->requestOne([&](Nullable<U_ASTRO_COORD> v) {
+        ++answers;
+        present = v.hasValue();
+    });
+    EXPECT_EQ(answers, 1);  // without a compass, at once
+    EXPECT_FALSE(present);
+
+    // The default key map replaced the damaged one.
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(QJsonDocument::fromJson(file.readAll()).object().value("gamepad_keymap").toString(), "%%% not Base64");
 }
 
 // "--emulator" makes this run use the emulated mount without touching the

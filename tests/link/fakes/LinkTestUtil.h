@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LogCapture.h"
 #include "common/MemoryKVStore.h"
 
 // Helpers for tests of the mount link and of what sits on it: an in-memory
@@ -31,29 +32,6 @@
 namespace Telk::Test {
 
 using ::MemoryKVStore;
-
-// Collects the log lines written while it lives.
-struct LogCapture {
-    std::mutex m;
-    std::vector<std::string> lines;
-    int id;
-    LogCapture()
-    {
-        id = MzLogAddSink([this](const char* l) {
-            std::lock_guard<std::mutex> g(m);
-            lines.emplace_back(l);
-        });
-    }
-    ~LogCapture() { MzLogRemoveSink(id); }
-    bool contains(const std::string& part)
-    {
-        std::lock_guard<std::mutex> g(m);
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-};
 
 // Connection settings with a short read time-out and the given retries.
 inline std::shared_ptr<ConnectionSettings> makeSettings(unsigned readTimeoutMs, unsigned retries)
