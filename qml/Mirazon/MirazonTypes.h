@@ -9,7 +9,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
+#include "catalog/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
+#include "catalog/ISearchDSO.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
@@ -109,5 +111,19 @@ struct IPerMountDataForeign {
     Q_GADGET
     QML_FOREIGN(Telk::IPerMountData)
     QML_NAMED_ELEMENT(IPerMountData)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ICatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogList)
+    QML_NAMED_ELEMENT(ICatalogList)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ISearchDSOForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ISearchDSO)
+    QML_NAMED_ELEMENT(ISearchDSO)
     QML_UNCREATABLE("made by start-up")
 };
