@@ -4,6 +4,7 @@
 
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/SlewToProhibition.h"
+#include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 
 namespace Telk {
@@ -19,6 +20,8 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
+    qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
+                                     "TrailPointsDetailedState", why);
 }
 
 }  // namespace Telk

@@ -14,6 +14,9 @@
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
 #include "mount/IOriSensor.h"
+#include "mount/trail/ITrailPointsListMaker.h"
+#include "mount/trail/TrailPointsProgress.h"
+#include "mount/trail/TrailPointsTaskInfo.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -56,4 +59,23 @@ struct ICatalogSettingsForeign {
     QML_FOREIGN(Telk::ICatalogSettings)
     QML_NAMED_ELEMENT(ICatalogSettings)
     QML_UNCREATABLE("made by start-up")
+};
+
+struct ITrailPointsListMakerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ITrailPointsListMaker)
+    QML_NAMED_ELEMENT(ITrailPointsListMaker)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct TrailPointsProgressForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrailPointsProgress)
+    QML_VALUE_TYPE(trailPointsProgress)
+};
+
+struct TrailPointsTaskInfoForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrailPointsTaskInfo)
+    QML_VALUE_TYPE(trailPointsTaskInfo)
 };
