@@ -12,6 +12,7 @@
 #include "catalog/AstroListUIItem.h"
 #include "catalog/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
+#include "catalog/IIdentifyCatalogList.h"
 #include "catalog/ISearchDSO.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
@@ -86,5 +87,12 @@ struct ISearchDSOForeign {
     Q_GADGET
     QML_FOREIGN(Telk::ISearchDSO)
     QML_NAMED_ELEMENT(ISearchDSO)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IIdentifyCatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IIdentifyCatalogList)
+    QML_NAMED_ELEMENT(IIdentifyCatalogList)
     QML_UNCREATABLE("made by start-up")
 };

@@ -20,6 +20,7 @@
 #include "catalog/CatalogList.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/DoubleStarCatalogList.h"
+#include "catalog/IdentifyCatalogList.h"
 #include "catalog/NamedDsoCatalogList.h"
 #include "catalog/NamedStarCatalogList.h"
 #include "catalog/SearchDSO.h"
@@ -75,7 +76,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto catalogView = [&](std::shared_ptr<ICatalogListRaw> raw) {
         return std::make_shared<CatalogList>(std::move(raw), astroCalc, astroFormat, catalogSettings);
     };
-    auto astroList_ss = catalogView(std::make_shared<SolarSystemCatalogList>(solarSystem, false));
+    auto solarSystemList = std::make_shared<SolarSystemCatalogList>(solarSystem, false);
+    auto astroList_ss = catalogView(solarSystemList);
     auto namedStars = std::make_shared<NamedStarCatalogList>(astroCalc, astroDatabase);
     auto astroList_star = catalogView(namedStars);
     auto astroList_double = catalogView(std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, false));
@@ -89,6 +91,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
+    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
+                                                              astroFormat, oriSensor);
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -138,6 +142,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mzaServer"), mzaServer},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},

@@ -65,7 +65,8 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
                              "inj_oriSensor", "inj_handleControllerListener", "inj_catalogSettings", "inj_altRange",
                              "inj_cometFile", "inj_astroList_ss", "inj_astroList_star", "inj_astroList_double",
                              "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
-                             "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO"})
+                             "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO",
+                             "inj_identifyList"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     injectToQml(engine.rootContext(), injections, keepAlive);
