@@ -9,11 +9,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
-#include "catalog/AstroListUIItem.h"
-#include "catalog/ICatalogList.h"
+#include "catalog/view/AstroListUIItem.h"
+#include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
-#include "catalog/IIdentifyCatalogList.h"
-#include "catalog/ISearchDSO.h"
+#include "catalog/search/IIdentifyCatalogList.h"
+#include "catalog/search/ISearchDSO.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
