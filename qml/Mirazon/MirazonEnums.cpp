@@ -6,6 +6,8 @@
 #include "catalog/search/DeepSkyCatalog.h"
 #include "catalog/SlewToProhibition.h"
 #include "net/AppServerState.h"
+#include "wifi/WMLimit.h"
+#include "wifi/WMState.h"
 
 namespace Telk {
 
@@ -21,6 +23,8 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
+    qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
+    qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
 }
 
 }  // namespace Telk

@@ -18,6 +18,11 @@
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
 #include "mount/IOriSensor.h"
+#include "wifi/IWifiConfig.h"
+#include "wifi/WMWriteResult.h"
+#include "wifi/WifiAPSetting.h"
+#include "wifi/WifiSTASetting.h"
+#include "wifi/WifiSetting.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -95,4 +100,37 @@ struct IIdentifyCatalogListForeign {
     QML_FOREIGN(Telk::IIdentifyCatalogList)
     QML_NAMED_ELEMENT(IIdentifyCatalogList)
     QML_UNCREATABLE("made by start-up")
+};
+
+struct IWifiConfigForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IWifiConfig)
+    QML_NAMED_ELEMENT(WifiConfig)
+    QML_UNCREATABLE("given to QML as inj_wifiConfig")
+};
+
+// The Wi-Fi values the page reads from inj_wifiConfig and builds with its
+// newWifi...() methods.
+struct WifiSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSetting)
+    QML_VALUE_TYPE(wifiSetting)
+};
+
+struct WifiAPSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiAPSetting)
+    QML_VALUE_TYPE(wifiAPSetting)
+};
+
+struct WifiSTASettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSTASetting)
+    QML_VALUE_TYPE(wifiSTASetting)
+};
+
+struct WMWriteResultForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WMWriteResult)
+    QML_VALUE_TYPE(wmWriteResult)
 };
