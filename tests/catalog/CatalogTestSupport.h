@@ -114,7 +114,9 @@ private:
     std::string dbPath_;
 };
 
+#ifdef MZ_CATALOG_FIXTURE_DIR
 inline std::string fixtureDb(const char* name) { return std::string(MZ_CATALOG_FIXTURE_DIR) + "/" + name; }
+#endif
 
 // A language that changes when the test says so, announcing it as the
 // application's language manager does.
