@@ -9,7 +9,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
-#include "catalog/view/AstroListUIItem.h"
 #include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
 #include "catalog/search/IIdentifyCatalogList.h"
@@ -23,6 +22,8 @@
 #include "wifi/WifiAPSetting.h"
 #include "wifi/WifiSTASetting.h"
 #include "wifi/WifiSetting.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/IPerMountData.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -67,41 +68,6 @@ struct ICatalogSettingsForeign {
     QML_UNCREATABLE("made by start-up")
 };
 
-struct ICatalogListForeign {
-    Q_GADGET
-    QML_FOREIGN(Telk::ICatalogList)
-    QML_NAMED_ELEMENT(ICatalogList)
-    QML_UNCREATABLE("made by start-up")
-};
-
-struct AstroListUIItemForeign {
-    Q_GADGET
-    QML_FOREIGN(Telk::AstroListUIItem)
-    QML_VALUE_TYPE(astroListUIItem)
-};
-
-// Lists of rows reach QML as indexable sequences with a length.
-struct AstroListUIItemVectorForeign {
-    Q_GADGET
-    QML_FOREIGN(std::vector<Telk::AstroListUIItem>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(Telk::AstroListUIItem)
-};
-
-struct ISearchDSOForeign {
-    Q_GADGET
-    QML_FOREIGN(Telk::ISearchDSO)
-    QML_NAMED_ELEMENT(ISearchDSO)
-    QML_UNCREATABLE("made by start-up")
-};
-
-struct IIdentifyCatalogListForeign {
-    Q_GADGET
-    QML_FOREIGN(Telk::IIdentifyCatalogList)
-    QML_NAMED_ELEMENT(IIdentifyCatalogList)
-    QML_UNCREATABLE("made by start-up")
-};
-
 struct IWifiConfigForeign {
     Q_GADGET
     QML_FOREIGN(Telk::IWifiConfig)
@@ -133,4 +99,39 @@ struct WMWriteResultForeign {
     Q_GADGET
     QML_FOREIGN(Telk::WMWriteResult)
     QML_VALUE_TYPE(wmWriteResult)
+};
+
+struct IAlignmentDataContainerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IAlignmentDataContainer)
+    QML_NAMED_ELEMENT(IAlignmentDataContainer)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IPerMountDataForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IPerMountData)
+    QML_NAMED_ELEMENT(IPerMountData)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ICatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogList)
+    QML_NAMED_ELEMENT(ICatalogList)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ISearchDSOForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ISearchDSO)
+    QML_NAMED_ELEMENT(ISearchDSO)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IIdentifyCatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IIdentifyCatalogList)
+    QML_NAMED_ELEMENT(IIdentifyCatalogList)
+    QML_UNCREATABLE("made by start-up")
 };

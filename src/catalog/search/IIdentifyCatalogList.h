@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "astro/AstroObj.h"
-#include "catalog/view/AstroListUIItem.h"
+#include "astro/AstroListUIItem.h"
 
 namespace Telk {
 

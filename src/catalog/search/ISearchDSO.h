@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "astro/AstroObj.h"
-#include "catalog/view/AstroListUIItem.h"
+#include "astro/AstroListUIItem.h"
 #include "catalog/search/DeepSkyCatalog.h"
 
 namespace Telk {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <string>
@@ -7,16 +8,15 @@
 
 namespace Telk {
 
-// One row of any object list the pages show: four texts (UTF-8) and whether
-// the row is enabled (a Go-To to it would be accepted); disabled rows are
-// drawn greyed.
+// One display row of any list the pages show: four text columns (UTF-8)
+// and whether the row can be picked. QML reads the columns as strings.
 struct AstroListUIItem {
     Q_GADGET
-    Q_PROPERTY(bool isEnableListItem MEMBER isEnableListItem)
     Q_PROPERTY(QString a READ a_q)
     Q_PROPERTY(QString b READ b_q)
     Q_PROPERTY(QString c READ c_q)
     Q_PROPERTY(QString d READ d_q)
+    Q_PROPERTY(bool isEnableListItem MEMBER isEnableListItem)
 
 public:
     std::string a;
@@ -34,6 +34,9 @@ public:
     {
         return a == o.a && b == o.b && c == o.c && d == o.d && isEnableListItem == o.isEnableListItem;
     }
+    bool operator!=(const AstroListUIItem& o) const { return !(*this == o); }
 };
 
 }  // namespace Telk
+
+Q_DECLARE_METATYPE(std::vector<Telk::AstroListUIItem>)
