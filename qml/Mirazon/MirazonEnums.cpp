@@ -5,6 +5,7 @@
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/search/DeepSkyCatalog.h"
 #include "catalog/SlewToProhibition.h"
+#include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 #include "wifi/WMLimit.h"
 #include "wifi/WMState.h"
@@ -25,6 +26,8 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
+    qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
+                                     "TrailPointsDetailedState", why);
 }
 
 }  // namespace Telk

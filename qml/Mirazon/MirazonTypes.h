@@ -24,6 +24,9 @@
 #include "wifi/WifiSetting.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/IPerMountData.h"
+#include "mount/trail/ITrailPointsListMaker.h"
+#include "mount/trail/TrailPointsProgress.h"
+#include "mount/trail/TrailPointsTaskInfo.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -134,4 +137,23 @@ struct IIdentifyCatalogListForeign {
     QML_FOREIGN(Telk::IIdentifyCatalogList)
     QML_NAMED_ELEMENT(IIdentifyCatalogList)
     QML_UNCREATABLE("made by start-up")
+};
+
+struct ITrailPointsListMakerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ITrailPointsListMaker)
+    QML_NAMED_ELEMENT(ITrailPointsListMaker)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct TrailPointsProgressForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrailPointsProgress)
+    QML_VALUE_TYPE(trailPointsProgress)
+};
+
+struct TrailPointsTaskInfoForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrailPointsTaskInfo)
+    QML_VALUE_TYPE(trailPointsTaskInfo)
 };

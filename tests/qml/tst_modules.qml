@@ -27,6 +27,8 @@ TestCase {
         compare(SlewToProhibition.TooCloseToSun, 1)
         compare(DeepSkyCatalog.IdM, 0)
         compare(DeepSkyCatalog.IdNgc, 3)
+        compare(TrailPointsDetailedState.SlewTo, 0)
+        compare(TrailPointsDetailedState.Tracking, 2)
         compare(HandleController.HandleControllerAction.DOWN, 1)
         compare(HandleController.HandleControllerKey.GAMEPAD_L1, 8)
         compare(HandleControllerListener.HandleControllerEvent.UI_OK, 64)
