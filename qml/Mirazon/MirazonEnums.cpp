@@ -6,6 +6,8 @@
 #include "catalog/SlewToProhibition.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
+#include "wifi/WMLimit.h"
+#include "wifi/WMState.h"
 
 namespace Telk {
 
@@ -22,6 +24,8 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
     qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
                                      "TrailPointsDetailedState", why);
+    qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
+    qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
 }
 
 }  // namespace Telk

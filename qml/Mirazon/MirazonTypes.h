@@ -17,6 +17,11 @@
 #include "mount/trail/ITrailPointsListMaker.h"
 #include "mount/trail/TrailPointsProgress.h"
 #include "mount/trail/TrailPointsTaskInfo.h"
+#include "wifi/IWifiConfig.h"
+#include "wifi/WMWriteResult.h"
+#include "wifi/WifiAPSetting.h"
+#include "wifi/WifiSTASetting.h"
+#include "wifi/WifiSetting.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -78,4 +83,37 @@ struct TrailPointsTaskInfoForeign {
     Q_GADGET
     QML_FOREIGN(Telk::TrailPointsTaskInfo)
     QML_VALUE_TYPE(trailPointsTaskInfo)
+};
+
+struct IWifiConfigForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IWifiConfig)
+    QML_NAMED_ELEMENT(WifiConfig)
+    QML_UNCREATABLE("given to QML as inj_wifiConfig")
+};
+
+// The Wi-Fi values the page reads from inj_wifiConfig and builds with its
+// newWifi...() methods.
+struct WifiSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSetting)
+    QML_VALUE_TYPE(wifiSetting)
+};
+
+struct WifiAPSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiAPSetting)
+    QML_VALUE_TYPE(wifiAPSetting)
+};
+
+struct WifiSTASettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSTASetting)
+    QML_VALUE_TYPE(wifiSTASetting)
+};
+
+struct WMWriteResultForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WMWriteResult)
+    QML_VALUE_TYPE(wmWriteResult)
 };

@@ -19,18 +19,23 @@
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
+#include "core/NullCancellable.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
+#include "core/TCCancellable.h"
 #include "core/ToastManagerUIStub.h"
-#include "link/connect/ConnectionSettings.h"
+#include "link/ble/BleConnectableHelperFactory.h"
 #include "link/ble/OpenBluetoothSetting.h"
+#include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
+#include "link/converse/ConverserTimeoutForwarder.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
+#include "wifi/WifiConfig.h"
 
 namespace Telk {
 
@@ -44,6 +49,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto qmlKVStore = std::make_shared<QmlKVStore>(kvStore);
     auto location = std::make_shared<Location2>(kvStore);
     auto languageManager = std::make_shared<LanguageManager>(kvStore, engine);
+    auto locationOpenSetting = std::make_shared<OpenLocationSetting>();
+    auto bluetoothOpenSetting = std::make_shared<OpenBluetoothSetting>();
     auto clock = std::make_shared<CRealClock>();
     auto astroClock = std::make_shared<AstroClock>(clock);
     auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
@@ -65,6 +72,20 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     std::shared_ptr<IConnectionSettings> connectionSettings = std::make_shared<ConnectionSettings>(kvStore);
     if (options.emulator)
         connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
+    auto converserTimeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
+
+    // Registering the Bluetooth LE helper is what makes Bluetooth LE a
+    // kind of link: until then the settings read a stored Bluetooth LE
+    // choice as the network and the connection page has no Bluetooth tab.
+    // Without an adapter the helper is still built; its search reports the
+    // failure. The token is the one every link built for a connection obeys.
+    auto linkCancellable = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    enableBleConnectableHelper();
+    holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
+
+    // No mount connection holds a Wi-Fi planner yet: every read and write
+    // of the page finds no module and does nothing.
+    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
 
     // The protocol servers do not run in this build: they keep their ports.
     // The Stellarium and Mcp servers would run only with a mount.
@@ -83,21 +104,24 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_languageManager"), languageManager},
         {QStringLiteral("inj_location"), location},
         {QStringLiteral("inj_locationSensor"), locationSensor},
+        {QStringLiteral("inj_locationOpenSetting"), locationOpenSetting},
+        {QStringLiteral("inj_bluetoothOpenSetting"), bluetoothOpenSetting},
         {QStringLiteral("inj_polarScopePaintedItem"), polarScopePaintedItem},
         {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
         {QStringLiteral("inj_appCore"), appCore},
+        {QStringLiteral("inj_qAstroFormatSettings"), formatSettings},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
         {QStringLiteral("inj_catalogSettings"), catalogSettings},
         {QStringLiteral("inj_altRange"), altRange},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
-        {QStringLiteral("inj_locationOpenSetting"), std::make_shared<OpenLocationSetting>()},
-        {QStringLiteral("inj_bluetoothOpenSetting"), std::make_shared<OpenBluetoothSetting>()},
+        {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
-        {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},

@@ -18,6 +18,7 @@
 #include "astro/QAstroFormat.h"
 #include "astro/QAstroFormatSettings.h"
 #include "common/TempDirFileUtil.h"
+#include "fakes/FakeWifiConnection.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
@@ -29,6 +30,7 @@
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
+#include "wifi/WifiConfig.h"
 
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
@@ -80,6 +82,12 @@ public slots:
                                               std::make_shared<AstroClock>(std::make_shared<CRealClock>()))},
             {"inj_polarScopePaintedItem", std::make_shared<PolarScopePaintedItem>(calc)},
         };
+        // The Wi-Fi page's model over a module behind a fake mount
+        // connection, which the test drives as "wifiTestConnection".
+        auto wifiConnection =
+            std::make_shared<WifiTest::FakeWifiConnection>(std::make_shared<WifiTest::FakeWifiModule>());
+        objects_.emplace_back("wifiTestConnection", wifiConnection);
+        objects_.emplace_back("inj_wifiConfig", std::make_shared<WifiConfig>(wifiConnection->link()));
         for (const auto& [name, object] : objects_)
             engine->rootContext()->setContextProperty(name, object.get());
     }

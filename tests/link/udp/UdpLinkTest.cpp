@@ -178,12 +178,13 @@ TEST(UdpLink, SilentPeerIsResentThenTimesOut)
 {
     FakeUdpController fake;
     fake.setMode(FakeMotorController::Mode::Silent);
-    LinkStack s = makeUdpStack(fake, makeSettings(40, 2));
+    LinkStack s = makeUdpStack(fake, makeSettings(150, 2));
     auto fwd = std::make_shared<ConverserTimeoutForwarder>();
     fwd->set(s.sl);
     QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
 
-    const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
+    CmdResp<CBytes> r;
+    expectEveryAttemptWaited(elapsedMs([&] { r = s.telk->converse(TelkCmd(AXIS1, 'e')); }), 150, 2);
     EXPECT_EQ(r.ret.type, CmdRetType_::Timeout);
     EXPECT_FALSE(r.valid);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the last frame land
