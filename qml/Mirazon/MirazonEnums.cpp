@@ -3,6 +3,7 @@
 #include <QtQml/qqml.h>
 
 #include "catalog/CatalogSortOrder.h"
+#include "catalog/DeepSkyCatalog.h"
 #include "catalog/SlewToProhibition.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
@@ -21,11 +22,12 @@ void registerMirazonEnums()
     const QString why = QStringLiteral("enumeration only");
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
+    qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
-    qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
-                                     "TrailPointsDetailedState", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
+    qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
+                                     "TrailPointsDetailedState", why);
 }
 
 }  // namespace Telk

@@ -25,6 +25,8 @@ TestCase {
         compare(CatalogSortOrder.Az, 2)
         compare(SlewToProhibition.AltitudeOutOfRange, 0)
         compare(SlewToProhibition.TooCloseToSun, 1)
+        compare(DeepSkyCatalog.IdM, 0)
+        compare(DeepSkyCatalog.IdNgc, 3)
         compare(TrailPointsDetailedState.SlewTo, 0)
         compare(TrailPointsDetailedState.Tracking, 2)
         compare(HandleController.HandleControllerAction.DOWN, 1)

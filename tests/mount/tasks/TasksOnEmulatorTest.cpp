@@ -2,7 +2,6 @@
 
 #include "astro/Location2.h"
 #include "common/MemoryKVStore.h"
-#include "link/device/InMemoryPerMountDataBasic.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "mount/axis/MountAxisUtil.h"
 #include "mount/fakes/EventLog.h"
@@ -17,6 +16,7 @@
 #include "mount/tasks/PulseGuideTask.h"
 #include "mount/tasks/TrailPointsTask.h"
 #include "mount/trail/TrailPointsSender_Emulator.h"
+#include "pointing/store/PerMountData.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
@@ -52,7 +52,7 @@ struct EmulatedMount {
     std::shared_ptr<VirtualTCCancellable> cancellable = std::make_shared<VirtualTCCancellable>(clock);
     std::shared_ptr<MountAxisTimeContainer> positions = std::make_shared<MountAxisTimeContainer>();
     std::shared_ptr<EmulatorMountAxis> axis = std::make_shared<EmulatorMountAxis>(
-        cancellable, clock, positions, std::make_shared<InMemoryPerMountDataBasic>(1.0),
+        cancellable, clock, positions, std::make_shared<PerMountData>(nullptr),
         std::make_shared<EmulatorSettings>(nullptr));
     std::shared_ptr<AppCore> appCore = std::make_shared<AppCore>(std::make_shared<MemoryKVStore>(), nullptr);
     std::shared_ptr<MountAxisUtil> util = std::make_shared<MountAxisUtil>(axis, cancellable, appCore);

@@ -2,7 +2,7 @@
 
 #include "common/LogCapture.h"
 #include "link/emulator/EmulatorMountAxis.h"
-#include "link/device/InMemoryPerMountDataBasic.h"
+#include "link/fakes/FakePerMountDataBasic.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/VirtualTCCancellable.h"
 #include "mount/trail/TrailPointsSender_Absolute.h"
@@ -229,7 +229,7 @@ TEST(TrailPointsSender_Emulator, MovesTheEmulatedAxesAlongTheTrail)
         const long long t0 = clock->unixMs();
         auto cancellable = std::make_shared<VirtualTCCancellable>(clock);
         auto positions = std::make_shared<MountAxisTimeContainer>();
-        EmulatorMountAxis axes(cancellable, clock, positions, std::make_shared<InMemoryPerMountDataBasic>(1.0),
+        EmulatorMountAxis axes(cancellable, clock, positions, std::make_shared<FakePerMountDataBasic>(1.0),
                                std::make_shared<EmulatorSettings>(nullptr));
         std::vector<std::pair<AxisPositionTime, AxisPositionTime>> shown;
         positions->changed.append(
