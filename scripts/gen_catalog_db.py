@@ -118,6 +118,14 @@ class Reader:
             self.fail(line, column, text, f"is below {low}")
         return value
 
+    def unique_integer(self, line, row, column, seen):
+        """A whole number of at least 1 that no earlier row of the file had."""
+        value = self.integer(line, row, column)
+        if value in seen:
+            self.fail(line, column, row[column], "appears twice")
+        seen.add(value)
+        return value
+
     def text(self, line, row, column):
         value = row[column]
         if value != value.strip() or value == "":
@@ -145,10 +153,9 @@ def read_constellations(directory):
     langs = r.languages()
     out = {}
     abbrs = {}
+    ids = set()
     for line, row in r.rows:
-        const_id = r.integer(line, row, "const_id")
-        if const_id in out:
-            r.fail(line, "const_id", row["const_id"], "appears twice")
+        const_id = r.unique_integer(line, row, "const_id", ids)
         abbr = r.text(line, row, "abbr")
         if abbr in abbrs:
             r.fail(line, "abbr", abbr, "appears twice")
@@ -172,10 +179,7 @@ def read_dso(directory, constellations):
     rows = []
     seen = set()
     for line, row in r.rows:
-        id_stel = r.integer(line, row, "id_stel")
-        if id_stel in seen:
-            r.fail(line, "id_stel", row["id_stel"], "appears twice")
-        seen.add(id_stel)
+        id_stel = r.unique_integer(line, row, "id_stel", seen)
         numbers = [r.integer(line, row, col, empty=True) or 0 for col in ("m", "c", "ngc", "ic")]
         ra, dec = ra_dec(r, line, row)
         vmag = magnitude(r, line, row, "vmag")
@@ -259,10 +263,7 @@ def read_bright_stars(directory, constellations, named_hips, langs):
     rows = []
     seen = set()
     for line, row in r.rows:
-        hip = r.integer(line, row, "hip")
-        if hip in seen:
-            r.fail(line, "hip", row["hip"], "appears twice")
-        seen.add(hip)
+        hip = r.unique_integer(line, row, "hip", seen)
         ra, dec = ra_dec(r, line, row)
         vmag = magnitude(r, line, row, "vmag")
         greek, abbr = designation(r, line, row)
@@ -281,10 +282,7 @@ def read_doubles(directory, constellations, names_by_hip, langs):
     rows = []
     seen = set()
     for line, row in r.rows:
-        hip = r.integer(line, row, "hip")
-        if hip in seen:
-            r.fail(line, "hip", row["hip"], "appears twice")
-        seen.add(hip)
+        hip = r.unique_integer(line, row, "hip", seen)
         wds = r.text(line, row, "wds")
         ra, dec = ra_dec(r, line, row)
         vmag = magnitude(r, line, row, "vmag")

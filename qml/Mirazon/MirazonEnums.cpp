@@ -3,7 +3,7 @@
 #include <QtQml/qqml.h>
 
 #include "catalog/CatalogSortOrder.h"
-#include "catalog/DeepSkyCatalog.h"
+#include "catalog/search/DeepSkyCatalog.h"
 #include "mount/SlewToProhibition.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"

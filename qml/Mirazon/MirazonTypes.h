@@ -9,9 +9,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
-#include "catalog/ICatalogList.h"
+#include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
-#include "catalog/ISearchDSO.h"
+#include "catalog/search/IIdentifyCatalogList.h"
+#include "catalog/search/ISearchDSO.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
@@ -128,6 +129,13 @@ struct ISearchDSOForeign {
     Q_GADGET
     QML_FOREIGN(Telk::ISearchDSO)
     QML_NAMED_ELEMENT(ISearchDSO)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IIdentifyCatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IIdentifyCatalogList)
+    QML_NAMED_ELEMENT(IIdentifyCatalogList)
     QML_UNCREATABLE("made by start-up")
 };
 

@@ -16,14 +16,15 @@
 #include "astro/QAstroFormatSettings.h"
 #include "astro/SolarSystem.h"
 #include "astro/SunVisibility.h"
-#include "catalog/AstroDatabase.h"
-#include "catalog/CatalogList.h"
+#include "catalog/database/AstroDatabase.h"
+#include "catalog/view/CatalogList.h"
 #include "catalog/CatalogSettings.h"
-#include "catalog/DoubleStarCatalogList.h"
-#include "catalog/NamedDsoCatalogList.h"
-#include "catalog/NamedStarCatalogList.h"
-#include "catalog/SearchDSO.h"
-#include "catalog/SolarSystemCatalogList.h"
+#include "catalog/raw/DoubleStarCatalogList.h"
+#include "catalog/search/IdentifyCatalogList.h"
+#include "catalog/raw/NamedDsoCatalogList.h"
+#include "catalog/raw/NamedStarCatalogList.h"
+#include "catalog/search/SearchDSO.h"
+#include "catalog/raw/SolarSystemCatalogList.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
@@ -82,7 +83,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto catalogView = [&](std::shared_ptr<ICatalogListRaw> raw) {
         return std::make_shared<CatalogList>(std::move(raw), astroCalc, astroFormat, catalogSettings);
     };
-    auto astroList_ss = catalogView(std::make_shared<SolarSystemCatalogList>(solarSystem, false));
+    auto solarSystemList = std::make_shared<SolarSystemCatalogList>(solarSystem, false);
+    auto astroList_ss = catalogView(solarSystemList);
     auto namedStars = std::make_shared<NamedStarCatalogList>(astroCalc, astroDatabase);
     auto astroList_star = catalogView(namedStars);
     auto astroList_double = catalogView(std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, false));
@@ -96,6 +98,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
+    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
+                                                              astroFormat, oriSensor);
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -161,6 +165,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
         {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.

@@ -88,9 +88,9 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings", "inj_altRange",
           "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
           "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
-          "inj_wifiConfig", "inj_autoAlignmentRoutine", "inj_cometFile", "inj_astroList_ss",
-          "inj_astroList_star", "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet",
-          "inj_astroList_ss_bt", "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO"})
+          "inj_wifiConfig", "inj_autoAlignmentRoutine", "inj_cometFile", "inj_astroList_ss", "inj_astroList_star",
+          "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
+          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     // Each property comes after every one that precedes it in the finished

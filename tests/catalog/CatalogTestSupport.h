@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include <mutex>
 #include <string>
 
 #include "astro/IAstroCalc.h"
@@ -19,6 +18,7 @@
 #include "astro/ISunVisibility.h"
 #include "core/IClock.h"
 #include "core/IFileUtil.h"
+#include "astro/AstroTestSupport.h"
 #include "core/ILanguageManager.h"
 
 namespace catalogtest {
@@ -114,33 +114,13 @@ private:
     std::string dbPath_;
 };
 
+#ifdef MZ_CATALOG_FIXTURE_DIR
 inline std::string fixtureDb(const char* name) { return std::string(MZ_CATALOG_FIXTURE_DIR) + "/" + name; }
+#endif
 
 // A language that changes when the test says so, announcing it as the
 // application's language manager does.
-class SwitchableLanguage : public Telk::ILanguageManager {
-public:
-    explicit SwitchableLanguage(std::string code = "en") : code_(std::move(code)) {}
-    void switchTo(std::string code)
-    {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            code_ = std::move(code);
-        }
-        languageChanged();
-        emit languageChanged_q();
-    }
-    std::string language() const override
-    {
-        std::lock_guard<std::mutex> l(m_);
-        return code_;
-    }
-    std::locale stdLocale() const override { return std::locale::classic(); }
-
-private:
-    mutable std::mutex m_;
-    std::string code_;
-};
+using SwitchableLanguage = astrotest::FakeLanguageManager;
 
 // Plain texts a test can predict: magnitude with one decimal, angles in
 // whole degrees.
