@@ -133,6 +133,17 @@ struct TrackingRig : MountTestRig {
         return t.run();
     }
 
+    // Tracking in trail-point mode past its first period, the mount on an
+    // eastern star.
+    std::shared_ptr<AZTrackingTask> trackingTrailPoints(std::uint16_t freeSlots)
+    {
+        command->freeSlots = freeSlots;
+        pointAt(-1.0, 0.5);
+        auto t = task();
+        EXPECT_EQ(runPeriods(*t, 1), CmdRetType_::Cancel);
+        return t;
+    }
+
     SkyRig sky;
     std::shared_ptr<TrailBufferCommand> command = std::make_shared<TrailBufferCommand>();
     std::shared_ptr<TrackingParam> param = std::make_shared<TrackingParam>();
@@ -273,10 +284,7 @@ TEST(AZTrackingTask, TrailPointsSpreadOverTheFreeSlots)
 TEST(AZTrackingTask, TrailPointsAreNotSentTwiceForOneTime)
 {
     TrackingRig rig;
-    rig.command->freeSlots = 50;
-    rig.pointAt(-1.0, 0.5);
-    auto task = rig.task();
-    ASSERT_EQ(rig.runPeriods(*task, 1), CmdRetType_::Cancel);
+    auto task = rig.trackingTrailPoints(50);
     ASSERT_EQ(rig.command->points.size(), 50u);
     // The next period comes only 2.5 s later: the first half of its span is
     // uploaded already.
@@ -360,10 +368,7 @@ TEST(AZTrackingTask, RequestsThatCannotBeTrackedEndWithOther)
 TEST(AZTrackingTask, ModelChangeRecordsThePositionAgain)
 {
     TrackingRig rig;
-    rig.command->freeSlots = 25;
-    rig.pointAt(-1.0, 0.5);
-    auto task = rig.task();
-    ASSERT_EQ(rig.runPeriods(*task, 1), CmdRetType_::Cancel);
+    auto task = rig.trackingTrailPoints(25);
     const auto before = rig.axis->calls(FakeMountAxis::kUpdatePosition).size();
     // Another period without a change takes no new record; after the model
     // changed, one is taken (one read of each axis).
