@@ -7,6 +7,8 @@
 #include "link/protocol/MountMode.h"
 #include "mount/tasks/IMountTask.h"
 #include "mount/tasks/TrackingParam.h"
+#include "mount/trail/TrailPointsParam.h"
+#include "mount/trail/TrailPointsProgress.h"
 
 namespace Telk {
 
@@ -33,6 +35,10 @@ public:
     virtual std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E mode, const TrackingParam& param) = 0;
     virtual std::shared_ptr<IMountTask> makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,
                                                            unsigned durationMs) = 0;
+    // Following a trail whose times count from `timeBaseUnixMs`; progress is
+    // reported on the task's thread.
+    virtual std::shared_ptr<IMountTask> makeTrailPointsTask(TrailPointsParam&& param, long long timeBaseUnixMs,
+                                                            TrailPointsProgressCallback onProgress) = 0;
 };
 
 }  // namespace Telk

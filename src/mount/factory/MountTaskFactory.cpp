@@ -5,6 +5,7 @@
 #include "mount/tasks/EQTrackingTask.h"
 #include "mount/tasks/PulseGuideTask.h"
 #include "mount/tasks/SlewToTask.h"
+#include "mount/tasks/TrailPointsTask.h"
 
 namespace Telk {
 
@@ -55,6 +56,14 @@ std::shared_ptr<IMountTask> MountTaskFactory::makePulseGuideTask(AXISID axis, do
 {
     return std::make_shared<PulseGuideTask>(services_.cancellable, mount_.axis, services_.clock, axis,
                                             rateOffsetRadPerSec, durationMs);
+}
+
+std::shared_ptr<IMountTask> MountTaskFactory::makeTrailPointsTask(TrailPointsParam&& param, long long timeBaseUnixMs,
+                                                                  TrailPointsProgressCallback onProgress)
+{
+    return std::make_shared<TrailPointsTask>(services_.clock, mount_.axisUtil, mount_.axis, mount_.command,
+                                             mount_.trailPointsSender, services_.trailPointsListMaker,
+                                             std::move(param), timeBaseUnixMs, std::move(onProgress));
 }
 
 }  // namespace Telk

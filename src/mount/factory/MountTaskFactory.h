@@ -15,6 +15,8 @@
 #include "mount/tasks/AZTrackingTask.h"
 #include "mount/tasks/SlewToSettings.h"
 #include "mount/tasks/SlewToTargetMAContainer.h"
+#include "mount/trail/ITrailPointsListMaker.h"
+#include "mount/trail/ITrailPointsSender.h"
 #include "pointing/corrections/IPAE.h"
 #include "pointing/model/IAlignment.h"
 
@@ -35,6 +37,8 @@ public:
         std::shared_ptr<IAstroCalc> astroCalc;
         std::shared_ptr<IAlignment> alignment;
         std::shared_ptr<IPAE> pae;
+        // Turns a trail into mount-axis lists.
+        std::shared_ptr<ITrailPointsListMaker> trailPointsListMaker;
     };
     // What is made for this connection.
     struct MountObjects {
@@ -44,6 +48,8 @@ public:
         std::shared_ptr<SlewToSettings> slewToSettings;
         std::shared_ptr<SlewToTargetMAContainer> slewToTarget;
         std::shared_ptr<ITelkMCommand> command;
+        // Feeds trail points to this mount's controller (or emulator).
+        std::shared_ptr<ITrailPointsSender> trailPointsSender;
     };
 
     MountTaskFactory(Services services, MountObjects mount);
@@ -54,6 +60,8 @@ public:
     std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E mode, const TrackingParam& param) override;
     std::shared_ptr<IMountTask> makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,
                                                    unsigned durationMs) override;
+    std::shared_ptr<IMountTask> makeTrailPointsTask(TrailPointsParam&& param, long long timeBaseUnixMs,
+                                                    TrailPointsProgressCallback onProgress) override;
 
     // An altazimuth tracking task with default parameters (sidereal rate, no
     // target) and those parameters, which the caller may change while the

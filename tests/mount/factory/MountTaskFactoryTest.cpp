@@ -7,6 +7,7 @@
 #include "mount/factory/MountTaskFactory.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/FakeTelkMCommand.h"
+#include "mount/fakes/FakeTrailPoints.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/fakes/SkyRig.h"
 #include "mount/tasks/MountTaskManager.h"
@@ -24,13 +25,15 @@ struct FactoryRig : MountTestRig {
     explicit FactoryRig(MountMode_::E mode = MountMode_::EQ)
         : sky(mode, 40.0, clock),
           factory(MountTaskFactory::Services{cancellable, cancellable, clock, sky.location, sky.astroCalc,
-                                             sky.alignment, sky.pae},
+                                             sky.alignment, sky.pae, listMaker},
                   MountTaskFactory::MountObjects{axis, util, mode, std::make_shared<SlewToSettings>(),
-                                                 std::make_shared<SlewToTargetMAContainer>(), command})
+                                                 std::make_shared<SlewToTargetMAContainer>(), command, sender})
     {
     }
     SkyRig sky;
     std::shared_ptr<FakeTelkMCommand> command = std::make_shared<FakeTelkMCommand>();
+    std::shared_ptr<FakeTrailPointsListMaker> listMaker = std::make_shared<FakeTrailPointsListMaker>();
+    std::shared_ptr<FakeTrailPointsSender> sender = std::make_shared<FakeTrailPointsSender>();
     MountTaskFactory factory;
 };
 
@@ -144,4 +147,27 @@ TEST(MountTaskFactory, PulseUsesTheFactorysClock)
     EXPECT_EQ(pulse->run(), CmdRetType_::Ok);
     EXPECT_EQ(rig.now() - rig.startMs, 500);
     EXPECT_DOUBLE_EQ(rig.axis->calls(FakeMountAxis::kSlew, AXIS2).back().arg, 3e-5);
+}
+
+TEST(MountTaskFactory, TrailIsMadeByTheSessionsListMakerAndFedByTheMountsSender)
+{
+    FactoryRig rig;
+    TrailPoints list;
+    list.intervalUs = 1000000;
+    list.startUnixMs = rig.now() + 60000;
+    list.points.assign(5, U_ASTRO_COORD{0.0, 0.0});
+    rig.listMaker->lists = {list};
+    TrailPointsParam param;
+    param.name = "test trail";
+    param.intervalUs = 1000000;
+    param.points.resize(5);
+    std::vector<TrailPointsProgress> progress;
+    auto task = rig.factory.makeTrailPointsTask(std::move(param), rig.now() + 60000,
+                                                [&](const TrailPointsProgress& p) { progress.push_back(p); });
+    EXPECT_EQ(task->tag(), MountTaskTag::TrailPoints);
+    ASSERT_EQ(task->run(), CmdRetType_::Ok);
+    ASSERT_EQ(rig.listMaker->asked.size(), 1u);
+    EXPECT_EQ(rig.listMaker->asked[0].first, 5u);
+    EXPECT_EQ(rig.sender->sends().size(), 1u);
+    EXPECT_FALSE(progress.empty());
 }
