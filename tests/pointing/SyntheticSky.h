@@ -23,7 +23,7 @@ public:
         : mode_(mode),
           place_(place),
           truth_(holderOf(modelWith(mode, place, tilt, id, ch, np))),
-          alignment_(truth_, nullptr)
+          alignment_(std::make_shared<Telk::Alignment>(truth_, nullptr))
     {
     }
 
@@ -48,8 +48,8 @@ public:
     {
         Telk::AlignSamplePair s;
         s.observed = haDec;
-        s.axis = mode_ == Telk::MountMode_::AZ ? alignment_.HADecToMountCoord_Base(haDec, true)
-                                               : alignment_.HADecToMountCoord_EQ(haDec, side, true);
+        s.axis = mode_ == Telk::MountMode_::AZ ? alignment_->HADecToMountCoord_Base(haDec, true)
+                                               : alignment_->HADecToMountCoord_EQ(haDec, side, true);
         return s;
     }
 
@@ -87,7 +87,7 @@ private:
     Telk::MountMode_::E mode_;
     Telk::CLocation place_;
     std::shared_ptr<Telk::Nullable<Telk::ALIGNMENT_DATA>> truth_;
-    Telk::Alignment alignment_;
+    std::shared_ptr<Telk::Alignment> alignment_;
 };
 
 }  // namespace pointingtest

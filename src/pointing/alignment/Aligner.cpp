@@ -137,19 +137,8 @@ Nullable<ALIGNMENT_DATA> Aligner::solve(Samples samples)
             outcome_ = AlignOutcome_::NoSolution;
         }
     }
-    if (outcome_ == AlignOutcome_::Ok) {
-        const double tolerance = samples.size() == 3 ? kStopRad : kExactRad;
-        for (const AlignSamplePair& s : samples) {
-            if (poleDistance(s.axis.coord2 + w().ID) < kPoleGuardRad) {
-                outcome_ = AlignOutcome_::NearPole;
-                break;
-            }
-            if (!(residual(s) <= tolerance)) {
-                outcome_ = AlignOutcome_::DoesNotReproduce;
-                break;
-            }
-        }
-    }
+    if (outcome_ == AlignOutcome_::Ok)
+        outcome_ = checkResult(samples);
     if (outcome_ != AlignOutcome_::Ok) {
         MzLog("Alignment with %zu star(s) refused: %s", samples.size(), alignOutcomeText(outcome_));
         return {};
@@ -157,6 +146,25 @@ Nullable<ALIGNMENT_DATA> Aligner::solve(Samples samples)
     w().alignMethod = static_cast<std::int32_t>(samples.size());
     w().alignTime = static_cast<std::int64_t>(clock_->unixMs());
     return w();
+}
+
+AlignOutcome_::E Aligner::checkResult(const Samples& samples) const
+{
+    for (const AlignSamplePair& s : samples)
+        if (poleDistance(s.axis.coord2 + w().ID) < kPoleGuardRad)
+            return AlignOutcome_::NearPole;
+    if (samples.size() < 3) {
+        for (const AlignSamplePair& s : samples)
+            if (!(residual(s) <= kExactRad))
+                return AlignOutcome_::DoesNotReproduce;
+        return AlignOutcome_::Ok;
+    }
+    // Three stars over-determine ID and CH: where the readings carry any
+    // error the third star cannot be met exactly (the solve gives it the
+    // least-squares share). The two stars that fix the transform must be.
+    if (!(residual(samples[0]) <= kStopRad) || !(residual(samples[1]) <= kStopRad))
+        return AlignOutcome_::DoesNotReproduce;
+    return AlignOutcome_::Ok;
 }
 
 // --- the model in W applied to one sample ---
@@ -293,10 +301,17 @@ AlignOutcome_::E Aligner::twoStars(const AlignSamplePair& s1, const AlignSampleP
     const U_ASTRO_COORD m1 = predict(s1);
     const U_ASTRO_COORD m2 = predict(s2);
     w().ID = (NormalizedRadPI_PI(m1.coord2 - s1.axis.coord2) + NormalizedRadPI_PI(m2.coord2 - s2.axis.coord2)) / 2;
-    double id = 0;
-    if (CalculateID(s1, s2, &id))
-        return AlignOutcome_::NoSolution;
-    w().ID = id;
+    // With CH or NP in the model the corrected axis 1 depends on ID too:
+    // one step of CalculateID is then only close; repeat it until it holds.
+    for (int i = 0; i < kMaxNewtonSteps; ++i) {
+        double id = 0;
+        if (CalculateID(s1, s2, &id))
+            return AlignOutcome_::NoSolution;
+        const double step = id - w().ID;
+        w().ID = id;
+        if (std::fabs(step) < 1e-14)
+            break;
+    }
     return buildFromTwo(s1, s2) ? AlignOutcome_::Ok : AlignOutcome_::SingularMatrix;
 }
 
@@ -338,19 +353,90 @@ AlignOutcome_::E Aligner::threeStars(const AlignSamplePair& s1, const AlignSampl
         w().CH = ch;
         settled = std::fabs(id - oldId) < kStopRad && std::fabs(ch - oldCh) < kStopRad;
     }
-    if (!settled) {
-        // Where the alternation swings or stalls, Newton's method from its
-        // start solves the same two equations.
-        w().ID = (NormalizedRadPI_PI(m1.coord2 - s1.axis.coord2) + NormalizedRadPI_PI(m2.coord2 - s2.axis.coord2)
-                  + NormalizedRadPI_PI(m3.coord2 - s3.axis.coord2))
-            / 3;
-        w().CH = 0.0;
-    }
-    // The 10" step rule can stop well short of the solution: finish it.
-    const AlignOutcome_::E solved = newtonIdCh(s1, s2, *p, s3) ? AlignOutcome_::Ok : AlignOutcome_::NotConverged;
-    if (solved != AlignOutcome_::Ok)
-        return solved;
+    // The 10" step rule can stop well short of the solution: finish it on
+    // the same two equations, and keep the answer when the model gives back
+    // all three stars.
+    if (settled && newtonIdCh(s1, s2, *p, s3) && buildFromTwo(s1, s2) && residual(s3) <= kStopRad)
+        return AlignOutcome_::Ok;
+
+    // Where the alternation swings or stalls, or its answer misses the third
+    // star (readings that disagree, or another root of the two equations):
+    // the same two unknowns by least squares over all three star pairs,
+    // from the alternation's start.
+    w().ID = (NormalizedRadPI_PI(m1.coord2 - s1.axis.coord2) + NormalizedRadPI_PI(m2.coord2 - s2.axis.coord2)
+              + NormalizedRadPI_PI(m3.coord2 - s3.axis.coord2))
+        / 3;
+    w().CH = 0.0;
+    if (!leastSquaresIdCh(s1, s2, s3))
+        return AlignOutcome_::NoSolution;
     return buildFromTwo(s1, s2) ? AlignOutcome_::Ok : AlignOutcome_::SingularMatrix;
+}
+
+double Aligner::pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const
+{
+    return angleBetween(mountVector(correct(a)), mountVector(correct(b))) - skyAngle(a, b);
+}
+
+// Gauss-Newton on the three pair equations for (ID, CH).
+bool Aligner::leastSquaresIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& s3)
+{
+    const AlignSamplePair* pairs[3][2] = {{&s1, &s2}, {&s1, &s3}, {&s2, &s3}};
+    auto f = [&](double id, double ch, double out[3]) {
+        w().ID = id;
+        w().CH = ch;
+        bool ok = true;
+        for (int k = 0; k < 3; ++k) {
+            out[k] = pairMismatch(*pairs[k][0], *pairs[k][1]);
+            ok = ok && std::isfinite(out[k]);
+        }
+        return ok;
+    };
+    auto sq = [](const double v[3]) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; };
+    double id = w().ID, ch = w().CH;
+    double fx[3];
+    if (!f(id, ch, fx))
+        return false;
+    const double h = 1e-7;
+    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+        double a[3], b[3], c[3], d[3];
+        if (!f(id + h, ch, a) || !f(id - h, ch, b) || !f(id, ch + h, c) || !f(id, ch - h, d))
+            return false;
+        double jI[3], jC[3];
+        for (int k = 0; k < 3; ++k) {
+            jI[k] = (a[k] - b[k]) / (2 * h);
+            jC[k] = (c[k] - d[k]) / (2 * h);
+        }
+        const double aa = jI[0] * jI[0] + jI[1] * jI[1] + jI[2] * jI[2];
+        const double ab = jI[0] * jC[0] + jI[1] * jC[1] + jI[2] * jC[2];
+        const double bb = jC[0] * jC[0] + jC[1] * jC[1] + jC[2] * jC[2];
+        const double ga = jI[0] * fx[0] + jI[1] * fx[1] + jI[2] * fx[2];
+        const double gb = jC[0] * fx[0] + jC[1] * fx[1] + jC[2] * fx[2];
+        const double det = aa * bb - ab * ab;
+        if (!(det > 1e-9 * aa * bb))
+            return false;
+        double dId = -(bb * ga - ab * gb) / det;
+        double dCh = -(-ab * ga + aa * gb) / det;
+        double next[3];
+        bool better = false;
+        for (int halve = 0; halve < 30 && !better; ++halve) {
+            better = f(id + dId, ch + dCh, next) && sq(next) < sq(fx);
+            if (!better) {
+                dId /= 2;
+                dCh /= 2;
+            }
+        }
+        ++iterations_;
+        if (!better)
+            break;
+        id += dId;
+        ch += dCh;
+        std::copy(next, next + 3, fx);
+        if (std::fabs(dId) < 1e-14 && std::fabs(dCh) < 1e-14)
+            break;
+    }
+    w().ID = id;
+    w().CH = ch;
+    return true;
 }
 
 // Solves for (ID, CH): the corrected mount directions of stars 1 and 2, and

@@ -15,17 +15,20 @@ namespace Telk {
 // One star: the default transform turned about axis 1 onto the star, and
 // the index error. Two stars: the index error that makes the two mount
 // directions as far apart as the stars, then the transform that maps both.
-// Three stars: the index and collimation errors alternately (two star pairs,
-// CH from a pair that differs in axis 1 and in 1/cos of axis 2), then as two
-// stars. Where that alternation stops short or does not settle, the same two
-// equations are solved by Newton's method.
+// Three stars: the index and collimation errors alternately (ID from stars 1
+// and 2, CH from a pair that differs in axis 1 and in 1/cos of axis 2), then
+// the transform as for two stars. The alternation is kept where it settles
+// and its model gives back all three stars within 10"; where it swings, or
+// the readings disagree (any reading error makes three stars over-determine
+// ID and CH), the same two unknowns are solved by least squares over the
+// three star pairs.
 //
 // Refused, with lastOutcome() saying why: non-finite readings, stars within
 // 6' of the pole (CH and NP are singular there and the inverse leaves them
-// out), star pairs closer than 5 deg or farther than 175 deg, and any model
-// that does not give back its own stars (to 1e-9 rad for one and two stars,
-// 10" for three). The pier side of each reading is taken from the reading,
-// not guessed from the hour angle.
+// out), star pairs closer than 5 deg or farther than 175 deg, and a model
+// that does not give back the stars that fix its transform (to 1e-9 rad for
+// one and two stars, 10" for three). The pier side of each reading is taken
+// from the reading, not guessed from the hour angle.
 //
 // Not thread-safe: the working model is reused by every call.
 class Aligner : public IAligner {
@@ -60,11 +63,16 @@ private:
 
     Nullable<ALIGNMENT_DATA> solve(Samples samples);
     AlignOutcome_::E checkInput(const Samples& samples) const;
+    AlignOutcome_::E checkResult(const Samples& samples) const;
     AlignOutcome_::E oneStar(const AlignSamplePair& s);
     AlignOutcome_::E twoStars(const AlignSamplePair& s1, const AlignSamplePair& s2);
     AlignOutcome_::E threeStars(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& s3);
     bool newtonIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& p,
                     const AlignSamplePair& s3);
+    bool leastSquaresIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& s3);
+    // How far the corrected mount directions of two stars stand from their
+    // sky separation, with the terms in W.
+    double pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const;
     bool buildFromTwo(const AlignSamplePair& s1, const AlignSamplePair& s2);
     // Where the model in W, without error terms, puts the star, on the pier
     // side of its reading.

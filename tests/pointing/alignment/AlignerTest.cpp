@@ -68,6 +68,28 @@ TEST(Aligner, ThreeStarsRecoverIndexAndCollimation)
     }
 }
 
+TEST(Aligner, ThreeNoisyStarsStillGiveAModel)
+{
+    // 30" of reading error: three stars then over-determine ID and CH and
+    // the third cannot be met exactly; the solve must not refuse for that.
+    std::mt19937 rng(17);
+    std::normal_distribution<double> noise(0.0, arcmin(0.5));
+    std::uniform_real_distribution<double> id(-deg(1), deg(1)), ch(-arcmin(30), arcmin(30));
+    AlignerRig rig(MountMode_::EQ, at(40));
+    for (int trial = 0; trial < 20; ++trial) {
+        const SyntheticSky sky = SyntheticSky::random(rng, MountMode_::EQ, at(40), id(rng), ch(rng), 0);
+        std::vector<AlignSamplePair> s;
+        for (const U_ASTRO_COORD& star : rig.chooseStars(rng, sky, 3)) {
+            s.push_back(sky.sample(star));
+            s.back().axis.coord1 += noise(rng);
+            s.back().axis.coord2 += noise(rng);
+        }
+        const Nullable<ALIGNMENT_DATA> model = rig.aligner->align3(s[0], s[1], s[2]);
+        ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+        EXPECT_LT(maxCheckError(rng, sky, model.value()), deg(1));
+    }
+}
+
 TEST(Aligner, ThreeStarsWhereTheAlternationSwings)
 {
     // Stars for which alternating ID and CH swings instead of settling.
@@ -130,8 +152,6 @@ TEST(Aligner, DegenerateInputGivesNoModel)
     infSky.observed.coord2 = INFINITY;
     AlignSamplePair sameAxisOne = c;  // another star read at a's axis 1
     sameAxisOne.axis.coord1 = a.axis.coord1;
-    AlignSamplePair inconsistent = c;
-    inconsistent.axis.coord2 += deg(1);
 
     struct Case { const char* what; std::vector<AlignSamplePair> stars; AlignOutcome_::E why; };
     const Case cases[] = {
@@ -144,7 +164,6 @@ TEST(Aligner, DegenerateInputGivesNoModel)
          AlignOutcome_::StarsOpposite},
         {"three stars, one repeated", {a, b, a}, AlignOutcome_::StarsTooClose},
         {"equal axis-1 readings", {a, sameAxisOne}, AlignOutcome_::NoSolution},
-        {"third star read 1 deg off", {a, b, inconsistent}, AlignOutcome_::DoesNotReproduce},
     };
     for (const Case& cs : cases) {
         Nullable<ALIGNMENT_DATA> model;
