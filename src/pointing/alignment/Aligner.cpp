@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "core/Angles.h"
@@ -356,7 +357,7 @@ AlignOutcome_::E Aligner::threeStars(const AlignSamplePair& s1, const AlignSampl
     // The 10" step rule can stop well short of the solution: finish it on
     // the same two equations, and keep the answer when the model gives back
     // all three stars.
-    if (settled && newtonIdCh(s1, s2, *p, s3) && buildFromTwo(s1, s2) && residual(s3) <= kStopRad)
+    if (settled && fitIdCh({{&s1, &s2}, {p, &s3}}) < 1e-10 && buildFromTwo(s1, s2) && residual(s3) <= kStopRad)
         return AlignOutcome_::Ok;
 
     // Where the alternation swings or stalls, or its answer misses the third
@@ -367,7 +368,7 @@ AlignOutcome_::E Aligner::threeStars(const AlignSamplePair& s1, const AlignSampl
               + NormalizedRadPI_PI(m3.coord2 - s3.axis.coord2))
         / 3;
     w().CH = 0.0;
-    if (!leastSquaresIdCh(s1, s2, s3))
+    if (std::isinf(fitIdCh({{&s1, &s2}, {&s1, &s3}, {&s2, &s3}})))
         return AlignOutcome_::NoSolution;
     return buildFromTwo(s1, s2) ? AlignOutcome_::Ok : AlignOutcome_::SingularMatrix;
 }
@@ -377,106 +378,58 @@ double Aligner::pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b)
     return angleBetween(mountVector(correct(a)), mountVector(correct(b))) - skyAngle(a, b);
 }
 
-// Gauss-Newton on the three pair equations for (ID, CH).
-bool Aligner::leastSquaresIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& s3)
+// Gauss-Newton for (ID, CH) over star pairs: the corrected mount
+// directions of each pair are to stand as far apart as the stars on the
+// sky. Two pairs make it Newton's method on two equations. Returns the
+// largest remaining mismatch; infinite when (ID, CH) cannot be fixed (CH
+// moves nothing when the stars share 1/cos axis 2) or a value is not finite.
+double Aligner::fitIdCh(const std::vector<StarPair>& pairs)
 {
-    const AlignSamplePair* pairs[3][2] = {{&s1, &s2}, {&s1, &s3}, {&s2, &s3}};
-    auto f = [&](double id, double ch, double out[3]) {
+    const std::size_t n = pairs.size();
+    std::vector<double> fx(n), next(n), a(n), b(n), c(n), d(n);
+    auto f = [&](double id, double ch, std::vector<double>& out) {
         w().ID = id;
         w().CH = ch;
         bool ok = true;
-        for (int k = 0; k < 3; ++k) {
-            out[k] = pairMismatch(*pairs[k][0], *pairs[k][1]);
+        for (std::size_t k = 0; k < n; ++k) {
+            out[k] = pairMismatch(*pairs[k].first, *pairs[k].second);
             ok = ok && std::isfinite(out[k]);
         }
         return ok;
     };
-    auto sq = [](const double v[3]) { return v[0] * v[0] + v[1] * v[1] + v[2] * v[2]; };
+    auto sumSq = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v)
+            sum += x * x;
+        return sum;
+    };
+    const double failed = std::numeric_limits<double>::infinity();
     double id = w().ID, ch = w().CH;
-    double fx[3];
     if (!f(id, ch, fx))
-        return false;
+        return failed;
     const double h = 1e-7;
-    for (int step = 0; step < kMaxNewtonSteps; ++step) {
-        double a[3], b[3], c[3], d[3];
+    for (int step = 0; step < kMaxNewtonSteps && sumSq(fx) > 0; ++step) {
         if (!f(id + h, ch, a) || !f(id - h, ch, b) || !f(id, ch + h, c) || !f(id, ch - h, d))
-            return false;
-        double jI[3], jC[3];
-        for (int k = 0; k < 3; ++k) {
-            jI[k] = (a[k] - b[k]) / (2 * h);
-            jC[k] = (c[k] - d[k]) / (2 * h);
+            return failed;
+        double aa = 0, ab = 0, bb = 0, ga = 0, gb = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const double jId = (a[k] - b[k]) / (2 * h);
+            const double jCh = (c[k] - d[k]) / (2 * h);
+            aa += jId * jId;
+            ab += jId * jCh;
+            bb += jCh * jCh;
+            ga += jId * fx[k];
+            gb += jCh * fx[k];
         }
-        const double aa = jI[0] * jI[0] + jI[1] * jI[1] + jI[2] * jI[2];
-        const double ab = jI[0] * jC[0] + jI[1] * jC[1] + jI[2] * jC[2];
-        const double bb = jC[0] * jC[0] + jC[1] * jC[1] + jC[2] * jC[2];
-        const double ga = jI[0] * fx[0] + jI[1] * fx[1] + jI[2] * fx[2];
-        const double gb = jC[0] * fx[0] + jC[1] * fx[1] + jC[2] * fx[2];
         const double det = aa * bb - ab * ab;
         if (!(det > 1e-9 * aa * bb))
-            return false;
+            return failed;
         double dId = -(bb * ga - ab * gb) / det;
-        double dCh = -(-ab * ga + aa * gb) / det;
-        double next[3];
-        bool better = false;
-        for (int halve = 0; halve < 30 && !better; ++halve) {
-            better = f(id + dId, ch + dCh, next) && sq(next) < sq(fx);
-            if (!better) {
-                dId /= 2;
-                dCh /= 2;
-            }
-        }
-        ++iterations_;
-        if (!better)
-            break;
-        id += dId;
-        ch += dCh;
-        std::copy(next, next + 3, fx);
-        if (std::fabs(dId) < 1e-14 && std::fabs(dCh) < 1e-14)
-            break;
-    }
-    w().ID = id;
-    w().CH = ch;
-    return true;
-}
-
-// Solves for (ID, CH): the corrected mount directions of stars 1 and 2, and
-// of the pair p and 3, stand as far apart as the stars on the sky.
-bool Aligner::newtonIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& p,
-                         const AlignSamplePair& s3)
-{
-    const double sky12 = skyAngle(s1, s2);
-    const double skyP3 = skyAngle(p, s3);
-    auto f = [&](double id, double ch, double out[2]) {
-        w().ID = id;
-        w().CH = ch;
-        out[0] = angleBetween(mountVector(correct(s1)), mountVector(correct(s2))) - sky12;
-        out[1] = angleBetween(mountVector(correct(p)), mountVector(correct(s3))) - skyP3;
-        return std::isfinite(out[0]) && std::isfinite(out[1]);
-    };
-    auto norm = [](const double v[2]) { return std::max(std::fabs(v[0]), std::fabs(v[1])); };
-
-    double id = w().ID, ch = w().CH;
-    double fx[2];
-    if (!f(id, ch, fx))
-        return false;
-    const double h = 1e-7;
-    for (int step = 0; step < kMaxNewtonSteps && norm(fx) > 1e-15; ++step) {
-        double a[2], b[2], c[2], d[2];
-        if (!f(id + h, ch, a) || !f(id - h, ch, b) || !f(id, ch + h, c) || !f(id, ch - h, d))
-            return false;
-        const double j00 = (a[0] - b[0]) / (2 * h), j10 = (a[1] - b[1]) / (2 * h);
-        const double j01 = (c[0] - d[0]) / (2 * h), j11 = (c[1] - d[1]) / (2 * h);
-        const double det = j00 * j11 - j01 * j10;
-        // CH moves nothing (stars of equal 1/cos axis 2) or ID nothing.
-        if (!(std::fabs(det) > 1e-9 * (std::fabs(j00 * j11) + std::fabs(j01 * j10))))
-            return false;
-        double dId = -(j11 * fx[0] - j01 * fx[1]) / det;
-        double dCh = -(-j10 * fx[0] + j00 * fx[1]) / det;
+        double dCh = -(aa * gb - ab * ga) / det;
         // Halve a step that does not reduce the mismatch.
-        double next[2];
         bool better = false;
         for (int halve = 0; halve < 30 && !better; ++halve) {
-            better = f(id + dId, ch + dCh, next) && norm(next) < norm(fx);
+            better = f(id + dId, ch + dCh, next) && sumSq(next) < sumSq(fx);
             if (!better) {
                 dId /= 2;
                 dCh /= 2;
@@ -487,13 +440,16 @@ bool Aligner::newtonIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, c
             break;
         id += dId;
         ch += dCh;
-        std::copy(next, next + 2, fx);
+        fx.swap(next);
         if (std::fabs(dId) < 1e-15 && std::fabs(dCh) < 1e-15)
             break;
     }
     w().ID = id;
     w().CH = ch;
-    return norm(fx) < 1e-10;
+    double worst = 0;
+    for (double x : fx)
+        worst = std::max(worst, std::fabs(x));
+    return worst;
 }
 
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "astro/ILocation.h"
@@ -67,9 +68,8 @@ private:
     AlignOutcome_::E oneStar(const AlignSamplePair& s);
     AlignOutcome_::E twoStars(const AlignSamplePair& s1, const AlignSamplePair& s2);
     AlignOutcome_::E threeStars(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& s3);
-    bool newtonIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& p,
-                    const AlignSamplePair& s3);
-    bool leastSquaresIdCh(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& s3);
+    using StarPair = std::pair<const AlignSamplePair*, const AlignSamplePair*>;
+    double fitIdCh(const std::vector<StarPair>& pairs);
     // How far the corrected mount directions of two stars stand from their
     // sky separation, with the terms in W.
     double pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const;
