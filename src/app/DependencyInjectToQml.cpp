@@ -29,24 +29,38 @@
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
-#include "core/NullCancellable.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
-#include "core/TCCancellable.h"
 #include "core/ToastManagerUIStub.h"
-#include "link/ble/BleConnectableHelperFactory.h"
 #include "link/ble/OpenBluetoothSetting.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
+#include "mount/connect/MountConnectionFactory.h"
+#include "mount/object/SunGuard.h"
+#include "mount/sensor/BlockingAzAltSensor.h"
 #include "mount/test/TestAZTracking.h"
+#include "mount/trail/TrailPointsListMaker.h"
+#include "mount/ui/MountModePopupStub.h"
+#include "pointing/alignment/AlignIterator.h"
+#include "pointing/alignment/AlignStarRater.h"
+#include "pointing/alignment/Aligner.h"
+#include "pointing/alignment/MountModeContainer.h"
+#include "pointing/alignment/SyncManager.h"
+#include "pointing/corrections/PAE.h"
+#include "pointing/corrections/PaeSampleList.h"
+#include "pointing/model/Alignment.h"
+#include "pointing/model/MountAxisLimit.h"
+#include "pointing/store/AlignmentDataContainer.h"
+#include "pointing/store/PerMountData.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
 #include "wifi/WifiConfig.h"
+#include "wifi/WifiFactory.h"
 
 namespace Telk {
 
@@ -68,6 +82,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto altRange = std::make_shared<AltRange>(kvStore);
     auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
     auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
+    auto perMountData = std::make_shared<PerMountData>(kvStore);
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
     auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
@@ -97,8 +112,30 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto astroList_dso_bt = catalogView(std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, true));
     auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto mountModePopupStub = std::make_shared<MountModePopupStub>();
+
+    // The pointing model: the one shared model record, the transforms over
+    // it, the current-alignment store that fills it for the adopted mount,
+    // the corrections, and the sync samples.
+    auto mountModeContainer = std::make_shared<MountModeContainer>(perMountData);
+    auto alignmentModel = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+    auto connectedAxis = std::make_shared<ConnectedObjContainer<IMountAxis>>();
+    auto connectedDevice = std::make_shared<ConnectedObjContainer<ITelkDevice>>();
+    auto mountAxisLimit = std::make_shared<MountAxisLimit>(connectedAxis);
+    auto alignment = std::make_shared<Alignment>(alignmentModel, mountAxisLimit);
+    auto alignmentDataContainer = std::make_shared<AlignmentDataContainer>(
+        location, perMountData, alignmentModel, alignment, toastManagerUIStub, astroCalc, astroFormat);
+    auto paeSamples = std::make_shared<PaeSampleList>();
+    auto pae = makePAE(paeSamples);
+    auto trailPointsListMaker = std::make_shared<TrailPointsListMaker>(alignment, astroCalc, kvStore, pae);
+    auto aligner = std::make_shared<Aligner>(alignmentDataContainer, perMountData, location, clock);
+    auto alignIterator = std::make_shared<AlignIterator>(std::make_shared<AlignStarRater>(mountModeContainer));
+    auto syncManager = std::make_shared<SyncManager>(paeSamples, aligner, alignment, alignmentDataContainer,
+                                                     alignIterator, astroCalc);
+
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
+    auto blockingAzAltSensor = std::make_shared<BlockingAzAltSensor>(oriSensor);
     auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
                                                               astroFormat, oriSensor);
 
@@ -109,18 +146,40 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
     auto converserTimeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
 
-    // Registering the Bluetooth LE helper is what makes Bluetooth LE a
-    // kind of link: until then the settings read a stored Bluetooth LE
-    // choice as the network and the connection page has no Bluetooth tab.
-    // Without an adapter the helper is still built; its search reports the
-    // failure. The token is the one every link built for a connection obeys.
-    auto linkCancellable = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
-    enableBleConnectableHelper();
-    holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
+    // Everything a connection to a mount shares, then the connection: the
+    // link helpers (Bluetooth LE registered there), the mount factory, the
+    // holder QML and the servers read, and the connect session.
+    auto mainDeps = std::make_shared<FactoryMainDeps>();
+    mainDeps->location = location;
+    mainDeps->clock = clock;
+    mainDeps->astroCalc = astroCalc;
+    mainDeps->altRange = altRange;
+    mainDeps->alignment = alignment;
+    mainDeps->perMountData = perMountData;
+    mainDeps->appCore = appCore;
+    mainDeps->connectionSettings = connectionSettings;
+    mainDeps->shortMessageSink = toastManagerUIStub;
+    mainDeps->connectedAxis = connectedAxis;
+    mainDeps->connectedDevice = connectedDevice;
+    mainDeps->trailPointsListMaker = trailPointsListMaker;
+    mainDeps->syncManager = syncManager;
+    mainDeps->astroFormat = astroFormat;
+    mainDeps->blockingAzAltSensor = blockingAzAltSensor;
+    mainDeps->pae = pae;
+    mainDeps->sunGuard = std::make_shared<SunGuard>(sunVisibility, catalogSettings);
+    MountConnectionFactory_Deps connectionDeps;
+    connectionDeps.mainDeps = mainDeps;
+    connectionDeps.timeoutForwarder = converserTimeoutForwarder;
+    connectionDeps.mountModePopup = mountModePopupStub;
+    connectionDeps.wifiFactory = std::make_shared<WifiFactory>();
+    const MountConnectionPair mountConnectionPair = makeMountConnection(connectionDeps);
+    const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
 
-    // No mount connection holds a Wi-Fi planner yet: every read and write
-    // of the page finds no module and does nothing.
-    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
+    // The Wi-Fi page works on the planner of the connected mount; a write
+    // that moved the link elsewhere ends the session.
+    auto wifiConfig = std::make_shared<WifiConfig>(
+        WifiConfigLink{[mountConnection] { return mountConnection->wifiShared(); },
+                       [mountConnection] { mountConnection->interruptionDisconnect(); }});
 
     // The protocol servers do not run in this build: they keep their ports.
     // The Stellarium and Mcp servers would run only with a mount.
@@ -146,6 +205,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_polarScopePaintedItem"), polarScopePaintedItem},
         {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
         {QStringLiteral("inj_cometFile"), cometFile},
+        {QStringLiteral("inj_perMountData"), perMountData},
         {QStringLiteral("inj_appCore"), appCore},
         {QStringLiteral("inj_qAstroFormatSettings"), formatSettings},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
@@ -161,8 +221,15 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_astroList_double_bt"), astroList_double_bt},
         {QStringLiteral("inj_astroList_dso_bt"), astroList_dso_bt},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
+        {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
+        {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
+        {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
+        {QStringLiteral("inj_pae"), pae},
+        {QStringLiteral("inj_syncManager"), syncManager},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
+        {QStringLiteral("inj_mountConnection"), mountConnection},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_iConnectable"), mountConnectionPair.connectable},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},

@@ -76,7 +76,7 @@ public:
     // The user's wish to have the positions read twice a second (they are
     // read during every Go-To anyway).
     virtual bool periodicPositionRead() = 0;
-    virtual void setPeriodicPositionRead(bool on) = 0;
+    Q_INVOKABLE virtual void setPeriodicPositionRead(bool on) = 0;
 
     // Tell the controller where its axes are; block on the link. A position
     // that is not a number is refused with Other and sends nothing.
@@ -193,6 +193,14 @@ public:
     {
         if (axis == AXIS1 || axis == AXIS2)
             stopAxisAsync(static_cast<AXISID>(axis));
+    }
+
+    // The pages' form of lastMountAxis: [axis 1, axis 2] in degrees.
+    Q_INVOKABLE QVariantList lastMountAxisDeg_q()
+    {
+        const U_ASTRO_COORD a = lastMountAxis();
+        constexpr double kDegPerRad = 57.29577951308232;
+        return {a.coord1 * kDegPerRad, a.coord2 * kDegPerRad};
     }
 
     QVariant trailPointsTaskInfo_q()

@@ -151,8 +151,10 @@ CmdRet Mount::connect()
     U_ASTRO_COORD initial = homeOf(mountMode_);
     const Nullable<U_ASTRO_COORD> park = perMountData_->parkData();
     if (park.hasValue()) {
+        // Without anyone to ask, a parked mount is taken to stand where it
+        // was parked.
         const ParkDataLoadOption_::E answer =
-            parkDataOption_ ? parkDataOption_->askParkDataLoad() : ParkDataLoadOption_::Discard;
+            parkDataOption_ ? parkDataOption_->askParkDataLoad() : ParkDataLoadOption_::Load;
         if (answer == ParkDataLoadOption_::Cancel)
             return CmdRetType_::Cancel;
         if (answer == ParkDataLoadOption_::Load)
