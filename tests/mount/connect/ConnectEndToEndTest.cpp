@@ -49,10 +49,16 @@ struct EndToEndRig : FakeControllerOnLoopback, SessionRig {
         world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
         session->setTimeoutIsDisconnect(true);
     }
+    // The session's worker may still report to this rig.
+    ~EndToEndRig() { session->drainWorker(); }
+
     // Opens the session as the Connect button does.
     void start()
     {
-        session->startConnectSession([this](bool ok) { connectedAnswers.push_back(ok); });
+        session->startConnectSession([this](bool ok) {
+            std::lock_guard<std::mutex> lock(answersMutex);
+            answers.push_back(ok);
+        });
     }
 
     std::shared_ptr<IConnectableHelper> makeHelper(MountWorld& w)
@@ -81,8 +87,16 @@ struct EndToEndRig : FakeControllerOnLoopback, SessionRig {
                });
     }
 
+    // The session's outcomes, as its worker reported them.
+    std::vector<bool> connectedAnswers()
+    {
+        std::lock_guard<std::mutex> lock(answersMutex);
+        return answers;
+    }
+
     Link link;
-    std::vector<bool> connectedAnswers;
+    std::mutex answersMutex;
+    std::vector<bool> answers;
 };
 
 }  // namespace
@@ -100,7 +114,8 @@ TEST_P(ConnectEndToEnd, ConnectGoToParkAndDisconnect)
 
     r.start();
     ASSERT_TRUE(r.waitConnected());
-    EXPECT_EQ(r.connectedAnswers, std::vector<bool>{true});
+    r.settle();
+    EXPECT_EQ(r.connectedAnswers(), std::vector<bool>{true});
     const std::vector<SessionRig::Status> statuses = r.statuses();
     EXPECT_NE(std::find(statuses.begin(), statuses.end(), SessionRig::Status(true, "Connecting", "")),
               statuses.end());
@@ -126,7 +141,10 @@ TEST_P(ConnectEndToEnd, ConnectGoToParkAndDisconnect)
     m->slewToDoneListeners.append([&](CmdRet ret) { parkDone.add(ret.ok() ? "ok" : "failed"); });
     m->parkAsync(false);
     ASSERT_TRUE(parkDone.waitFor("ok"));
-    ASSERT_TRUE(eventually([&] { return m->parked(); }));
+    // Parked, and the axes stopped after the park's Go-To.
+    ASSERT_TRUE(eventually([&] {
+        return m->parked() && !m->slewingTo() && m->lastTask(MountResource::Axis2) == MountTaskTag::AxisStop;
+    }));
     r.world.messages->clear();
     m->slewAxisAsync(AXIS1, 0.005);
     ASSERT_TRUE(eventually([&] { return !m->parked(); }));
@@ -191,6 +209,45 @@ TEST(ConnectEndToEndUdp, ALinkThatGoesSilentEndsTheSession)
     EXPECT_EQ(releasedOn, QCoreApplication::instance()->thread());
     EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Disconnected", ""));
     EXPECT_EQ(r.sessionsDone(), 2);
+}
+
+// The short commands go to the mount one after another, in the order they
+// were given, however quickly they come.
+TEST(ConnectEndToEndUdp, ShortCommandsAllReachTheMountInOrder)
+{
+    EndToEndRig r(Link::Udp);
+    r.start();
+    ASSERT_TRUE(r.waitConnected());
+    auto m = r.mount();
+    r.controller.clearFrames();
+    m->setShutterOpenAsync(true);
+    m->setPpecTrainingAsync(true);
+    m->setEnableDualEncodersAsync(true);
+    m->setShutterOpenAsync(false);
+    m->setPpecPlaybackAsync(true);
+    m->drainWorker();
+    std::vector<std::string> sent;
+    for (const std::string& f : r.controller.frames())
+        if (f.rfind(":O", 0) == 0 || f.rfind(":W", 0) == 0)
+            sent.push_back(f);
+    EXPECT_EQ(sent, (std::vector<std::string>{":O11", ":O21", ":W1000000", ":W1040000", ":W2040000", ":O10", ":O20",
+                                              ":W1020000"}));
+}
+
+// The emulated mount's helper hands its device over at once, inside the
+// call from the page; the connect work still runs off the pages' thread,
+// so the mode question (and the park question) cannot block the window.
+TEST(ConnectEndToEndEmulator, TheConnectWorkRunsOffThePagesThread)
+{
+    EndToEndRig r(Link::Emulator);
+    r.world.connectionSettings->setDualModeChoice(DualModeChoice_::PromptMode);
+    r.start();
+    ASSERT_TRUE(eventually([&] { return r.questions() == 1; }));
+    EXPECT_FALSE(r.questionOnMainThread());
+    r.question->setResult(QVariant(static_cast<int>(MountMode_::EQ)));
+    ASSERT_TRUE(r.waitConnected());
+    r.settle();
+    EXPECT_EQ(r.connectedAnswers(), std::vector<bool>{true});
 }
 
 // The controller's axes set up by someone else are read, not overwritten;

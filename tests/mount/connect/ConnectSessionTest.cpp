@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"
@@ -286,14 +287,14 @@ TEST(ConnectSession, WhileConnectedTheSessionOnlyOpensAndIgnoresDevices)
 TEST(ConnectSession, OnlyTheLastWaitingCallerIsAnswered)
 {
     ScriptedRig r;
-    int first = -1;
-    int second = -1;
+    std::atomic<int> first{-1};
+    std::atomic<int> second{-1};
     r.session->startConnectSession([&](bool ok) { first = ok; });
     r.session->startConnectSession([&](bool ok) { second = ok; });
     r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
     ASSERT_TRUE(r.waitConnected());
-    EXPECT_EQ(first, -1);
-    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first.load(), -1);
+    EXPECT_EQ(second.load(), 1);
 }
 
 TEST(ConnectSession, FoundDevicesAreFilteredByModelCode)

@@ -22,6 +22,7 @@
 #include "mount/fakes/VirtualTCCancellable.h"
 #include "mount/object/Mount.h"
 #include "mount/object/SunGuard.h"
+#include "mount/trail/TrailPointsListMaker.h"
 #include "pointing/corrections/PAE.h"
 #include "pointing/corrections/PaeSampleList.h"
 #include "pointing/format/MountIdentity.h"
@@ -56,6 +57,7 @@ struct MountWorld {
         deps->pae = pae;
         deps->connectedAxis = connectedAxis;
         deps->connectedDevice = connectedDevice;
+        deps->trailPointsListMaker = trailPointsListMaker;
         deps->cancellable = cancellable;
         deps->threadContext = cancellable;
         deps->sunGuard = sunGuard;
@@ -114,6 +116,8 @@ struct MountWorld {
     std::shared_ptr<PAE> pae = makePAE(paeSamples);
     std::shared_ptr<AlignmentDataContainer> alignmentStore = std::make_shared<AlignmentDataContainer>(
         location, perMountData, model, alignment, messages, astroCalc, nullptr);
+    std::shared_ptr<TrailPointsListMaker> trailPointsListMaker =
+        std::make_shared<TrailPointsListMaker>(alignment, astroCalc, store, pae);
     std::shared_ptr<FakeSun> sun = std::make_shared<FakeSun>();
     std::shared_ptr<SunPermissionSwitch> sunPermission = std::make_shared<SunPermissionSwitch>();
     std::shared_ptr<SunGuard> sunGuard = std::make_shared<SunGuard>(sun, sunPermission);

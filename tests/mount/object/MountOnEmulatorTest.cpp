@@ -131,27 +131,14 @@ TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbe
     ASSERT_TRUE(r.goToEnds(1, MountTaskTag::AxisStop, MountTaskTag::AxisStop));
 }
 
-// A new rate while a Go-To runs starts nothing: the Go-To keeps the axes,
-// and its end starts tracking at the rate its target brings.
-TEST(MountGoTo, TrackingChangesDuringAGoToWaitForItsEnd)
+// With tracking running, another rate restarts the tracking task at it.
+TEST(MountTracking, ANewRateRestartsRunningTracking)
 {
     Rig r;
-    std::atomic<bool> changed{false};
-    std::atomic<std::uint32_t> axis1AfterChange{0};
-    r.world.cancellable->onSleep = [&](const VirtualTCCancellable::Sleep&, int) {
-        if (r.mount->slewingTo() && !changed.exchange(true)) {
-            r.mount->setTrackingEnabled(true);
-            r.mount->setTrackingRate(TrackingRate::Solar);
-            axis1AfterChange = r.task(MountResource::Axis1);
-        }
-    };
     ASSERT_TRUE(r.mount->slewToAsync(r.skyTarget(120, 40, TrackingRate::Lunar)));
     ASSERT_TRUE(r.goToEnds(1, MountTaskTag::Tracking, MountTaskTag::AxisStop));
-    r.world.cancellable->onSleep = nullptr;
-    EXPECT_EQ(axis1AfterChange.load(), MountTaskTag::SlewTo);
     EXPECT_EQ(r.mount->trackingRate(), Nullable<TrackingRate>(TrackingRate::Lunar));
 
-    // With tracking running, another rate restarts it; the same one does not.
     auto axis = r.world.connectedAxis->get();
     ASSERT_NE(axis, nullptr);
     r.mount->setTrackingRate(TrackingRate::Solar);

@@ -64,6 +64,18 @@ std::vector<EntryPoint> entryPoints()
              return m.setSideOfPier(now == SideOfPier_0 ? SideOfPier_1 : SideOfPier_0) == CmdRetType_::Ok
                     && goToStarted(m);
          }},
+        {"trail points", MountMode_::EQ, starAt,
+         [](MountWorld& w, Mount& m, const U_ASTRO_COORD& rd) {
+             TrailPointsParam trail;
+             trail.name = "satellite";
+             trail.intervalUs = 1000000;
+             trail.startUnixMs = w.clock->unixMs() + 60000;
+             trail.coordKind = TrailPointsParam::kRaDecOfDate;
+             // Passing the destination on the way.
+             trail.points = {{rd.coord1 - 8 * kDeg, rd.coord2}, rd, {rd.coord1 + 8 * kDeg, rd.coord2}};
+             return m.trackTrailPointsAsync(std::move(trail))
+                    && m.lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints;
+         }},
         {"point and track", MountMode_::AZ, starAt,
          [](MountWorld&, Mount& m, const U_ASTRO_COORD& rd) {
              m.setPointAndTrackTarget(MountTarget{"satellite", {rd, RDJNow}, TrackingRate::Sidereal});
