@@ -13,7 +13,7 @@
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
-#include "peripherals/IOriSensor.h"
+#include "mount/IOriSensor.h"
 
 struct AppVersionForeign {
     Q_GADGET

@@ -8,7 +8,7 @@
 
 #include "astro/IAstroFormat.h"
 #include "core/IMagneticDeclination.h"
-#include "peripherals/IOriSensor.h"
+#include "mount/IOriSensor.h"
 
 namespace Telk {
 

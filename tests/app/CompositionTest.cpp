@@ -12,7 +12,7 @@
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "link/connect/ConnectionType.h"
-#include "peripherals/IOriSensor.h"
+#include "mount/IOriSensor.h"
 
 using namespace Telk;
 
