@@ -9,6 +9,8 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <chrono>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -68,6 +70,27 @@ inline LinkStack makeUdpStack(const FakeUdpController& fake, std::shared_ptr<ICo
     auto udp = std::make_shared<UnixUDP>("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, fake.port(),
                                          static_cast<unsigned>(settings->readTimeoutMs_other()));
     return stackOver(std::make_shared<UDPConverser>(udp, settings, std::move(token)));
+}
+
+// How long `exchange` takes, in milliseconds.
+template <typename F>
+long long elapsedMs(F&& exchange)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    exchange();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A peer that never answers costs the whole read time-out on every attempt,
+// the first and each retry, and nothing like one attempt more.
+inline void expectEveryAttemptWaited(long long elapsed, unsigned readTimeoutMs, unsigned retries)
+{
+    const long long attempts = retries + 1;
+    const long long waited = attempts * readTimeoutMs;
+    // The waits are counted in whole milliseconds, rounded down: an attempt
+    // may end a few milliseconds short.
+    EXPECT_GE(elapsed, waited - 5 * attempts) << attempts << " attempts of " << readTimeoutMs << " ms";
+    EXPECT_LT(elapsed, waited + readTimeoutMs) << attempts << " attempts of " << readTimeoutMs << " ms";
 }
 
 // The port is opened here (the connection helper's job in the application).
