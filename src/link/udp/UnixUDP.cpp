@@ -63,16 +63,12 @@ Nullable<std::uint32_t> UnixUDP::parseIPv4(const std::string& text)
     return result;
 }
 
-bool UnixUDP::Open()
+Nullable<int> UnixUDP::openSocket() const
 {
-    const Nullable<std::uint32_t> remote = parseIPv4(remote_.ip);
-    if (remote.isNull())
-        return false;
     const Nullable<std::uint32_t> local = parseIPv4(localAddress_);
-
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return {};
     timeval tv;
     tv.tv_sec = static_cast<time_t>(readTimeoutMs_ / 1000);
     tv.tv_usec = static_cast<suseconds_t>((readTimeoutMs_ % 1000) * 1000);
@@ -82,8 +78,19 @@ bool UnixUDP::Open()
         || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0
         || ::bind(fd, reinterpret_cast<const sockaddr*>(&bindAddr), sizeof bindAddr) != 0) {
         ::close(fd);
-        return false;
+        return {};
     }
+    return fd;
+}
+
+bool UnixUDP::Open()
+{
+    const Nullable<std::uint32_t> remote = parseIPv4(remote_.ip);
+    if (remote.isNull())
+        return false;
+    const Nullable<int> fd = openSocket();
+    if (fd.isNull())
+        return false;
     remoteAddress_ = remote;
     socket_ = fd;
     return true;
@@ -91,11 +98,22 @@ bool UnixUDP::Open()
 
 void UnixUDP::Close()
 {
-    if (socket_.isNull())
-        return;
+    for (Nullable<int>* fd : {&socket_, &next_, &retired_}) {
+        if (fd->hasValue())
+            ::close(fd->value());
+        fd->reset();
+    }
     remoteAddress_.reset();
-    ::close(socket_.value());
-    socket_.reset();
+}
+
+void UnixUDP::prepareNextPort()
+{
+    if (retired_.hasValue()) {
+        ::close(retired_.value());
+        retired_.reset();
+    }
+    if (next_.isNull())
+        next_ = openSocket();
 }
 
 bool UnixUDP::valid() { return socket_.hasValue(); }
@@ -105,8 +123,10 @@ bool UnixUDP::write(const CBytes& bytes)
     const int fd = socket_.value();
     const sockaddr_in to = makeAddr(remoteAddress_.value(), port_);
     const ssize_t n = ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    const int err = errno;
+    // The mount needs longer to answer than this takes.
+    prepareNextPort();
     if (n < 0) {
-        const int err = errno;
         MzLog("UnixUDP::write() error: %s", std::strerror(err));
         return false;
     }
@@ -161,8 +181,25 @@ void UnixUDP::clearReadBuffer()
 
 bool UnixUDP::changeLocalPort()
 {
-    Close();
-    return Open();
+    if (socket_.hasValue() && next_.hasValue()) {
+        if (retired_.hasValue())
+            ::close(retired_.value());
+        retired_ = socket_;
+        socket_ = next_;
+        next_.reset();
+        return true;
+    }
+    // Nothing prepared (first exchange, or the last open failed): open the
+    // new socket before closing the old, so the system cannot hand back the
+    // same port.
+    const Nullable<int> old = socket_;
+    socket_.reset();
+    const bool ok = Open();
+    if (old.hasValue())
+        ::close(old.value());
+    if (!ok)
+        Close();
+    return ok;
 }
 
 std::uint16_t UnixUDP::localPort() const
