@@ -425,6 +425,11 @@ CmdRet TelkMountAxis::axisSlew_legacy(AXISID axis, double rps)
         stride -= 3;
     if (stride < 7)
         stride = 6;
+    // The period travels in 24 bits. A longer one must not lose its high
+    // bits (that would run the axis fast): the slowest period there is
+    // comes closest to the speed asked.
+    if (stride > kMaxLegacyStride)
+        stride = kMaxLegacyStride;
     const CmdRet r = setStride(axis, static_cast<unsigned>(stride));
     if (!r.ok())
         return r;

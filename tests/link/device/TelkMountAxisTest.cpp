@@ -10,6 +10,7 @@
 #include "link/device/CmdXUtil.h"
 #include "link/device/InMemoryPerMountDataBasic.h"
 #include "link/device/TelkMountAxis.h"
+#include "link/protocol/AxisMotionConstants.h"
 
 using namespace Telk;
 using namespace Telk::MotionTest;
@@ -139,6 +140,12 @@ TEST(TelkMountAxisLegacy, StrideRuleOfFirmware106)
         {kOldFirmware, 6, ":I1060000\r"},
         {kOldFirmware, 7, ":I1070000\r"},
         {0x020601, 100, ":I1640000\r"},       // model code 2 is not affected
+        // The period field holds 24 bits: a longer one is the slowest there is,
+        // never its low bits (0x1000000 would be sent as 0, full speed).
+        {kOldFirmware, 0x1000000, ":I1FFFFFF\r"},
+        {kOldFirmware, 0xFFFFFFFFu, ":I1FFFFFF\r"},
+        {kFirmware106, 0x2000000, ":I1FFFFFF\r"},
+        {kFirmware106, 0x1000002, ":I1FFFFFF\r"},
     };
     for (const auto& c : cases) {
         Rig rig(c.version);
@@ -149,6 +156,50 @@ TEST(TelkMountAxisLegacy, StrideRuleOfFirmware106)
         ASSERT_EQ(frames.size(), 5u) << join(frames);
         EXPECT_EQ(frames[3], c.sent) << std::hex << c.version << " " << std::dec << c.computed;
     }
+}
+
+// Slow speeds against the step timer: a period that does not fit the 24-bit
+// field is sent as the longest one that does (the slowest the axis can go),
+// so a slow request never turns into a fast slew.
+TEST(TelkMountAxisLegacy, SlowSpeedsKeepTheLongestPeriodThatFits)
+{
+    struct Case {
+        int timerHz;
+        int stepsPerRev;
+        double sidereal;  // requested speed, in multiples of the sidereal rate
+        const char* sent;
+    };
+    const Case cases[] = {
+        {16000000, 4096000, 1.0, ":I1C22205\r"},     // 336578
+        {16000000, 4096000, 0.02, ":I1FFFFFF\r"},    // 16828924 needs 25 bits
+        {16000000, 4096000, 0.009, ":I1FFFFFF\r"},
+        {16000000, 4096000, 0.005, ":I1FFFFFF\r"},
+        {16000000, 4096000, 0.002, ":I1FFFFFF\r"},
+        {64000000, 4096000, 0.1, ":I1636ECD\r"},     // 13463139 fits
+        {64000000, 4096000, 0.05, ":I1FFFFFF\r"},
+        {64000000, 1296000, 0.25, ":I1FFFFFF\r"},
+        {1000000, 4096000, 0.002, ":I13D7EA0\r"},    // 10518077 fits
+        {1000000, 4096000, 0.0011, ":I1FFFFFF\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.timerHz << " Hz, " << c.stepsPerRev << " steps, " << c.sidereal
+                                        << " x sidereal");
+        Rig rig(kOldFirmware);
+        rig.dev->stepTimerHz = c.timerHz;
+        rig.dev->stepsPerRev = c.stepsPerRev;
+        rig.conv->script(":f1", {kStopped});
+        ASSERT_TRUE(rig.axis->axisSlew(AXIS1, c.sidereal * AxisMotion::kSiderealRateRps).ok());
+        const auto frames = rig.conv->frames();
+        ASSERT_EQ(frames.size(), 5u) << join(frames);
+        EXPECT_EQ(frames[1], ":G110\r");  // the low-speed range
+        EXPECT_EQ(frames[3], c.sent);
+    }
+    // Below a thousandth of the sidereal rate the axis is stopped instead.
+    Rig rig(kOldFirmware);
+    rig.dev->stepTimerHz = 16000000;
+    rig.conv->script(":f1", {kStopped});
+    ASSERT_TRUE(rig.axis->axisSlew(AXIS1, 0.0009 * AxisMotion::kSiderealRateRps).ok());
+    EXPECT_EQ(rig.conv->frames(), (std::vector<std::string>{":K1\r"}));
 }
 
 TEST(TelkMountAxisLegacy, HighSpeedDividesBySpeedRatioAndScalesByFactor)
