@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Telk {
 
@@ -52,6 +53,13 @@ double normalizedDeg(double low, double x)
 
 std::int64_t Round(double x)
 {
+    constexpr double kTwoPow63 = 9223372036854775808.0;
+    if (x != x)
+        return 0;
+    if (x >= kTwoPow63)
+        return std::numeric_limits<std::int64_t>::max();
+    if (x <= -kTwoPow63)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(x > 0 ? x + 0.5 : x - 0.5);
 }
 

@@ -21,7 +21,9 @@ RevsNorm decomposeRevsNorm(double x);
 double normalizedRad(double low, double x);
 // The same in degrees.
 double normalizedDeg(double low, double x);
-// Rounds half away from zero.
+// Rounds half away from zero. Defined for every input: a value beyond the
+// 64-bit range gives the nearest end of it, NaN gives 0 (callers that must
+// not act on such values check them first).
 std::int64_t Round(double x);
 
 // Great-circle angle in [0, pi] between two (longitude, latitude) pairs.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -403,6 +404,49 @@ TEST(TelkMountAxis, PositionReadsAndWrites)
         Rig rig(kXFirmware);
         ASSERT_TRUE(rig.axis->setAxisPosition(AXIS1, -0.1).ok());
         EXPECT_EQ(rig.conv->frames(), std::vector<std::string>{":X101FFFF015A\r"});
+    }
+}
+
+// Values that are not numbers never move an axis: as a target they have no
+// step count (converting one is undefined), and clamped as a speed they
+// would be the fastest slew. Nothing is sent. A device whose constants make
+// a position infinite or NaN never has it reported as read.
+TEST(TelkMountAxis, ValuesThatAreNotNumbersNeverMoveTheAxis)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        const char* what;
+        std::function<CmdRet(TelkMountAxis&)> call;
+    };
+    const Case cases[] = {
+        {"go-to NaN", [&](TelkMountAxis& a) { return a.axisSlewTo(AXIS1, nan); }},
+        {"go-to infinity", [&](TelkMountAxis& a) { return a.axisSlewTo(AXIS2, -inf); }},
+        {"slew at NaN", [&](TelkMountAxis& a) { return a.axisSlew(AXIS1, nan); }},
+        {"slew at infinity", [&](TelkMountAxis& a) { return a.axisSlew(AXIS2, inf); }},
+        {"set position NaN", [&](TelkMountAxis& a) { return a.setAxisPosition(AXIS1, nan); }},
+        {"go-to then slew, NaN target", [&](TelkMountAxis& a) { return a.axisSlewToSlew(AXIS1, nan, 0.0); }},
+        {"go-to then slew, NaN speed", [&](TelkMountAxis& a) { return a.axisSlewToSlew(AXIS1, 0.1, nan); }},
+    };
+    for (int version : {kOldFirmware, kXFirmware}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", firmware " << std::hex << version);
+            Rig rig(version);
+            rig.conv->script(":f1", {kStopped});
+            rig.conv->clearFrames();
+            EXPECT_EQ(c.call(*rig.axis).type, CmdRetType_::Other);
+            EXPECT_TRUE(rig.conv->frames().empty()) << join(rig.conv->frames());
+        }
+    }
+
+    for (int version : {kOldFirmware, kXFirmware}) {
+        Rig rig(version);
+        rig.dev->stepsPerRev = 0;
+        rig.conv->script(":j1", {"=100080\r"});
+        rig.conv->script(":X10003", {"=00000010\r"});
+        const AxisPositionTime before = rig.axis->lastAxisPosition(AXIS1);
+        EXPECT_EQ(rig.axis->updateAxisPosition(AXIS1).ret.type, CmdRetType_::Other) << std::hex << version;
+        EXPECT_EQ(rig.axis->lastAxisPosition(AXIS1), before);
     }
 }
 
