@@ -6,7 +6,8 @@
 
 namespace Telk {
 
-// Reduces x to [0, 2*pi).
+// Reduces x to [0, 2*pi); any finite x, however many turns it holds.
+// NaN for infinity and NaN.
 double NormalizedRad0_2PI(double x);
 // Reduces x to [-pi, pi).
 double NormalizedRadPI_PI(double x);
@@ -15,7 +16,8 @@ struct RevsNorm {
     int revs;
     double rad;
 };
-// Whole turns floor(x / 2pi) and the remainder.
+// Whole turns floor(x / 2pi) and the remainder; beyond the range of int the
+// nearest end of it and the reduced angle.
 RevsNorm decomposeRevsNorm(double x);
 // The angle equal to x modulo 2pi in [low, low + 2pi).
 double normalizedRad(double low, double x);

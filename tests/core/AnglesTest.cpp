@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "core/Angles.h"
@@ -42,6 +44,34 @@ TEST(Angles, StaysInsideRangeAtTheSeams)
         EXPECT_LT(s, M_PI);
     }
     EXPECT_TRUE(std::isnan(NormalizedRad0_2PI(std::nan(""))));
+}
+
+// Angles of more turns than an int counts (a damaged settings file holds
+// anything) are still reduced into range, to the same direction.
+TEST(Angles, HugeAnglesAreReduced)
+{
+    for (double x : {2e10, -2e10, 1.5e12, -7e15, 1e300, -1e300, DBL_MAX, -DBL_MAX,
+                     2147483648.0 * 2 * M_PI, -2147483649.0 * 2 * M_PI}) {
+        SCOPED_TRACE(x);
+        const double r = NormalizedRad0_2PI(x);
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 2 * M_PI);
+        const double s = NormalizedRadPI_PI(x);
+        EXPECT_GE(s, -M_PI);
+        EXPECT_LT(s, M_PI);
+        const RevsNorm d = decomposeRevsNorm(x);
+        EXPECT_EQ(d.revs, x > 0 ? INT_MAX : INT_MIN);
+        EXPECT_EQ(d.rad, r);
+    }
+    // Where a double still resolves the angle, it is the same direction
+    // (within what dividing by a rounded 2pi leaves over that many turns).
+    for (double x : {2e10, -2e10, 123456789012.5}) {
+        const double r = NormalizedRad0_2PI(x);
+        EXPECT_NEAR(std::sin(r), std::sin(x), 2e-5) << x;
+        EXPECT_NEAR(std::cos(r), std::cos(x), 2e-5) << x;
+    }
+    EXPECT_TRUE(std::isnan(NormalizedRad0_2PI(INFINITY)));
+    EXPECT_TRUE(std::isnan(NormalizedRadPI_PI(-INFINITY)));
 }
 
 TEST(Angles, RoundHalfAwayFromZero)
