@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/VectorUpperState.h"
 
 namespace Telk {
 
@@ -314,6 +315,7 @@ U_ASTRO_COORD backwardStep(const U_ASTRO_COORD& c, int to, const Nullable<double
 AstroCoords CalcCoords_FB(AstroCoord source, CoordType target, Nullable<double> jd, const CLocation& location,
                           double raRate, double decRate)
 {
+    clearVectorUpperState();
     AstroCoords result;
     const int src = static_cast<int>(source.type);
     const int tgt = static_cast<int>(target);

@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <QImage>
+
 #include "AstroTestSupport.h"
 #include "astro/CoordConversions.h"
+#include "common/VectorState.h"
 #include "core/Angles.h"
 
 using namespace Telk;
@@ -347,6 +350,24 @@ TEST(ConversionChain, J2000ThroughEveryKindAndBack)
             }
         }
     }
+}
+
+// Qt GUI's raster fill leaves the upper halves of the vector registers in
+// use, and on many processors every SSE instruction after it then waits on
+// them. The chain clears that state as it starts, whatever thread calls it
+// after whatever drawing. (HD to HD does no arithmetic at all, so nothing
+// but the chain's entry can have cleared it.)
+TEST(ConversionChain, StartsWithTheUpperVectorHalvesCleared)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const int afterFill = upperHalvesInUse();
+    const AstroCoords c = CalcCoords_FB({{1.0, 0.5}, HD}, HD, Nullable<double>(), CLocation(), 0, 0);
+    const int afterChain = upperHalvesInUse();
+    if (afterFill != 1)
+        GTEST_SKIP() << "this processor does not report the state, or Qt filled without AVX2";
+    EXPECT_EQ(afterChain, 0);
+    EXPECT_TRUE(c.get(HD).hasValue());
 }
 
 }  // namespace
