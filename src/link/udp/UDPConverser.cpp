@@ -21,8 +21,8 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
     using Clock = std::chrono::steady_clock;
     if (cancellable_->isCancelled())
         return CmdResp<CBytes>(CmdRetType_::Cancel);
-    // A fresh port for every exchange: a reply to an earlier frame, late or
-    // duplicated, is then sent where nothing listens for it any more.
+    // Another port for every exchange: a reply to the last frame, late or
+    // duplicated, is then sent where nothing listens for it now.
     if (!udp_->changeLocalPort())
         return CmdResp<CBytes>(CmdRetType_::Timeout);
     udp_->clearReadBuffer();

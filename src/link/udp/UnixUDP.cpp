@@ -98,22 +98,13 @@ bool UnixUDP::Open()
 
 void UnixUDP::Close()
 {
-    for (Nullable<int>* fd : {&socket_, &next_, &retired_}) {
-        if (fd->hasValue())
-            ::close(fd->value());
-        fd->reset();
-    }
+    for (int fd : waiting_)
+        ::close(fd);
+    waiting_.clear();
+    if (socket_.hasValue())
+        ::close(socket_.value());
+    socket_.reset();
     remoteAddress_.reset();
-}
-
-void UnixUDP::prepareNextPort()
-{
-    if (retired_.hasValue()) {
-        ::close(retired_.value());
-        retired_.reset();
-    }
-    if (next_.isNull())
-        next_ = openSocket();
 }
 
 bool UnixUDP::valid() { return socket_.hasValue(); }
@@ -124,8 +115,7 @@ bool UnixUDP::write(const CBytes& bytes)
     const sockaddr_in to = makeAddr(remoteAddress_.value(), port_);
     const ssize_t n = ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     const int err = errno;
-    // The mount needs longer to answer than this takes.
-    prepareNextPort();
+    ++sendsOnPort_;
     if (n < 0) {
         MzLog("UnixUDP::write() error: %s", std::strerror(err));
         return false;
@@ -181,25 +171,30 @@ void UnixUDP::clearReadBuffer()
 
 bool UnixUDP::changeLocalPort()
 {
-    if (socket_.hasValue() && next_.hasValue()) {
-        if (retired_.hasValue())
-            ::close(retired_.value());
-        retired_ = socket_;
-        socket_ = next_;
-        next_.reset();
+    if (socket_.isNull())
+        return Open();
+    const int old = socket_.value();
+    const bool resent = sendsOnPort_ > 1;
+    sendsOnPort_ = 0;
+    if (!resent && waiting_.size() + 1 >= kPortTurns) {
+        socket_ = waiting_.front();
+        waiting_.pop_front();
+        waiting_.push_back(old);
         return true;
     }
-    // Nothing prepared (first exchange, or the last open failed): open the
-    // new socket before closing the old, so the system cannot hand back the
-    // same port.
-    const Nullable<int> old = socket_;
-    socket_.reset();
-    const bool ok = Open();
-    if (old.hasValue())
-        ::close(old.value());
-    if (!ok)
+    // A new socket, opened while the others are still open so that the
+    // system cannot hand back one of their ports.
+    const Nullable<int> fresh = openSocket();
+    if (fresh.isNull()) {
         Close();
-    return ok;
+        return false;
+    }
+    if (resent)
+        ::close(old);
+    else
+        waiting_.push_back(old);
+    socket_ = fresh;
+    return true;
 }
 
 std::uint16_t UnixUDP::localPort() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "core/Nullable.h"
@@ -14,19 +15,24 @@ namespace Telk {
 // write/read/clearReadBuffer on a closed transport are programming errors
 // ("Read null Nullable").
 //
-// The converser moves to a new local port before every exchange, so that a
-// late or duplicated reply to an earlier frame can never arrive where the
-// next reply is awaited. Opening and closing sockets costs about as much as
-// a whole loopback round trip, so that work is done while the mount
-// answers: after each frame is sent, the socket the last change retired is
-// closed and the socket for the next change is opened (bound while the
-// current one is still open, so its port always differs).
+// The converser changes the local port before every exchange, so that a
+// late or duplicated reply to one frame can never be taken for the next.
+// Opening and closing a socket costs about as much as a whole loopback
+// round trip, so the link takes turns on a few sockets, each bound to a
+// port of its own: the next exchange always listens on another port, and a
+// socket comes round again only after kPortTurns - 1 other exchanges, when
+// the converser first drops whatever reached it meanwhile. A socket that
+// sent its frame more than once may still draw answers to the resends: it
+// is closed, not reused, and a new one (bound while the others are still
+// open, so on a port of its own) takes its turn.
 class UnixUDP : public IUDP {
 public:
     // The read time-out is raised to at least kMinReadTimeoutMs: a zero
     // receive time-out would block a silent link forever.
     static constexpr unsigned kMinReadTimeoutMs = 10;
     static constexpr unsigned kMaxDatagram = 1500;
+    // Sockets the link takes turns on.
+    static constexpr size_t kPortTurns = 4;
 
     UnixUDP(std::string localAddress, UdpRemoteHost remote, std::uint16_t port, unsigned readTimeoutMs);
     ~UnixUDP() override;
@@ -57,13 +63,11 @@ private:
     unsigned readTimeoutMs_;
     // A socket bound to a new port, set up for the link; empty on failure.
     Nullable<int> openSocket() const;
-    // Closes the retired socket and opens the next one, if not yet done.
-    void prepareNextPort();
 
     Nullable<std::uint32_t> remoteAddress_;
     Nullable<int> socket_;
-    Nullable<int> next_;     // where the next port change moves to
-    Nullable<int> retired_;  // left by the last port change, closed after the next send
+    std::deque<int> waiting_;  // the other sockets, the one idle longest first
+    int sendsOnPort_ = 0;      // frames sent since the last port change
 };
 
 }  // namespace Telk

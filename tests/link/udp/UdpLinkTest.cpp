@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "core/ControlledCancellable.h"
@@ -156,6 +157,31 @@ TEST(UnixUDP, ClearsQueuedDatagramsAndForgetsTheOldPort)
     EXPECT_NE(second, first);
     mount.sendTo(second, "fresh");
     EXPECT_EQ(udp.read().StdString(), "fresh");
+}
+
+// Every port change listens on another port; the sockets are taken in
+// turn. One that sent its frame more than once may still draw answers to
+// the resends, so its port never comes back.
+TEST(UnixUDP, PortChangesNeverReuseTheLastPortNorOneThatResent)
+{
+    PeerSocket mount;
+    UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 300);
+    std::vector<std::uint16_t> ports {udp.localPort()};
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(udp.changeLocalPort());
+        ports.push_back(udp.localPort());
+        EXPECT_NE(ports.back(), ports[ports.size() - 2]);
+    }
+    EXPECT_EQ(std::set<std::uint16_t>(ports.begin(), ports.end()).size(), UnixUDP::kPortTurns);
+
+    ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+    ASSERT_TRUE(udp.write(CBytes(":e1\r")));  // resent
+    const std::uint16_t resent = udp.localPort();
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(udp.changeLocalPort());
+        EXPECT_NE(udp.localPort(), resent);
+        ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+    }
 }
 
 TEST(UdpLink, AnswersAndGarbage)
