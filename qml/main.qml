@@ -56,6 +56,11 @@ ApplicationWindow {
             width = inj_kvStore.loadDouble("ui.winrect.width", 428)
             height = inj_kvStore.loadDouble("ui.winrect.height", 926)
         }
+        // Ask the platform to switch on what the pages rely on.
+        if (!inj_locationOpenSetting.enable)
+            inj_locationOpenSetting.open()
+        if (!inj_bluetoothOpenSetting.enable)
+            inj_bluetoothOpenSetting.open()
         inj_locationUpdater.updateOnce()
     }
 

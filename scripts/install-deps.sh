@@ -12,7 +12,7 @@ PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qtcore qml6-module-qttest qml6-module-qt-labs-settings
   qml6-module-qt5compat-graphicaleffects qml6-module-qtpositioning qml6-module-qtsensors qml6-module-qtmultimedia
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libeigen3-dev libfmt-dev libnova-dev liblbfgs-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libeigen3-dev libfmt-dev libnova-dev liblbfgs-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick socat libgl1-mesa-dri locales python3
 )
 

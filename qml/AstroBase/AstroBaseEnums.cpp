@@ -6,6 +6,8 @@
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"
 #include "peripherals/LocationSensorState.h"
+#include "wifi/WifiMode.h"
+#include "wifi/WifiSec.h"
 
 namespace Telk {
 
@@ -22,6 +24,8 @@ void registerAstroBaseEnums()
     qmlRegisterUncreatableMetaObject(DualModeChoice_::staticMetaObject, uri, 1, 0, "DualModeChoice", why);
     qmlRegisterUncreatableMetaObject(LocationSensorState_::staticMetaObject, uri, 1, 0, "LocationSensorState",
                                      why);
+    qmlRegisterUncreatableMetaObject(WifiMode_::staticMetaObject, uri, 1, 0, "WifiMode", why);
+    qmlRegisterUncreatableMetaObject(WifiSec_::staticMetaObject, uri, 1, 0, "WifiSec", why);
 }
 
 }  // namespace Telk

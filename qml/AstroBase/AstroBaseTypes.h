@@ -7,8 +7,11 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
+#include "astro/AltRange.h"
+#include "astro/AstroListUIItem.h"
 #include "astro/AstroObj.h"
 #include "astro/CLocation.h"
+#include "astro/ICometFile.h"
 #include "astro/ILocation.h"
 #include "astro/ISunVisibility.h"
 #include "astro/QAstroFormatSettings.h"
@@ -63,6 +66,20 @@ struct AstroObjForeign {
     QML_VALUE_TYPE(astroObj)
 };
 
+// One row of any list; list properties of rows reach QML as sequences.
+struct AstroListUIItemForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::AstroListUIItem)
+    QML_VALUE_TYPE(astroListUIItem)
+};
+
+struct AstroListUIItemListForeign {
+    Q_GADGET
+    QML_FOREIGN(std::vector<Telk::AstroListUIItem>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(Telk::AstroListUIItem)
+};
+
 // The objects below reach QML only as context properties ("inj_...").
 struct ILocationForeign {
     Q_GADGET
@@ -75,6 +92,20 @@ struct LanguageManagerForeign {
     Q_GADGET
     QML_FOREIGN(Telk::LanguageManager)
     QML_NAMED_ELEMENT(LanguageManager)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct AltRangeForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::AltRange)
+    QML_NAMED_ELEMENT(AltRange)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct ICometFileForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICometFile)
+    QML_NAMED_ELEMENT(ICometFile)
     QML_UNCREATABLE("provided by the application")
 };
 

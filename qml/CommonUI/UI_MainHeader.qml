@@ -13,6 +13,9 @@ ToolBar {
     // A page that must not be left by the controller's Cancel sets this.
     property bool disableCloseAction: false
 
+    // Red on the night's dark brown, like every other text at night.
+    Material.foreground: inj_nightManager.isNight ? "red" : "#dd000000"
+
     background: Rectangle {
         implicitHeight: 48
         color: inj_nightManager.isNight ? Qt.darker(Qt.darker(Material.color(Material.Brown))) : "#00c566"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Telk.AstroBase
 import Telk.Mirazon
@@ -84,6 +85,18 @@ Page {
                 opacity: enabled ? 1 : 0.5
                 down: pressed || index === root.focusIndex
                 onClicked: root.activate(modelData)
+
+                // A long entry wraps onto a second line rather than being cut
+                // short.
+                contentItem: Text {
+                    objectName: "entryText"
+                    text: parent.text
+                    font: parent.font
+                    color: parent.enabled ? parent.Material.foreground : parent.Material.hintTextColor
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
 

@@ -52,6 +52,10 @@ Switch {
             height: 20
             radius: 10
             color: control.handleColor
+            // The day's unchecked handle is as light as the page: an outline
+            // keeps it visible.
+            border.width: !control.checked && !control.night ? 1 : 0
+            border.color: Material.color(Material.Grey, Material.Shade500)
         }
     }
 

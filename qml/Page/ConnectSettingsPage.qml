@@ -10,15 +10,16 @@ import "../CommonUI"
 // launch, kind of link and its settings) and how other programs reach the
 // application (the servers' ports). Built anew on every visit; every value
 // is written to its settings object as soon as it is changed. Opening the
-// page writes nothing.
+// page selects the tab of the kind of link in use, and that selection is
+// written like any other: a stored kind this build cannot use (read as the
+// network) is thereby replaced.
 Page {
     id: root
 
     readonly property var settings: inj_connectSettings
+    // The tab bar selects its first tab while it is built; that selection
+    // writes nothing.
     property bool built: false
-    // True while the page sets its controls from the settings: those
-    // changes are not the user's and write nothing.
-    property bool loading: false
 
     // Game controller: the dual-mode combo box, the connect-at-launch
     // switch and the tab bar.
@@ -48,7 +49,6 @@ Page {
     // Loads the controls from the settings (each time the page becomes
     // active). The link rows follow the settings by themselves.
     function readData2UI() {
-        loading = true
         swCoAL.checked = settings.connectAtLaunch
         swFindDevices.checked = settings.searchIP
         fixedIP.text = settings.fixedIP
@@ -62,7 +62,6 @@ Page {
             serialPort.editText = settings.serialPortName
         }
         baud.currentIndex = baud.model.indexOf(settings.maxUpgradeBaud)
-        loading = false
     }
 
     function writeSerialPortName() {
@@ -230,13 +229,11 @@ Page {
             retries.text = String(inj_connectSettings.maxRetryCount)
         }
 
-        // The typed time-out, clamped to 0..5000 ms, written and shown as
-        // stored.
-        function finishReadTimeout() {
-            var t = readTimeout.text.trim()
-            if (t.length === 0 || isNaN(Number(t)))
-                return
-            var ms = Math.min(5000, Math.max(0, Math.round(Number(t))))
+        // Only a time-out the field accepts (0 to 5000 ms) is written, and
+        // the field then shows what the link keeps; one typed beyond the
+        // limit stays in the field, unwritten.
+        function writeReadTimeout() {
+            var ms = Number(readTimeout.text)
             if (inj_connectSettings.type === ConnectionType.BLE)
                 inj_connectSettings.readTimeoutMs_BLE = ms
             else
@@ -285,9 +282,7 @@ Page {
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 validator: IntValidator { bottom: 0; top: 5000 }
-                onActiveFocusChanged: if (!activeFocus) rows.finishReadTimeout()
-                Keys.onReturnPressed: rows.finishReadTimeout()
-                Keys.onEnterPressed: rows.finishReadTimeout()
+                onEditingFinished: rows.writeReadTimeout()
             }
         }
 
@@ -359,6 +354,8 @@ Page {
                 id: status
                 objectName: "status"
                 Layout.fillWidth: true
+                // Keeps the descenders off the divider below.
+                Layout.bottomMargin: 6
                 wrapMode: Text.Wrap
                 font.pixelSize: 14
                 opacity: 0.5
@@ -403,7 +400,11 @@ Page {
                         { value: DualModeChoice.UseAZ, text: QT_TR_NOOP("Use AZ") }
                     ]
                     tr_modelToString: function (item) { return qsTr(item.text) }
+                    // The combo box takes its height from its background:
+                    // without a height of its own it would be only as high
+                    // as its arrow and cut the text's descenders.
                     background: UI_FocusFrame {
+                        implicitHeight: 36
                         shown: connectMode.hasBorderColor
                         frameWidth: 2
                     }
@@ -433,9 +434,8 @@ Page {
                 property bool hasBorderColor: false
                 Layout.fillWidth: true
                 Layout.minimumHeight: 50
-                // The page's own selections (building, loading) write nothing.
                 onCurrentIndexChanged: {
-                    if (root.built && !root.loading && currentItem)
+                    if (root.built && currentItem)
                         root.settings.type = currentItem.connectionType
                 }
 

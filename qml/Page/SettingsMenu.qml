@@ -7,9 +7,13 @@ UI_MenuGrid {
     id: root
 
     readonly property var locationPage: typeof inj_pageLocation !== "undefined" ? inj_pageLocation : null
+    readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
 
     entries: [
         { text: qsTr("Connect Settings"), url: "qrc:/Page/ConnectSettingsPage.qml" },
+        // Only a mount reached over its Wi-Fi module can configure it.
+        { text: qsTr("Mirazon Wi-Fi"), url: "qrc:/Page/WifiConfigPage.qml",
+          enabled: !!mountConnection && mountConnection.hasWifi },
         { text: qsTr("Location"), page: locationPage }
     ]
     overlayPage: locationPage

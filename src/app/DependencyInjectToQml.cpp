@@ -3,30 +3,49 @@
 #include <QQmlApplicationEngine>
 
 #include "app/ConnectionTypeRunOverride.h"
+#include "astro/AltRange.h"
 #include "astro/AppCore.h"
 #include "astro/AstroCalc.h"
+#include "astro/CometCatalogList.h"
+#include "astro/CometFile.h"
 #include "astro/Location2.h"
+#include "astro/MagneticDeclination.h"
 #include "astro/PolarScopeInfo.h"
 #include "astro/PolarScopePaintedItem.h"
 #include "astro/QAstroFormat.h"
 #include "astro/QAstroFormatSettings.h"
 #include "astro/SolarSystem.h"
 #include "astro/SunVisibility.h"
+#include "catalog/database/AstroDatabase.h"
+#include "catalog/view/CatalogList.h"
+#include "catalog/CatalogSettings.h"
+#include "catalog/raw/DoubleStarCatalogList.h"
+#include "catalog/search/IdentifyCatalogList.h"
+#include "catalog/raw/NamedDsoCatalogList.h"
+#include "catalog/raw/NamedStarCatalogList.h"
+#include "catalog/search/SearchDSO.h"
+#include "catalog/raw/SolarSystemCatalogList.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
+#include "core/NullCancellable.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
+#include "core/TCCancellable.h"
 #include "core/ToastManagerUIStub.h"
-#include "link/connect/ConnectionSettings.h"
+#include "link/ble/BleConnectableHelperFactory.h"
 #include "link/ble/OpenBluetoothSetting.h"
+#include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
+#include "link/converse/ConverserTimeoutForwarder.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
+#include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
+#include "wifi/WifiConfig.h"
 
 namespace Telk {
 
@@ -40,23 +59,67 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto qmlKVStore = std::make_shared<QmlKVStore>(kvStore);
     auto location = std::make_shared<Location2>(kvStore);
     auto languageManager = std::make_shared<LanguageManager>(kvStore, engine);
+    auto locationOpenSetting = std::make_shared<OpenLocationSetting>();
+    auto bluetoothOpenSetting = std::make_shared<OpenBluetoothSetting>();
     auto clock = std::make_shared<CRealClock>();
     auto astroClock = std::make_shared<AstroClock>(clock);
     auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
+    auto altRange = std::make_shared<AltRange>(kvStore);
     auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
     auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
     auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
+    auto cometFile = std::make_shared<CometFile>(
+        fileUtil, options.cometSourceUrl.empty() ? CometFile::kDefaultSourceUrl : options.cometSourceUrl);
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
+    auto catalogSettings = std::make_shared<CatalogSettings>(kvStore, clock, altRange, astroCalc, sunVisibility);
+
+    // The catalogues: one list view per raw list, all sharing the
+    // calculator, the formatter and the settings; the best-tonight views
+    // have raw lists of their own.
+    auto astroDatabase = std::make_shared<AstroDatabase>(languageManager, fileUtil);
+    auto catalogView = [&](std::shared_ptr<ICatalogListRaw> raw) {
+        return std::make_shared<CatalogList>(std::move(raw), astroCalc, astroFormat, catalogSettings);
+    };
+    auto solarSystemList = std::make_shared<SolarSystemCatalogList>(solarSystem, false);
+    auto astroList_ss = catalogView(solarSystemList);
+    auto namedStars = std::make_shared<NamedStarCatalogList>(astroCalc, astroDatabase);
+    auto astroList_star = catalogView(namedStars);
+    auto astroList_double = catalogView(std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, false));
+    auto namedDso = std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, false);
+    auto astroList_dso = catalogView(namedDso);
+    auto astroList_comet = catalogView(std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock));
+    auto astroList_ss_bt = catalogView(std::make_shared<SolarSystemCatalogList>(solarSystem, true));
+    auto astroList_double_bt = catalogView(std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, true));
+    auto astroList_dso_bt = catalogView(std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, true));
+    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
+    auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
+    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
+                                                              astroFormat, oriSensor);
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
     std::shared_ptr<IConnectionSettings> connectionSettings = std::make_shared<ConnectionSettings>(kvStore);
     if (options.emulator)
         connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
+    auto converserTimeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
+
+    // Registering the Bluetooth LE helper is what makes Bluetooth LE a
+    // kind of link: until then the settings read a stored Bluetooth LE
+    // choice as the network and the connection page has no Bluetooth tab.
+    // Without an adapter the helper is still built; its search reports the
+    // failure. The token is the one every link built for a connection obeys.
+    auto linkCancellable = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    enableBleConnectableHelper();
+    holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
+
+    // No mount connection holds a Wi-Fi planner yet: every read and write
+    // of the page finds no module and does nothing.
+    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
 
     // The protocol servers do not run in this build: they keep their ports.
     // The Stellarium and Mcp servers would run only with a mount.
@@ -75,17 +138,34 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_languageManager"), languageManager},
         {QStringLiteral("inj_location"), location},
         {QStringLiteral("inj_locationSensor"), locationSensor},
+        {QStringLiteral("inj_locationOpenSetting"), locationOpenSetting},
+        {QStringLiteral("inj_bluetoothOpenSetting"), bluetoothOpenSetting},
         {QStringLiteral("inj_polarScopePaintedItem"), polarScopePaintedItem},
         {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
+        {QStringLiteral("inj_cometFile"), cometFile},
         {QStringLiteral("inj_appCore"), appCore},
+        {QStringLiteral("inj_qAstroFormatSettings"), formatSettings},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
+        {QStringLiteral("inj_catalogSettings"), catalogSettings},
+        {QStringLiteral("inj_altRange"), altRange},
+        {QStringLiteral("inj_astroList_ss"), astroList_ss},
+        {QStringLiteral("inj_astroList_star"), astroList_star},
+        {QStringLiteral("inj_astroList_double"), astroList_double},
+        {QStringLiteral("inj_astroList_dso"), astroList_dso},
+        {QStringLiteral("inj_astroList_comet"), astroList_comet},
+        {QStringLiteral("inj_searchDSO"), searchDSO},
+        {QStringLiteral("inj_astroList_ss_bt"), astroList_ss_bt},
+        {QStringLiteral("inj_astroList_double_bt"), astroList_double_bt},
+        {QStringLiteral("inj_astroList_dso_bt"), astroList_dso_bt},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
-        {QStringLiteral("inj_locationOpenSetting"), std::make_shared<OpenLocationSetting>()},
-        {QStringLiteral("inj_bluetoothOpenSetting"), std::make_shared<OpenBluetoothSetting>()},
+        {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
+        {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.

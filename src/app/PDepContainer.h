@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
+
+#include "link/connect/IConnectableHelper.h"
+
 namespace Telk {
 
 // Holds the long-lived objects that QML never sees. The entry point keeps it
 // between the QML engine and the keep-alive list, so that what it holds is
 // released after the pages are gone and before the objects QML saw.
 struct PDepContainer {
+    // The Bluetooth LE connection helper; empty where Bluetooth LE cannot
+    // be used. Nothing connects through it yet: it is built at start-up so
+    // that Bluetooth LE is a kind of link the settings and pages offer.
+    std::shared_ptr<IConnectableHelper> bleConnectableHelper;
 };
 
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <string>
 
 namespace Telk {
 
@@ -10,6 +11,9 @@ struct StartupOptions {
     // "--emulator": use the emulated mount as the connection type for this
     // run only (demonstrations and trying the application without a mount).
     bool emulator = false;
+    // "--comet-source <url>": where the comet elements file is downloaded
+    // from (http or https); empty for the comet file's own default source.
+    std::string cometSourceUrl;
 };
 
 // Reads the options from the application's arguments (the program name

@@ -11,8 +11,8 @@ int main(int argc, char* argv[])
 {
     // Platform hooks that must run before the application object exists;
     // both are empty on this platform.
-    Telk::HttpDownloader::init();
     Telk::NetworkRoutingHelper::init();
+    Telk::HttpDownloader::init();
     const QUrl mainPage(QStringLiteral("qrc:/main.qml"), QUrl::TolerantMode);
     return Telk::runApplication(argc, argv, mainPage, &Telk::dependencyInjectToQml);
 }

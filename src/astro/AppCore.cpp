@@ -4,37 +4,50 @@ namespace Telk {
 
 namespace {
 const char* const kPScopeLightKey = "pscope.light";
-}
+const char* const kBacklashDefaultKey = "backlashDefault";
+const char* const kBacklash1Key = "backlash1";
+const char* const kBacklash2Key = "backlash2";
+}  // namespace
 
 AppCore::AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> format, QObject* parent)
     : QObject(parent), store_(std::move(store)), format_(std::move(format))
 {
 }
 
-double AppCore::pScopeLight()
+// Every value defaults to 0. Without a store nothing is cached, so the
+// default is answered until a value is set.
+double AppCore::cachedDouble(Nullable<double>& cache, const char* key)
 {
-    if (pScopeLight_.hasValue())
-        return pScopeLight_.value();
-    const double v = store_ ? store_->loadDouble(kPScopeLightKey, 0.0) : 0.0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (cache.hasValue())
+        return cache.value();
+    const double v = store_ ? store_->loadDouble(key, 0.0) : 0.0;
     if (store_)
-        pScopeLight_ = v;
+        cache = v;
     return v;
 }
 
-void AppCore::setPScopeLight(double v)
+void AppCore::writeDouble(Nullable<double>& cache, const char* key, double v)
 {
-    if (v == pScopeLight())
+    if (v == cachedDouble(cache, key))
         return;
-    if (store_)
-        store_->saveDouble(kPScopeLightKey, v);
-    pScopeLight_ = v;
-    notify();
-}
-
-void AppCore::notify()
-{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (store_)
+            store_->saveDouble(key, v);
+        cache = v;
+    }
     valueChanged();
     emit valueChanged_q();
 }
+
+double AppCore::pScopeLight() { return cachedDouble(pScopeLight_, kPScopeLightKey); }
+void AppCore::setPScopeLight(double v) { writeDouble(pScopeLight_, kPScopeLightKey, v); }
+double AppCore::backlashAxisDefault() { return cachedDouble(backlashAxisDefault_, kBacklashDefaultKey); }
+void AppCore::setBacklashAxisDefault(double v) { writeDouble(backlashAxisDefault_, kBacklashDefaultKey, v); }
+double AppCore::backlashAxis1() { return cachedDouble(backlashAxis1_, kBacklash1Key); }
+void AppCore::setBacklashAxis1(double v) { writeDouble(backlashAxis1_, kBacklash1Key, v); }
+double AppCore::backlashAxis2() { return cachedDouble(backlashAxis2_, kBacklash2Key); }
+void AppCore::setBacklashAxis2(double v) { writeDouble(backlashAxis2_, kBacklash2Key, v); }
 
 }  // namespace Telk

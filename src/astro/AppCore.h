@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <mutex>
 
 #include "astro/IAstroFormat.h"
 #include "core/CallbackList.h"
@@ -12,17 +13,30 @@ namespace Telk {
 
 // Application settings that pages and the mount share ("inj_appCore"). Each
 // value is read from the store on first use and cached; a write of a new
-// value saves it, calls `valueChanged` and emits valueChanged_q(). Main
-// thread.
+// value saves it, calls `valueChanged` and emits valueChanged_q(). Written on
+// the main thread; the mount's task threads read the backlash values, so
+// the cache is guarded.
 class AppCore : public QObject {
     Q_OBJECT
     // Polar-scope illuminator brightness, 0 (off) to 1.
     Q_PROPERTY(double pScopeLight READ pScopeLight WRITE setPScopeLight NOTIFY valueChanged_q)
+    // Gear play of each axis in radians, taken up before a slow motion that
+    // reverses the axis; the default is what a newly connected mount starts
+    // with.
+    Q_PROPERTY(double backlashAxisDefault READ backlashAxisDefault WRITE setBacklashAxisDefault NOTIFY valueChanged_q)
+    Q_PROPERTY(double backlashAxis1 READ backlashAxis1 WRITE setBacklashAxis1 NOTIFY valueChanged_q)
+    Q_PROPERTY(double backlashAxis2 READ backlashAxis2 WRITE setBacklashAxis2 NOTIFY valueChanged_q)
 public:
     AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> format, QObject* parent = nullptr);
 
     double pScopeLight();
     void setPScopeLight(double v);
+    double backlashAxisDefault();
+    void setBacklashAxisDefault(double v);
+    double backlashAxis1();
+    void setBacklashAxis1(double v);
+    double backlashAxis2();
+    void setBacklashAxis2(double v);
 
     CallbackList<void()> valueChanged;
 
@@ -30,11 +44,16 @@ signals:
     void valueChanged_q();
 
 private:
-    void notify();
+    double cachedDouble(Nullable<double>& cache, const char* key);
+    void writeDouble(Nullable<double>& cache, const char* key, double v);
 
     std::shared_ptr<IKVStore> store_;
     std::shared_ptr<IAstroFormat> format_;
+    std::mutex mutex_;
     Nullable<double> pScopeLight_;
+    Nullable<double> backlashAxisDefault_;
+    Nullable<double> backlashAxis1_;
+    Nullable<double> backlashAxis2_;
 };
 
 }  // namespace Telk

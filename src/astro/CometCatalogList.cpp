@@ -14,9 +14,20 @@ CometCatalogList::CometCatalogList(std::shared_ptr<IAstroClock> astroClock, std:
       clock_(std::move(clock))
 {
     fileChangedHandle_ = cometFile_->fileChanged.append([this] { cometFile_fileChanged(); });
+    downloadingConnection_ = QObject::connect(cometFile_.get(), &ICometFile::downloadingChanged, [this] {
+        // The end of a download that brought no new file.
+        if (awaitingDownload_ && !cometFile_->downloading()) {
+            awaitingDownload_ = false;
+            loaded();
+        }
+    });
 }
 
-CometCatalogList::~CometCatalogList() { cometFile_->fileChanged.remove(fileChangedHandle_); }
+CometCatalogList::~CometCatalogList()
+{
+    QObject::disconnect(downloadingConnection_);
+    cometFile_->fileChanged.remove(fileChangedHandle_);
+}
 
 void CometCatalogList::loadAsync()
 {
@@ -28,6 +39,7 @@ void CometCatalogList::loadAsync()
         loaded();
         return;
     }
+    awaitingDownload_ = true;
     cometFile_->downloadAsync();
 }
 
@@ -50,6 +62,10 @@ std::vector<AstroObj> CometCatalogList::all()
     return list;
 }
 
-void CometCatalogList::cometFile_fileChanged() { loaded(); }
+void CometCatalogList::cometFile_fileChanged()
+{
+    awaitingDownload_ = false;
+    loaded();
+}
 
 }  // namespace Telk

@@ -41,9 +41,14 @@ void workerLoop(std::shared_ptr<BackgroundRunner::Box> box)
 }  // namespace
 
 BackgroundRunner::BackgroundRunner()
+    : BackgroundRunner([](std::function<void()> work) { std::thread(std::move(work)).detach(); })
+{
+}
+
+BackgroundRunner::BackgroundRunner(const WorkerStarter& startWorker)
     : box_(std::make_shared<Box>())
 {
-    std::thread(workerLoop, box_).detach();
+    startWorker([box = box_] { workerLoop(box); });
 }
 
 BackgroundRunner::~BackgroundRunner()

@@ -11,7 +11,13 @@ namespace Telk {
 // replaces it.
 class BackgroundRunner {
 public:
+    // Starts `work`, the worker's loop, on a thread of its own.
+    using WorkerStarter = std::function<void(std::function<void()> work)>;
+
+    // The worker runs on a new detached std::thread.
     BackgroundRunner();
+    // The worker runs wherever `startWorker` runs it: tests start it late.
+    explicit BackgroundRunner(const WorkerStarter& startWorker);
     ~BackgroundRunner();
     BackgroundRunner(const BackgroundRunner&) = delete;
     BackgroundRunner& operator=(const BackgroundRunner&) = delete;

@@ -36,6 +36,10 @@ void QtKVStore::loadFromFile()
         return;
     const QString qpath = QString::fromStdString(path.value());
     QFile f(qpath);
+    // No file yet is the first start, not a fault: the defaults stand until
+    // the first save writes one.
+    if (!f.exists())
+        return;
     if (!f.open(QIODevice::ReadOnly)) {
         MzLog("Warning: cannot open input file: %s", fileName_.c_str());
         return;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace Telk {
 
@@ -16,18 +17,28 @@ void systemLogWritev(const char* format, va_list args)
     }();
     if (quiet)
         return;
-    // One buffered write per line keeps lines of different threads apart.
-    char buf[8192];
+    // One write per line keeps lines of different threads apart. Most lines
+    // fit the stack buffer; a longer one is formatted again into a buffer of
+    // its own size, so that every line goes out whole.
+    char stackBuf[8192];
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(buf, sizeof buf - 1, format, copy);
+    const int n = std::vsnprintf(stackBuf, sizeof stackBuf, format, copy);
     va_end(copy);
     if (n < 0)
         return;
-    if (n > static_cast<int>(sizeof buf) - 2)
-        n = sizeof buf - 2;
-    buf[n] = '\n';
-    std::fwrite(buf, 1, static_cast<size_t>(n) + 1, stderr);
+    const size_t length = static_cast<size_t>(n);
+    char* line = stackBuf;
+    std::vector<char> heapBuf;
+    if (length + 1 >= sizeof stackBuf) {
+        heapBuf.resize(length + 2);
+        va_copy(copy, args);
+        std::vsnprintf(heapBuf.data(), length + 1, format, copy);
+        va_end(copy);
+        line = heapBuf.data();
+    }
+    line[length] = '\n';
+    std::fwrite(line, 1, length + 1, stderr);
 }
 
 }  // namespace Telk

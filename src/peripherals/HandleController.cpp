@@ -2,9 +2,14 @@
 
 #include <QMetaType>
 
+#include "peripherals/HandleControllerNative.h"
+
 namespace Telk {
 
-HandleController::HandleController(QObject* parent) : HandleController(nullptr, parent) {}
+HandleController::HandleController(QObject* parent)
+    : HandleController(std::make_shared<HandleControllerNative>(), parent)
+{
+}
 
 HandleController::HandleController(std::shared_ptr<IHandleControllerNative> native, QObject* parent)
     : QObject(parent), native_(std::move(native))

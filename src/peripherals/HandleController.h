@@ -10,8 +10,7 @@ namespace Telk {
 
 // Game controllers as one hand controller: keeps the keys held down and
 // emits one handleControllerChanged for every press, release and stick
-// movement of any controller. This platform has no controller source of its
-// own; one can be given to the constructor. Main thread.
+// movement of any controller. Main thread.
 class HandleController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<Telk::HandleController::HandleControllerKey> downKeys READ getDownKeys NOTIFY downKeysChanged)
@@ -48,6 +47,7 @@ public:
     enum class HandleControllerAction { UP = 0, DOWN = 1 };
     Q_ENUM(HandleControllerAction)
 
+    // Watches this computer's game controllers.
     explicit HandleController(QObject* parent = nullptr);
     // native: the controller source; null for none.
     explicit HandleController(std::shared_ptr<IHandleControllerNative> native, QObject* parent = nullptr);

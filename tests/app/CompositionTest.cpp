@@ -7,15 +7,40 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSet>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/DependencyInjectToQml.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "link/connect/ConnectionType.h"
+#include "mount/IOriSensor.h"
 
 using namespace Telk;
 
 namespace {
+
+// Every context property of the finished application, in the order QML
+// receives them. The objects built so far come in this order too.
+const char* const kHandOverOrder[] = {
+    "inj_kvStore", "inj_languageManager", "inj_location", "inj_locationSensor", "inj_locationOpenSetting",
+    "inj_bluetoothOpenSetting", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_cometFile",
+    "inj_perMountData", "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings",
+    "inj_altRange", "inj_astroList_ss", "inj_astroList_star", "inj_astroList_double", "inj_astroList_dso",
+    "inj_astroList_comet", "inj_searchDSO", "inj_astroList_ss_bt", "inj_astroList_double_bt",
+    "inj_astroList_dso_bt", "inj_toastManagerUIStub", "inj_mountModePopupStub", "inj_parkDataLoadUIStub",
+    "inj_alignmentDataContainer", "inj_alignStarCalculator", "inj_alignStarListUIStubs", "inj_centeringUIStub",
+    "inj_alignSelectionUIStub", "inj_alignmentRoutine", "inj_instructionStepUIStub", "inj_polarAlignmentRoutine",
+    "inj_trailPointsListMaker", "inj_pae", "inj_syncManager", "inj_connectSettings", "inj_mountConnection",
+    "inj_converserTimeoutForwarder", "inj_iConnectable", "inj_generalInfoList", "inj_trackingUI",
+    "inj_slewingControl", "inj_wifiConfig", "inj_pmSharing", "inj_objectInfoList", "inj_gotoStatus",
+    "inj_trailPointsStatus", "inj_uiBlockingMessage", "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
+    "inj_helpFile", "inj_oriSensor", "inj_pointAndGo", "inj_uiSetting", "inj_identifyList", "inj_userObject_CE",
+    "inj_userObject_TE", "inj_cameraControl", "inj_appVersion", "inj_testAZTracking", "inj_testTrailPoints",
+    "inj_logPage", "inj_handleControllerListener", "inj_trailPointsTestOption", "inj_devSetting",
+    "inj_screenRotationSetting", "inj_autoAlignmentRoutine",
+};
 
 class Composition : public ::testing::Test {
 protected:
@@ -57,12 +82,28 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
         EXPECT_FALSE(names.contains(injection.name)) << "twice: " << injection.name.toStdString();
         names.insert(injection.name);
     }
-    for (const char* name : {"inj_kvStore", "inj_appVersion", "inj_languageManager", "inj_location",
-                             "inj_locationSensor", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_appCore",
-                             "inj_sunVisibility", "inj_toastManagerUIStub", "inj_connectSettings",
-                             "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
-                             "inj_handleControllerListener"})
+    for (const char* name :
+         {"inj_kvStore", "inj_appVersion", "inj_languageManager", "inj_location", "inj_locationSensor",
+          "inj_locationOpenSetting", "inj_bluetoothOpenSetting", "inj_polarScopePaintedItem", "inj_polarScopeInfo",
+          "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings", "inj_altRange",
+          "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
+          "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
+          "inj_wifiConfig", "inj_autoAlignmentRoutine", "inj_cometFile", "inj_astroList_ss", "inj_astroList_star",
+          "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
+          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList"})
         EXPECT_TRUE(names.contains(name)) << name;
+
+    // Each property comes after every one that precedes it in the finished
+    // hand-over.
+    const std::vector<std::string> order(std::begin(kHandOverOrder), std::end(kHandOverOrder));
+    ASSERT_EQ(order.size(), 71u);
+    std::ptrdiff_t last = -1;
+    for (const QmlInjection& injection : injections) {
+        const auto at = std::find(order.begin(), order.end(), injection.name.toStdString());
+        ASSERT_NE(at, order.end()) << injection.name.toStdString();
+        EXPECT_GT(at - order.begin(), last) << injection.name.toStdString() << " is out of place";
+        last = at - order.begin();
+    }
 
     injectToQml(engine.rootContext(), injections, keepAlive);
     int kept = 0;
@@ -127,6 +168,100 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_locationSensor.active").toBool(), false);
     EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::UDP));
     EXPECT_EQ(qmlValue("typeof inj_sunVisibility.sunAboveHorizon()").toString(), "boolean");
+    EXPECT_EQ(qmlValue("inj_catalogSettings.maxStarVmag").toDouble(), 2.0);
+    EXPECT_EQ(qmlValue("inj_catalogSettings.enableAltRangeViewFilter").toBool(), true);
+    EXPECT_DOUBLE_EQ(qmlValue("inj_altRange.maxAlt").toDouble(), 75 * M_PI / 180);
+    EXPECT_EQ(qmlValue("inj_cometFile.downloading").toBool(), false);
+}
+
+// The catalogue pages list objects from the shipped database and the
+// solar system; each view is its own object.
+TEST_F(Composition, CatalogueViewsListTheShippedCatalogues)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    EXPECT_EQ(qmlValue("inj_astroList_ss.list.length").toInt(), 0);  // not shown yet
+    qmlValue("inj_catalogSettings.enableAltRangeViewFilter = false");
+    qmlValue("inj_astroList_ss.setDisplayed(true)");
+    EXPECT_EQ(qmlValue("inj_astroList_ss.list.length").toInt(), 9);
+    EXPECT_EQ(qmlValue("inj_astroList_ss.loadingList").toBool(), false);
+    EXPECT_EQ(qmlValue("typeof inj_astroList_ss.list[0].a").toString(), "string");
+    EXPECT_EQ(qmlValue("inj_astroList_ss.getAstroObj(0).name").toString(),
+              qmlValue("inj_astroList_ss.list[0].a").toString());
+
+    qmlValue("inj_astroList_star.setDisplayed(true)");
+    qmlValue("inj_astroList_star.setSearchText(\"vega\")");
+    EXPECT_EQ(qmlValue("inj_astroList_star.list.length").toInt(), 1);
+    EXPECT_EQ(qmlValue("inj_astroList_star.list[0].a").toString(), "Vega");
+    EXPECT_EQ(qmlValue("inj_astroList_star.list[0].d").toString(), "Lyra");
+    EXPECT_EQ(qmlValue("inj_astroList_star.getAstroObj(0).kvList.length").toInt(), 2);
+
+    qmlValue("inj_astroList_dso_bt.setDisplayed(true)");
+    qmlValue("inj_astroList_dso.setDisplayed(true)");
+    const int best = qmlValue("inj_astroList_dso_bt.list.length").toInt();
+    EXPECT_GT(best, 200);
+    EXPECT_GT(qmlValue("inj_astroList_dso.list.length").toInt(), best);
+    EXPECT_EQ(qmlValue("inj_astroList_dso === inj_astroList_dso_bt").toBool(), false);
+
+    qmlValue("inj_searchDSO.dsoType = 3");  // NGC
+    qmlValue("inj_searchDSO.numberID = 7000");
+    EXPECT_EQ(qmlValue("inj_searchDSO.searchSuccess").toBool(), true);
+    EXPECT_EQ(qmlValue("inj_searchDSO.show.a").toString(), "North America Nebula");
+    EXPECT_EQ(qmlValue("inj_searchDSO.getAstroObj().name").toString(), "North America Nebula");
+}
+
+// This machine has no game controller, orientation sensor or camera: the
+// application starts all the same and its peripherals stay idle.
+TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
+{
+    {
+        // A damaged key map must not stop the start either.
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({ "gamepad_keymap": "%%% not Base64" })");
+    }
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    EXPECT_EQ(qmlValue("inj_handleControllerListener.getEvents()").toInt(), 0);
+    EXPECT_EQ(qmlValue("inj_oriSensor.azAltString").toString(), QString());
+    EXPECT_EQ(qmlValue("inj_oriSensor.periodicUpdating").toBool(), false);
+    // Start-up builds no camera.
+    EXPECT_EQ(qmlValue("typeof inj_skyCameraManager").toString(), "undefined");
+    EXPECT_EQ(qmlValue("typeof inj_photoStore").toString(), "undefined");
+
+    IOriSensor* ori = nullptr;
+    for (const auto& object : keepAlive)
+        ori = ori ? ori : qobject_cast<IOriSensor*>(object.get());
+    ASSERT_NE(ori, nullptr);
+    int answers = 0;
+    bool present = true;
+    ori->requestOne([&](Nullable<U_ASTRO_COORD> v) {
+        ++answers;
+        present = v.hasValue();
+    });
+    EXPECT_EQ(answers, 1);  // without a compass, at once
+    EXPECT_FALSE(present);
+
+    // The default key map replaced the damaged one.
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(QJsonDocument::fromJson(file.readAll()).object().value("gamepad_keymap").toString(), "%%% not Base64");
+}
+
+// Bluetooth LE is a kind of link from start-up on: a stored Bluetooth LE
+// choice reads back as such, and the pages see it offered (no adapter is
+// needed for that).
+TEST_F(Composition, BluetoothLEIsRegisteredAtStartUp)
+{
+    {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({ "cxn.commtype": 3 })");
+    }
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    EXPECT_TRUE(holder.bleConnectableHelper);
+    EXPECT_EQ(qmlValue("inj_connectSettings.bleSupported").toBool(), true);
+    EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::BLE));
+    EXPECT_EQ(qmlValue("inj_converserTimeoutForwarder.timedout").toBool(), false);
+    EXPECT_EQ(qmlValue("inj_qAstroFormatSettings.morePrecision").toBool(), false);
 }
 
 // "--emulator" makes this run use the emulated mount without touching the

@@ -121,6 +121,21 @@ TEST_F(RunApplication, EngineGoesBeforeTheInjectedObjects)
     EXPECT_TRUE(appAlive) << "the application object went before the injected objects";
 }
 
+// A platform setting that is on or off; counts how often the window asks
+// for it to be opened.
+class FakeSettingOpener : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool enable READ enable CONSTANT)
+public:
+    FakeSettingOpener(bool enable, int& opens) : enable_(enable), opens_(opens) {}
+    bool enable() const { return enable_; }
+    Q_INVOKABLE void open() { ++opens_; }
+
+private:
+    bool enable_;
+    int& opens_;
+};
+
 // The real main window over a settings file of its own. Each start runs in
 // a child process: Qt 6.4 frees its QML animation timer with the application
 // object but leaves it registered with the thread's animation clock, so a
@@ -133,7 +148,13 @@ protected:
         bool windowFound = false;
         QRect shownGeometry;
         QStringList warnings;
+        int locationSettingOpens = 0;
+        int bluetoothSettingOpens = 0;
     };
+
+    // Whether location and Bluetooth are switched on at the next start.
+    bool locationOn = true;
+    bool bluetoothOn = true;
 
     std::shared_ptr<TempDirFileUtil> files = std::make_shared<TempDirFileUtil>();
 
@@ -194,6 +215,10 @@ private:
                          {"inj_location", std::make_shared<Location2>(store)},
                          {"inj_locationSensor", std::make_shared<QtLocationSensor>(
                                                     [](QObject*) -> QGeoPositionInfoSource* { return nullptr; })},
+                         {"inj_locationOpenSetting",
+                          std::make_shared<FakeSettingOpener>(locationOn, outcome.locationSettingOpens)},
+                         {"inj_bluetoothOpenSetting",
+                          std::make_shared<FakeSettingOpener>(bluetoothOn, outcome.bluetoothSettingOpens)},
                          {"inj_appVersion", std::make_shared<AppVersion>()}},
                         keepAlive);
             QTimer::singleShot(0, [&] {
@@ -224,6 +249,8 @@ private:
         json["geometry"] = QJsonArray {o.shownGeometry.x(), o.shownGeometry.y(), o.shownGeometry.width(),
                                        o.shownGeometry.height()};
         json["warnings"] = QJsonArray::fromStringList(o.warnings);
+        json["locationSettingOpens"] = o.locationSettingOpens;
+        json["bluetoothSettingOpens"] = o.bluetoothSettingOpens;
         return QJsonDocument(json).toJson(QJsonDocument::Compact);
     }
 
@@ -237,29 +264,39 @@ private:
         o.shownGeometry = QRect(g.at(0).toInt(), g.at(1).toInt(), g.at(2).toInt(), g.at(3).toInt());
         for (const QJsonValue& w : json.value("warnings").toArray())
             o.warnings << w.toString();
+        o.locationSettingOpens = json.value("locationSettingOpens").toInt(-1);
+        o.bluetoothSettingOpens = json.value("bluetoothSettingOpens").toInt(-1);
         return o;
     }
 };
 
 TEST_F(MainWindow, OpensWithoutWarningsAndKeepsItsRectangle)
 {
+    locationOn = false;
     const Outcome first = runWindow([](QQuickWindow* window) { window->setGeometry(100, 120, 500, 600); });
     ASSERT_TRUE(first.windowFound);
     ASSERT_EQ(first.exitCode, 0);
     for (const QString& w : first.warnings)
         ADD_FAILURE() << w.toStdString();
     EXPECT_EQ(first.shownGeometry, QRect(40, 40, 428, 926)) << "first start";
+    // Only what is off is opened, once.
+    EXPECT_EQ(first.locationSettingOpens, 1);
+    EXPECT_EQ(first.bluetoothSettingOpens, 0);
     auto store = storedSettings();
     EXPECT_EQ(store->loadDouble("ui.winrect.x", 0), 100);
     EXPECT_EQ(store->loadDouble("ui.winrect.y", 0), 120);
     EXPECT_EQ(store->loadDouble("ui.winrect.width", 0), 500);
     EXPECT_EQ(store->loadDouble("ui.winrect.height", 0), 600);
 
+    locationOn = true;
+    bluetoothOn = false;
     const Outcome next = runWindow([](QQuickWindow*) {});
     ASSERT_EQ(next.exitCode, 0);
     for (const QString& w : next.warnings)
         ADD_FAILURE() << w.toStdString();
     EXPECT_EQ(next.shownGeometry, QRect(100, 120, 500, 600)) << "next start";
+    EXPECT_EQ(next.locationSettingOpens, 0);
+    EXPECT_EQ(next.bluetoothSettingOpens, 1);
 }
 
 }  // namespace

@@ -151,3 +151,45 @@ TEST(AppCoreTest, PolarScopeLightIsReadOnceAndSavedOnlyWhenChanged)
 }
 
 }  // namespace
+
+namespace {
+
+// The gear-play settings behave like the illuminator's: read once, written
+// and announced only when they change, each under its own key.
+TEST(AppCoreTest, BacklashValuesAreCachedAndSavedUnderTheirKeys)
+{
+    struct Case {
+        const char* key;
+        double (AppCore::*get)();
+        void (AppCore::*set)(double);
+    };
+    const Case cases[] = {
+        {"backlashDefault", &AppCore::backlashAxisDefault, &AppCore::setBacklashAxisDefault},
+        {"backlash1", &AppCore::backlashAxis1, &AppCore::setBacklashAxis1},
+        {"backlash2", &AppCore::backlashAxis2, &AppCore::setBacklashAxis2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto store = std::make_shared<MemoryKVStore>();
+        AppCore fresh(store, nullptr);
+        EXPECT_EQ((fresh.*c.get)(), 0.0);
+
+        store->saveDouble(c.key, 0.002);
+        AppCore core(store, nullptr);
+        QSignalSpy spy(&core, &AppCore::valueChanged_q);
+        EXPECT_EQ((core.*c.get)(), 0.002);
+        (core.*c.set)(0.002);
+        EXPECT_EQ(spy.count(), 0);
+        (core.*c.set)(0.004);
+        EXPECT_EQ(spy.count(), 1);
+        EXPECT_EQ(store->loadDouble(c.key, -1), 0.004);
+        // The other values are untouched.
+        for (const Case& other : cases) {
+            if (other.key != c.key) {
+                EXPECT_EQ((core.*other.get)(), 0.0) << other.key;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -83,6 +83,28 @@ TEST(BackgroundRunner, ABurstRunsExactlyOneJob)
     }
 }
 
+TEST(BackgroundRunner, ABurstBeforeTheWorkerWakesRunsOnlyTheLast)
+{
+    std::function<void()> work;
+    auto runner = std::make_unique<BackgroundRunner>([&](std::function<void()> w) { work = std::move(w); });
+    std::mutex m;
+    std::vector<int> ran;
+    for (int i = 1; i <= 3; ++i)
+        runner->runOne([&, i] {
+            std::lock_guard<std::mutex> l(m);
+            ran.push_back(i);
+        });
+    std::thread worker(work);  // wakes only now
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> l(m);
+        return !ran.empty();
+    }));
+    std::this_thread::sleep_for(5ms);
+    runner.reset();
+    worker.join();
+    EXPECT_EQ(ran, std::vector<int>{3});
+}
+
 TEST(BackgroundRunner, DestroyWhileRunningReturnsAtOnceAndJobCompletes)
 {
     std::atomic<bool> done{false}, waitingRan{false};

@@ -51,15 +51,23 @@ TEST(ControlledCancellable, CancelledTokenAndZeroSleep)
 
 TEST(ControlledCancellable, CancelEndsALongSleepAtOnce)
 {
+    // Every sleeper wakes when the token is cancelled, not at the end of the
+    // slice it is in (here 400 ms later).
     ControlledCancellable c;
-    const auto t0 = Clock::now();
-    auto sleeper = std::async(std::launch::async, [&] { return c.sleepAwaitCancel(30000); });
-    auto sleeper2 = std::async(std::launch::async, [&] { return c.sleepAwaitCancel(30000); });
+    const auto sleep = [&] {
+        const bool cancelled = c.sleepAwaitCancel(30000);
+        return std::make_pair(cancelled, Clock::now());
+    };
+    auto sleeper = std::async(std::launch::async, sleep);
+    auto sleeper2 = std::async(std::launch::async, sleep);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto cancelledAt = Clock::now();
     c.cancel();
-    EXPECT_TRUE(sleeper.get());
-    EXPECT_TRUE(sleeper2.get());
-    EXPECT_LT(msSince(t0), 10000);  // far below the 30 s asked for
+    for (auto* s : {&sleeper, &sleeper2}) {
+        const auto [cancelled, wokeAt] = s->get();
+        EXPECT_TRUE(cancelled);
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(wokeAt - cancelledAt).count(), 100);
+    }
 }
 
 TEST(ControlledCancellable, UncancelledSleepLastsItsTime)

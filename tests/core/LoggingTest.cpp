@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QSignalSpy>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -76,6 +77,25 @@ TEST(Logging, LongLinesAreCutForSinks)
     MzLog("%s", std::string(6000, 'z').c_str());
     ASSERT_EQ(cap.lines.size(), 1u);
     EXPECT_EQ(cap.lines[0], std::string(4999, 'z'));
+}
+
+// The system log (standard error here) gets every line whole, however long,
+// each on a line of its own.
+TEST(Logging, SystemLogTakesLongLinesWhole)
+{
+    if (const char* quiet = std::getenv("MZ_LOG_QUIET"); quiet && *quiet && std::string(quiet) != "0")
+        GTEST_SKIP() << "the system log is silenced";
+    const std::string longLine = std::string(20000, 'y') + "end";
+    for (const size_t length : {size_t{8190}, size_t{8191}, size_t{8192}}) {
+        const std::string edge(length, 'e');
+        testing::internal::CaptureStderr();
+        MzLog("%s", "short");
+        MzLog("%s", edge.c_str());
+        MzLog("%s", longLine.c_str());
+        MzLog("%s", "after");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "short\n" + edge + "\n" + longLine + "\nafter\n")
+            << length;
+    }
 }
 
 TEST(Logging, ASinkMayLogWithoutDeadlock)

@@ -46,7 +46,7 @@ TEST_F(SettingsStore, FirstStartRoundTripAndReload)
 {
     {
         QtKVStore s("Settings.txt", fu);
-        EXPECT_NE(std::find(logged.begin(), logged.end(), "Warning: cannot open input file: Settings.txt"), logged.end());
+        EXPECT_TRUE(logged.empty()) << "a first start is no fault: " << logged.front();
         EXPECT_EQ(s.loadInt("cxn.timeoutms", 7), 7);
         s.saveString("lang_code", "fr");
         const auto doc = QJsonDocument::fromJson(fileBytes()).object();
@@ -62,6 +62,16 @@ TEST_F(SettingsStore, FirstStartRoundTripAndReload)
     EXPECT_EQ(again.loadDouble("loc.long", 0), -0.5);
     // Indented, sorted: one member a line.
     EXPECT_TRUE(fileBytes().contains("\n    \"lang_code\": \"fr\",\n"));
+}
+
+// A settings file that is there but cannot be read is worth a warning; the
+// store then works from its defaults.
+TEST_F(SettingsStore, FileThatCannotBeOpenedIsAWarning)
+{
+    ASSERT_TRUE(QDir(fu->dir.path()).mkdir("Settings.txt"));
+    QtKVStore s("Settings.txt", fu);
+    EXPECT_EQ(logged, (std::vector<std::string>{"Warning: cannot open input file: Settings.txt"}));
+    EXPECT_EQ(s.loadInt("cxn.timeoutms", 7), 7);
 }
 
 TEST_F(SettingsStore, TypedLoadsAreStrict)

@@ -49,6 +49,10 @@ TestCase {
             id: textInput
             hasCloseBtn: true
         }
+
+        UI_Switch {
+            id: offSwitch
+        }
     }
 
     SignalSpy { id: showTextSpy; signalName: "showText" }
@@ -118,5 +122,43 @@ TestCase {
         verify(clear.visible)
         mouseClick(clear)
         compare(textInput.text, "")
+    }
+
+    // The largest difference of one colour channel.
+    function channelDistance(a, b) {
+        return Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b))
+    }
+
+    Component {
+        id: switchOnPage
+        Rectangle {
+            property alias control: control
+            width: 80
+            height: 50
+            UI_Switch { id: control; anchors.centerIn: parent }
+        }
+    }
+
+    function test_offSwitchHandleStandsOutFromThePage_data() {
+        return [
+            { tag: "day", night: false, page: "#fafafa" },
+            { tag: "night", night: true, page: "black" },
+        ]
+    }
+
+    // The rim of the handle, where it rises above the track, is what sets it
+    // apart from the page.
+    function test_offSwitchHandleStandsOutFromThePage(data) {
+        inj_nightManager.isNight = data.night
+        var page = createTemporaryObject(switchOnPage, testCase, { color: data.page })
+        page.control.checked = false
+        var handle = findChild(page.control, "handle")
+        var top = handle.mapToItem(page, handle.width / 2, 0.5)
+        waitForRendering(page)
+        var image = grabImage(page)
+        var pageColor = Qt.color(data.page)
+        inj_nightManager.isNight = false
+        var distance = channelDistance(image.pixel(Math.floor(top.x), Math.floor(top.y)), pageColor)
+        verify(distance > 0.25, "the handle's rim differs by " + distance)
     }
 }

@@ -71,16 +71,26 @@ TestCase {
         keyClick(Qt.Key_Return)
     }
 
-    function test_1_openingWritesNoTypeAndHasNoBleTab() {
+    // Types `text` over the field's text, key by key, as the user would
+    // (the field's validator refuses keys), then presses Return.
+    function typeOver(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text[i])
+        keyClick(Qt.Key_Return)
+    }
+
+    function test_1_storedBleReadsAsTheNetworkWhichOpeningStores() {
         verify(!inj_connectSettings.bleSupported)
         verify(inj_connectSettings.serialPortSupported)
         open()
         var bar = findChild(page, "tabBar")
         compare(tabTexts(bar), ["Emulator", "Network", "Serial"])
-        // The stored BLE reads as the network: its tab is selected, and the
-        // stored choice stays untouched.
+        // The stored BLE reads as the network: its tab is selected, and
+        // that selection is stored in place of the BLE this build cannot use.
         compare(bar.currentItem.text, "Network")
-        compare(inj_kvStore.loadInt("cxn.commtype", -1), ConnectionType.BLE)
+        compare(inj_kvStore.loadInt("cxn.commtype", -1), ConnectionType.UDP)
         compare(findChild(page, "paneNetwork").visible, true)
 
         // A tab the user picks is stored.
@@ -100,31 +110,52 @@ TestCase {
         compare(findChild(page, "paneSerial").visible, false)
     }
 
-    function test_typedRetriesAndTimeoutsAreClamped_data() {
+    function test_typedRetriesAreClamped_data() {
         // The link keeps its own limits as well: what the field shows
         // afterwards is what is stored.
         return [
-            { tag: "retries 0", field: "retries", text: "0", stored: 1 },
-            { tag: "retries 7", field: "retries", text: "7", stored: 7 },
-            { tag: "retries 500", field: "retries", text: "500", stored: -1 },
-            { tag: "timeout 9000", field: "readTimeout", text: "9000", stored: 5000 },
-            { tag: "timeout 300", field: "readTimeout", text: "300", stored: 300 },
+            { tag: "retries 0", text: "0", stored: 1 },
+            { tag: "retries 7", text: "7", stored: 7 },
+            { tag: "retries 500", text: "500", stored: -1 },
         ]
     }
 
-    function test_typedRetriesAndTimeoutsAreClamped(data) {
+    function test_typedRetriesAreClamped(data) {
         inj_connectSettings.type = ConnectionType.UDP
         open()
-        var pane = findChild(page, "paneNetwork")
-        var field = findChild(pane, data.field)
+        var field = findChild(findChild(page, "paneNetwork"), "retries")
         finish(field, data.text)
-        var stored = data.field === "retries" ? inj_connectSettings.maxRetryCount
-                                              : inj_connectSettings.readTimeoutMs_other
+        var stored = inj_connectSettings.maxRetryCount
         if (data.stored >= 0)
             compare(stored, data.stored)
         else
             verify(stored >= 1 && stored <= 100, stored)
         compare(field.text, String(stored))
+    }
+
+    function test_readTimeoutIsWrittenOnlyWhenAccepted_data() {
+        return [
+            { tag: "300", typed: "300", shown: "300", stored: 300 },
+            // The link keeps a floor of its own, which the field then shows.
+            { tag: "0", typed: "0", shown: "10", stored: 10 },
+            { tag: "over the limit", typed: "9000", shown: "9000", stored: 250 },
+            // A fifth digit cannot be typed at all.
+            { tag: "five digits", typed: "60000", shown: "6000", stored: 250 },
+        ]
+    }
+
+    function test_readTimeoutIsWrittenOnlyWhenAccepted(data) {
+        inj_connectSettings.type = ConnectionType.UDP
+        inj_connectSettings.readTimeoutMs_other = 250
+        open()
+        var field = findChild(findChild(page, "paneNetwork"), "readTimeout")
+        compare(field.text, "250")
+        typeOver(field, data.typed)
+        compare(field.text, data.shown)
+        compare(inj_connectSettings.readTimeoutMs_other, data.stored)
+        // Leaving the field finishes its editing too.
+        findChild(findChild(page, "paneNetwork"), "retries").forceActiveFocus()
+        compare(inj_connectSettings.readTimeoutMs_other, data.stored)
     }
 
     function test_retryArrowsStopAtTheirEnds() {
@@ -181,16 +212,67 @@ TestCase {
         compare(inj_stackView.depth, 1)
     }
 
-    function test_fixedIpAndSerialName() {
-        inj_connectSettings.type = ConnectionType.Serial
+    function test_fixedIpIsWrittenOnlyWhenAccepted_data() {
+        return [
+            { tag: "address", typed: "192.168.4.7", shown: "192.168.4.7", stored: "192.168.4.7" },
+            { tag: "three numbers", typed: "10.0.7", shown: "10.0.7", stored: "10.0.7" },
+            { tag: "one number", typed: "7", shown: "7", stored: "7" },
+            { tag: "ends with a point", typed: "10.0.", shown: "10.0.", stored: null },
+            { tag: "above 255", typed: "300", shown: "30", stored: "30" },
+            { tag: "cleared", cleared: true, shown: "", stored: null },
+        ]
+    }
+
+    function test_fixedIpIsWrittenOnlyWhenAccepted(data) {
+        inj_connectSettings.type = ConnectionType.UDP
+        inj_connectSettings.searchIP = false
+        inj_connectSettings.fixedIP = "1.2.3.4"
         open()
         var ip = findChild(page, "fixedIP")
-        ip.text = "10.0.0.7"
-        ip.editingFinished()
-        compare(inj_connectSettings.fixedIP, "10.0.0.7")
+        compare(ip.text, "1.2.3.4")
+        if (data.cleared) {
+            waitForRendering(ip)
+            mouseClick(findChild(ip, "clearButton"))
+            ip.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+        } else {
+            typeOver(ip, data.typed)
+        }
+        compare(ip.text, data.shown)
+        compare(inj_connectSettings.fixedIP, data.stored === null ? "1.2.3.4" : data.stored)
+    }
+
+    function test_fixedIpWaitsWhileDevicesAreSearched() {
+        inj_connectSettings.type = ConnectionType.UDP
+        inj_connectSettings.searchIP = true
+        open()
+        verify(!findChild(page, "fixedIP").enabled)
+        var find = findChild(page, "swFindDevices")
+        waitForRendering(find)
+        mouseClick(find)
+        compare(inj_connectSettings.searchIP, false)
+        verify(findChild(page, "fixedIP").enabled)
+    }
+
+    function test_serialNameIsKeptWhenThePageIsLeft() {
+        inj_connectSettings.type = ConnectionType.Serial
+        open()
         var serial = findChild(page, "serialPort")
         serial.editText = "  /dev/ttyUSB0 "
         inj_stackView.pop()  // the typed name is kept when the page is left
         compare(inj_connectSettings.serialPortName, "/dev/ttyUSB0")
+    }
+
+    // Each choice of the dual-mode combo box shows whole, descenders included.
+    function test_dualModeChoicesHaveRoomForTheirText() {
+        open()
+        var combo = findChild(page, "connectMode")
+        var field = combo.contentItem
+        for (var i = 0; i < combo.count; ++i) {
+            combo.currentIndex = i
+            waitForRendering(combo)
+            verify(field.height - field.topPadding - field.bottomPadding >= field.contentHeight,
+                   combo.displayText + ": " + field.height + " for " + field.contentHeight)
+        }
     }
 }

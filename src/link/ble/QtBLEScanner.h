@@ -20,7 +20,12 @@ public:
     QList<QBluetoothDeviceInfo> discoveredDevices() const override;
 
 private:
-    QBluetoothDeviceDiscoveryAgent* agent_;
+    QBluetoothDeviceDiscoveryAgent* agent();
+
+    // Qt's agent, once a scan has needed it; a child of this object.
+    QBluetoothDeviceDiscoveryAgent* agent_ = nullptr;
+    // The time-out set before the agent exists; -1 keeps the agent's own.
+    int discoveryTimeoutMs_ = -1;
 };
 
 }  // namespace Telk

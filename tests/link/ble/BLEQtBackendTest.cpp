@@ -15,6 +15,25 @@ using namespace Telk;
 using Telk::Test::drainEvents;
 using Telk::Test::waitUntil;
 
+namespace {
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) { g_messages << message; }
+}  // namespace
+
+// The application builds its scanner at start-up: that alone must not go
+// looking for an adapter (which, missing, Qt reports at every start).
+TEST(BLEQtBackend, BuildingTheScannerLeavesTheAdapterAlone)
+{
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    {
+        BLEDiscover discover(300, 5);
+        drainEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+}
+
 TEST(BLEQtBackend, ScanEndsWithFinishedOrErrorAndCanBeRepeated)
 {
     BLEDiscover discover(300, 5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LogCapture.h"
 #include "common/MemoryKVStore.h"
 
 // Helpers for tests of the mount link and of what sits on it: an in-memory
@@ -8,6 +9,8 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <chrono>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,29 +34,6 @@
 namespace Telk::Test {
 
 using ::MemoryKVStore;
-
-// Collects the log lines written while it lives.
-struct LogCapture {
-    std::mutex m;
-    std::vector<std::string> lines;
-    int id;
-    LogCapture()
-    {
-        id = MzLogAddSink([this](const char* l) {
-            std::lock_guard<std::mutex> g(m);
-            lines.emplace_back(l);
-        });
-    }
-    ~LogCapture() { MzLogRemoveSink(id); }
-    bool contains(const std::string& part)
-    {
-        std::lock_guard<std::mutex> g(m);
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-};
 
 // Connection settings with a short read time-out and the given retries.
 inline std::shared_ptr<ConnectionSettings> makeSettings(unsigned readTimeoutMs, unsigned retries)
@@ -90,6 +70,27 @@ inline LinkStack makeUdpStack(const FakeUdpController& fake, std::shared_ptr<ICo
     auto udp = std::make_shared<UnixUDP>("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, fake.port(),
                                          static_cast<unsigned>(settings->readTimeoutMs_other()));
     return stackOver(std::make_shared<UDPConverser>(udp, settings, std::move(token)));
+}
+
+// How long `exchange` takes, in milliseconds.
+template <typename F>
+long long elapsedMs(F&& exchange)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    exchange();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A peer that never answers costs the whole read time-out on every attempt,
+// the first and each retry, and nothing like one attempt more.
+inline void expectEveryAttemptWaited(long long elapsed, unsigned readTimeoutMs, unsigned retries)
+{
+    const long long attempts = retries + 1;
+    const long long waited = attempts * readTimeoutMs;
+    // The waits are counted in whole milliseconds, rounded down: an attempt
+    // may end a few milliseconds short.
+    EXPECT_GE(elapsed, waited - 5 * attempts) << attempts << " attempts of " << readTimeoutMs << " ms";
+    EXPECT_LT(elapsed, waited + readTimeoutMs) << attempts << " attempts of " << readTimeoutMs << " ms";
 }
 
 // The port is opened here (the connection helper's job in the application).

@@ -99,12 +99,14 @@ TEST(SerialLink, SilentPeerIsResentThenTimesOut)
 {
     FakePtyController fake;
     fake.setMode(FakeMotorController::Mode::Silent);
-    LinkStack s = makeSerialStack(fake, makeSettings(40, 2));
+    LinkStack s = makeSerialStack(fake, makeSettings(150, 2));
     ConverserTimeoutForwarder fwd;
     fwd.set(s.sl);
     QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
 
-    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+    CmdRetType_::E outcome = CmdRetType_::Other;
+    expectEveryAttemptWaited(elapsedMs([&] { outcome = s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type; }), 150, 2);
+    EXPECT_EQ(outcome, CmdRetType_::Timeout);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(fake.countFrames(":e1"), 3);
     EXPECT_EQ(timeouts.count(), 1);

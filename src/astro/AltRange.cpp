@@ -1,0 +1,48 @@
+#include "astro/AltRange.h"
+
+#include <cmath>
+
+namespace Telk {
+
+AltRange::AltRange(std::shared_ptr<IKVStore> store, QObject* parent)
+    : QObject(parent),
+      store_(std::move(store)),
+      min_ {"altitude.min", kDefaultMinAlt, kMinAltLow, kMinAltHigh, {}},
+      max_ {"altitude.max", kDefaultMaxAlt, kMaxAltLow, kMaxAltHigh, {}}
+{
+}
+
+double AltRange::minAlt() { return read(min_); }
+
+double AltRange::maxAlt() { return read(max_); }
+
+void AltRange::setMinAlt(double rad) { write(min_, rad); }
+
+void AltRange::setMaxAlt(double rad) { write(max_, rad); }
+
+double AltRange::read(Limit& limit)
+{
+    if (limit.cached.hasValue())
+        return limit.cached.value();
+    const double v = store_ ? store_->loadDouble(limit.key, limit.def) : limit.def;
+    if (store_)
+        limit.cached = v;
+    return v;
+}
+
+void AltRange::write(Limit& limit, double rad)
+{
+    // The comparison is false for NaN, so a value that is not a number is
+    // refused here too.
+    if (!(rad >= limit.low && rad <= limit.high))
+        return;
+    if (rad == read(limit))
+        return;
+    if (store_)
+        store_->saveDouble(limit.key, rad);
+    limit.cached = rad;
+    valueChanged();
+    emit valueChanged_q();
+}
+
+}  // namespace Telk

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+
+#include "astro/AstroObj.h"
+#include "catalog/CatalogSortOrder.h"
+#include "catalog/SlewToProhibition.h"
+#include "core/CallbackList.h"
+#include "core/Nullable.h"
+#include "core/U_ASTRO_COORD.h"
+
+namespace Telk {
+
+// The user's catalogue choices ("inj_catalogSettings"), and the two
+// questions every shown object is asked: is it hidden from the lists, and
+// would a Go-To to it be refused. Main thread.
+class ICatalogSettings : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Telk::CatalogSortOrder_::E sortOrder READ sortOrder WRITE setSortOrder NOTIFY settingsChanged_q)
+    Q_PROPERTY(bool enableVmagFilter READ enableVmagFilter WRITE setEnableVmagFilter NOTIFY settingsChanged_q)
+    Q_PROPERTY(float maxStarVmag READ maxStarVmag WRITE setMaxStarVmag NOTIFY settingsChanged_q)
+    Q_PROPERTY(float maxDsoVmag READ maxDsoVmag WRITE setMaxDsoVmag NOTIFY settingsChanged_q)
+    Q_PROPERTY(bool enableAltRangeViewFilter READ enableAltRangeViewFilter WRITE setEnableAltRangeViewFilter
+                   NOTIFY settingsChanged_q)
+    Q_PROPERTY(bool enableObserveSun READ enableObserveSun WRITE setEnableObserveSun NOTIFY settingsChanged_q)
+
+public:
+    explicit ICatalogSettings(QObject* parent = nullptr) : QObject(parent) {}
+    ~ICatalogSettings() override = default;
+
+    virtual CatalogSortOrder_::E sortOrder() = 0;
+    virtual void setSortOrder(CatalogSortOrder_::E order) = 0;
+    virtual bool enableVmagFilter() = 0;
+    virtual void setEnableVmagFilter(bool on) = 0;
+    // The faintest magnitude listed for stars, and for everything else.
+    virtual float maxStarVmag() = 0;
+    virtual void setMaxStarVmag(float vmag) = 0;
+    virtual float maxDsoVmag() = 0;
+    virtual void setMaxDsoVmag(float vmag) = 0;
+    // Whether objects below the minimum Go-To altitude are left out of lists.
+    virtual bool enableAltRangeViewFilter() = 0;
+    virtual void setEnableAltRangeViewFilter(bool on) = 0;
+    // The user's permission to point near the Sun; it lapses by itself.
+    virtual bool enableObserveSun() = 0;
+    virtual void setEnableObserveSun(bool on) = 0;
+
+    // Whether the filters hide the object from a list. azAlt, when given,
+    // is the object's azimuth and altitude now (saves a conversion).
+    virtual bool isFilteredFromList(const AstroObj& object, bool useDsoVmagLimit,
+                                    const Nullable<U_ASTRO_COORD>& azAlt) = 0;
+    // Why a Go-To to raDecNow (right ascension and declination of date)
+    // must be refused; empty when it is allowed.
+    virtual Nullable<SlewToProhibition_::E> slewToProhibition(U_ASTRO_COORD raDecNow,
+                                                              const Nullable<U_ASTRO_COORD>& azAlt) = 0;
+
+    // Called after any setting changed (also the Go-To altitude range),
+    // before settingsChanged_q.
+    CallbackList<void()> settingsChanged;
+
+signals:
+    void settingsChanged_q();
+};
+
+}  // namespace Telk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+#include "link/protocol/CmdRet.h"
+#include "mount/tasks/MountResource.h"
+
+namespace Telk {
+
+// A long-running mount operation. `run` does the whole job on the calling
+// thread and returns Ok when it reached its goal, Cancel when it was
+// cancelled, otherwise the failing command's result. Tasks wait only through
+// the mount's thread-context cancellable, so the manager's cancel of a task
+// is seen at its next wait.
+class IMountTask {
+public:
+    virtual ~IMountTask() = default;
+    virtual std::uint32_t tag() const = 0;
+    virtual std::set<MountResource> requiredResources() const = 0;
+    virtual CmdRet run() = 0;
+};
+
+}  // namespace Telk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/CallbackList.h"
+#include "core/ICanceller.h"
+#include "mount/tasks/IMountTask.h"
+
+namespace Telk {
+
+// Runs mount tasks, each on a thread of its own, and keeps tasks that share
+// a resource from running at once.
+class IMountTaskManager {
+public:
+    virtual ~IMountTaskManager() = default;
+
+    // The tag of the most recently started task holding the resource, kept
+    // after it ended (PositionRead goes back to 0 when its task ends); 0 for
+    // a resource never recorded.
+    virtual std::uint32_t lastTask(MountResource r) = 0;
+    virtual std::map<MountResource, std::uint32_t> lastTasks() = 0;
+    // Never blocks on the task. A task conflicting with running ones waits
+    // until they have ended (they are cancelled); a newer conflicting start
+    // drops it. onStart runs on the task's thread before the task; onDone
+    // runs exactly once for every started task: on its thread with the
+    // task's result, or with Cancel when it was dropped before running.
+    virtual std::shared_ptr<ICanceller> start(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
+                                              std::function<void(CmdRet)> onDone) = 0;
+    // Drops the waiting tasks and cancels the running ones.
+    virtual void cancelAll() = 0;
+
+    // Called after every start and after every end of a task, never under
+    // the manager's lock.
+    CallbackList<void()> tasksChanged;
+};
+
+}  // namespace Telk

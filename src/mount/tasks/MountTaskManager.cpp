@@ -1,0 +1,215 @@
+#include "mount/tasks/MountTaskManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+#include "core/ControlledCancellable.h"
+#include "core/MzLog.h"
+#include "mount/tasks/MountTaskTag.h"
+
+namespace Telk {
+
+namespace {
+
+bool intersects(const std::set<MountResource>& a, const std::set<MountResource>& b)
+{
+    return std::any_of(a.begin(), a.end(), [&](MountResource r) { return b.count(r) != 0; });
+}
+
+std::string tagOf(const std::shared_ptr<IMountTask>& task) { return mountTaskTagText(task->tag()); }
+
+}  // namespace
+
+MountTaskManager::MountTaskManager(std::shared_ptr<ICancellableThreadContext> threadContext)
+    : self_(std::make_shared<Self>()), threadContext_(std::move(threadContext))
+{
+    self_->manager = this;
+    lastTask_[MountResource::Axis1] = MountTaskTag::AxisStop;
+    lastTask_[MountResource::Axis2] = MountTaskTag::AxisStop;
+    lastTask_[static_cast<MountResource>(2)] = MountTaskTag::Unclaimed;
+    lastTask_[MountResource::PositionRead] = 0;
+}
+
+MountTaskManager::~MountTaskManager()
+{
+    {
+        // Waits for a task thread that is reporting its end right now.
+        std::lock_guard<std::mutex> lock(self_->mutex);
+        self_->manager = nullptr;
+    }
+    cancelAll();
+}
+
+std::uint32_t MountTaskManager::lastTask(MountResource r)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastTask_[r];
+}
+
+std::map<MountResource, std::uint32_t> MountTaskManager::lastTasks()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastTask_;
+}
+
+std::vector<MountTaskManager::EntryPtr> MountTaskManager::conflictingRunning(
+    const std::set<MountResource>& resources) const
+{
+    std::vector<EntryPtr> out;
+    for (const auto& e : running_)
+        if (intersects(e->task->requiredResources(), resources))
+            out.push_back(e);
+    return out;
+}
+
+std::shared_ptr<ICanceller> MountTaskManager::start(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
+                                                    std::function<void(CmdRet)> onDone)
+{
+    auto cancellable = std::make_shared<ControlledCancellable>();
+    auto entry = std::make_shared<Entry>(Entry{std::move(task), cancellable, cancellable, std::move(onStart),
+                                               std::move(onDone)});
+    std::vector<EntryPtr> dropped;
+    std::exception_ptr noThread;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const std::set<MountResource> resources = entry->task->requiredResources();
+        for (MountResource r : resources)
+            lastTask_[r] = entry->task->tag();
+
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (intersects((*it)->task->requiredResources(), resources)) {
+                dropped.push_back(*it);
+                it = pending_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+
+        const std::vector<EntryPtr> conflicts = conflictingRunning(resources);
+        if (conflicts.empty()) {
+            try {
+                launch(entry);
+            } catch (const std::system_error&) {
+                noThread = std::current_exception();
+            }
+        } else {
+            pending_.push_back(entry);
+            for (const auto& c : conflicts)
+                c->canceller->cancel();
+        }
+    }
+    for (const auto& d : dropped) {
+        MzLog("Mount task '%s' dropped for '%s' before it ran", tagOf(d->task).c_str(), tagOf(entry->task).c_str());
+        finish(d, CmdRetType_::Cancel);
+    }
+    tasksChanged();
+    if (noThread)
+        std::rethrow_exception(noThread);
+    return entry->canceller;
+}
+
+void MountTaskManager::cancelAll()
+{
+    std::list<EntryPtr> dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dropped.swap(pending_);
+        for (const auto& e : running_)
+            e->canceller->cancel();
+    }
+    for (const auto& d : dropped)
+        finish(d, CmdRetType_::Cancel);
+}
+
+void MountTaskManager::launch(const EntryPtr& entry)
+{
+    running_.push_back(entry);
+    try {
+        std::thread(&MountTaskManager::taskThread, std::weak_ptr<Self>(self_), threadContext_, entry).detach();
+    } catch (...) {
+        running_.pop_back();
+        throw;
+    }
+}
+
+bool MountTaskManager::runNextPending(std::vector<EntryPtr>& notStarted)
+{
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (!conflictingRunning((*it)->task->requiredResources()).empty())
+            continue;
+        EntryPtr entry = *it;
+        pending_.erase(it);
+        try {
+            launch(entry);
+        } catch (const std::system_error& e) {
+            MzLog("Mount task '%s' could not get a thread: %s", tagOf(entry->task).c_str(), e.what());
+            notStarted.push_back(entry);
+        }
+        return true;
+    }
+    return false;
+}
+
+void MountTaskManager::onTaskEnded(const EntryPtr& entry)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (entry->task->requiredResources().count(MountResource::PositionRead))
+            lastTask_[MountResource::PositionRead] = 0;
+        running_.remove(entry);
+    }
+    tasksChanged();
+    std::vector<EntryPtr> notStarted;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        while (runNextPending(notStarted)) {
+        }
+    }
+    for (const auto& e : notStarted)
+        finish(e, CmdRetType_::Other);
+}
+
+void MountTaskManager::finish(const EntryPtr& entry, CmdRet result)
+{
+    if (!entry->onDone)
+        return;
+    try {
+        entry->onDone(result);
+    } catch (const std::exception& e) {
+        MzLog("Mount task '%s': its completion failed: %s", tagOf(entry->task).c_str(), e.what());
+    } catch (...) {
+        MzLog("Mount task '%s': its completion failed", tagOf(entry->task).c_str());
+    }
+}
+
+void MountTaskManager::taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICancellableThreadContext> threadContext,
+                                  EntryPtr entry)
+{
+    // An exception must not leave this thread: it would end the process and
+    // leave the task's resources claimed. The task ends with Other instead.
+    CmdRet result = CmdRetType_::Other;
+    try {
+        if (entry->onStart)
+            entry->onStart();
+        threadContext->setCancellable(entry->cancellable);
+        result = entry->task->run();
+    } catch (const std::exception& e) {
+        MzLog("Mount task '%s' failed: %s", tagOf(entry->task).c_str(), e.what());
+        result = CmdRetType_::Other;
+    } catch (...) {
+        MzLog("Mount task '%s' failed", tagOf(entry->task).c_str());
+        result = CmdRetType_::Other;
+    }
+    threadContext->setCancellable(nullptr);
+    finish(entry, result);
+
+    if (auto s = self.lock()) {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->manager)
+            s->manager->onTaskEnded(entry);
+    }
+}
+
+}  // namespace Telk

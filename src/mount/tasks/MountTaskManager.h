@@ -1,0 +1,76 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/ICancellable.h"
+#include "core/ICancellableThreadContext.h"
+#include "mount/tasks/IMountTaskManager.h"
+
+namespace Telk {
+
+// One per connected mount. A started task runs at once on a detached thread
+// of its own unless a running task shares one of its resources: then it
+// waits in the pending list while the conflicting tasks are cancelled, and
+// starts when the last of them has ended. A newer conflicting start drops a
+// waiting task, which then reports Cancel.
+//
+// The task's thread installs the task's own cancellable in the thread
+// context, so every wait made on that thread (the task's and those of the
+// commands it sends) sees this task's cancellation and no other's.
+//
+// Task threads may outlive the manager: they reach it only through `Self`,
+// which the destructor detaches first. The manager must not be destroyed
+// from its own tasksChanged callback on a task thread.
+class MountTaskManager : public IMountTaskManager {
+public:
+    explicit MountTaskManager(std::shared_ptr<ICancellableThreadContext> threadContext);
+    ~MountTaskManager() override;
+
+    std::uint32_t lastTask(MountResource r) override;
+    std::map<MountResource, std::uint32_t> lastTasks() override;
+    std::shared_ptr<ICanceller> start(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
+                                      std::function<void(CmdRet)> onDone) override;
+    void cancelAll() override;
+
+private:
+    struct Entry {
+        std::shared_ptr<IMountTask> task;
+        std::shared_ptr<ICancellable> cancellable;
+        std::shared_ptr<ICanceller> canceller;
+        std::function<void()> onStart;
+        std::function<void(CmdRet)> onDone;
+    };
+    using EntryPtr = std::shared_ptr<Entry>;
+
+    // The task threads' way back to the manager; `manager` is cleared by
+    // the destructor, under `mutex`, which a thread holds while it reports
+    // the end of its task.
+    struct Self {
+        std::mutex mutex;
+        MountTaskManager* manager = nullptr;
+    };
+
+    static void taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICancellableThreadContext> threadContext,
+                           EntryPtr entry);
+    // Calls the entry's onDone once, keeping an exception from it on this side.
+    static void finish(const EntryPtr& entry, CmdRet result);
+
+    void onTaskEnded(const EntryPtr& entry);
+    // The rest run with mutex_ held.
+    void launch(const EntryPtr& entry);
+    std::vector<EntryPtr> conflictingRunning(const std::set<MountResource>& resources) const;
+    bool runNextPending(std::vector<EntryPtr>& notStarted);
+
+    std::shared_ptr<Self> self_;
+    std::shared_ptr<ICancellableThreadContext> threadContext_;
+    std::mutex mutex_;
+    std::list<EntryPtr> running_;
+    std::list<EntryPtr> pending_;
+    std::map<MountResource, std::uint32_t> lastTask_;
+};
+
+}  // namespace Telk

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/NullCancellable.h"
+#include "core/TCCancellable.h"
+#include "mount/fakes/EventLog.h"
+#include "mount/fakes/FakeMountTask.h"
+#include "mount/tasks/MountTaskManager.h"
+#include "mount/tasks/MountTaskTag.h"
+
+using namespace Telk;
+using namespace Telk::MountTest;
+
+namespace {
+
+const std::set<MountResource> kBothAxes{MountResource::Axis1, MountResource::Axis2};
+const std::set<MountResource> kAxis1{MountResource::Axis1};
+const std::set<MountResource> kAxis2{MountResource::Axis2};
+const std::set<MountResource> kRead{MountResource::PositionRead};
+
+// A manager over the production thread context, with tasks that log what
+// happens to them; callbacks log "<name> start" and "<name> done <result>".
+struct ManagerRig {
+    ManagerRig()
+    {
+        manager->tasksChanged.append([this] {
+            ++tasksChanged;
+            log->add("changed");
+        });
+    }
+    ~ManagerRig()
+    {
+        // Tasks still running are cancelled; wait for their ends so no task
+        // thread outlives the test's objects.
+        if (manager)
+            manager->cancelAll();
+        for (const auto& name : started)
+            log->waitFor(name + " ended");
+    }
+
+    std::shared_ptr<FakeMountTask> task(const std::string& name, std::uint32_t tag, std::set<MountResource> res)
+    {
+        return std::make_shared<FakeMountTask>(name, tag, std::move(res), context, log);
+    }
+
+    std::shared_ptr<ICanceller> start(const std::string& name, std::shared_ptr<IMountTask> t)
+    {
+        started.push_back(name);
+        // The callbacks hold the log itself: they may still be finishing
+        // when a test has seen what it waited for.
+        return manager->start(
+            std::move(t), [log = log, name] { log->add(name + " start"); },
+            [log = log, name](CmdRet r) {
+                log->add(name + " done " + std::to_string(static_cast<int>(r.type)));
+                log->add(name + " ended");
+            });
+    }
+
+    std::shared_ptr<TCCancellable> context = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
+    std::atomic<int> tasksChanged{0};
+    std::shared_ptr<MountTaskManager> manager = std::make_shared<MountTaskManager>(context);
+    std::vector<std::string> started;
+};
+
+}  // namespace
+
+TEST(MountTaskManager, ConflictingTaskStartsOnlyAfterTheOldOnesOnDone)
+{
+    ManagerRig rig;
+    auto tracking = rig.task("trck", MountTaskTag::Tracking, kBothAxes);
+    auto goTo = rig.task("slto", MountTaskTag::SlewTo, kBothAxes);
+    std::atomic<bool> goToRanDuringDone{false};
+    rig.started = {"trck", "slto"};
+    rig.manager->start(tracking, nullptr, [&](CmdRet r) {
+        rig.log->add("trck done " + std::to_string(static_cast<int>(r.type)));
+        // Give a wrongly started Go-To the chance to show itself.
+        goToRanDuringDone = rig.log->waitFor("slto run", 1, std::chrono::milliseconds(50));
+        rig.log->add("trck ended");
+    });
+    ASSERT_TRUE(rig.log->waitFor("trck run"));
+
+    rig.start("slto", goTo);
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::SlewTo);
+    ASSERT_TRUE(rig.log->waitFor("slto run"));
+    EXPECT_FALSE(goToRanDuringDone);
+    // Tracking was cancelled by the start and ended before the Go-To ran.
+    EXPECT_LT(rig.log->indexOf("trck ran"), rig.log->indexOf("trck done 3"));
+    EXPECT_LT(rig.log->indexOf("trck ended"), rig.log->indexOf("slto run"));
+    goTo->release(CmdRetType_::Ok);
+}
+
+TEST(MountTaskManager, FollowUpStartedFromOnDoneWaitsForTheFinishingTask)
+{
+    ManagerRig rig;
+    auto goTo = rig.task("slto", MountTaskTag::SlewTo, kBothAxes);
+    auto tracking = rig.task("trck", MountTaskTag::Tracking, kBothAxes);
+    rig.started = {"slto", "trck"};
+    rig.manager->start(goTo, nullptr, [&](CmdRet r) {
+        // As the mount does when a Go-To ends: start tracking from here.
+        rig.manager->start(tracking, nullptr, [&](CmdRet) { rig.log->add("trck ended"); });
+        rig.log->add("slto done " + std::to_string(static_cast<int>(r.type)));
+        rig.log->add("slto ended");
+    });
+    ASSERT_TRUE(rig.log->waitFor("slto run"));
+    goTo->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("trck run"));
+    EXPECT_LT(rig.log->indexOf("slto done 0"), rig.log->indexOf("trck run"));
+}
+
+// Which pairs of tasks run side by side.
+TEST(MountTaskManager, TasksOnSeparateResourcesRunSideBySide)
+{
+    struct Case {
+        const char* what;
+        std::uint32_t firstTag;
+        std::set<MountResource> first;
+        std::uint32_t secondTag;
+        std::set<MountResource> second;
+    };
+    const Case cases[] = {
+        {"stop on axis 2 beside a pulse on axis 1", MountTaskTag::PulseGuide, kAxis1, MountTaskTag::AxisStop, kAxis2},
+        {"Go-To beside the periodic read", MountTaskTag::PositionRead, kRead, MountTaskTag::SlewTo, kBothAxes},
+        {"a task without resources beside a Go-To", MountTaskTag::SlewTo, kBothAxes, 0x74657374u, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManagerRig rig;
+        auto first = rig.task("first", c.firstTag, c.first);
+        auto second = rig.task("second", c.secondTag, c.second);
+        rig.start("first", first);
+        ASSERT_TRUE(rig.log->waitFor("first run"));
+        rig.start("second", second);
+        ASSERT_TRUE(rig.log->waitFor("second run"));
+        EXPECT_FALSE(rig.log->has("first ran"));
+        second->release(CmdRetType_::Ok);
+        first->release(CmdRetType_::Ok);
+        ASSERT_TRUE(rig.log->waitFor("first done 0"));
+        ASSERT_TRUE(rig.log->waitFor("second done 0"));
+    }
+}
+
+TEST(MountTaskManager, NewerRequestDropsTheWaitingOneWhichReportsCancel)
+{
+    ManagerRig rig;
+    auto running = rig.task("goto1", MountTaskTag::SlewTo, kBothAxes);
+    // Busy until released, so both new requests wait.
+    running->ignoreCancel = true;
+    rig.start("goto1", running);
+    ASSERT_TRUE(rig.log->waitFor("goto1 run"));
+
+    auto waiting = rig.task("goto2", MountTaskTag::SlewTo, kBothAxes);
+    auto newest = rig.task("goto3", MountTaskTag::SlewTo, kBothAxes);
+    rig.start("goto2", waiting);
+    EXPECT_FALSE(rig.log->has("goto2 done 3"));
+    rig.start("goto3", newest);
+
+    // The dropped request learns of its end at once, while the task that
+    // replaced it has not even started: a one-shot callback waiting on it
+    // fires for it, not at the end of some later task.
+    EXPECT_EQ(rig.log->count("goto2 done 3"), 1);
+    EXPECT_FALSE(rig.log->has("goto2 start"));
+    EXPECT_FALSE(rig.log->has("goto3 run"));
+
+    running->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(rig.log->waitFor("goto3 run"));
+    EXPECT_LT(rig.log->indexOf("goto1 done 3"), rig.log->indexOf("goto3 run"));
+    newest->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("goto3 done 0"));
+    EXPECT_FALSE(rig.log->has("goto2 run"));
+    EXPECT_EQ(rig.log->count("goto2 done 3"), 1);
+}
+
+TEST(MountTaskManager, LastTaskRecordsTheNewestTaskPerResource)
+{
+    ManagerRig rig;
+    const std::map<MountResource, std::uint32_t> initial{{MountResource::Axis1, mountTaskTag("stop")},
+                                                         {MountResource::Axis2, mountTaskTag("stop")},
+                                                         {static_cast<MountResource>(2), mountTaskTag("clsh")},
+                                                         {MountResource::PositionRead, 0}};
+    EXPECT_EQ(rig.manager->lastTasks(), initial);
+    EXPECT_EQ(rig.manager->lastTask(static_cast<MountResource>(9)), 0u);
+
+    auto goTo = rig.task("slto", MountTaskTag::SlewTo, kBothAxes);
+    rig.start("slto", goTo);
+    goTo->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("slto ended"));
+    // The record stays after the task has ended.
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), 0x736C746Fu);
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), 0x736C746Fu);
+
+    auto read = rig.task("read", MountTaskTag::PositionRead, kRead);
+    auto canceller = rig.start("read", read);
+    ASSERT_TRUE(rig.log->waitFor("read run"));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::PositionRead), 0x72656164u);
+    canceller->cancel();
+    ASSERT_TRUE(rig.log->waitFor("read ended"));
+    // The end reaches the manager right after onDone: two starts, two ends.
+    ASSERT_TRUE(rig.log->waitFor("changed", 4));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::PositionRead), 0u);
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::SlewTo);
+}
+
+TEST(MountTaskManager, CancelAllDropsWaitingCancelsRunningAndEmitsNothing)
+{
+    ManagerRig rig;
+    rig.manager->cancelAll();
+    EXPECT_EQ(rig.tasksChanged, 0);
+
+    auto running = rig.task("slew", MountTaskTag::AxisSlew, kAxis1);
+    // Ends only when released, so the count below sees cancelAll alone.
+    running->ignoreCancel = true;
+    auto waiting = rig.task("stop", MountTaskTag::AxisStop, kAxis1);
+    rig.start("slew", running);
+    ASSERT_TRUE(rig.log->waitFor("slew run"));
+    rig.start("stop", waiting);
+    const int changesBefore = rig.tasksChanged;
+
+    rig.manager->cancelAll();
+    EXPECT_EQ(rig.tasksChanged, changesBefore);
+    EXPECT_EQ(rig.log->count("stop done 3"), 1);
+
+    running->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(rig.log->waitFor("slew done 3"));
+    EXPECT_TRUE(running->wasCancelled());
+    EXPECT_FALSE(rig.log->has("stop run"));
+}
+
+TEST(MountTaskManager, TasksChangedAfterEveryStartAndEveryEnd)
+{
+    ManagerRig rig;
+    auto a = rig.task("a", MountTaskTag::AxisSlew, kAxis1);
+    auto b = rig.task("b", MountTaskTag::AxisSlew, kAxis2);
+    rig.start("a", a);
+    rig.start("b", b);
+    EXPECT_EQ(rig.tasksChanged, 2);
+    a->release(CmdRetType_::Ok);
+    b->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("a ended"));
+    ASSERT_TRUE(rig.log->waitFor("b ended"));
+    EXPECT_TRUE(rig.log->waitFor("changed", 4));
+}
+
+TEST(MountTaskManager, EachTaskSeesOnlyItsOwnCancellation)
+{
+    ManagerRig rig;
+    auto first = rig.task("first", MountTaskTag::AxisSlew, kAxis1);
+    auto second = rig.task("second", MountTaskTag::AxisSlew, kAxis2);
+    auto cancelFirst = rig.start("first", first);
+    rig.start("second", second);
+    ASSERT_TRUE(rig.log->waitFor("second run"));
+
+    cancelFirst->cancel();
+    ASSERT_TRUE(rig.log->waitFor("first done 3"));
+    EXPECT_FALSE(rig.log->has("second ran"));
+    // The thread that called start has no task token of its own.
+    EXPECT_FALSE(rig.context->isCancelled());
+
+    second->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("second done 0"));
+}
+
+TEST(MountTaskManager, CancellingAWaitingTaskIsSeenWhenItRuns)
+{
+    ManagerRig rig;
+    auto running = rig.task("goto", MountTaskTag::SlewTo, kBothAxes);
+    running->ignoreCancel = true;
+    rig.start("goto", running);
+    ASSERT_TRUE(rig.log->waitFor("goto run"));
+    auto waiting = rig.task("stop", MountTaskTag::AxisStop, kAxis1);
+    std::atomic<bool> sawCancelAtStart{false};
+    waiting->body = [&] {
+        sawCancelAtStart = rig.context->isCancelled();
+        return CmdRet(CmdRetType_::Cancel);
+    };
+    rig.start("stop", waiting)->cancel();
+    running->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("stop done 3"));
+    EXPECT_TRUE(sawCancelAtStart);
+    EXPECT_TRUE(rig.log->has("stop start"));
+}
+
+// A throwing task, start or completion callback ends that task with Other,
+// logged, and frees its resources for the next task.
+TEST(MountTaskManager, ExceptionsOnATaskThreadEndTheTaskWithOther)
+{
+    struct Case {
+        const char* what;
+        bool throwInRun;
+        bool throwInStart;
+        bool throwInDone;
+    };
+    const Case cases[] = {
+        {"run", true, false, false},
+        {"onStart", false, true, false},
+        {"onDone", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManagerRig rig;
+        auto failing = rig.task("bad", MountTaskTag::SlewTo, kBothAxes);
+        failing->body = [&]() -> CmdRet {
+            if (c.throwInRun)
+                throw std::runtime_error("axis went away");
+            return CmdRetType_::Ok;
+        };
+        std::atomic<int> doneResult{-1};
+        rig.manager->start(
+            failing,
+            [&] {
+                if (c.throwInStart)
+                    throw std::logic_error("Read null Nullable");
+            },
+            [&](CmdRet r) {
+                doneResult = static_cast<int>(r.type);
+                rig.log->add("bad done");
+                if (c.throwInDone)
+                    throw std::runtime_error("listener failed");
+            });
+        ASSERT_TRUE(rig.log->waitFor("bad done"));
+        EXPECT_EQ(doneResult, c.throwInDone ? CmdRetType_::Ok : CmdRetType_::Other);
+        EXPECT_EQ(rig.log->has("bad run"), !c.throwInStart);
+
+        auto next = rig.task("next", MountTaskTag::AxisStop, kAxis1);
+        next->body = [] { return CmdRet(CmdRetType_::Ok); };
+        rig.start("next", next);
+        ASSERT_TRUE(rig.log->waitFor("next done 0"));
+    }
+}
+
+TEST(MountTaskManager, DestroyedWhileATaskRunsTheTaskStillReportsCancel)
+{
+    ManagerRig rig;
+    auto task = rig.task("slto", MountTaskTag::SlewTo, kBothAxes);
+    rig.start("slto", task);
+    ASSERT_TRUE(rig.log->waitFor("slto run"));
+    rig.manager.reset();
+    ASSERT_TRUE(rig.log->waitFor("slto done 3"));
+}
+
+// Tasks ending at the moment the manager goes away must not reach the
+// destroyed manager (this shows under the sanitizers).
+TEST(MountTaskManager, DestroyedWhileTasksEnd)
+{
+    auto context = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    auto log = std::make_shared<EventLog>();
+    for (int round = 0; round < 200; ++round) {
+        auto manager = std::make_shared<MountTaskManager>(context);
+        for (int i = 0; i < 3; ++i) {
+            auto t = std::make_shared<FakeMountTask>("t", MountTaskTag::AxisSlew, kAxis1, context, log);
+            t->body = [] { return CmdRet(CmdRetType_::Ok); };
+            manager->start(t, nullptr, [log](CmdRet) { log->add("done"); });
+        }
+        manager.reset();
+    }
+    // Every task accepted reports once, whether it ran or was dropped.
+    ASSERT_TRUE(log->waitFor("done", 600));
+}
