@@ -25,6 +25,9 @@ namespace Telk {
 // sent its frame more than once may still draw answers to the resends: it
 // is closed, not reused, and a new one (bound while the others are still
 // open, so on a port of its own) takes its turn.
+//
+// A read is one blocking receive bounded by the socket's receive time-out,
+// set to the wait asked for and kept while the waits stay the same.
 class UnixUDP : public IUDP {
 public:
     // The read time-out is raised to at least kMinReadTimeoutMs: a zero
@@ -64,10 +67,19 @@ private:
     // A socket bound to a new port, set up for the link; empty on failure.
     Nullable<int> openSocket() const;
 
+    // Sets how long a receive on the current socket blocks, when it differs.
+    bool setSocketWait(unsigned ms);
+
+    struct Port {
+        int fd;
+        unsigned waitMs;  // its receive time-out, as last set
+    };
+
     Nullable<std::uint32_t> remoteAddress_;
     Nullable<int> socket_;
-    std::deque<int> waiting_;  // the other sockets, the one idle longest first
-    int sendsOnPort_ = 0;      // frames sent since the last port change
+    unsigned socketWaitMs_ = 0;  // the current socket's receive time-out
+    std::deque<Port> waiting_;   // the other sockets, the one idle longest first
+    int sendsOnPort_ = 0;        // frames sent since the last port change
 };
 
 }  // namespace Telk
