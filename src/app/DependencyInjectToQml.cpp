@@ -3,9 +3,12 @@
 #include <QQmlApplicationEngine>
 
 #include "app/ConnectionTypeRunOverride.h"
+#include "app/HelpFile.h"
 #include "astro/AltRange.h"
 #include "astro/AppCore.h"
 #include "astro/AstroCalc.h"
+#include "astro/CometCatalogList.h"
+#include "astro/CometFile.h"
 #include "astro/Location2.h"
 #include "astro/MagneticDeclination.h"
 #include "astro/PolarScopeInfo.h"
@@ -14,12 +17,14 @@
 #include "astro/QAstroFormatSettings.h"
 #include "astro/SolarSystem.h"
 #include "astro/SunVisibility.h"
+#include "astro/Visibility.h"
 #include "catalog/CatalogSettings.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
 #include "core/NullCancellable.h"
+#include "core/PlatformUrl.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
@@ -35,14 +40,23 @@
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
 #include "peripherals/QtLocationSensor.h"
+#include "pointing/corrections/PAE.h"
+#include "pointing/corrections/PaeAlgorithmEx.h"
+#include "pointing/corrections/PaeAlgorithmIn.h"
+#include "pointing/corrections/PaeAlgorithmTPS.h"
+#include "procedures/ui/LogPage.h"
+#include "procedures/ui/ParkDataLoadUIStub.h"
+#include "procedures/ui/ScreenRotationSetting.h"
+#include "procedures/ui/UISetting.h"
+#include "procedures/ui/UiBlockingMessage.h"
 
 namespace Telk {
 
 std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDepContainer& holder,
                                              const StartupOptions& options)
 {
-    // Construction, dependencies first. The settings file is read here, in
-    // full, before any object that keeps a setting exists.
+    // Construction, dependencies first, each object once. The settings file
+    // is read here, in full, before any object that keeps a setting exists.
     auto fileUtil = std::make_shared<QtFileUtil>(AppVersion::appID());
     auto kvStore = std::make_shared<QtKVStore>("Settings.txt", fileUtil);
     auto qmlKVStore = std::make_shared<QmlKVStore>(kvStore);
@@ -50,19 +64,34 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto languageManager = std::make_shared<LanguageManager>(kvStore, engine);
     auto locationOpenSetting = std::make_shared<OpenLocationSetting>();
     auto bluetoothOpenSetting = std::make_shared<OpenBluetoothSetting>();
+    auto uiSetting = std::make_shared<UISetting>(kvStore);
     auto clock = std::make_shared<CRealClock>();
     auto astroClock = std::make_shared<AstroClock>(clock);
     auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
     auto altRange = std::make_shared<AltRange>(kvStore);
     auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
     auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
+    auto visibility = std::make_shared<Visibility>(location, astroCalc, astroClock);
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
     auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
+    auto cometFile = std::make_shared<CometFile>(fileUtil);
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
     auto catalogSettings = std::make_shared<CatalogSettings>(kvStore, clock, altRange, astroCalc, sunVisibility);
+    auto cometList = std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock);
+
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto parkDataLoadUIStub = std::make_shared<ParkDataLoadUIStub>();
+
+    // The pointing corrections: three algorithms over one sample list, and
+    // the selector the developer page switches.
+    auto paeSamples = std::make_shared<PaeSampleList>();
+    auto paeEx = std::make_shared<PaeAlgorithmEx>(paeSamples);
+    auto paeIn = std::make_shared<PaeAlgorithmIn>(paeSamples);
+    auto paeTPS = std::make_shared<PaeAlgorithmTPS>(paeSamples);
+    auto pae = std::make_shared<PAE>(std::vector<std::shared_ptr<IPaeAlgorithm>>{paeEx, paeIn, paeTPS});
+
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
 
@@ -82,6 +111,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     enableBleConnectableHelper();
     holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
 
+    auto platformUrl = std::make_shared<PlatformUrl>();
+    auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
+    auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
+
     // The protocol servers do not run in this build: they keep their ports.
     // The Stellarium and Mcp servers would run only with a mount.
     auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
@@ -90,8 +123,13 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
+    auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
+    auto screenRotationSetting = std::make_shared<ScreenRotationSetting>();
+
+    // The holder keeps what QML never sees.
+    holder.platformUrl = platformUrl;
 
     // Hand-over, in the order QML receives the context properties.
     return {
@@ -103,20 +141,28 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_bluetoothOpenSetting"), bluetoothOpenSetting},
         {QStringLiteral("inj_polarScopePaintedItem"), polarScopePaintedItem},
         {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
+        {QStringLiteral("inj_cometFile"), cometFile},
         {QStringLiteral("inj_appCore"), appCore},
         {QStringLiteral("inj_qAstroFormatSettings"), formatSettings},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
         {QStringLiteral("inj_catalogSettings"), catalogSettings},
         {QStringLiteral("inj_altRange"), altRange},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
+        {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
+        {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
+        {QStringLiteral("inj_helpFile"), helpFile},
         {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_uiSetting"), uiSetting},
         {QStringLiteral("inj_appVersion"), appVersion},
+        {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
+        {QStringLiteral("inj_screenRotationSetting"), screenRotationSetting},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},
     };

@@ -1,7 +1,9 @@
 #include "app/StartupOptions.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
+#include "app/UrlScheme.h"
 #include "core/MzLog.h"
 
 namespace Telk {
@@ -16,6 +18,13 @@ StartupOptions parseStartupOptions(const QStringList& arguments)
 
     StartupOptions options;
     options.emulator = parser.isSet(emulator);
+    for (const QString& argument : parser.positionalArguments()) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (url.isValid() && url.scheme() == QLatin1String(kAppUrlScheme))
+            options.urls << argument;
+        else
+            MzLog("Start-up: ignored argument %s", argument.toUtf8().constData());
+    }
     return options;
 }
 

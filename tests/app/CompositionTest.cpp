@@ -88,7 +88,8 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings", "inj_altRange",
           "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
           "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
-          "inj_autoAlignmentRoutine"})
+          "inj_cometFile", "inj_parkDataLoadUIStub", "inj_pae", "inj_uiBlockingMessage", "inj_helpFile",
+          "inj_uiSetting", "inj_logPage", "inj_screenRotationSetting", "inj_autoAlignmentRoutine"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     // Each property comes after every one that precedes it in the finished
