@@ -4,6 +4,7 @@
 
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/SlewToProhibition.h"
+#include "mount/ParkDataLoadOption.h"
 #include "net/AppServerState.h"
 
 namespace Telk {
@@ -19,6 +20,7 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
+    qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
 }
 
 }  // namespace Telk

@@ -7,10 +7,19 @@ UI_MenuGrid {
     id: root
 
     readonly property var locationPage: typeof inj_pageLocation !== "undefined" ? inj_pageLocation : null
+    // The Wi-Fi module can be set up only on a mount that has one.
+    readonly property bool hasWifi: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
+                                    && !!inj_mountConnection.hasWifi
 
     entries: [
+        { text: qsTr("User Interface"), url: "qrc:/Page/UserInterfacePage.qml" },
         { text: qsTr("Connect Settings"), url: "qrc:/Page/ConnectSettingsPage.qml" },
-        { text: qsTr("Location"), page: locationPage }
+        { text: qsTr("Mirazon Wi-Fi"), url: "qrc:/Page/WifiConfigPage.qml", enabled: hasWifi },
+        { text: qsTr("Location"), page: locationPage },
+        { text: qsTr("Altitude Limit"), url: "qrc:/Page/AltitudeLimitPage.qml" },
+        { text: qsTr("Backlash"), url: "qrc:/Page/BacklashPage.qml" },
+        { spacer: true },
+        { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedPage.qml" }
     ]
     overlayPage: locationPage
 }
