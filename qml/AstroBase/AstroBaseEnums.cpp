@@ -7,6 +7,8 @@
 #include "link/connect/DualModeChoice.h"
 #include "link/protocol/MountMode.h"
 #include "peripherals/LocationSensorState.h"
+#include "wifi/WifiMode.h"
+#include "wifi/WifiSec.h"
 
 namespace Telk {
 
@@ -24,6 +26,8 @@ void registerAstroBaseEnums()
     qmlRegisterUncreatableMetaObject(MountMode_::staticMetaObject, uri, 1, 0, "MountMode", why);
     qmlRegisterUncreatableMetaObject(LocationSensorState_::staticMetaObject, uri, 1, 0, "LocationSensorState",
                                      why);
+    qmlRegisterUncreatableMetaObject(WifiMode_::staticMetaObject, uri, 1, 0, "WifiMode", why);
+    qmlRegisterUncreatableMetaObject(WifiSec_::staticMetaObject, uri, 1, 0, "WifiSec", why);
 }
 
 }  // namespace Telk

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AltRange.h"
+#include "astro/AstroListUIItem.h"
 #include "astro/AstroObj.h"
 #include "astro/CLocation.h"
 #include "astro/ILocation.h"
@@ -62,6 +63,20 @@ struct AstroObjForeign {
     Q_GADGET
     QML_FOREIGN(Telk::AstroObj)
     QML_VALUE_TYPE(astroObj)
+};
+
+// One row of any list; list properties of rows reach QML as sequences.
+struct AstroListUIItemForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::AstroListUIItem)
+    QML_VALUE_TYPE(astroListUIItem)
+};
+
+struct AstroListUIItemListForeign {
+    Q_GADGET
+    QML_FOREIGN(std::vector<Telk::AstroListUIItem>)
+    QML_ANONYMOUS
+    QML_SEQUENTIAL_CONTAINER(Telk::AstroListUIItem)
 };
 
 // The objects below reach QML only as context properties ("inj_...").

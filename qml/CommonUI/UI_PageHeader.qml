@@ -3,11 +3,13 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// A page's own header: its title and a back button that leaves the page.
+// A page's own header: its title, a back button that leaves the page, and
+// the page's action buttons, if any, at the right end (`actions`).
 ToolBar {
     id: root
 
     property string title
+    property alias actions: actionRow.data
 
     Material.foreground: inj_nightManager.isNight ? "red" : "#dd000000"
 
@@ -22,6 +24,10 @@ ToolBar {
             onClicked: inj_stackView.pop()
         }
 
+        // Both sides take the room of the wider one, so that the title
+        // stays centred.
+        Item { Layout.preferredWidth: Math.max(0, actionRow.implicitWidth - backButton.width) }
+
         Label {
             Layout.fillWidth: true
             text: root.title
@@ -31,7 +37,16 @@ ToolBar {
             font.pixelSize: 18
         }
 
-        // Balances the back button, so that the title stays centred.
-        Item { Layout.preferredWidth: backButton.width }
+        Item {
+            Layout.preferredWidth: Math.max(backButton.width, actionRow.implicitWidth)
+            Layout.fillHeight: true
+
+            RowLayout {
+                id: actionRow
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+            }
+        }
     }
 }

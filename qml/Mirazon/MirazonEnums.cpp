@@ -4,8 +4,10 @@
 
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/SlewToProhibition.h"
-#include "mount/ParkDataLoadOption.h"
+#include "mount/ui/ParkDataLoadOption.h"
 #include "net/AppServerState.h"
+#include "wifi/WMLimit.h"
+#include "wifi/WMState.h"
 
 namespace Telk {
 
@@ -21,6 +23,8 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
     qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
+    qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
+    qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
 }
 
 }  // namespace Telk

@@ -14,6 +14,13 @@
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
 #include "mount/IOriSensor.h"
+#include "wifi/IWifiConfig.h"
+#include "wifi/WMWriteResult.h"
+#include "wifi/WifiAPSetting.h"
+#include "wifi/WifiSTASetting.h"
+#include "wifi/WifiSetting.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/IPerMountData.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -55,5 +62,52 @@ struct ICatalogSettingsForeign {
     Q_GADGET
     QML_FOREIGN(Telk::ICatalogSettings)
     QML_NAMED_ELEMENT(ICatalogSettings)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IWifiConfigForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IWifiConfig)
+    QML_NAMED_ELEMENT(WifiConfig)
+    QML_UNCREATABLE("given to QML as inj_wifiConfig")
+};
+
+// The Wi-Fi values the page reads from inj_wifiConfig and builds with its
+// newWifi...() methods.
+struct WifiSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSetting)
+    QML_VALUE_TYPE(wifiSetting)
+};
+
+struct WifiAPSettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiAPSetting)
+    QML_VALUE_TYPE(wifiAPSetting)
+};
+
+struct WifiSTASettingForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WifiSTASetting)
+    QML_VALUE_TYPE(wifiSTASetting)
+};
+
+struct WMWriteResultForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::WMWriteResult)
+    QML_VALUE_TYPE(wmWriteResult)
+};
+
+struct IAlignmentDataContainerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IAlignmentDataContainer)
+    QML_NAMED_ELEMENT(IAlignmentDataContainer)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IPerMountDataForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IPerMountData)
+    QML_NAMED_ELEMENT(IPerMountData)
     QML_UNCREATABLE("made by start-up")
 };

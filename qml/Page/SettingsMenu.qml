@@ -7,14 +7,14 @@ UI_MenuGrid {
     id: root
 
     readonly property var locationPage: typeof inj_pageLocation !== "undefined" ? inj_pageLocation : null
-    // The Wi-Fi module can be set up only on a mount that has one.
-    readonly property bool hasWifi: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
-                                    && !!inj_mountConnection.hasWifi
+    readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
 
     entries: [
         { text: qsTr("User Interface"), url: "qrc:/Page/UserInterfacePage.qml" },
         { text: qsTr("Connect Settings"), url: "qrc:/Page/ConnectSettingsPage.qml" },
-        { text: qsTr("Mirazon Wi-Fi"), url: "qrc:/Page/WifiConfigPage.qml", enabled: hasWifi },
+        // Only a mount reached over its Wi-Fi module can configure it.
+        { text: qsTr("Mirazon Wi-Fi"), url: "qrc:/Page/WifiConfigPage.qml",
+          enabled: !!mountConnection && mountConnection.hasWifi },
         { text: qsTr("Location"), page: locationPage },
         { text: qsTr("Altitude Limit"), url: "qrc:/Page/AltitudeLimitPage.qml" },
         { text: qsTr("Backlash"), url: "qrc:/Page/BacklashPage.qml" },

@@ -35,11 +35,20 @@
 #include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
+#include "link/udp/QtUDPBroadcaster.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
+#include "mount/ui/DevSetting.h"
+#include "mount/ui/MountModePopupStub.h"
+#include "mount/ui/TrailPointsTestOption.h"
 #include "peripherals/QtLocationSensor.h"
+#include "pointing/model/Alignment.h"
+#include "pointing/model/ConnectedObjContainer.h"
+#include "pointing/model/MountAxisLimit.h"
+#include "pointing/store/AlignmentDataContainer.h"
+#include "pointing/store/PerMountData.h"
 #include "pointing/corrections/PAE.h"
 #include "pointing/corrections/PaeAlgorithmEx.h"
 #include "pointing/corrections/PaeAlgorithmIn.h"
@@ -49,6 +58,7 @@
 #include "procedures/ui/ScreenRotationSetting.h"
 #include "procedures/ui/UISetting.h"
 #include "procedures/ui/UiBlockingMessage.h"
+#include "wifi/WifiConfig.h"
 
 namespace Telk {
 
@@ -71,6 +81,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto altRange = std::make_shared<AltRange>(kvStore);
     auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
     auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
+    auto perMountData = std::make_shared<PerMountData>(kvStore);
     auto visibility = std::make_shared<Visibility>(location, astroCalc, astroClock);
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
     auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
@@ -79,10 +90,24 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
     auto catalogSettings = std::make_shared<CatalogSettings>(kvStore, clock, altRange, astroCalc, sunVisibility);
+    // The comet list, as the catalogue's list view will hold it; until then
+    // nothing holds it past start-up.
     auto cometList = std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock);
 
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto mountModePopupStub = std::make_shared<MountModePopupStub>();
     auto parkDataLoadUIStub = std::make_shared<ParkDataLoadUIStub>();
+
+    // The pointing model: the current alignment record, shared by the
+    // objects that read and replace it, and the holders of the connected
+    // mount's axes and device (empty until a mount is connected).
+    auto alignmentRecord = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+    auto connectedAxis = std::make_shared<ConnectedObjContainer<IMountAxis>>();
+    auto connectedDevice = std::make_shared<ConnectedObjContainer<ITelkDevice>>();
+    auto axisLimit = std::make_shared<MountAxisLimit>(connectedAxis);
+    auto alignment = std::make_shared<Alignment>(alignmentRecord, axisLimit);
+    auto alignmentDataContainer = std::make_shared<AlignmentDataContainer>(
+        location, perMountData, alignmentRecord, alignment, toastManagerUIStub, astroCalc, astroFormat);
 
     // The pointing corrections: three algorithms over one sample list, and
     // the selector the developer page switches.
@@ -113,6 +138,14 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     auto platformUrl = std::make_shared<PlatformUrl>();
     auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
+
+    // No mount connection holds a Wi-Fi planner yet: every read and write
+    // of the page finds no module and does nothing.
+    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
+    // Made in its place for pointing-model sharing, which will send through
+    // it; until that exists nothing holds it past start-up.
+    auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
+
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
 
     // The protocol servers do not run in this build: they keep their ports.
@@ -126,6 +159,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
+    auto trailPointsTestOption = std::make_shared<TrailPointsTestOption>();
+    auto devSetting = std::make_shared<DevSetting>(connectedDevice);
     auto screenRotationSetting = std::make_shared<ScreenRotationSetting>();
 
     // The holder keeps what QML never sees.
@@ -142,16 +177,20 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_polarScopePaintedItem"), polarScopePaintedItem},
         {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
         {QStringLiteral("inj_cometFile"), cometFile},
+        {QStringLiteral("inj_perMountData"), perMountData},
         {QStringLiteral("inj_appCore"), appCore},
         {QStringLiteral("inj_qAstroFormatSettings"), formatSettings},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
         {QStringLiteral("inj_catalogSettings"), catalogSettings},
         {QStringLiteral("inj_altRange"), altRange},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
+        {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
         {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
+        {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
@@ -162,6 +201,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
+        {QStringLiteral("inj_trailPointsTestOption"), trailPointsTestOption},
+        {QStringLiteral("inj_devSetting"), devSetting},
         {QStringLiteral("inj_screenRotationSetting"), screenRotationSetting},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},

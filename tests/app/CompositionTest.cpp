@@ -89,7 +89,9 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
           "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
           "inj_cometFile", "inj_parkDataLoadUIStub", "inj_pae", "inj_uiBlockingMessage", "inj_helpFile",
-          "inj_uiSetting", "inj_logPage", "inj_screenRotationSetting", "inj_autoAlignmentRoutine"})
+          "inj_uiSetting", "inj_logPage", "inj_screenRotationSetting", "inj_wifiConfig", "inj_perMountData",
+          "inj_mountModePopupStub", "inj_alignmentDataContainer", "inj_trailPointsTestOption", "inj_devSetting",
+          "inj_autoAlignmentRoutine"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     // Each property comes after every one that precedes it in the finished

@@ -21,6 +21,7 @@
 #include "astro/QAstroFormat.h"
 #include "astro/QAstroFormatSettings.h"
 #include "common/TempDirFileUtil.h"
+#include "fakes/FakeWifiConnection.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
@@ -34,6 +35,12 @@
 #include "peripherals/HandleControllerListener.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/UISetting.h"
+#include "wifi/WifiConfig.h"
+#include "core/ToastManagerUIStub.h"
+#include "pointing/model/Alignment.h"
+#include "pointing/model/DefaultAlignmentData.h"
+#include "pointing/store/AlignmentDataContainer.h"
+#include "pointing/store/PerMountData.h"
 
 // Animation time that a test moves by hand ("testAnimationClock"): while
 // installed, QML animations advance only by advance(ms), so a test can see
@@ -162,6 +169,33 @@ public slots:
                                               std::make_shared<AstroClock>(std::make_shared<CRealClock>()))},
             {"inj_polarScopePaintedItem", std::make_shared<PolarScopePaintedItem>(calc)},
         };
+        // The Wi-Fi page's model over a module behind a fake mount
+        // connection, which the test drives as "wifiTestConnection".
+        auto wifiConnection =
+            std::make_shared<WifiTest::FakeWifiConnection>(std::make_shared<WifiTest::FakeWifiModule>());
+        objects_.emplace_back("wifiTestConnection", wifiConnection);
+        objects_.emplace_back("inj_wifiConfig", std::make_shared<WifiConfig>(wifiConnection->link()));
+
+        // The pointing model of a mount adopted with a two-star model in
+        // force and three samples, two of them its stars.
+        // It keeps listening to its location until it goes, so the location
+        // is its own, not the engine's (each test file gets a new engine).
+        auto perMount = std::make_shared<PerMountData>(kvStore_);
+        auto model = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+        auto modelLocation = std::make_shared<Location2>(nullptr);
+        auto container = std::make_shared<AlignmentDataContainer>(modelLocation, perMount, model,
+            std::make_shared<Alignment>(model, nullptr), std::make_shared<ToastManagerUIStub>(), calc, format);
+        perMount->initWithMount(MountIdentity{{3, 16, 33}, MountMode_::EQ, 3});
+        ALIGNMENT_DATA twoStar = DefaultAlignmentData::makeDefault(MountMode_::EQ, modelLocation->location());
+        twoStar.alignMethod = 2;
+        SyncSamples samples;
+        samples.samples = {{{0.1, 0.5}, {0.1, 0.5}, "Vega"}, {{-0.4, 0.2}, {-0.4, 0.2}, "Deneb"},
+                           {{0.7, -0.1}, {0.7, -0.1}, "Altair"}};
+        samples.alignIndexes = {2, 0};
+        container->setAlignmentData(&twoStar, std::move(samples));
+        objects_.push_back({"inj_perMountData", perMount});
+        objects_.push_back({"inj_alignmentDataContainer", container});
+
         auto parkStub = std::make_shared<ParkDataLoadUIStub>();
         objects_.push_back({"inj_qAstroFormatSettings", formatSettings});
         objects_.push_back({"inj_uiSetting", std::make_shared<UISetting>(kvStore_)});

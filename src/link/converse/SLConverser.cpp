@@ -1,6 +1,7 @@
 #include "link/converse/SLConverser.h"
 
 #include "core/MzLog.h"
+#include "link/converse/FrameLogText.h"
 
 namespace Telk {
 
@@ -21,8 +22,8 @@ CmdResp<CBytes> SLConverser::converse(const CBytes& frame)
     }
     if (logging_.load(std::memory_order_relaxed)) {
         const std::string outcome = CmdRetTypeString(r.ret.type);
-        MzLog("TelkConv: Cmd=[%s] <%s> Resp=[%s]", frame.CStringLiteral(false).StdString().c_str(), outcome.c_str(),
-              r.valid ? r.value().CStringLiteral(false).StdString().c_str() : "");
+        const std::string reply = r.valid ? frameLogText(r.value()) : std::string();
+        MzLog("TelkConv: Cmd=[%s] <%s> Resp=[%s]", frameLogText(frame).c_str(), outcome.c_str(), reply.c_str());
     }
     const bool nowTimedout = r.ret.type == CmdRetType_::Timeout;
     if (timedout_.exchange(nowTimedout) != nowTimedout)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/MzLog.h"
+#include "link/converse/FrameLogText.h"
 #include "link/protocol/TelkCmdCoder.h"
 
 namespace Telk {
@@ -12,8 +13,7 @@ namespace {
 void logErrorResp(const CBytes& frame, const CBytes& reply)
 {
     MzLog("Conv error resp: Cmd=%d [%s] Resp=%d [%s]", static_cast<int>(frame.size()),
-          frame.CStringLiteral(false).StdString().c_str(), static_cast<int>(reply.size()),
-          reply.CStringLiteral(false).StdString().c_str());
+          frameLogText(frame).c_str(), static_cast<int>(reply.size()), frameLogText(reply).c_str());
 }
 
 template <typename Decode>

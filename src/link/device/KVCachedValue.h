@@ -8,9 +8,10 @@
 
 namespace Telk {
 
-// One settings value bound to one store key: loaded on first read, cached,
-// written through only when it changes. Without a store the default is
-// answered and writes stay in the cache. Not locked: the owner guards it.
+// One settings value bound to one store key: loaded on first read, cached;
+// set() writes through only when the value changes, write() always. Without
+// a store the default is answered and writes stay in the cache. Not locked:
+// the owner guards it.
 template <typename T>
 class KVCachedValue {
 public:
@@ -41,6 +42,27 @@ public:
         loaded_ = true;
         return true;
     }
+
+    // Saves even an unchanged value: the presence of the key can matter (a
+    // stored park position at 0.0).
+    void write(const T& v)
+    {
+        if (store_)
+            save(v);
+        value_ = v;
+        loaded_ = true;
+    }
+
+    // Removes the key from the store and forgets the cached value.
+    void drop()
+    {
+        if (store_)
+            store_->remove(key_);
+        loaded_ = false;
+    }
+
+    // Whether the store holds the key (false without a store).
+    bool existsInStore() const { return store_ && store_->exists(key_); }
 
     const std::string& key() const { return key_; }
 

@@ -4,7 +4,7 @@
 #include <future>
 #include <mutex>
 
-#include "mount/IParkDataOption.h"
+#include "mount/ui/IParkDataOption.h"
 
 namespace Telk {
 

@@ -7,7 +7,7 @@
 #include "link/fakes/FakeTelkConverser.h"
 #include "link/fakes/FakeTime.h"
 #include "link/device/CmdXUtil.h"
-#include "link/device/InMemoryPerMountDataBasic.h"
+#include "link/fakes/FakePerMountDataBasic.h"
 #include "link/device/TelkDevice.h"
 #include "link/device/TelkMCommand.h"
 #include "link/device/TelkMountAxis.h"
@@ -41,7 +41,7 @@ struct Stack {
         store = std::make_shared<MountAxisTimeContainer>();
         cmdX = std::make_shared<CmdXUtil>(conv, device);
         axis = std::make_shared<TelkMountAxis>(conv, device, cmdX, cancel, clock, store, [] { return 0.8; },
-                                               std::make_shared<InMemoryPerMountDataBasic>(1.0));
+                                               std::make_shared<FakePerMountDataBasic>(1.0));
         cmd = std::make_shared<TelkMCommand>(conv, device, cmdX, clock, cancel, store);
         EXPECT_TRUE(device->initRead(false, MountMode_::AZ).ok());
         EXPECT_TRUE(device->initReadMountStaticAttr().isOk());

@@ -8,7 +8,7 @@
 #include "link/fakes/FakeTelkDevice.h"
 #include "link/fakes/FakeTime.h"
 #include "link/device/CmdXUtil.h"
-#include "link/device/InMemoryPerMountDataBasic.h"
+#include "link/fakes/FakePerMountDataBasic.h"
 #include "link/device/TelkMountAxis.h"
 
 using namespace Telk;
@@ -35,7 +35,7 @@ struct Rig {
         clock = std::make_shared<FakeClock>();
         cancel = std::make_shared<FakeCancellable>(clock);
         store = std::make_shared<MountAxisTimeContainer>();
-        perMount = std::make_shared<InMemoryPerMountDataBasic>(1.0);
+        perMount = std::make_shared<FakePerMountDataBasic>(1.0);
         auto cmdX = std::make_shared<CmdXUtil>(conv, dev);
         axis = std::make_shared<TelkMountAxis>(conv, dev, cmdX, cancel, clock, store, [this] { return lat; }, perMount);
         EXPECT_TRUE(axis->initRead(false).ok());
@@ -48,7 +48,7 @@ struct Rig {
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<FakeCancellable> cancel;
     std::shared_ptr<MountAxisTimeContainer> store;
-    std::shared_ptr<InMemoryPerMountDataBasic> perMount;
+    std::shared_ptr<FakePerMountDataBasic> perMount;
     std::shared_ptr<TelkMountAxis> axis;
 };
 

@@ -9,7 +9,7 @@
 #include "link/fakes/FakeTime.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"
-#include "link/device/InMemoryPerMountDataBasic.h"
+#include "link/fakes/FakePerMountDataBasic.h"
 
 using namespace Telk;
 using namespace Telk::MotionTest;
@@ -24,7 +24,7 @@ struct EmuRig {
     {
         clock = std::make_shared<FakeClock>(1000000);
         store = std::make_shared<MountAxisTimeContainer>();
-        perMount = std::make_shared<InMemoryPerMountDataBasic>(factor);
+        perMount = std::make_shared<FakePerMountDataBasic>(factor);
         settings = std::make_shared<EmulatorSettings>(nullptr);
         axis = std::make_shared<EmulatorMountAxis>(std::make_shared<FakeCancellable>(), clock, store, perMount,
                                                    settings);
@@ -35,7 +35,7 @@ struct EmuRig {
 
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<MountAxisTimeContainer> store;
-    std::shared_ptr<InMemoryPerMountDataBasic> perMount;
+    std::shared_ptr<FakePerMountDataBasic> perMount;
     std::shared_ptr<EmulatorSettings> settings;
     std::shared_ptr<EmulatorMountAxis> axis;
 };

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "link/emulator/EmulatorSettings.h"
-#include "link/device/InMemoryPerMountDataBasic.h"
 #include "link/fakes/LinkTestUtil.h"
 #include "link/device/MountAxisTimeContainer.h"
 
@@ -48,17 +47,4 @@ TEST(EmulatorSettings, GoToSpeedIsPersisted)
     EXPECT_DOUBLE_EQ(store->loadDouble("test.emulator_slewto_dps", 0), 4.5);
     EXPECT_DOUBLE_EQ(EmulatorSettings(store).slewToSpeedDps(), 4.5);
     EXPECT_DOUBLE_EQ(EmulatorSettings(nullptr).slewToSpeedDps(), 10.0);
-}
-
-TEST(InMemoryPerMountDataBasic, NotifiesChanges)
-{
-    InMemoryPerMountDataBasic d;
-    IPerMountDataBasic& i = d;
-    QSignalSpy changed(&d, &IPerMountDataBasic::speedChanged);
-    EXPECT_DOUBLE_EQ(i.speedFineAdjustmentFactor(), 1.0);
-    i.setSpeedFineAdjustmentFactor(1.0);
-    EXPECT_EQ(changed.count(), 0);
-    i.setSpeedFineAdjustmentFactor(1.2);
-    EXPECT_DOUBLE_EQ(d.property("speedFineAdjustmentFactor").toDouble(), 1.2);
-    EXPECT_EQ(changed.count(), 1);
 }

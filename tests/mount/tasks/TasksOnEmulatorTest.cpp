@@ -2,7 +2,6 @@
 
 #include "astro/Location2.h"
 #include "common/MemoryKVStore.h"
-#include "link/device/InMemoryPerMountDataBasic.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "mount/axis/MountAxisUtil.h"
 #include "mount/fakes/EventLog.h"
@@ -13,6 +12,7 @@
 #include "mount/tasks/MountTaskManager.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
 #include "mount/tasks/PulseGuideTask.h"
+#include "pointing/store/PerMountData.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
@@ -48,7 +48,7 @@ struct EmulatedMount {
     std::shared_ptr<VirtualTCCancellable> cancellable = std::make_shared<VirtualTCCancellable>(clock);
     std::shared_ptr<EmulatorMountAxis> axis = std::make_shared<EmulatorMountAxis>(
         cancellable, clock, std::make_shared<MountAxisTimeContainer>(),
-        std::make_shared<InMemoryPerMountDataBasic>(1.0), std::make_shared<EmulatorSettings>(nullptr));
+        std::make_shared<PerMountData>(nullptr), std::make_shared<EmulatorSettings>(nullptr));
     std::shared_ptr<AppCore> appCore = std::make_shared<AppCore>(std::make_shared<MemoryKVStore>(), nullptr);
     std::shared_ptr<MountAxisUtil> util = std::make_shared<MountAxisUtil>(axis, cancellable, appCore);
     std::shared_ptr<Location2> location = std::make_shared<Location2>(std::make_shared<MemoryKVStore>());

@@ -36,7 +36,9 @@ TEST(UiBlockingMessage, ASecondCallReplacesTheFirstAndRestartsTheWait)
 
     QSignalSpy ended(&message, &UiBlockingMessage::showingChanged);
     ASSERT_TRUE(ended.wait(10 * kShowMs));
-    EXPECT_GE(sinceB.elapsed(), kShowMs - 5) << "the wait starts again with the second call";
+    // Without the restart it would end a third of the wait early; a coarse
+    // timer may end up to 5 % early.
+    EXPECT_GE(sinceB.elapsed(), kShowMs * 9 / 10) << "the wait starts again with the second call";
     EXPECT_EQ(ran, std::vector<std::string>{"B"});
     EXPECT_FALSE(message.showing());
     // Shown twice (one per call), ended once.

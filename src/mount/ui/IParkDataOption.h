@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mount/ParkDataLoadOption.h"
+#include "mount/ui/ParkDataLoadOption.h"
 
 namespace Telk {
 

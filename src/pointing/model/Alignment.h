@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "core/Nullable.h"
+#include "link/protocol/AXISID.h"
+#include "pointing/model/ALIGNMENT_DATA.h"
+#include "pointing/model/IAlignment.h"
+#include "pointing/model/IMountAxisLimit.h"
+
+namespace Telk {
+
+// Applies the model in the shared holder, read anew at every call (the
+// current-alignment store replaces it; no lock of its own).
+//
+// Every operation that reads the model throws std::logic_error "Read null
+// Nullable" when the holder, or the model's mount mode or location it needs,
+// is empty. A model or a coordinate that is not finite is refused with
+// std::domain_error (a logic_error as well): such a model counts as no model,
+// and no NaN ever reaches an axis target.
+class Alignment : public IAlignment {
+public:
+    // axisLimit may be null (no mount ever connected, e.g. a solver's own
+    // instance): the axes are then unbounded.
+    Alignment(std::shared_ptr<Nullable<ALIGNMENT_DATA>> model, std::shared_ptr<IMountAxisLimit> axisLimit);
+
+    MountMode_::E mountMode() override;
+    U_ASTRO_COORD homeMountAxis() override;
+    std::pair<double, double> CalculateMelMaz() override;
+    double CalculateAxis1Tilt() override;
+    U_ASTRO_COORD toHDObsv(const U_ASTRO_COORD& mount) override;
+    U_ASTRO_COORD toMAAligned_SlewTo(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current) override;
+    U_ASTRO_COORD toMAAligned_Template(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current) override;
+    std::pair<double, double> mountAxisRatesAtHDObsv(const U_ASTRO_COORD& sky, double haRate) override;
+    FlippingMode_::E flippingMode() override;
+    void setFlippingMode(FlippingMode_::E mode) override;
+    bool doFlippingForHADec(const U_ASTRO_COORD& sky, FlippingMode_::E mode) override;
+    bool isMountCoordWithFlipping(const U_ASTRO_COORD& mount) override;
+    std::pair<U_ASTRO_COORD, std::unique_ptr<TrailPointsStart>> toMAAligned_TrailPoints_First(
+        const U_ASTRO_COORD& sky) override;
+    U_ASTRO_COORD toMAAligned_TrailPoints(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
+                                          const TrailPointsStart& start) override;
+
+    // Building blocks. `corrected` applies (forward) or removes (inverse) the
+    // error terms ID, CH and NP. The _mutinput forms write the sky
+    // coordinate's hour angle back reduced to [-pi, pi).
+
+    // T applied, no range reduction: a1 in (-pi, pi], a2 in [-pi/2, pi/2]
+    // before the error terms.
+    U_ASTRO_COORD HADecToMountCoord_Base_mutinput(U_ASTRO_COORD* sky, bool corrected) const;
+    U_ASTRO_COORD HADecToMountCoord_Base(U_ASTRO_COORD sky, bool corrected) const;
+    // Equatorial: pier side by `mode`, then a1 in [-3pi/2, pi/2) and a2 in
+    // [-pi/2, 3pi/2).
+    U_ASTRO_COORD HADecToMountCoord_EQ_mutinput(U_ASTRO_COORD* sky, FlippingMode_::E mode, bool corrected) const;
+    U_ASTRO_COORD HADecToMountCoord_EQ(U_ASTRO_COORD sky, FlippingMode_::E mode, bool corrected) const;
+    // AZ: the base transform; EQ: the equatorial one with mode Auto.
+    U_ASTRO_COORD HADecToMountCoord_mutinput(U_ASTRO_COORD* sky, bool corrected) const;
+    U_ASTRO_COORD HADecToMountCoord(U_ASTRO_COORD sky, bool corrected) const;
+    U_ASTRO_COORD HADecToMountCoord_SlewTo_Eq(const U_ASTRO_COORD& target) const;
+    U_ASTRO_COORD HADecToMountCoord_SlewTo_Az(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current) const;
+    U_ASTRO_COORD HADecToMountCoord_TrackTrailPoint_Eq(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
+                                                       const Nullable<bool>& startFlipped) const;
+    U_ASTRO_COORD HADecToMountCoord_TrackTrailPoint_Az(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current) const;
+    // Within 6 arcminutes of axis 2 = +-90 deg the inverse leaves CH and NP
+    // out: there they are singular.
+    U_ASTRO_COORD MountCoordToHADec(const U_ASTRO_COORD& mount, bool corrected) const;
+    // An equatorial axis-2 target below -90 deg is driven the other way round.
+    double TransformSlewToAxisPos(AXISID axis, double pos) const;
+    std::pair<double, double> CalculateMelMaz_Eq() const;
+    std::pair<double, double> CalculateMelMaz_Az() const;
+    double CalculateAxis1Tilt_Eq() const;
+    double CalculateAxis1Tilt_Az() const;
+
+private:
+    const ALIGNMENT_DATA& model() const;
+    double latitudeRad() const;
+    bool flips(const U_ASTRO_COORD& sky, FlippingMode_::E mode) const;
+    // The base transform (uncorrected) of q, flipped and normalised as the
+    // equatorial transform would in EQ mode.
+    U_ASTRO_COORD tiltReference(U_ASTRO_COORD q) const;
+
+    std::shared_ptr<Nullable<ALIGNMENT_DATA>> model_;
+    std::shared_ptr<IMountAxisLimit> axisLimit_;
+    std::atomic<FlippingMode_::E> flippingMode_{FlippingMode_::Auto};
+};
+
+}  // namespace Telk

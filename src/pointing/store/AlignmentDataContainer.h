@@ -1,0 +1,84 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "astro/IAstroCalc.h"
+#include "astro/IAstroFormat.h"
+#include "astro/ILocation.h"
+#include "core/IShortMessageSink.h"
+#include "core/Nullable.h"
+#include "pointing/model/IAlignment.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/IPerMountData.h"
+
+namespace Telk {
+
+// Owns the model in force. Loads the stored model when a mount is adopted
+// (only when it was made within 200 m of the current location), follows the
+// location with a default model, and persists every lasting change per
+// mount. A model or an error term that is not finite is refused (logged):
+// it would pass every check downstream and end as a NaN axis target.
+class AlignmentDataContainer : public IAlignmentDataContainer {
+    Q_OBJECT
+public:
+    // Farthest a stored model may have been made from here to be loaded.
+    static constexpr double kLoadRadiusMeter = 200.0;
+
+    AlignmentDataContainer(std::shared_ptr<ILocation> location, std::shared_ptr<IPerMountData> perMountData,
+                           std::shared_ptr<Nullable<ALIGNMENT_DATA>> model, std::shared_ptr<IAlignment> alignment,
+                           std::shared_ptr<IShortMessageSink> messages, std::shared_ptr<IAstroCalc> astroCalc,
+                           std::shared_ptr<IAstroFormat> astroFormat, QObject* parent = nullptr);
+    ~AlignmentDataContainer() override;
+
+    bool hasAlignmentData() override;
+    const ALIGNMENT_DATA& alignmentData() override;
+    const SyncSamples& syncSamples() override;
+    void setAlignmentData(const ALIGNMENT_DATA* ad, SyncSamples&& samples) override;
+    void reset() override;
+    void resetKeepingChNp() override;
+    int alignedStarCount() override;
+    double idAmin() override;
+    double chAmin() override;
+    double npAmin() override;
+    double melAmin() override;
+    double mazAmin() override;
+    double tiltAmin() override;
+    void setChAmin(double amin) override;
+    void setNpAmin(double amin) override;
+    std::pair<double, double> calculateMelMaz() override;
+    std::vector<AstroListUIItem> syncSamples_UI() override;
+    bool tadIdentityMatchesCurrent(const TransportAlignmentData& tad) override;
+    void loadTad(const TransportAlignmentData& tad) override;
+    TransportAlignmentData getTad() override;
+    TransportAlignmentData getAnyTad() override;
+
+    // Great-circle distance in metres between two locations (haversine on a
+    // sphere of the Earth's mean diameter).
+    static double distanceMeter(const CLocation& a, const CLocation& b);
+
+private:
+    void set_noPersist(const CLocation* location, const ALIGNMENT_DATA* ad, SyncSamples&& samples);
+    void persist(const TransportAlignmentData& tad);
+    void fireChanged();
+    TransportAlignmentData makeTad_fromCurrentId(const ALIGNMENT_DATA& ad, SyncSamples samples);
+    ALIGNMENT_DATA makeDefaultAd_fromCurrentId();
+    void loadTad_noPersist(const TransportAlignmentData& tad);
+    void setErrorTermAmin(double ALIGNMENT_DATA::*term, double amin);
+    void onMountChanged();
+    void onLocationChanged();
+
+    std::shared_ptr<ILocation> location_;
+    std::shared_ptr<IPerMountData> perMountData_;
+    std::shared_ptr<Nullable<ALIGNMENT_DATA>> model_;
+    std::shared_ptr<IAlignment> alignment_;
+    std::shared_ptr<IShortMessageSink> messages_;
+    std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IAstroFormat> astroFormat_;
+    SyncSamples samples_;
+    std::atomic<bool> settingLocation_{false};
+    CallbackList<void()>::Handle locationHandle_ = 0;
+    CallbackList<void()>::Handle mountHandle_ = 0;
+};
+
+}  // namespace Telk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "core/CallbackList.h"
+#include "core/Nullable.h"
+#include "core/U_ASTRO_COORD.h"
+#include "link/device/IPerMountDataBasic.h"
+#include "link/protocol/MountMode.h"
+#include "pointing/format/MountIdentity.h"
+#include "pointing/format/TransportAlignmentData.h"
+
+namespace Telk {
+
+// What belongs to one particular mount, kept in the settings: its fine speed
+// factor, its park position and its pointing model. Values made for another
+// mount (another controller version or mount mode) are dropped when a mount
+// is adopted.
+class IPerMountData : public IPerMountDataBasic {
+    Q_OBJECT
+public:
+    using IPerMountDataBasic::IPerMountDataBasic;
+    ~IPerMountData() override = default;
+
+    virtual bool hasMountIdentity() = 0;
+    // "Read null Nullable" before a mount was adopted.
+    virtual MountIdentity mountIdentity() = 0;
+    virtual MountMode_::E mountMode() = 0;
+    // Adopts the mount, then calls mountChanged. True when it is the mount
+    // the stored values belong to (nothing dropped).
+    virtual bool initWithMount(const MountIdentity& identity) = 0;
+    // Adopts the record's mount without calling the listeners, stores the
+    // record for it, then calls mountChanged once.
+    virtual void initWithTad(const TransportAlignmentData& tad) = 0;
+    // Empty unless a park position axis 1 is stored.
+    virtual Nullable<U_ASTRO_COORD> parkData() = 0;
+    // An empty value drops the stored park position.
+    virtual void setParkData(const Nullable<U_ASTRO_COORD>& park) = 0;
+    // The stored model; empty when none is stored or the text does not read.
+    virtual Nullable<TransportAlignmentData> alignmentData() = 0;
+    // A model without fit and without samples stores the empty text.
+    virtual void setAlignmentData(const TransportAlignmentData& tad) = 0;
+    virtual std::string alignmentDataText() = 0;
+    // Whether the identity is the mount the stored values belong to; changes
+    // nothing.
+    virtual bool matchMountIdentity(const MountIdentity& identity) = 0;
+    // Adopts the mount of the stored model, when one reads; false otherwise.
+    virtual bool loadOnlyMount() = 0;
+
+    // Called after a mount was adopted (and its stored values settled).
+    CallbackList<void()> mountChanged;
+};
+
+}  // namespace Telk

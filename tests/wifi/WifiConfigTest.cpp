@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "fakes/FakeWifiConnection.h"
+#include "wifi/WifiConfig.h"
+
+using namespace Telk;
+using namespace Telk::WifiTest;
+
+namespace {
+
+using Via = FakeWifiModule::Via;
+
+// Polls until the condition holds; jobs run on the configuration's own
+// worker and finish within milliseconds over the fake module.
+bool eventually(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+WifiSetting wanted(WifiMode_::E mode, Nullable<WifiAPSetting> ap, Nullable<WifiSTASetting> sta)
+{
+    WifiSetting s;
+    s.mode = mode;
+    s.ap = ap;
+    s.sta = sta;
+    return s;
+}
+
+const WifiSTASetting kHome{"home", "home-pass-1", ""};
+const WifiSTASetting kClubFixed{"club", "dark-sky-1", "10.0.0.9"};
+
+// A module, the connection that holds its planner, and the configuration
+// over that connection, which counts its notifications.
+struct World {
+    explicit World(int mode, bool viaStation)
+    {
+        connection->reset(mode, viaStation);
+        QObject::connect(config.get(), &IWifiConfig::stateChanged, [this] { ++notifications; });
+    }
+
+    FakeWifiModule& module() { return connection->module(); }
+
+    // Makes a request and waits until its job is over. A job asks for the
+    // planner first thing and holds it until it ends. The worker then needs
+    // a moment to wait for the next job: a request made before is dropped,
+    // as one made while a job runs.
+    void run(const std::function<void()>& request)
+    {
+        const int asks = connection->plannerAsks();
+        request();
+        ASSERT_TRUE(eventually([&] { return connection->plannerAsks() > asks; }));
+        ASSERT_TRUE(eventually([&] {
+            const std::shared_ptr<IWMProgrammerPlanner> p = connection->planner();
+            return !config->busy() && (!p || p.use_count() == 2);
+        }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    std::shared_ptr<FakeWifiConnection> connection =
+        std::make_shared<FakeWifiConnection>(std::make_shared<FakeWifiModule>());
+    std::unique_ptr<WifiConfig> config = std::make_unique<WifiConfig>(connection->link());
+    std::atomic<int> notifications{0};
+};
+
+}  // namespace
+
+TEST(WifiConfig, StationOnlyWriteAsksToRejoinTheStationAndDropsTheMount)
+{
+    World w(2, false);
+    w.config->read();
+    ASSERT_TRUE(w.config->hasCurrentSetting());
+    EXPECT_EQ(w.config->currentSetting().value().state.value(), WMState_::AA);
+
+    w.config->write(wanted(WifiMode_::STA, {}, kHome));
+    const WMWriteResult r = w.config->lastWriteResult().value();
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.allDone);
+    EXPECT_EQ(r.needConnect.value(), WifiMode_::STA);
+    EXPECT_EQ(w.connection->drops(), 1);
+    EXPECT_FALSE(w.connection->hasWifi());
+    EXPECT_FALSE(w.config->hasCurrentSetting());
+    EXPECT_FALSE(w.config->busy());
+    EXPECT_EQ(w.module().setting().mode, 1);
+    EXPECT_EQ(w.module().setting().staSsid, "home");
+
+    // The user joins the station's network and connects the mount again;
+    // "Next" clears the result and reads the module over the new link.
+    ASSERT_TRUE(w.connection->rejoin(true));
+    w.run([&] { w.config->proceedNextAsync(); });
+    EXPECT_FALSE(w.config->lastWriteResult().hasValue());
+    ASSERT_TRUE(eventually([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
+    EXPECT_EQ(w.config->currentSetting().value().state.value(), WMState_::SS);
+    EXPECT_EQ(w.config->currentSetting().value().sta.value().ssid, "home");
+}
+
+TEST(WifiConfig, NextResumesTheWriteWithoutSendingTheCredentialsAgain)
+{
+    World w(3, true);
+    w.config->read();
+    ASSERT_EQ(w.config->currentSetting().value().state.value(), WMState_::SD);
+
+    // A new network for the station, reached through that station: the
+    // credentials cut the link before the address is written.
+    w.config->write(wanted(WifiMode_::Both, {}, kClubFixed));
+    WMWriteResult r = w.config->lastWriteResult().value();
+    EXPECT_TRUE(r.ok);
+    EXPECT_FALSE(r.allDone);
+    EXPECT_TRUE(r.writeState.staWritten);
+    EXPECT_EQ(r.needConnect.value(), WifiMode_::STA);
+    EXPECT_EQ(w.connection->drops(), 1);
+
+    // "Next" before the mount is connected again does nothing.
+    w.run([&] { w.config->proceedNextAsync(); });
+    EXPECT_EQ(w.config->lastWriteResult().value(), r);
+
+    ASSERT_TRUE(w.connection->rejoin(true));
+    w.run([&] { w.config->proceedNextAsync(); });
+    ASSERT_TRUE(eventually([&] { return w.config->lastWriteResult().value().allDone && !w.config->busy(); }));
+    r = w.config->lastWriteResult().value();
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.needConnect.value(), WifiMode_::STA);
+    EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 1);
+    EXPECT_EQ(w.module().setting().staSsid, "club");
+    EXPECT_EQ(w.module().setting().staFixedIp, "10.0.0.9");
+    EXPECT_EQ(w.connection->drops(), 2);
+
+    // The write is over: after joining again, "Next" shows the module as it
+    // is now.
+    ASSERT_TRUE(w.connection->rejoin(true));
+    w.run([&] { w.config->proceedNextAsync(); });
+    ASSERT_TRUE(eventually([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
+    EXPECT_FALSE(w.config->lastWriteResult().hasValue());
+    EXPECT_EQ(w.config->currentSetting().value().sta.value().fixedIp, "10.0.0.9");
+    EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 1);
+}
+
+TEST(WifiConfig, ApplyTwiceStartsOneWrite)
+{
+    World w(3, false);
+    w.config->read();
+    ASSERT_EQ(w.config->currentSetting().value().state.value(), WMState_::AD);
+    w.module().clearReceived();
+
+    // The first write is held at its first command while Apply is pressed
+    // again.
+    w.module().closeGate();
+    w.config->writeAsync(wanted(WifiMode_::Both, {}, kClubFixed));
+    ASSERT_TRUE(eventually([&] { return w.module().waitingAtGate(); }));
+    EXPECT_TRUE(w.config->busy());
+    w.config->writeAsync(wanted(WifiMode_::Both, {}, kClubFixed));
+    w.module().openGate();
+    ASSERT_TRUE(eventually([&] { return w.config->lastWriteResult().hasValue() && !w.config->busy(); }));
+
+    EXPECT_TRUE(w.config->lastWriteResult().value().ok);
+    EXPECT_TRUE(w.config->lastWriteResult().value().allDone);
+    EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 1);
+    EXPECT_EQ(w.module().receivedCount("AT+CIPSTA_DEF="), 1);
+    EXPECT_EQ(w.connection->drops(), 0);
+}
+
+TEST(WifiConfig, EnterPageReadsOnlyWhileNoResultIsShown)
+{
+    World w(2, false);
+    w.config->enterPage();
+    // busy on, then the setting with busy off.
+    ASSERT_TRUE(eventually([&] { return w.notifications == 2; }));
+    EXPECT_TRUE(w.config->hasCurrentSetting());
+    EXPECT_FALSE(w.config->busy());
+
+    WifiAPSetting ap{"Scope", "starry-night", 9, WifiSec_::WPA2_PSK};
+    w.config->write(wanted(WifiMode_::AP, ap, {}));
+    ASSERT_TRUE(w.config->lastWriteResult().hasValue());
+    ASSERT_TRUE(w.connection->rejoin(false));
+
+    const int asks = w.connection->plannerAsks();
+    w.config->enterPage();
+    EXPECT_EQ(w.connection->plannerAsks(), asks);
+
+    // After "Next" has cleared a finished write, entering reads again.
+    w.run([&] { w.config->proceedNextAsync(); });
+    ASSERT_TRUE(eventually([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
+    EXPECT_EQ(w.config->currentSetting().value().ap.value(), ap);
+    w.run([&] { w.config->enterPage(); });
+}
+
+TEST(WifiConfig, WithoutPlannerOrCurrentSettingNothingIsSent)
+{
+    {
+        World w(2, false);
+        w.config->read();
+        w.config->write(wanted(WifiMode_::AP, WifiAPSetting{"Scope", "", 6, WifiSec_::Open}, {}));
+        ASSERT_EQ(w.connection->drops(), 1);
+        ASSERT_FALSE(w.connection->hasWifi());
+        w.module().clearReceived();
+        const int notified = w.notifications;
+        const Nullable<WMWriteResult> shown = w.config->lastWriteResult();
+        for (const std::function<void()>& request :
+             std::vector<std::function<void()>>{[&] { w.config->readAsync(); },
+                                                [&] { w.config->writeWifiBothAndReadAsync(); },
+                                                [&] { w.config->writeAsync(wanted(WifiMode_::Both, {}, kHome)); }})
+            w.run(request);
+        EXPECT_EQ(w.notifications, notified);
+        // "Next" clears the finished write's result where it is called; its
+        // read finds no planner.
+        w.run([&] { w.config->proceedNextAsync(); });
+        EXPECT_EQ(w.notifications, notified + 1);
+        EXPECT_TRUE(w.module().received().empty());
+        EXPECT_TRUE(shown.hasValue());
+        EXPECT_FALSE(w.config->lastWriteResult().hasValue());
+    }
+    {
+        // Never read: a write has nothing to plan from.
+        World w(3, false);
+        w.run([&] { w.config->writeAsync(wanted(WifiMode_::Both, {}, kClubFixed)); });
+        EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 0);
+        EXPECT_EQ(w.module().receivedCount("AT+CIPSTA_DEF="), 0);
+        EXPECT_FALSE(w.config->lastWriteResult().hasValue());
+    }
+}
+
+TEST(WifiConfig, FailedReadAfterNextKeepsTheResultAndThePendingWrite)
+{
+    World w(3, true);
+    w.config->read();
+    w.config->write(wanted(WifiMode_::Both, {}, kClubFixed));
+    const WMWriteResult cut = w.config->lastWriteResult().value();
+    ASSERT_FALSE(cut.allDone);
+    ASSERT_TRUE(w.connection->rejoin(true));
+
+    w.module().silence("AT+CWMODE_CUR?");
+    w.run([&] { w.config->proceedNextAsync(); });
+    EXPECT_FALSE(w.config->hasCurrentSetting());
+    EXPECT_EQ(w.config->lastWriteResult().value(), cut);
+
+    // Next again repeats the read and the pending write.
+    w.module().unsilence("AT+CWMODE_CUR?");
+    w.run([&] { w.config->proceedNextAsync(); });
+    ASSERT_TRUE(eventually([&] { return w.config->lastWriteResult().value().allDone && !w.config->busy(); }));
+    EXPECT_EQ(w.module().setting().staFixedIp, "10.0.0.9");
+    EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 1);
+}
+
+TEST(WifiConfig, BothModesAreWrittenBeforeTheAccessPointIsRead)
+{
+    World w(1, true);
+    w.config->read();
+    ASSERT_FALSE(w.config->currentSetting().value().ap.hasValue());
+
+    w.module().silence("AT+CWMODE_DEF=");
+    w.run([&] { w.config->writeWifiBothAndReadAsync(); });
+    EXPECT_FALSE(w.config->currentSetting().value().ap.hasValue());
+
+    w.module().unsilence("AT+CWMODE_DEF=");
+    w.run([&] { w.config->writeWifiBothAndReadAsync(); });
+    ASSERT_TRUE(eventually([&] {
+        const Nullable<WifiSetting> s = w.config->currentSetting();
+        return s.hasValue() && s.value().ap.hasValue() && !w.config->busy();
+    }));
+    EXPECT_EQ(w.config->currentSetting().value().mode, WifiMode_::Both);
+    EXPECT_EQ(w.config->currentSetting().value().state.value(), WMState_::SD);
+    EXPECT_EQ(w.module().setting().mode, 3);
+}
+
+TEST(WifiConfig, JobOutlivingTheConfigurationEndsQuietly)
+{
+    World w(3, false);
+    w.module().closeGate();
+    w.config->readAsync();
+    ASSERT_TRUE(eventually([&] { return w.module().waitingAtGate(); }));
+    const int notified = w.notifications;
+    w.config.reset();
+    w.module().openGate();
+    // The job holds the planner until it is over.
+    ASSERT_TRUE(eventually([&] { return w.connection->planner().use_count() == 2; }));
+    EXPECT_EQ(w.notifications, notified);
+}
