@@ -46,6 +46,9 @@ void deliverAppUrls(const PDepContainer& holder, const QStringList& urls)
             MzLog("URL not of the application's scheme, dropped");
             continue;
         }
+        // The query may carry another program's data: only the path is
+        // logged.
+        MzLog("URL %s handed to the application", url.path().toUtf8().constData());
         if (holder.platformUrl)
             holder.platformUrl->dispatchUrl(url);
     }
@@ -56,6 +59,9 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
 {
     QGuiApplication app(argc, argv);
     QIcon::setThemeName(QStringLiteral("app"));
+    // First, so that a request to end arriving at any later moment of the
+    // start is kept and honoured once the event loop runs.
+    QuitOnSignal quitOnSignal;
     const StartupOptions options = parseStartupOptions(app.arguments());
 
     std::unique_ptr<SingleInstance> instance;
@@ -64,7 +70,6 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
         if (instance->handOverOrListen(options.urls))
             return 0;
     }
-    QuitOnSignal quitOnSignal;
 
     if (options.emulator)
         MzLog("Start-up: emulated mount for this run");

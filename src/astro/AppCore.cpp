@@ -7,6 +7,9 @@ const char* const kPScopeLightKey = "pscope.light";
 const char* const kBacklashDefaultKey = "backlashDefault";
 const char* const kBacklash1Key = "backlash1";
 const char* const kBacklash2Key = "backlash2";
+const char* const kRate1Key = "ag.rate1";
+const char* const kRate2Key = "ag.rate2";
+constexpr int kRateCount = 5;
 }  // namespace
 
 AppCore::AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> format, QObject* parent)
@@ -49,5 +52,42 @@ double AppCore::backlashAxis1() { return cachedDouble(backlashAxis1_, kBacklash1
 void AppCore::setBacklashAxis1(double v) { writeDouble(backlashAxis1_, kBacklash1Key, v); }
 double AppCore::backlashAxis2() { return cachedDouble(backlashAxis2_, kBacklash2Key); }
 void AppCore::setBacklashAxis2(double v) { writeDouble(backlashAxis2_, kBacklash2Key, v); }
+
+int AppCore::cachedRate(Nullable<int>& cache, const char* key)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (cache.hasValue())
+        return cache.value();
+    int v = store_ ? store_->loadInt(key, kDefaultGuidingRate) : kDefaultGuidingRate;
+    if (v < 0 || v >= kRateCount)
+        v = 0;
+    if (store_)
+        cache = v;
+    return v;
+}
+
+void AppCore::writeRate(Nullable<int>& cache, const char* key, int v)
+{
+    if (v == cachedRate(cache, key))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (store_)
+            store_->saveInt(key, v);
+        cache = v;
+    }
+    valueChanged();
+    emit valueChanged_q();
+}
+
+int AppCore::autoguiderRate1() { return cachedRate(autoguiderRate1_, kRate1Key); }
+void AppCore::setAutoguiderRate1(int v) { writeRate(autoguiderRate1_, kRate1Key, v); }
+int AppCore::autoguiderRate2() { return cachedRate(autoguiderRate2_, kRate2Key); }
+void AppCore::setAutoguiderRate2(int v) { writeRate(autoguiderRate2_, kRate2Key, v); }
+
+QString AppCore::backlash_getText(double axis) const
+{
+    return format_ ? QString::fromStdString(format_->rad_deg00(axis)) : QString();
+}
 
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 #include <mutex>
 
@@ -26,7 +27,12 @@ class AppCore : public QObject {
     Q_PROPERTY(double backlashAxisDefault READ backlashAxisDefault WRITE setBacklashAxisDefault NOTIFY valueChanged_q)
     Q_PROPERTY(double backlashAxis1 READ backlashAxis1 WRITE setBacklashAxis1 NOTIFY valueChanged_q)
     Q_PROPERTY(double backlashAxis2 READ backlashAxis2 WRITE setBacklashAxis2 NOTIFY valueChanged_q)
+    // The guiding rate of each axis, as the mount's guiding-speed choice
+    // (0 = 0.125x, 1 = 0.25x, 2 = 0.5x, 3 = 0.75x, 4 = 1x sidereal).
+    Q_PROPERTY(int autoguiderRate1 READ autoguiderRate1 WRITE setAutoguiderRate1 NOTIFY valueChanged_q)
+    Q_PROPERTY(int autoguiderRate2 READ autoguiderRate2 WRITE setAutoguiderRate2 NOTIFY valueChanged_q)
 public:
+    static constexpr int kDefaultGuidingRate = 2;
     AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> format, QObject* parent = nullptr);
 
     double pScopeLight();
@@ -37,6 +43,14 @@ public:
     void setBacklashAxis1(double v);
     double backlashAxis2();
     void setBacklashAxis2(double v);
+    // A stored rate that is no choice reads as the first choice.
+    int autoguiderRate1();
+    void setAutoguiderRate1(int v);
+    int autoguiderRate2();
+    void setAutoguiderRate2(int v);
+
+    // A backlash angle (radians) as degree text for the backlash page.
+    Q_INVOKABLE QString backlash_getText(double axis) const;
 
     CallbackList<void()> valueChanged;
 
@@ -46,6 +60,8 @@ signals:
 private:
     double cachedDouble(Nullable<double>& cache, const char* key);
     void writeDouble(Nullable<double>& cache, const char* key, double v);
+    int cachedRate(Nullable<int>& cache, const char* key);
+    void writeRate(Nullable<int>& cache, const char* key, int v);
 
     std::shared_ptr<IKVStore> store_;
     std::shared_ptr<IAstroFormat> format_;
@@ -54,6 +70,8 @@ private:
     Nullable<double> backlashAxisDefault_;
     Nullable<double> backlashAxis1_;
     Nullable<double> backlashAxis2_;
+    Nullable<int> autoguiderRate1_;
+    Nullable<int> autoguiderRate2_;
 };
 
 }  // namespace Telk

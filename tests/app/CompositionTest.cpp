@@ -174,6 +174,46 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_DOUBLE_EQ(qmlValue("inj_altRange.maxAlt").toDouble(), 75 * M_PI / 180);
 }
 
+// What a first start shows, object by object, as the pages read it.
+TEST_F(Composition, FreshInstallationDefaults)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    struct Case {
+        const char* expression;
+        QVariant value;
+    };
+    const Case cases[] = {
+        // The mount link's read time-out, retries and the rest.
+        {"inj_connectSettings.readTimeoutMs_other", 200},
+        {"inj_connectSettings.maxRetryCount", 2},
+        {"inj_connectSettings.searchIP", true},
+        {"inj_connectSettings.fixedIP", QStringLiteral("192.168.4.1")},
+        {"inj_connectSettings.maxUpgradeBaud", 115200},
+        {"inj_connectSettings.discoveryTimeoutMs_BLE", 500},
+        {"inj_connectSettings.readTimeoutMs_BLE", 1000},
+        {"inj_connectSettings.connectAtLaunch", false},
+        {"inj_altRange.minAlt", 0.0},
+        {"inj_appCore.autoguiderRate1", 2},
+        {"inj_appCore.autoguiderRate2", 2},
+        {"inj_appCore.backlashAxis1", 0.0},
+        {"inj_appCore.backlashAxis2", 0.0},
+        {"inj_catalogSettings.maxDsoVmag", 7.0},
+        {"inj_catalogSettings.enableVmagFilter", false},
+        {"inj_uiSetting.footerPadding", 1},
+        {"inj_uiSetting.feedbackUtil", true},
+        {"inj_uiSetting.keepScreenOn", true},
+        {"inj_screenRotationSetting.rotationLocked", false},
+        {"inj_devSetting.autoAlign_trackingStableMs", 15000},
+        {"inj_trailPointsTestOption.useAbsSpeed", false},
+        {"inj_uiBlockingMessage.showing", false},
+        {"inj_pae.algNumber", 1},
+        {"inj_perMountData.speedFineAdjustmentFactor", 1.0},
+        {"inj_helpFile.helpUrl.toString().endsWith(\"Help/en/index.html\")", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qmlValue(c.expression).toString(), c.value.toString()) << c.expression;
+}
+
 // This machine has no game controller, orientation sensor or camera: the
 // application starts all the same and its peripherals stay idle.
 TEST_F(Composition, StartsWithoutControllerSensorOrCamera)

@@ -10,6 +10,8 @@
 #include "astro/AppCore.h"
 #include "astro/Location2.h"
 #include "astro/PolarScopeInfo.h"
+#include "astro/QAstroFormat.h"
+#include "astro/QAstroFormatSettings.h"
 
 using namespace Telk;
 using astrotest::FakeAstroCalc;
@@ -190,6 +192,61 @@ TEST(AppCoreTest, BacklashValuesAreCachedAndSavedUnderTheirKeys)
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The guiding rates start at 0.5x sidereal; a stored rate that is no choice
+// reads as the first; only changes are saved and announced.
+TEST(AppCoreTest, GuidingRatesPerAxis)
+{
+    struct Case {
+        const char* key;
+        int (AppCore::*get)();
+        void (AppCore::*set)(int);
+    };
+    const Case cases[] = {
+        {"ag.rate1", &AppCore::autoguiderRate1, &AppCore::setAutoguiderRate1},
+        {"ag.rate2", &AppCore::autoguiderRate2, &AppCore::setAutoguiderRate2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ((AppCore(std::make_shared<MemoryKVStore>(), nullptr).*c.get)(), 2);
+        for (int stored : {-1, 5, 99}) {
+            auto store = std::make_shared<MemoryKVStore>();
+            store->saveInt(c.key, stored);
+            EXPECT_EQ((AppCore(store, nullptr).*c.get)(), 0) << stored;
+        }
+
+        auto store = std::make_shared<MemoryKVStore>();
+        AppCore core(store, nullptr);
+        QSignalSpy spy(&core, &AppCore::valueChanged_q);
+        (core.*c.set)(2);
+        EXPECT_EQ(store->writeCount(), 0);
+        (core.*c.set)(4);
+        EXPECT_EQ(store->loadInt(c.key, -1), 4);
+        EXPECT_EQ(spy.count(), 1);
+        for (const Case& other : cases) {
+            if (other.key != c.key) {
+                EXPECT_EQ((core.*other.get)(), 2) << other.key;
+            }
+        }
+    }
+}
+
+// The backlash page's slider runs in arc-minutes up to half a degree.
+TEST(AppCoreTest, BacklashTextInDegrees)
+{
+    auto format = std::make_shared<QAstroFormat>(std::make_shared<astrotest::FakeLanguageManager>(),
+                                                 std::make_shared<QAstroFormatSettings>(nullptr));
+    AppCore core(std::make_shared<MemoryKVStore>(), format);
+    const double arcmin = M_PI / 180 / 60;
+    EXPECT_EQ(core.backlash_getText(0), QString::fromUtf8("0\u00b000\u2032"));
+    EXPECT_EQ(core.backlash_getText(arcmin), QString::fromUtf8("0\u00b001\u2032"));
+    EXPECT_EQ(core.backlash_getText(30 * arcmin), QString::fromUtf8("0\u00b030\u2032"));
+    EXPECT_EQ(AppCore(nullptr, nullptr).backlash_getText(arcmin), QString()) << "no formatter";
 }
 
 }  // namespace
