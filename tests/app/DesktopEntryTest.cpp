@@ -28,11 +28,13 @@ TEST(DesktopEntry, ClaimsTheSchemeAndPassesTheUrl)
     EXPECT_TRUE(keys.value("MimeType").split(';').contains(QString("x-scheme-handler/") + Telk::kAppUrlScheme))
         << keys.value("MimeType").toStdString();
 
-    // Exec="<the built program>" %u: the one URL comes as the argument.
-    const QRegularExpression exec(R"re(^"([^"]+)" %u$)re");
+    // Exec=<the built program> %u: the one URL comes as the argument. The
+    // path is quoted only when it has to be.
+    const QRegularExpression exec(R"re(^(?:"([^"]+)"|([^" ]+)) %u$)re");
     const QRegularExpressionMatch m = exec.match(keys.value("Exec"));
     ASSERT_TRUE(m.hasMatch()) << keys.value("Exec").toStdString();
-    EXPECT_TRUE(QFileInfo(m.captured(1)).isExecutable()) << m.captured(1).toStdString();
+    const QString program = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+    EXPECT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
 
     const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
     if (validate.isEmpty())
