@@ -17,73 +17,61 @@ AppCore::AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> 
 {
 }
 
-// Every value defaults to 0. Without a store nothing is cached, so the
-// default is answered until a value is set.
-double AppCore::cachedDouble(Nullable<double>& cache, const char* key)
+namespace {
+double load(IKVStore& store, const char* key, double def) { return store.loadDouble(key, def); }
+int load(IKVStore& store, const char* key, int def) { return store.loadInt(key, def); }
+void save(IKVStore& store, const char* key, double v) { store.saveDouble(key, v); }
+void save(IKVStore& store, const char* key, int v) { store.saveInt(key, v); }
+
+// A stored guiding rate that is no choice reads as the first choice.
+int validRate(int v) { return v >= 0 && v < kRateCount ? v : 0; }
+double asStored(double v) { return v; }
+}  // namespace
+
+// Without a store nothing is cached, so the default is answered until a
+// value is set.
+template <typename T>
+T AppCore::cached(Nullable<T>& cache, const char* key, T def, T (*check)(T))
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (cache.hasValue())
         return cache.value();
-    const double v = store_ ? store_->loadDouble(key, 0.0) : 0.0;
+    const T v = check(store_ ? load(*store_, key, def) : def);
     if (store_)
         cache = v;
     return v;
 }
 
-void AppCore::writeDouble(Nullable<double>& cache, const char* key, double v)
+template <typename T>
+void AppCore::write(Nullable<T>& cache, const char* key, T def, T (*check)(T), T v)
 {
-    if (v == cachedDouble(cache, key))
+    if (v == cached(cache, key, def, check))
         return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (store_)
-            store_->saveDouble(key, v);
+            save(*store_, key, v);
         cache = v;
     }
     valueChanged();
     emit valueChanged_q();
 }
 
-double AppCore::pScopeLight() { return cachedDouble(pScopeLight_, kPScopeLightKey); }
-void AppCore::setPScopeLight(double v) { writeDouble(pScopeLight_, kPScopeLightKey, v); }
-double AppCore::backlashAxisDefault() { return cachedDouble(backlashAxisDefault_, kBacklashDefaultKey); }
-void AppCore::setBacklashAxisDefault(double v) { writeDouble(backlashAxisDefault_, kBacklashDefaultKey, v); }
-double AppCore::backlashAxis1() { return cachedDouble(backlashAxis1_, kBacklash1Key); }
-void AppCore::setBacklashAxis1(double v) { writeDouble(backlashAxis1_, kBacklash1Key, v); }
-double AppCore::backlashAxis2() { return cachedDouble(backlashAxis2_, kBacklash2Key); }
-void AppCore::setBacklashAxis2(double v) { writeDouble(backlashAxis2_, kBacklash2Key, v); }
-
-int AppCore::cachedRate(Nullable<int>& cache, const char* key)
+double AppCore::pScopeLight() { return cached(pScopeLight_, kPScopeLightKey, 0.0, asStored); }
+void AppCore::setPScopeLight(double v) { write(pScopeLight_, kPScopeLightKey, 0.0, asStored, v); }
+double AppCore::backlashAxisDefault() { return cached(backlashAxisDefault_, kBacklashDefaultKey, 0.0, asStored); }
+void AppCore::setBacklashAxisDefault(double v)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (cache.hasValue())
-        return cache.value();
-    int v = store_ ? store_->loadInt(key, kDefaultGuidingRate) : kDefaultGuidingRate;
-    if (v < 0 || v >= kRateCount)
-        v = 0;
-    if (store_)
-        cache = v;
-    return v;
+    write(backlashAxisDefault_, kBacklashDefaultKey, 0.0, asStored, v);
 }
-
-void AppCore::writeRate(Nullable<int>& cache, const char* key, int v)
-{
-    if (v == cachedRate(cache, key))
-        return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (store_)
-            store_->saveInt(key, v);
-        cache = v;
-    }
-    valueChanged();
-    emit valueChanged_q();
-}
-
-int AppCore::autoguiderRate1() { return cachedRate(autoguiderRate1_, kRate1Key); }
-void AppCore::setAutoguiderRate1(int v) { writeRate(autoguiderRate1_, kRate1Key, v); }
-int AppCore::autoguiderRate2() { return cachedRate(autoguiderRate2_, kRate2Key); }
-void AppCore::setAutoguiderRate2(int v) { writeRate(autoguiderRate2_, kRate2Key, v); }
+double AppCore::backlashAxis1() { return cached(backlashAxis1_, kBacklash1Key, 0.0, asStored); }
+void AppCore::setBacklashAxis1(double v) { write(backlashAxis1_, kBacklash1Key, 0.0, asStored, v); }
+double AppCore::backlashAxis2() { return cached(backlashAxis2_, kBacklash2Key, 0.0, asStored); }
+void AppCore::setBacklashAxis2(double v) { write(backlashAxis2_, kBacklash2Key, 0.0, asStored, v); }
+int AppCore::autoguiderRate1() { return cached(autoguiderRate1_, kRate1Key, kDefaultGuidingRate, validRate); }
+void AppCore::setAutoguiderRate1(int v) { write(autoguiderRate1_, kRate1Key, kDefaultGuidingRate, validRate, v); }
+int AppCore::autoguiderRate2() { return cached(autoguiderRate2_, kRate2Key, kDefaultGuidingRate, validRate); }
+void AppCore::setAutoguiderRate2(int v) { write(autoguiderRate2_, kRate2Key, kDefaultGuidingRate, validRate, v); }
 
 QString AppCore::backlash_getText(double axis) const
 {

@@ -58,10 +58,12 @@ signals:
     void valueChanged_q();
 
 private:
-    double cachedDouble(Nullable<double>& cache, const char* key);
-    void writeDouble(Nullable<double>& cache, const char* key, double v);
-    int cachedRate(Nullable<int>& cache, const char* key);
-    void writeRate(Nullable<int>& cache, const char* key, int v);
+    // A value read from the store on first use (`def` when absent) and
+    // passed through `check`; a write of a new value saves and announces it.
+    template <typename T>
+    T cached(Nullable<T>& cache, const char* key, T def, T (*check)(T));
+    template <typename T>
+    void write(Nullable<T>& cache, const char* key, T def, T (*check)(T), T v);
 
     std::shared_ptr<IKVStore> store_;
     std::shared_ptr<IAstroFormat> format_;

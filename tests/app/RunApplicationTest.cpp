@@ -51,6 +51,45 @@ int run(const QUrl& mainPage, const ComposeFunction& compose, std::vector<std::s
     return runApplication(argc, argv.data(), mainPage, compose, instanceName);
 }
 
+// Runs `child` in a forked process and returns the text it returned; the
+// child's exit is checked. `meanwhile` runs here while the child runs.
+QByteArray inChildProcess(const std::function<QByteArray()>& child, const std::function<void()>& meanwhile = {})
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const QByteArray report = child();
+        const char* p = report.constData();
+        qsizetype left = report.size();
+        while (left > 0) {
+            const ssize_t n = write(fds[1], p, static_cast<size_t>(left));
+            if (n <= 0)
+                _exit(3);
+            p += n;
+            left -= n;
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    if (meanwhile)
+        meanwhile();
+    QByteArray report;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child process ended abnormally";
+    return report;
+}
+
 class RunApplication : public ::testing::Test {
 protected:
     QUrl page(const char* name, const QByteArray& qml)
@@ -69,7 +108,17 @@ const ComposeFunction nothing = [](QQmlApplicationEngine*, KeepAliveList&, PDepC
 
 TEST_F(RunApplication, MainPageWithoutRootObjectEndsWithMinusOne)
 {
-    EXPECT_EQ(run(page("Broken.qml", "import QtQuick\nItem { noSuchProperty: 1 }\n"), nothing), -1);
+    // Counts the windows there are when the event loop has ended.
+    int windows = -1;
+    const ComposeFunction countWindows = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer&,
+                                             const StartupOptions&) {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+                         [&] { windows = int(QGuiApplication::topLevelWindows().size()); });
+    };
+    EXPECT_EQ(run(page("Broken.qml", "import QtQuick.Window\nWindow { visible: true; noSuchProperty: 1 }\n"),
+                  countWindows),
+              -1);
+    EXPECT_EQ(windows, 0) << "no window was shown";
     EXPECT_EQ(run(QUrl::fromLocalFile(dir.filePath("Missing.qml")), nothing), -1);
 }
 
@@ -180,51 +229,36 @@ TEST_F(RunApplication, UrlsReachTheRunningApplication)
     const std::string second = "com-quorvantis-mirazon:/goto?ra=1.5&dec=-2";
     const QUrl stays = page("Stays.qml", "import QtQml\nQtObject {}\n");
 
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        // The running copy: its handler writes each URL to the pipe and
-        // ends the run after the second.
-        int received = 0;
+    // The running copy: its handler collects each URL and ends the run
+    // after the second.
+    const auto running = [&] {
+        QByteArray urls;
         const ComposeFunction compose = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer& holder,
                                             const StartupOptions&) {
             holder.platformUrl = std::make_shared<PlatformUrl>();
             holder.platformUrl->setUrlHandler("com-quorvantis-mirazon", [&](std::string url) {
-                url += '\n';
-                if (write(fds[1], url.data(), url.size()) < 0)
-                    _exit(3);
-                if (++received == 2)
+                urls += QByteArray::fromStdString(url) + '\n';
+                if (urls.count('\n') == 2)
                     QCoreApplication::quit();
             });
+            // Never waits for ever, whatever goes wrong on the other side.
+            QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
         };
         const int code = run(stays, compose, {first}, socket);
-        close(fds[1]);
-        _exit(code);
-    }
-    close(fds[1]);
-    // Wait until the running copy listens.
-    for (int i = 0; i < 500 && !QFile::exists(socket); ++i)
-        usleep(10000);
-    ASSERT_TRUE(QFile::exists(socket));
-
+        return code == 0 ? urls : QByteArray("exit code ") + QByteArray::number(code);
+    };
+    // The later copy, started once the running one listens.
     bool composed = false;
-    const ComposeFunction mustNotRun = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer&,
-                                           const StartupOptions&) { composed = true; };
-    EXPECT_EQ(run(stays, mustNotRun, {"--emulator", second}, socket), 0);
+    const auto later = [&] {
+        for (int i = 0; i < 500 && !QFile::exists(socket); ++i)
+            usleep(10000);
+        ASSERT_TRUE(QFile::exists(socket));
+        const ComposeFunction mustNotRun = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer&,
+                                               const StartupOptions&) { composed = true; };
+        EXPECT_EQ(run(stays, mustNotRun, {"--emulator", second}, socket), 0);
+    };
+    const QByteArray lines = inChildProcess(running, later);
     EXPECT_FALSE(composed) << "the second copy built nothing";
-
-    QByteArray lines;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        lines.append(buffer, n);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(lines.toStdString(), first + "\n" + second + "\n");
 }
 
@@ -272,36 +306,7 @@ protected:
     // closes the window as the user would.
     Outcome runWindow(const std::function<void(QQuickWindow*)>& act)
     {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return {};
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(pipeFds[0]);
-            const QByteArray report = encode(runWindowHere(act));
-            const char* p = report.constData();
-            qsizetype left = report.size();
-            while (left > 0) {
-                const ssize_t n = write(pipeFds[1], p, static_cast<size_t>(left));
-                if (n <= 0)
-                    break;
-                p += n;
-                left -= n;
-            }
-            close(pipeFds[1]);
-            _exit(0);
-        }
-        close(pipeFds[1]);
-        QByteArray report;
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-            report.append(buffer, n);
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start ended abnormally";
-        return decode(report);
+        return decode(inChildProcess([&] { return encode(runWindowHere(act)); }));
     }
 
 private:
@@ -424,11 +429,7 @@ std::vector<std::string> threadNames()
 // in a child process; reports the threads left once it has returned.
 TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
 {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
+    const QByteArray report = inChildProcess([] {
         const std::vector<std::string> before = threadNames();
         const ComposeFunction compose = [](QQmlApplicationEngine* engine, KeepAliveList& keepAlive,
                                            PDepContainer& holder, const StartupOptions& options) {
@@ -445,7 +446,7 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
             });
         };
         const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose, {"--emulator"});
-        std::string report = std::to_string(code) + "\n";
+        QByteArray report = QByteArray::number(code) + "\n";
         // Threads the run added, counted by name (a thread of ours carries
         // the program's name, like the main thread). Qt's process-wide D-Bus
         // connection and its global pool keep theirs until the process ends.
@@ -457,21 +458,9 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
         }
         for (const std::string& name : left)
             if (name != "QDBusConnection" && name != "Thread (pooled)")
-                report += name + "\n";
-        if (write(fds[1], report.data(), report.size()) < 0)
-            _exit(3);
-        _exit(0);
-    }
-    close(fds[1]);
-    QByteArray report;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, n);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run ended abnormally";
+                report += QByteArray::fromStdString(name) + "\n";
+        return report;
+    });
     const QList<QByteArray> lines = report.trimmed().split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "0") << "the event loop's result";

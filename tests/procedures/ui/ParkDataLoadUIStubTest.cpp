@@ -26,6 +26,26 @@ bool waitForQuestion(QSignalSpy& shown, int count)
     return QTest::qWaitFor([&] { return shown.count() >= count; }, 5000);
 }
 
+// A question asked from a worker and shown to the pages, not yet answered.
+class OpenQuestion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        answer = askFromWorker(*stub);
+        ASSERT_TRUE(waitForQuestion(shown, 1));
+    }
+    // A test that stopped early must not leave the asker waiting.
+    void TearDown() override
+    {
+        if (stub)
+            stub->closeQuestions();
+    }
+
+    std::unique_ptr<ParkDataLoadUIStub> stub = std::make_unique<ParkDataLoadUIStub>();
+    QSignalSpy shown {stub.get(), &ParkDataLoadUIStub::shouldShow};
+    std::future<Option> answer;
+};
+
 }  // namespace
 
 TEST(ParkDataLoadUIStub, EachQuestionGetsItsOwnAnswer)
@@ -47,32 +67,23 @@ TEST(ParkDataLoadUIStub, EachQuestionGetsItsOwnAnswer)
     EXPECT_EQ(second.get(), ParkDataLoadOption_::Discard);
 }
 
-TEST(ParkDataLoadUIStub, AValueThatIsNoAnswerCountsAsCancel)
+TEST_F(OpenQuestion, AValueThatIsNoAnswerCountsAsCancel)
 {
-    ParkDataLoadUIStub stub;
-    QSignalSpy shown(&stub, &ParkDataLoadUIStub::shouldShow);
-    auto answer = askFromWorker(stub);
-    ASSERT_TRUE(waitForQuestion(shown, 1));
     // As QML may pass it: a plain number.
-    ASSERT_TRUE(QMetaObject::invokeMethod(&stub, "setResult", Q_ARG(Telk::ParkDataLoadOption_::E, Option(7))));
+    ASSERT_TRUE(QMetaObject::invokeMethod(stub.get(), "setResult", Q_ARG(Telk::ParkDataLoadOption_::E, Option(7))));
     EXPECT_EQ(answer.get(), ParkDataLoadOption_::Cancel);
 }
 
 // Nobody answers and the application quits: the waiting thread is let go
 // with Cancel (the saved data stays), and later questions are not shown.
-TEST(ParkDataLoadUIStub, QuittingEndsAnUnansweredQuestion)
+TEST_F(OpenQuestion, QuittingEndsAnUnansweredQuestion)
 {
-    ParkDataLoadUIStub stub;
-    QSignalSpy shown(&stub, &ParkDataLoadUIStub::shouldShow);
-    auto answer = askFromWorker(stub);
-    ASSERT_TRUE(waitForQuestion(shown, 1));
-
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
     ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(answer.get(), ParkDataLoadOption_::Cancel);
 
-    EXPECT_EQ(askFromWorker(stub).get(), ParkDataLoadOption_::Cancel);
+    EXPECT_EQ(askFromWorker(*stub).get(), ParkDataLoadOption_::Cancel);
     EXPECT_EQ(shown.count(), 1);
 }
 
@@ -84,12 +95,8 @@ TEST(ParkDataLoadUIStub, AskingOnThePagesThreadDoesNotHang)
     EXPECT_EQ(shown.count(), 0);
 }
 
-TEST(ParkDataLoadUIStub, ReleasedStubLetsTheAskerGo)
+TEST_F(OpenQuestion, ReleasedStubLetsTheAskerGo)
 {
-    auto stub = std::make_unique<ParkDataLoadUIStub>();
-    QSignalSpy shown(stub.get(), &ParkDataLoadUIStub::shouldShow);
-    auto answer = askFromWorker(*stub);
-    ASSERT_TRUE(waitForQuestion(shown, 1));
     stub.reset();
     ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(answer.get(), ParkDataLoadOption_::Cancel);
