@@ -11,6 +11,7 @@
 #include "astro/AstroListUIItem.h"
 #include "astro/AstroObj.h"
 #include "astro/CLocation.h"
+#include "astro/ICometFile.h"
 #include "astro/ILocation.h"
 #include "astro/ISunVisibility.h"
 #include "astro/QAstroFormatSettings.h"
@@ -98,6 +99,13 @@ struct AltRangeForeign {
     Q_GADGET
     QML_FOREIGN(Telk::AltRange)
     QML_NAMED_ELEMENT(AltRange)
+    QML_UNCREATABLE("provided by the application")
+};
+
+struct ICometFileForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICometFile)
+    QML_NAMED_ELEMENT(ICometFile)
     QML_UNCREATABLE("provided by the application")
 };
 

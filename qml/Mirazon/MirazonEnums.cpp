@@ -3,8 +3,10 @@
 #include <QtQml/qqml.h>
 
 #include "catalog/CatalogSortOrder.h"
+#include "catalog/search/DeepSkyCatalog.h"
 #include "catalog/SlewToProhibition.h"
 #include "mount/ui/ParkDataLoadOption.h"
+#include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 #include "wifi/WMLimit.h"
 #include "wifi/WMState.h"
@@ -21,10 +23,13 @@ void registerMirazonEnums()
     const QString why = QStringLiteral("enumeration only");
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
+    qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
     qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
+    qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
+                                     "TrailPointsDetailedState", why);
 }
 
 }  // namespace Telk

@@ -9,7 +9,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "astro/AppCore.h"
+#include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
+#include "catalog/search/IIdentifyCatalogList.h"
+#include "catalog/search/ISearchDSO.h"
 #include "core/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
@@ -21,6 +24,9 @@
 #include "wifi/WifiSetting.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/IPerMountData.h"
+#include "mount/trail/ITrailPointsListMaker.h"
+#include "mount/trail/TrailPointsProgress.h"
+#include "mount/trail/TrailPointsTaskInfo.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -110,4 +116,44 @@ struct IPerMountDataForeign {
     QML_FOREIGN(Telk::IPerMountData)
     QML_NAMED_ELEMENT(IPerMountData)
     QML_UNCREATABLE("made by start-up")
+};
+
+struct ICatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ICatalogList)
+    QML_NAMED_ELEMENT(ICatalogList)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ISearchDSOForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ISearchDSO)
+    QML_NAMED_ELEMENT(ISearchDSO)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IIdentifyCatalogListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IIdentifyCatalogList)
+    QML_NAMED_ELEMENT(IIdentifyCatalogList)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ITrailPointsListMakerForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ITrailPointsListMaker)
+    QML_NAMED_ELEMENT(ITrailPointsListMaker)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct TrailPointsProgressForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrailPointsProgress)
+    QML_VALUE_TYPE(trailPointsProgress)
+};
+
+struct TrailPointsTaskInfoForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrailPointsTaskInfo)
+    QML_VALUE_TYPE(trailPointsTaskInfo)
 };

@@ -19,6 +19,14 @@
 #include "astro/SunVisibility.h"
 #include "astro/Visibility.h"
 #include "catalog/CatalogSettings.h"
+#include "catalog/database/AstroDatabase.h"
+#include "catalog/raw/DoubleStarCatalogList.h"
+#include "catalog/raw/NamedDsoCatalogList.h"
+#include "catalog/raw/NamedStarCatalogList.h"
+#include "catalog/raw/SolarSystemCatalogList.h"
+#include "catalog/search/IdentifyCatalogList.h"
+#include "catalog/search/SearchDSO.h"
+#include "catalog/view/CatalogList.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
@@ -86,13 +94,35 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
     auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
-    auto cometFile = std::make_shared<CometFile>(fileUtil);
+    auto cometFile = std::make_shared<CometFile>(
+        fileUtil, options.cometSourceUrl.empty() ? CometFile::kDefaultSourceUrl : options.cometSourceUrl);
     auto solarSystem = std::make_shared<SolarSystem>(astroClock, astroCalc, languageManager);
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
     auto catalogSettings = std::make_shared<CatalogSettings>(kvStore, clock, altRange, astroCalc, sunVisibility);
-    // The comet list, as the catalogue's list view will hold it; until then
-    // nothing holds it past start-up.
-    auto cometList = std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock);
+
+    // The catalogues: the raw lists, then one list view over each, all
+    // views sharing the calculator, the formatter and the settings; the
+    // best-tonight views have raw lists of their own.
+    auto astroDatabase = std::make_shared<AstroDatabase>(languageManager, fileUtil);
+    auto catalogView = [&](std::shared_ptr<ICatalogListRaw> raw) {
+        return std::make_shared<CatalogList>(std::move(raw), astroCalc, astroFormat, catalogSettings);
+    };
+    auto solarSystemList = std::make_shared<SolarSystemCatalogList>(solarSystem, false);
+    auto namedStars = std::make_shared<NamedStarCatalogList>(astroCalc, astroDatabase);
+    auto doubleStars = std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, false);
+    auto namedDso = std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, false);
+    auto comets = std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock);
+    auto astroList_ss = catalogView(solarSystemList);
+    auto astroList_star = catalogView(namedStars);
+    auto astroList_double = catalogView(doubleStars);
+    auto astroList_dso = catalogView(namedDso);
+    auto astroList_comet = catalogView(comets);
+    auto solarSystemList_bt = std::make_shared<SolarSystemCatalogList>(solarSystem, true);
+    auto doubleStars_bt = std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, true);
+    auto namedDso_bt = std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, true);
+    auto astroList_ss_bt = catalogView(solarSystemList_bt);
+    auto astroList_double_bt = catalogView(doubleStars_bt);
+    auto astroList_dso_bt = catalogView(namedDso_bt);
 
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
     auto mountModePopupStub = std::make_shared<MountModePopupStub>();
@@ -126,6 +156,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     if (options.emulator)
         connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
     auto converserTimeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
+
+    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
+    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
+                                                              astroFormat, oriSensor);
 
     // Registering the Bluetooth LE helper is what makes Bluetooth LE a
     // kind of link: until then the settings read a stored Bluetooth LE
@@ -183,6 +217,15 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
         {QStringLiteral("inj_catalogSettings"), catalogSettings},
         {QStringLiteral("inj_altRange"), altRange},
+        {QStringLiteral("inj_astroList_ss"), astroList_ss},
+        {QStringLiteral("inj_astroList_star"), astroList_star},
+        {QStringLiteral("inj_astroList_double"), astroList_double},
+        {QStringLiteral("inj_astroList_dso"), astroList_dso},
+        {QStringLiteral("inj_astroList_comet"), astroList_comet},
+        {QStringLiteral("inj_searchDSO"), searchDSO},
+        {QStringLiteral("inj_astroList_ss_bt"), astroList_ss_bt},
+        {QStringLiteral("inj_astroList_double_bt"), astroList_double_bt},
+        {QStringLiteral("inj_astroList_dso_bt"), astroList_dso_bt},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
         {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
         {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
@@ -198,6 +241,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_helpFile"), helpFile},
         {QStringLiteral("inj_oriSensor"), oriSensor},
         {QStringLiteral("inj_uiSetting"), uiSetting},
+        {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},

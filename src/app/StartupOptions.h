@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <string>
 
 namespace Telk {
 
@@ -13,6 +14,9 @@ struct StartupOptions {
     // URLs of the application's scheme, as the desktop passes them when
     // such a URL is opened, in the order given.
     QStringList urls;
+    // "--comet-source <url>": where the comet elements file is downloaded
+    // from (http or https); empty for the comet file's own default source.
+    std::string cometSourceUrl;
 };
 
 // Reads the options from the application's arguments (the program name

@@ -14,9 +14,20 @@ CometCatalogList::CometCatalogList(std::shared_ptr<IAstroClock> astroClock, std:
       clock_(std::move(clock))
 {
     fileChangedHandle_ = cometFile_->fileChanged.append([this] { cometFile_fileChanged(); });
+    downloadingConnection_ = QObject::connect(cometFile_.get(), &ICometFile::downloadingChanged, [this] {
+        // The end of a download that brought no new file.
+        if (awaitingDownload_ && !cometFile_->downloading()) {
+            awaitingDownload_ = false;
+            loaded();
+        }
+    });
 }
 
-CometCatalogList::~CometCatalogList() { cometFile_->fileChanged.remove(fileChangedHandle_); }
+CometCatalogList::~CometCatalogList()
+{
+    QObject::disconnect(downloadingConnection_);
+    cometFile_->fileChanged.remove(fileChangedHandle_);
+}
 
 void CometCatalogList::loadAsync()
 {
@@ -27,6 +38,7 @@ void CometCatalogList::loadAsync()
         loaded();
         return;
     }
+    awaitingDownload_ = true;
     cometFile_->downloadAsync();
 }
 
@@ -49,6 +61,10 @@ std::vector<AstroObj> CometCatalogList::all()
     return list;
 }
 
-void CometCatalogList::cometFile_fileChanged() { loaded(); }
+void CometCatalogList::cometFile_fileChanged()
+{
+    awaitingDownload_ = false;
+    loaded();
+}
 
 }  // namespace Telk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <memory>
 
 #include "astro/ICatalogListRaw.h"
@@ -23,7 +24,8 @@ public:
     ~CometCatalogList() override;
 
     // Runs the "loaded" callbacks at once while the file is fresh; otherwise
-    // starts a download, after whose success they run.
+    // starts a download, after which they run: with the new file, or with
+    // the file at hand when the download failed.
     void loadAsync() override;
     std::vector<AstroObj> all() override;
     bool useDsoVmagLimit() override { return true; }
@@ -36,6 +38,8 @@ private:
     std::shared_ptr<ICometFile> cometFile_;
     std::shared_ptr<IClock> clock_;
     CallbackList<void()>::Handle fileChangedHandle_ = 0;
+    QMetaObject::Connection downloadingConnection_;
+    bool awaitingDownload_ = false;
 };
 
 }  // namespace Telk

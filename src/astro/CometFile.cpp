@@ -69,9 +69,11 @@ void CometFile::downloadEnded(bool ok)
         return;
     }
     saveTsFile();
-    emit downloadingChanged();
+    // The new file is announced before the end of the download, so a
+    // listener that sees a download end without a new file knows it failed.
     fileChanged();
     emit fileChanged_q();
+    emit downloadingChanged();
 }
 
 bool CometFile::saveTsFile()

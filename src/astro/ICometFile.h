@@ -29,7 +29,8 @@ public:
 
     QDateTime downloadTime() const { return QDateTime::fromSecsSinceEpoch(downloadTimeUnixSec()); }
 
-    // Called after the file has been replaced, before fileChanged_q.
+    // Called after the file has been replaced, before fileChanged_q; both
+    // come before the downloadingChanged that ends the download.
     CallbackList<void()> fileChanged;
 
 signals:

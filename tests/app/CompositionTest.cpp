@@ -91,7 +91,9 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_cometFile", "inj_parkDataLoadUIStub", "inj_pae", "inj_uiBlockingMessage", "inj_helpFile",
           "inj_uiSetting", "inj_logPage", "inj_screenRotationSetting", "inj_wifiConfig", "inj_perMountData",
           "inj_mountModePopupStub", "inj_alignmentDataContainer", "inj_trailPointsTestOption", "inj_devSetting",
-          "inj_autoAlignmentRoutine"})
+          "inj_autoAlignmentRoutine", "inj_astroList_ss", "inj_astroList_star",
+          "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
+          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     // Each property comes after every one that precedes it in the finished
@@ -172,6 +174,42 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_catalogSettings.maxStarVmag").toDouble(), 2.0);
     EXPECT_EQ(qmlValue("inj_catalogSettings.enableAltRangeViewFilter").toBool(), true);
     EXPECT_DOUBLE_EQ(qmlValue("inj_altRange.maxAlt").toDouble(), 75 * M_PI / 180);
+    EXPECT_EQ(qmlValue("inj_cometFile.downloading").toBool(), false);
+}
+
+// The catalogue pages list objects from the shipped database and the
+// solar system; each view is its own object.
+TEST_F(Composition, CatalogueViewsListTheShippedCatalogues)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    EXPECT_EQ(qmlValue("inj_astroList_ss.list.length").toInt(), 0);  // not shown yet
+    qmlValue("inj_catalogSettings.enableAltRangeViewFilter = false");
+    qmlValue("inj_astroList_ss.setDisplayed(true)");
+    EXPECT_EQ(qmlValue("inj_astroList_ss.list.length").toInt(), 9);
+    EXPECT_EQ(qmlValue("inj_astroList_ss.loadingList").toBool(), false);
+    EXPECT_EQ(qmlValue("typeof inj_astroList_ss.list[0].a").toString(), "string");
+    EXPECT_EQ(qmlValue("inj_astroList_ss.getAstroObj(0).name").toString(),
+              qmlValue("inj_astroList_ss.list[0].a").toString());
+
+    qmlValue("inj_astroList_star.setDisplayed(true)");
+    qmlValue("inj_astroList_star.setSearchText(\"vega\")");
+    EXPECT_EQ(qmlValue("inj_astroList_star.list.length").toInt(), 1);
+    EXPECT_EQ(qmlValue("inj_astroList_star.list[0].a").toString(), "Vega");
+    EXPECT_EQ(qmlValue("inj_astroList_star.list[0].d").toString(), "Lyra");
+    EXPECT_EQ(qmlValue("inj_astroList_star.getAstroObj(0).kvList.length").toInt(), 2);
+
+    qmlValue("inj_astroList_dso_bt.setDisplayed(true)");
+    qmlValue("inj_astroList_dso.setDisplayed(true)");
+    const int best = qmlValue("inj_astroList_dso_bt.list.length").toInt();
+    EXPECT_GT(best, 200);
+    EXPECT_GT(qmlValue("inj_astroList_dso.list.length").toInt(), best);
+    EXPECT_EQ(qmlValue("inj_astroList_dso === inj_astroList_dso_bt").toBool(), false);
+
+    qmlValue("inj_searchDSO.dsoType = 3");  // NGC
+    qmlValue("inj_searchDSO.numberID = 7000");
+    EXPECT_EQ(qmlValue("inj_searchDSO.searchSuccess").toBool(), true);
+    EXPECT_EQ(qmlValue("inj_searchDSO.show.a").toString(), "North America Nebula");
+    EXPECT_EQ(qmlValue("inj_searchDSO.getAstroObj().name").toString(), "North America Nebula");
 }
 
 // What a first start shows, object by object, as the pages read it.

@@ -45,3 +45,22 @@ TEST(StartupOptions, UrlsOfTheApplicationsScheme)
     for (const Case& c : cases)
         EXPECT_EQ(parseStartupOptions(c.arguments).urls, c.urls) << c.arguments.join(' ').toStdString();
 }
+
+// Tests and demonstrations point the comet download at a local server.
+TEST(StartupOptions, CometSourceTakesOnlyWebAddresses)
+{
+    struct Case {
+        QStringList arguments;
+        std::string url;  // empty: the comet file's default
+    };
+    const Case cases[] = {
+        {{"mirazon"}, ""},
+        {{"mirazon", "--comet-source", "http://127.0.0.1:8080/CometEls.txt"}, "http://127.0.0.1:8080/CometEls.txt"},
+        {{"mirazon", "--comet-source=https://example.org/c.txt", "--emulator"}, "https://example.org/c.txt"},
+        {{"mirazon", "--comet-source", "file:///etc/passwd"}, ""},
+        {{"mirazon", "--comet-source", "not a url"}, ""},
+        {{"mirazon", "--comet-source"}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseStartupOptions(c.arguments).cometSourceUrl, c.url) << c.arguments.join(' ').toStdString();
+}

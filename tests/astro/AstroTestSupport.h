@@ -37,6 +37,8 @@ private:
 };
 
 // A language manager that only reports a code; installs no catalogs.
+// setCode changes it quietly, switchTo announces the change as the
+// application's manager does.
 class FakeLanguageManager : public Telk::ILanguageManager {
 public:
     explicit FakeLanguageManager(std::string code = "en") : code_(std::move(code)) {}
@@ -44,6 +46,12 @@ public:
     {
         std::lock_guard<std::mutex> l(m_);
         code_ = std::move(code);
+    }
+    void switchTo(std::string code)
+    {
+        setCode(std::move(code));
+        languageChanged();
+        emit languageChanged_q();
     }
     std::string language() const override
     {

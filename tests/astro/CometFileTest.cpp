@@ -88,7 +88,7 @@ TEST_F(CometFileTest, SuccessfulDownloadRewritesBothFiles)
     file->downloadAsync();
     EXPECT_TRUE(file->downloading());
     ASSERT_TRUE(waitUntilIdle(*file));
-    EXPECT_EQ(events, (std::vector<std::string>{"downloadingChanged", "downloadingChanged", "callback", "fileChanged_q"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"downloadingChanged", "callback", "fileChanged_q", "downloadingChanged"}));
     EXPECT_EQ(readFile(data + "/CometEls.txt"), QByteArray("new comets\n"));
     const QByteArray ts = readFile(data + "/CometEls.ts.txt");
     EXPECT_FALSE(ts.endsWith('\n'));

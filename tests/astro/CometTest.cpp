@@ -284,6 +284,27 @@ TEST_F(CometCatalogListTest, FreshForThreeDays)
     EXPECT_EQ(loadedCalls, 1);
 }
 
+// Offline with an old file: the list shows the file it has instead of
+// waiting for ever; a successful download loads once.
+TEST_F(CometCatalogListTest, DownloadEndLoadsOnceWhetherItBroughtAFileOrNot)
+{
+    file->write(kEncke + "\n");
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "new file" : "failed download");
+        loadedCalls = 0;
+        list->loadAsync();
+        EXPECT_EQ(loadedCalls, 0);
+        file->finishDownload(ok);
+        EXPECT_EQ(loadedCalls, 1);
+        EXPECT_EQ(list->all().size(), 1u);
+    }
+    // A download the list did not ask for ends without a load.
+    loadedCalls = 0;
+    file->downloadAsync();
+    file->finishDownload(false);
+    EXPECT_EQ(loadedCalls, 0);
+}
+
 TEST_F(CometCatalogListTest, DestroyedListLeavesTheFileCallbacks)
 {
     list.reset();

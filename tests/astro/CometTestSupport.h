@@ -64,8 +64,24 @@ class FakeCometFile : public Telk::ICometFile {
 public:
     explicit FakeCometFile(std::string path) : path_(std::move(path)) {}
     std::FILE* open() override { return std::fopen(path_.c_str(), "r"); }
-    void downloadAsync() override { ++downloadRequests; }
-    bool downloading() override { return false; }
+    void downloadAsync() override
+    {
+        ++downloadRequests;
+        busy = true;
+        emit downloadingChanged();
+    }
+    bool downloading() override { return busy; }
+    // Ends the running download as the real file does: a new file is
+    // announced first, then the end.
+    void finishDownload(bool ok)
+    {
+        busy = false;
+        if (ok)
+            fileChanged();
+        emit downloadingChanged();
+    }
+
+    bool busy = false;
     long long downloadTimeUnixSec() const override { return tsSec; }
 
     void write(const std::string& text)

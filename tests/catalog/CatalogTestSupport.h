@@ -4,13 +4,22 @@
 // calculator that places every object by hand, and a Sun-proximity check
 // that reports what the test tells it.
 #include <atomic>
+#include <cstdio>
+#include <ctime>
 #include <cmath>
 #include <functional>
 #include <memory>
 
+#include <string>
+
 #include "astro/IAstroCalc.h"
+#include "astro/IAstroFormat.h"
+#include "astro/ICatalogListRaw.h"
 #include "astro/ISunVisibility.h"
 #include "core/IClock.h"
+#include "core/IFileUtil.h"
+#include "astro/AstroTestSupport.h"
+#include "core/ILanguageManager.h"
 
 namespace catalogtest {
 
@@ -32,6 +41,7 @@ private:
 class HandPlacedSky : public Telk::IAstroCalc {
 public:
     std::function<Telk::U_ASTRO_COORD(Telk::U_ASTRO_COORD)> toAzAlt = [](Telk::U_ASTRO_COORD c) { return c; };
+    std::function<Telk::U_ASTRO_COORD(Telk::U_ASTRO_COORD)> j2000ToNow = [](Telk::U_ASTRO_COORD c) { return c; };
     mutable std::atomic<int> j2000Conversions {0};
 
     double gmstRad() const override { return 0; }
@@ -58,6 +68,8 @@ public:
     {
         if (source.type == Telk::RDJNow && target == Telk::AzAlt)
             return {toAzAlt(source.coord), target};
+        if (source.type == Telk::RDJ2000 && target == Telk::RDJNow)
+            return {j2000ToNow(source.coord), target};
         return {source.coord, target};
     }
     Telk::AstroCoords calcCoordsFromRDJ2000(Telk::U_ASTRO_COORD rd, Telk::CoordType target, double,
@@ -83,5 +95,94 @@ public:
     }
     bool sunAboveHorizon() override { return false; }
 };
+
+// The catalogue database the test names, as the application's own asset.
+class AssetFileUtil : public Telk::IFileUtil {
+public:
+    explicit AssetFileUtil(std::string dbPath) : dbPath_(std::move(dbPath)) {}
+    std::string writableDir() override { return "."; }
+    std::string temporaryDir() override { return "."; }
+    std::string bundledAssetUrl(const std::string& name) override { return "file://" + bundledAssetLocalPath(name); }
+    std::string bundledAssetLocalPath(const std::string& name) override
+    {
+        return name == "skyobj.sqlite" ? dbPath_ : "/nonexistent/" + name;
+    }
+    bool localFileExists(const std::string&) override { return false; }
+    bool recursiveCopyDirectory(const std::string&, const std::string&, bool) override { return false; }
+
+private:
+    std::string dbPath_;
+};
+
+#ifdef MZ_CATALOG_FIXTURE_DIR
+inline std::string fixtureDb(const char* name) { return std::string(MZ_CATALOG_FIXTURE_DIR) + "/" + name; }
+#endif
+
+// A language that changes when the test says so, announcing it as the
+// application's language manager does.
+using SwitchableLanguage = astrotest::FakeLanguageManager;
+
+// Plain texts a test can predict: magnitude with one decimal, angles in
+// whole degrees.
+class PlainFormat : public Telk::IAstroFormat {
+public:
+    static std::string deg(double rad) { return std::to_string(static_cast<long>(std::lround(rad / kDeg))); }
+    std::string hour_00am(double) const override { return {}; }
+    std::string time_000(const std::tm&) const override { return {}; }
+    std::string time_000tz(const std::tm&) const override { return {}; }
+    std::string pscopePos_00(double) const override { return {}; }
+    std::string vmag(float m) const override
+    {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", m);
+        return buf;
+    }
+    std::string rad_deg00(double a) const override { return deg(a) + "°"; }
+    std::string ha_01(double) const override { return {}; }
+    std::string ha_000(double) const override { return {}; }
+    std::string haDec_000(Telk::U_ASTRO_COORD c) const override { return deg(c.coord1) + "/" + deg(c.coord2); }
+    std::string azAlt_0(Telk::U_ASTRO_COORD c) const override { return "az " + deg(c.coord1) + " alt " + deg(c.coord2); }
+    std::string azAlt_00(Telk::U_ASTRO_COORD c) const override { return azAlt_0(c); }
+    std::string azAlt_000(Telk::U_ASTRO_COORD c) const override { return azAlt_0(c); }
+    std::string axis_000(Telk::U_ASTRO_COORD) const override { return {}; }
+    std::string longitude_00(double) const override { return {}; }
+    std::string latitude_00(double) const override { return {}; }
+};
+
+// A raw list of the test's objects. Loads at once, or, when `deferred`,
+// only when the test calls finishLoad() (as the comet list does while its
+// file downloads).
+class ScriptedRawList : public Telk::ICatalogListRaw {
+public:
+    std::vector<Telk::AstroObj> objects;
+    bool dsoLimit = false;
+    bool deferred = false;
+    int loads = 0;
+
+    void loadAsync() override
+    {
+        ++loads;
+        if (!deferred)
+            loaded();
+    }
+    void finishLoad() { loaded(); }
+    std::vector<Telk::AstroObj> all() override { return objects; }
+    bool useDsoVmagLimit() override { return dsoLimit; }
+};
+
+// An object placed by azimuth and altitude in degrees (the hand-placed sky
+// reads its position of date as azimuth/altitude).
+inline Telk::AstroObj placed(std::string name, float vmag, double azDeg, double altDeg,
+                             std::string constellation = {})
+{
+    Telk::AstroObj o;
+    o.name = std::move(name);
+    o.vmag = vmag;
+    o.rdjNow = {azDeg * kDeg, altDeg * kDeg};
+    o.rdj2000 = o.rdjNow;
+    if (!constellation.empty())
+        o.setValueLoc(Telk::AstroObjKey::Constellation, std::move(constellation));
+    return o;
+}
 
 }  // namespace catalogtest

@@ -1,5 +1,7 @@
 #include "link/ble/BLETelkConverser.h"
 
+#include "link/converse/ThreadRetryCount.h"
+
 namespace Telk {
 
 namespace {
@@ -30,7 +32,7 @@ CmdResp<CBytes> BLETelkConverser::converse(const CBytes& frame)
     if (cancellable_->isCancelled())
         return CmdResp<CBytes>(CmdRetType_::Cancel);
     ble_->clearReadBuffer();
-    const int retries = settings_->maxRetryCount();
+    const int retries = retryCountForThisThread(settings_->maxRetryCount());
     // Every notification since the frame was first written: the rest of a
     // reply that missed an attempt's wait still completes it.
     CBytes received;

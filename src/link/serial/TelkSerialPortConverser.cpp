@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "link/converse/ThreadRetryCount.h"
+
 namespace Telk {
 
 namespace {
@@ -32,7 +34,7 @@ unsigned TelkSerialPortConverser::readTimeoutMs() const
 CmdResp<CBytes> TelkSerialPortConverser::converse(const CBytes& frame)
 {
     port_->clearReadBuffer();
-    const int retries = settings_->maxRetryCount();
+    const int retries = retryCountForThisThread(settings_->maxRetryCount());
     for (int attempt = 0;; ++attempt) {
         if (cancellable_->isCancelled())
             return CmdResp<CBytes>(CmdRetType_::Cancel);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "link/converse/ThreadRetryCount.h"
+
 namespace Telk {
 
 namespace {
@@ -25,7 +27,7 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
         return CmdResp<CBytes>(CmdRetType_::Timeout);
     portClean_ = false;
     udp_->clearReadBuffer();
-    const int retries = settings_->maxRetryCount();
+    const int retries = retryCountForThisThread(settings_->maxRetryCount());
     const auto timeout = std::chrono::milliseconds(settings_->readTimeoutMsForType());
     for (int attempt = 0;; ++attempt) {
         if (cancellable_->isCancelled())

@@ -14,6 +14,7 @@
 #include "core/NullCancellable.h"
 #include "core/TCCancellable.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
+#include "link/converse/ThreadRetryCount.h"
 #include "link/fakes/LinkTestUtil.h"
 
 using namespace Telk;
@@ -195,6 +196,38 @@ TEST(UdpLink, SilentPeerIsResentThenTimesOut)
     EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Ok);
     EXPECT_FALSE(fwd->timedout());
     EXPECT_EQ(timeouts.count(), 1);
+}
+
+// A thread that sets its own resend count changes only its own exchanges:
+// the user's setting still holds for every other thread, and nested scopes
+// give the outer count back.
+TEST(UdpLink, ThreadRetryCountHoldsForThatThreadOnly)
+{
+    FakeUdpController fake;
+    fake.setMode(FakeMotorController::Mode::Silent);
+    auto settings = makeSettings(40, 2);
+    LinkStack s = makeUdpStack(fake, settings);
+
+    std::thread streaming([&] {
+        ScopedThreadRetryCount noResend(0);
+        EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout);
+    });
+    streaming.join();
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS2, 'e')).ret.type, CmdRetType_::Timeout);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the last frame land
+    EXPECT_EQ(fake.countFrames(":e1"), 1);
+    EXPECT_EQ(fake.countFrames(":e2"), 3);
+    EXPECT_EQ(settings->maxRetryCount(), 2);
+
+    {
+        ScopedThreadRetryCount outer(0);
+        {
+            ScopedThreadRetryCount inner(1);
+            EXPECT_EQ(retryCountForThisThread(5), 1);
+        }
+        EXPECT_EQ(retryCountForThisThread(5), 0);
+    }
+    EXPECT_EQ(retryCountForThisThread(5), 5);
 }
 
 TEST(UdpLink, LateReplyWithinTheRetriesIsTaken)

@@ -5,6 +5,8 @@
 #include "link/emulator/EmulatorMountAxis.h"
 #include "mount/axis/MountAxisUtil.h"
 #include "mount/fakes/EventLog.h"
+#include "mount/fakes/FakeTelkMCommand.h"
+#include "mount/fakes/FakeTrailPoints.h"
 #include "mount/fakes/VirtualTCCancellable.h"
 #include "mount/tasks/AxisSlewTask.h"
 #include "mount/tasks/AxisStopTask.h"
@@ -12,6 +14,8 @@
 #include "mount/tasks/MountTaskManager.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
 #include "mount/tasks/PulseGuideTask.h"
+#include "mount/tasks/TrailPointsTask.h"
+#include "mount/trail/TrailPointsSender_Emulator.h"
 #include "pointing/store/PerMountData.h"
 
 using namespace Telk;
@@ -46,9 +50,10 @@ struct EmulatedMount {
 
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(1700000000000LL);
     std::shared_ptr<VirtualTCCancellable> cancellable = std::make_shared<VirtualTCCancellable>(clock);
+    std::shared_ptr<MountAxisTimeContainer> positions = std::make_shared<MountAxisTimeContainer>();
     std::shared_ptr<EmulatorMountAxis> axis = std::make_shared<EmulatorMountAxis>(
-        cancellable, clock, std::make_shared<MountAxisTimeContainer>(),
-        std::make_shared<PerMountData>(nullptr), std::make_shared<EmulatorSettings>(nullptr));
+        cancellable, clock, positions, std::make_shared<PerMountData>(nullptr),
+        std::make_shared<EmulatorSettings>(nullptr));
     std::shared_ptr<AppCore> appCore = std::make_shared<AppCore>(std::make_shared<MemoryKVStore>(), nullptr);
     std::shared_ptr<MountAxisUtil> util = std::make_shared<MountAxisUtil>(axis, cancellable, appCore);
     std::shared_ptr<Location2> location = std::make_shared<Location2>(std::make_shared<MemoryKVStore>());
@@ -105,4 +110,45 @@ TEST(TasksOnEmulator, PeriodicReadKeepsTheEmulatedReadingsFresh)
     EXPECT_EQ(readAges, std::vector<long long>(6, 0));
     EXPECT_EQ(m.axis->lastAxisPosition(AXIS2).timeMs, start + 2500);
     EXPECT_NEAR(m.axis->lastAxisPosition(AXIS1).position, 0.0025, 1e-12);
+}
+
+// A trail on the emulated mount: the task slews the emulated axes ahead to
+// the trail, and the emulator's sender then moves the positions the mount
+// shows along it, each point at its time.
+TEST(TasksOnEmulator, TrailIsFollowedByTheEmulatedAxes)
+{
+    EmulatedMount m;
+    const long long t0 = m.clock->unixMs();
+    TrailPoints trail;
+    trail.intervalUs = 500000;
+    trail.startUnixMs = t0 + 20000;
+    for (int k = 0; k < 10; ++k)
+        trail.points.push_back({0.3 + 0.002 * k, 0.6 - 0.001 * k});
+    auto maker = std::make_shared<FakeTrailPointsListMaker>();
+    maker->lists = {trail};
+    std::vector<std::pair<AxisPositionTime, AxisPositionTime>> shown;
+    m.positions->changed.append(
+        [&] { shown.emplace_back(m.axis->lastAxisPosition(AXIS1), m.axis->lastAxisPosition(AXIS2)); });
+    TrailPointsParam param;
+    param.intervalUs = trail.intervalUs;
+    param.points.resize(trail.points.size());
+
+    ASSERT_EQ(m.runToEnd(std::make_shared<TrailPointsTask>(
+                  m.clock, m.util, m.axis, std::make_shared<FakeTelkMCommand>(),
+                  std::make_shared<TrailPointsSender_Emulator>(m.clock, m.cancellable, m.positions), maker,
+                  std::move(param), t0 + 20000, nullptr)),
+              CmdRetType_::Ok);
+    // The slew ends at point 0 before its time; then each point in turn,
+    // at its time.
+    std::vector<std::pair<AxisPositionTime, AxisPositionTime>> followed;
+    for (const auto& s : shown)
+        if (s.first.timeMs >= t0 + 20000)
+            followed.push_back(s);
+    EXPECT_NEAR(m.position(AXIS1), 0.3, 1e-9);
+    ASSERT_EQ(followed.size(), trail.points.size());
+    for (std::size_t k = 0; k < followed.size(); ++k) {
+        EXPECT_EQ(followed[k].first.timeMs, trail.unixMs(static_cast<std::uint32_t>(k)));
+        EXPECT_EQ(followed[k].first.position, trail.points[k].coord1);
+        EXPECT_EQ(followed[k].second.position, trail.points[k].coord2);
+    }
 }

@@ -1,0 +1,184 @@
+// The catalogues on the shipped database "skyobj.sqlite", for a fixed place
+// and time: opening each list (the table read and the view built), the
+// view rebuilt from the cached catalogue (a settings change), one step of
+// typing a number into the deep-sky search, identifying the objects around
+// one position, and building the three tonight's-best views.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "astro/AltRange.h"
+#include "astro/AstroCalc.h"
+#include "astro/Location2.h"
+#include "astro/QAstroFormat.h"
+#include "astro/QAstroFormatSettings.h"
+#include "astro/SolarSystem.h"
+#include "astro/SunVisibility.h"
+#include "catalog/CatalogSettings.h"
+#include "catalog/CatalogTestSupport.h"
+#include "catalog/database/AstroDatabase.h"
+#include "catalog/raw/DoubleStarCatalogList.h"
+#include "catalog/raw/NamedDsoCatalogList.h"
+#include "catalog/raw/NamedStarCatalogList.h"
+#include "catalog/raw/SolarSystemCatalogList.h"
+#include "catalog/search/IdentifyCatalogList.h"
+#include "catalog/search/SearchDSO.h"
+#include "catalog/view/CatalogList.h"
+#include "core/IAstroClock.h"
+#include "core/JulianDate.h"
+
+using namespace Telk;
+
+namespace {
+
+// 2025 March 20, 21:00 UTC.
+constexpr long long kUnixMs = 1742504400000LL;
+
+class FixedAstroClock : public IAstroClock {
+public:
+    long long unixMs() const override { return kUnixMs; }
+    double jd() const override { return UnixMsToJD(kUnixMs); }
+    ::time_t time_t() const override { return static_cast<::time_t>(kUnixMs / 1000); }
+};
+
+// Everything start-up builds for the catalogues, over the shipped file.
+struct Catalogues {
+    std::shared_ptr<catalogtest::SwitchableLanguage> language = std::make_shared<catalogtest::SwitchableLanguage>("en");
+    std::shared_ptr<Location2> location = std::make_shared<Location2>(nullptr);
+    std::shared_ptr<FixedAstroClock> astroClock = std::make_shared<FixedAstroClock>();
+    std::shared_ptr<catalogtest::FakeClock> clock = std::make_shared<catalogtest::FakeClock>(kUnixMs);
+    std::shared_ptr<AstroCalc> calc = std::make_shared<AstroCalc>(location, astroClock);
+    std::shared_ptr<QAstroFormat> format =
+        std::make_shared<QAstroFormat>(language, std::make_shared<QAstroFormatSettings>(nullptr));
+    std::shared_ptr<SolarSystem> solarSystem = std::make_shared<SolarSystem>(astroClock, calc, language);
+    std::shared_ptr<CatalogSettings> settings = std::make_shared<CatalogSettings>(
+        nullptr, clock, std::make_shared<AltRange>(nullptr), calc,
+        std::make_shared<SunVisibility>(calc, solarSystem, astroClock));
+    std::shared_ptr<AstroDatabase> db =
+        std::make_shared<AstroDatabase>(language, std::make_shared<catalogtest::AssetFileUtil>(MZ_SHIPPED_SKYOBJ));
+
+    std::shared_ptr<ICatalogListRaw> raw(int kind, bool bestTonight)
+    {
+        switch (kind) {
+        case 0:
+            return std::make_shared<NamedStarCatalogList>(calc, db);
+        case 1:
+            return std::make_shared<DoubleStarCatalogList>(calc, db, bestTonight);
+        case 2:
+            return std::make_shared<NamedDsoCatalogList>(calc, db, bestTonight);
+        default:
+            return std::make_shared<SolarSystemCatalogList>(solarSystem, bestTonight);
+        }
+    }
+    std::shared_ptr<CatalogList> view(std::shared_ptr<ICatalogListRaw> r)
+    {
+        return std::make_shared<CatalogList>(std::move(r), calc, format, settings);
+    }
+};
+
+Catalogues& catalogues()
+{
+    static Catalogues c;
+    return c;
+}
+
+const char* const kKindNames[] = {"named stars", "double stars", "named deep-sky", "solar system"};
+
+// Opening a list's page the first time (or after a language change): the
+// table is read, every position converted, the view filtered and sorted.
+void BM_OpenList(benchmark::State& state)
+{
+    Catalogues& c = catalogues();
+    const int kind = static_cast<int>(state.range(0));
+    auto view = c.view(c.raw(kind, false));
+    for (auto _ : state) {
+        c.language->switchTo("en");  // the cached objects are dropped
+        view->setDisplayed(true);
+        benchmark::DoNotOptimize(view->list().size());
+        view->setDisplayed(false);
+    }
+    state.SetLabel(kKindNames[kind]);
+    state.counters["rows"] = static_cast<double>(view->list().size());
+}
+BENCHMARK(BM_OpenList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A settings change while the page is shown: the view alone is rebuilt.
+void BM_RebuildList(benchmark::State& state)
+{
+    Catalogues& c = catalogues();
+    const int kind = static_cast<int>(state.range(0));
+    auto view = c.view(c.raw(kind, false));
+    view->setDisplayed(true);
+    for (auto _ : state) {
+        view->refresh();
+        benchmark::DoNotOptimize(view->list().size());
+    }
+    state.SetLabel(kKindNames[kind]);
+    state.counters["rows"] = static_cast<double>(view->list().size());
+}
+BENCHMARK(BM_RebuildList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Typing "7000" into the NGC field: each key press looks the number up.
+void BM_SearchDsoKeystroke(benchmark::State& state)
+{
+    Catalogues& c = catalogues();
+    SearchDSO search(c.db, c.clock, c.format, c.calc, c.settings);
+    search.setDsoType(DeepSkyCatalog_::IdNgc);
+    const int typed[] = {7, 70, 700, 7000};
+    size_t i = 0;
+    for (auto _ : state) {
+        search.setNumberID(typed[i++ % 4]);
+        benchmark::DoNotOptimize(search.searchSuccess());
+    }
+}
+BENCHMARK(BM_SearchDsoKeystroke)->Unit(benchmark::kMicrosecond);
+
+// The objects within 20 degrees of M 31, the catalogues already read.
+void BM_IdentifyAround(benchmark::State& state)
+{
+    Catalogues& c = catalogues();
+    IdentifyCatalogList identify(c.raw(0, false), c.raw(3, false), c.raw(2, false), c.calc, c.format, nullptr);
+    const U_ASTRO_COORD m31 {0.18648, 0.72028};
+    size_t found = identify.receivedUpdatedTarget(m31).rows.size();
+    for (auto _ : state) {
+        found = identify.receivedUpdatedTarget(m31).rows.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_IdentifyAround)->Unit(benchmark::kMillisecond);
+
+// Opening the tonight's-best page and visiting its three tabs.
+void BM_TonightsBest(benchmark::State& state)
+{
+    Catalogues& c = catalogues();
+    auto dso = c.view(c.raw(2, true));
+    auto planets = c.view(c.raw(3, true));
+    auto doubles = c.view(c.raw(1, true));
+    size_t rows = 0;
+    for (auto _ : state) {
+        c.language->switchTo("en");
+        rows = 0;
+        for (const auto& view : {dso, planets, doubles}) {
+            view->setDisplayed(true);
+            rows += view->list().size();
+            view->setDisplayed(false);
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_TonightsBest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The database driver is a plugin, loaded through the application.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "astro/IAstroCalc.h"
+#include "astro/IAstroFormat.h"
+#include "astro/ICatalogListRaw.h"
+#include "catalog/search/IIdentifyCatalogList.h"
+#include "catalog/search/IdObjType.h"
+#include "mount/IOriSensor.h"
+
+namespace Telk {
+
+// Identifies the objects around the pointing. Every identification
+// replaces the shown lists as a whole, on the main thread; an answer that
+// arrives after a newer refresh began is dropped.
+class IdentifyCatalogList : public IIdentifyCatalogList {
+    Q_OBJECT
+public:
+    // Objects at most this far from the pointing are listed (20 degrees).
+    static constexpr double kMaxSeparationRad = 0.3490658503988659;
+
+    struct Candidate {
+        AstroObj object;
+        IdObjType kind;
+        double separation;  // radians
+    };
+    struct Found {
+        std::vector<Candidate> candidates;
+        std::vector<AstroListUIItem> rows;
+    };
+
+    IdentifyCatalogList(std::shared_ptr<ICatalogListRaw> stars, std::shared_ptr<ICatalogListRaw> solarSystem,
+                        std::shared_ptr<ICatalogListRaw> dso, std::shared_ptr<IAstroCalc> astroCalc,
+                        std::shared_ptr<IAstroFormat> astroFormat, std::shared_ptr<IOriSensor> oriSensor,
+                        QObject* parent = nullptr);
+
+    AstroObj getAstroObj(int index) override;
+    void refresh() override;
+    const std::vector<AstroListUIItem>& list() const override { return list_; }
+    bool useDeviceOri() const override { return useDeviceOri_; }
+    void setUseDeviceOri(bool on) override;
+    std::string azAlt() const override { return azAlt_; }
+    std::string raDec() const override { return raDec_; }
+
+    // The objects near raDecNow (right ascension and declination of date),
+    // nearest first, with their rows. Safe to call from any thread.
+    Found receivedUpdatedTarget(U_ASTRO_COORD raDecNow) const;
+    // The display text of a kind, translated.
+    static std::string kindText(IdObjType kind);
+
+private:
+    void deviceReading(unsigned generation, U_ASTRO_COORD azAltObsv);
+    void show(U_ASTRO_COORD pointing, std::string azAlt, std::string raDec, Found found);
+
+    std::shared_ptr<ICatalogListRaw> stars_;
+    std::shared_ptr<ICatalogListRaw> solarSystem_;
+    std::shared_ptr<ICatalogListRaw> dso_;
+    std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IAstroFormat> astroFormat_;
+    std::shared_ptr<IOriSensor> oriSensor_;
+
+    bool useDeviceOri_ = false;
+    unsigned generation_ = 0;  // of the latest refresh
+    U_ASTRO_COORD pointing_;
+    std::string azAlt_;
+    std::string raDec_;
+    std::vector<Candidate> candidates_;
+    std::vector<AstroListUIItem> list_;
+};
+
+}  // namespace Telk
