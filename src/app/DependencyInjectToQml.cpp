@@ -48,6 +48,8 @@
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
+#include "mount/sensor/BlockingAzAltSensor.h"
+#include "mount/trail/TrailPointsListMaker.h"
 #include "mount/ui/DevSetting.h"
 #include "mount/ui/MountModePopupStub.h"
 #include "mount/ui/TrailPointsTestOption.h"
@@ -146,9 +148,14 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto paeIn = std::make_shared<PaeAlgorithmIn>(paeSamples);
     auto paeTPS = std::make_shared<PaeAlgorithmTPS>(paeSamples);
     auto pae = std::make_shared<PAE>(std::vector<std::shared_ptr<IPaeAlgorithm>>{paeEx, paeIn, paeTPS});
+    auto trailPointsListMaker = std::make_shared<TrailPointsListMaker>(alignment, astroCalc, kvStore, pae);
 
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
+    // Made in its place for the mount's camera auto-alignment, which will
+    // read the orientation through it; until the mount exists nothing holds
+    // it past start-up.
+    auto blockingAzAltSensor = std::make_shared<BlockingAzAltSensor>(oriSensor);
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -230,6 +237,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
         {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
         {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
+        {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},

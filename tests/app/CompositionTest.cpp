@@ -93,7 +93,8 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_mountModePopupStub", "inj_alignmentDataContainer", "inj_trailPointsTestOption", "inj_devSetting",
           "inj_autoAlignmentRoutine", "inj_astroList_ss", "inj_astroList_star",
           "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
-          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList"})
+          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
+          "inj_trailPointsListMaker"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     // Each property comes after every one that precedes it in the finished
@@ -245,6 +246,8 @@ TEST_F(Composition, FreshInstallationDefaults)
         {"inj_trailPointsTestOption.useAbsSpeed", false},
         {"inj_uiBlockingMessage.showing", false},
         {"inj_pae.algNumber", 1},
+        {"inj_trailPointsListMaker.eqMeridianFlip", true},
+        {"inj_trailPointsListMaker.eqMeridianFlip_ThreshDeg", 5},
         {"inj_perMountData.speedFineAdjustmentFactor", 1.0},
         {"inj_helpFile.helpUrl.toString().endsWith(\"Help/en/index.html\")", true},
     };
