@@ -4,8 +4,8 @@
 
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/search/DeepSkyCatalog.h"
-#include "catalog/SlewToProhibition.h"
 #include "mount/ui/ParkDataLoadOption.h"
+#include "mount/SlewToProhibition.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 #include "wifi/WMLimit.h"

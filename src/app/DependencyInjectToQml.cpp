@@ -44,6 +44,7 @@
 #include "link/connect/OpenLocationSetting.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
 #include "link/udp/QtUDPBroadcaster.h"
+#include "mount/test/TestAZTracking.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
@@ -59,6 +60,12 @@
 #include "pointing/model/MountAxisLimit.h"
 #include "pointing/store/AlignmentDataContainer.h"
 #include "pointing/store/PerMountData.h"
+#include "pointing/alignment/AlignIterator.h"
+#include "pointing/alignment/AlignStarRater.h"
+#include "pointing/alignment/Aligner.h"
+#include "pointing/alignment/MountModeContainer.h"
+#include "pointing/alignment/PolarAligner.h"
+#include "pointing/alignment/SyncManager.h"
 #include "pointing/corrections/PAE.h"
 #include "pointing/corrections/PaeAlgorithmEx.h"
 #include "pointing/corrections/PaeAlgorithmIn.h"
@@ -129,6 +136,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
     auto mountModePopupStub = std::make_shared<MountModePopupStub>();
     auto parkDataLoadUIStub = std::make_shared<ParkDataLoadUIStub>();
+    auto mountModeContainer = std::make_shared<MountModeContainer>(perMountData);
 
     // The pointing model: the current alignment record, shared by the
     // objects that read and replace it, and the holders of the connected
@@ -149,6 +157,14 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto paeTPS = std::make_shared<PaeAlgorithmTPS>(paeSamples);
     auto pae = std::make_shared<PAE>(std::vector<std::shared_ptr<IPaeAlgorithm>>{paeEx, paeIn, paeTPS});
     auto trailPointsListMaker = std::make_shared<TrailPointsListMaker>(alignment, astroCalc, kvStore, pae);
+
+    // Aligning: the solver, the rating of candidate stars and the choice
+    // among the samples, and the sync manager that ties them together.
+    auto aligner = std::make_shared<Aligner>(alignmentDataContainer, perMountData, location, clock);
+    auto alignStarRater = std::make_shared<AlignStarRater>(mountModeContainer);
+    auto alignIterator = std::make_shared<AlignIterator>(alignStarRater);
+    auto syncManager = std::make_shared<SyncManager>(paeSamples, aligner, alignment, alignmentDataContainer,
+                                                     alignIterator, astroCalc);
 
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
@@ -188,6 +204,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
 
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
+    // Made in its place for the polar-alignment procedure, which will hold
+    // it; until then nothing holds it past start-up.
+    auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
+                                                       syncManager);
 
     // The protocol servers do not run in this build: they keep their ports.
     // The Stellarium and Mcp servers would run only with a mount.
@@ -197,6 +217,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
+    // Developer object: tunes altazimuth tracking and shows its last steps.
+    auto testAZTracking = std::make_shared<TestAZTracking>();
     auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
@@ -239,6 +261,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
+        {QStringLiteral("inj_syncManager"), syncManager},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
@@ -251,6 +274,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_uiSetting"), uiSetting},
         {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
+        {QStringLiteral("inj_testAZTracking"), testAZTracking},
         {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         {QStringLiteral("inj_trailPointsTestOption"), trailPointsTestOption},

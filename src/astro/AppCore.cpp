@@ -23,7 +23,8 @@ int load(IKVStore& store, const char* key, int def) { return store.loadInt(key, 
 void save(IKVStore& store, const char* key, double v) { store.saveDouble(key, v); }
 void save(IKVStore& store, const char* key, int v) { store.saveInt(key, v); }
 
-// A stored guiding rate that is no choice reads as the first choice.
+// A guiding rate that is no choice of the speed table reads as the first
+// choice, so a damaged value never reaches the mount.
 int validRate(int v) { return v >= 0 && v < kRateCount ? v : 0; }
 double asStored(double v) { return v; }
 }  // namespace
@@ -45,7 +46,8 @@ T AppCore::cached(Nullable<T>& cache, const char* key, T def, T (*check)(T))
 template <typename T>
 void AppCore::write(Nullable<T>& cache, const char* key, T def, T (*check)(T), T v)
 {
-    if (v == cached(cache, key, def, check))
+    // A value `check` would change is not one to keep.
+    if (check(v) != v || v == cached(cache, key, def, check))
         return;
     {
         std::lock_guard<std::mutex> lock(mutex_);

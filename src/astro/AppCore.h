@@ -27,8 +27,9 @@ class AppCore : public QObject {
     Q_PROPERTY(double backlashAxisDefault READ backlashAxisDefault WRITE setBacklashAxisDefault NOTIFY valueChanged_q)
     Q_PROPERTY(double backlashAxis1 READ backlashAxis1 WRITE setBacklashAxis1 NOTIFY valueChanged_q)
     Q_PROPERTY(double backlashAxis2 READ backlashAxis2 WRITE setBacklashAxis2 NOTIFY valueChanged_q)
-    // The guiding rate of each axis, as the mount's guiding-speed choice
-    // (0 = 0.125x, 1 = 0.25x, 2 = 0.5x, 3 = 0.75x, 4 = 1x sidereal).
+    // The autoguider speed of each axis as a GuidingSpeed value (0: 0.125 of
+    // the sidereal rate ... 4: sidereal); 2 (half) until chosen. A stored
+    // value outside 0-4 reads as 0.
     Q_PROPERTY(int autoguiderRate1 READ autoguiderRate1 WRITE setAutoguiderRate1 NOTIFY valueChanged_q)
     Q_PROPERTY(int autoguiderRate2 READ autoguiderRate2 WRITE setAutoguiderRate2 NOTIFY valueChanged_q)
 public:
@@ -43,7 +44,6 @@ public:
     void setBacklashAxis1(double v);
     double backlashAxis2();
     void setBacklashAxis2(double v);
-    // A stored rate that is no choice reads as the first choice.
     int autoguiderRate1();
     void setAutoguiderRate1(int v);
     int autoguiderRate2();
@@ -59,7 +59,8 @@ signals:
 
 private:
     // A value read from the store on first use (`def` when absent) and
-    // passed through `check`; a write of a new value saves and announces it.
+    // passed through `check`; a write of a new value that `check` keeps
+    // saves and announces it.
     template <typename T>
     T cached(Nullable<T>& cache, const char* key, T def, T (*check)(T));
     template <typename T>

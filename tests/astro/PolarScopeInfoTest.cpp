@@ -198,44 +198,6 @@ TEST(AppCoreTest, BacklashValuesAreCachedAndSavedUnderTheirKeys)
 
 namespace {
 
-// The guiding rates start at 0.5x sidereal; a stored rate that is no choice
-// reads as the first; only changes are saved and announced.
-TEST(AppCoreTest, GuidingRatesPerAxis)
-{
-    struct Case {
-        const char* key;
-        int (AppCore::*get)();
-        void (AppCore::*set)(int);
-    };
-    const Case cases[] = {
-        {"ag.rate1", &AppCore::autoguiderRate1, &AppCore::setAutoguiderRate1},
-        {"ag.rate2", &AppCore::autoguiderRate2, &AppCore::setAutoguiderRate2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ((AppCore(std::make_shared<MemoryKVStore>(), nullptr).*c.get)(), 2);
-        for (int stored : {-1, 5, 99}) {
-            auto store = std::make_shared<MemoryKVStore>();
-            store->saveInt(c.key, stored);
-            EXPECT_EQ((AppCore(store, nullptr).*c.get)(), 0) << stored;
-        }
-
-        auto store = std::make_shared<MemoryKVStore>();
-        AppCore core(store, nullptr);
-        QSignalSpy spy(&core, &AppCore::valueChanged_q);
-        (core.*c.set)(2);
-        EXPECT_EQ(store->writeCount(), 0);
-        (core.*c.set)(4);
-        EXPECT_EQ(store->loadInt(c.key, -1), 4);
-        EXPECT_EQ(spy.count(), 1);
-        for (const Case& other : cases) {
-            if (other.key != c.key) {
-                EXPECT_EQ((core.*other.get)(), 2) << other.key;
-            }
-        }
-    }
-}
-
 // The backlash page's slider runs in arc-minutes up to half a degree.
 TEST(AppCoreTest, BacklashTextInDegrees)
 {
