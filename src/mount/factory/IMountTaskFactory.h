@@ -42,6 +42,9 @@ public:
     // reported on the task's thread.
     virtual std::shared_ptr<IMountTask> makeTrailPointsTask(TrailPointsParam&& param, long long timeBaseUnixMs,
                                                             TrailPointsProgressCallback onProgress) = 0;
+    // A camera auto-alignment of about `count` positions, with its own
+    // altazimuth tracker.
+    virtual std::shared_ptr<IMountTask> makeAutoAlignTask(unsigned count) = 0;
 };
 
 }  // namespace Telk

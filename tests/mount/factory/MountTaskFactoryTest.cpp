@@ -6,10 +6,13 @@
 #include "common/LogCapture.h"
 #include "mount/factory/MountTaskFactory.h"
 #include "mount/fakes/EventLog.h"
+#include "astro/FakeAstroFormat.h"
+#include "mount/fakes/FakeAutoAlign.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/FakeTrailPoints.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/fakes/SkyRig.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/tasks/MountTaskManager.h"
 #include "mount/tasks/MountTaskTag.h"
 
@@ -201,4 +204,33 @@ TEST(MountTaskFactory, TrailIsMadeByTheSessionsListMakerAndFedByTheMountsSender)
     EXPECT_EQ(rig.listMaker->asked[0].first, 5u);
     EXPECT_EQ(rig.sender->sends().size(), 1u);
     EXPECT_FALSE(progress.empty());
+}
+
+// The auto-alignment is built over the session's model and this mount's
+// axes; an equatorial run goes through its whole plan on them. Without a
+// sample source there is nothing to build it over.
+TEST(MountTaskFactory, AutoAlignRunsOverTheSessionsModelAndNeedsASampleSource)
+{
+    FactoryRig rig;
+    EXPECT_THROW(rig.factory.makeAutoAlignTask(4), std::logic_error);
+
+    auto store = std::make_shared<FakeAlignmentStore>();
+    auto source = std::make_shared<ScriptedSampleSource>();
+    auto status = std::make_shared<AutoAlignTaskStatus>();
+    MountTaskFactory factory(rig.factory.services(), rig.factory.mountObjects(),
+                             MountTaskFactory::AutoAlignServices{std::make_shared<FakeBlockingSensor>(), source,
+                                                                 std::make_shared<FakeSyncManager>(store), store,
+                                                                 std::make_shared<astrotest::FakeAstroFormat>(), status});
+    auto task = factory.makeAutoAlignTask(4);
+    EXPECT_EQ(task->tag(), MountTaskTag::AutoAlign);
+    EXPECT_EQ(task->requiredResources(), (std::set<MountResource>{MountResource::Axis1, MountResource::Axis2}));
+    std::vector<std::string> lines;
+    status->onTextLine.append([&](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(task->run(), CmdRetType_::Ok);
+    // At latitude 40 four of the 30 plan positions lie within 15 degrees of
+    // the pole; the first sample is where the mount stood.
+    EXPECT_EQ(store->samples.samples.size(), 27u);
+    EXPECT_EQ(source->hints.size(), 27u);
+    EXPECT_EQ(status->counter(), 32u);
+    EXPECT_EQ(lines.front(), "Start EQ auto align. 31 points");
 }
