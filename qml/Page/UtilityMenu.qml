@@ -2,7 +2,25 @@ import QtQuick
 import "../CommonUI"
 
 UI_MenuGrid {
+    readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
+
+    // "Tracking" opens the mount page (moving, tracking, park) until the
+    // tracking page of the observing procedures exists.
     entries: [
-        { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" }
+        { text: qsTr("Tracking"), url: "qrc:/Page/MountPage.qml",
+          enabled: !!mountConnection && mountConnection.connected },
+        { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
+        { text: qsTr("Help"), action: openHelp }
     ]
+
+    // The desktop opens the help pages in its own browser; phones and
+    // tablets show them in the application.
+    function openHelp() {
+        if (typeof inj_pageBrowserHelp !== "undefined" && inj_pageBrowserHelp) {
+            inj_stackView.push(inj_pageBrowserHelp)
+            return
+        }
+        inj_toaster.show(qsTr("Opening page in external app..."))
+        inj_helpFile.openInExternalApp()
+    }
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
+
+#include "core/PlatformUrl.h"
+
 namespace Telk {
 
 // Holds the long-lived objects that QML never sees. The entry point keeps it
 // between the QML engine and the keep-alive list, so that what it holds is
-// released after the pages are gone and before the objects QML saw. Nothing
-// needs it yet: the connection helpers live with the connect session.
+// released after the pages are gone and before the objects QML saw.
 struct PDepContainer {
+    // The platform's URL handler: URLs of the application's scheme that
+    // the desktop hands to the application (on the command line, or from a
+    // later start) reach the handler registered for the scheme through it.
+    std::shared_ptr<PlatformUrl> platformUrl;
 };
 
 }  // namespace Telk

@@ -12,7 +12,8 @@ class AutoAlignTaskStatus;
 class IAlignment;
 class IAstroCalc;
 class IAstroFormat;
-class IAutoAlignPositionReader;
+class IAlignmentDataContainer;
+class IAutoAlignSampleSource;
 class IBlockingAzAltSensor;
 class ICancellableThreadContext;
 class IClock;
@@ -50,7 +51,7 @@ struct FactoryMainDeps {
     std::shared_ptr<ISyncManager> syncManager;                    // 14
     // The sky position at the centre of the camera's field for the
     // auto-alignment; nothing provides one, so it stays empty.
-    std::shared_ptr<IAutoAlignPositionReader> autoAlignPositionReader;  // 15
+    std::shared_ptr<IAutoAlignSampleSource> autoAlignSampleSource;  // 15
     std::shared_ptr<IAstroFormat> astroFormat;                    // 16
     std::shared_ptr<AutoAlignTaskStatus> autoAlignTaskStatus;     // 17
     std::shared_ptr<IBlockingAzAltSensor> blockingAzAltSensor;    // 18
@@ -59,6 +60,8 @@ struct FactoryMainDeps {
     std::shared_ptr<ICancellableThreadContext> threadContext;     // 20
     // The check every Go-To passes before the mount moves.
     std::shared_ptr<SunGuard> sunGuard;                           // 21
+    // The current alignment, which the auto-alignment replaces.
+    std::shared_ptr<IAlignmentDataContainer> alignmentDataContainer;  // 22
 };
 
 }  // namespace Telk

@@ -13,7 +13,10 @@
 #include "mount/factory/MountTaskFactory.h"
 #include "mount/object/Mount.h"
 #include "mount/tasks/MountTaskManager.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
+#include "mount/tasks/IAutoAlignSampleSource.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
+#include "pointing/store/IAlignmentDataContainer.h"
 #include "mount/tasks/SlewToSettings.h"
 #include "mount/tasks/SlewToTargetMAContainer.h"
 #include "mount/trail/TrailPointsSender_Absolute.h"
@@ -82,7 +85,14 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
     objects.slewToTarget = slewToTarget;
     objects.command = command;
     objects.trailPointsSender = sender;
-    auto taskFactory = std::make_shared<MountTaskFactory>(services, objects);
+    MountTaskFactory::AutoAlignServices autoAlign;
+    autoAlign.blockingAzAltSensor = d.blockingAzAltSensor;
+    autoAlign.sampleSource = d.autoAlignSampleSource;
+    autoAlign.syncManager = d.syncManager;
+    autoAlign.alignmentStore = d.alignmentDataContainer;
+    autoAlign.astroFormat = d.astroFormat;
+    autoAlign.output = d.autoAlignTaskStatus;
+    auto taskFactory = std::make_shared<MountTaskFactory>(services, objects, autoAlign);
 
     auto periodicRead = std::make_shared<PeriodicPositionReadTask>(d.cancellable, d.clock, axis, false);
 

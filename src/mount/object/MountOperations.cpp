@@ -2,6 +2,7 @@
 // shutter, dual encoders, side of pier, trail points and auto-alignment.
 #include <QCoreApplication>
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
 #include "core/JulianDate.h"
@@ -161,8 +162,17 @@ void Mount::autoHomeAsync(double decOffsetRad)
         tellRefused("Auto-home", QT_TRANSLATE_NOOP("mount", "Auto-home refused: the offset is not a number"));
         return;
     }
-    // The home search of one axis is not part of this build yet.
-    tellRefused("Auto-home", QT_TRANSLATE_NOOP("mount", "Auto-home is not available"));
+    const std::weak_ptr<Self> weak = weakSelf();
+    taskManager_->start(
+        taskFactory_->makeAutoHomeTask(decOffsetRad),
+        [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoHomeChanged(); }); },
+        [weak](CmdRet) {
+            withMount(weak, [](Mount& m) {
+                m.setTrackingEnabled(false);
+                m.idleBothAxes();
+                emit m.duringAutoHomeChanged();
+            });
+        });
 }
 
 // ------------------------------------------------------------------ PPEC
@@ -490,10 +500,26 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
 
 bool Mount::duringAutoAlign() { return lastTask(MountResource::Axis1) == MountTaskTag::AutoAlign; }
 
-void Mount::autoAlignAsync(unsigned)
+void Mount::autoAlignAsync(unsigned count)
 {
-    // Nothing gives the sky position of the camera's field yet.
-    tellRefused("Auto-align", QT_TRANSLATE_NOOP("mount", "Automatic alignment is not available"));
+    std::shared_ptr<IMountTask> task;
+    try {
+        task = taskFactory_->makeAutoAlignTask(count);
+    } catch (const std::logic_error& e) {
+        MzLog("Auto-align: %s", e.what());
+        tellRefused("Auto-align", QT_TRANSLATE_NOOP("mount", "Automatic alignment is not available"));
+        return;
+    }
+    const std::weak_ptr<Self> weak = weakSelf();
+    taskManager_->start(
+        task, [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoAlignChanged(); }); },
+        [weak](CmdRet) {
+            withMount(weak, [](Mount& m) {
+                m.setTrackingEnabled(true);
+                m.idleBothAxes();
+                emit m.duringAutoAlignChanged();
+            });
+        });
 }
 
 }  // namespace Telk

@@ -51,6 +51,14 @@ public:
         }
         return make("track", MountTaskTag::Tracking, {MountResource::Axis1}, true);
     }
+    std::shared_ptr<IMountTask> makeAutoHomeTask(double) override
+    {
+        return make("home", MountTaskTag::AutoHome, {MountResource::Axis1, MountResource::Axis2}, false);
+    }
+    std::shared_ptr<IMountTask> makeAutoAlignTask(unsigned) override
+    {
+        return make("align", MountTaskTag::AutoAlign, {MountResource::Axis1, MountResource::Axis2}, false);
+    }
     std::shared_ptr<IMountTask> makePulseGuideTask(AXISID axis, double, unsigned) override
     {
         return make("pulse", MountTaskTag::PulseGuide, {resourceOfAxis(axis)}, false);
