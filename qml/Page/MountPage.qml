@@ -30,33 +30,6 @@ Page {
             mount.stopAxisAsync_q(axis)
     }
 
-    // A mount that runs in either mode asks which one to use.
-    readonly property var modeQuestion: typeof inj_mountModePopupStub !== "undefined" ? inj_mountModePopupStub : null
-    Connections {
-        target: root.modeQuestion
-        function onShouldShow() { modeDialog.open() }
-    }
-    Dialog {
-        id: modeDialog
-        objectName: "modeDialog"
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Mount mode")
-        property bool answered: false
-        onAboutToShow: answered = false
-        function answer(mode) {
-            answered = true
-            close()
-            root.modeQuestion.setResult(mode)
-        }
-        onClosed: if (!answered) root.modeQuestion.setResult(undefined)
-        RowLayout {
-            spacing: 12
-            Button { objectName: "modeEQ"; text: qsTr("Equatorial"); onClicked: modeDialog.answer(MountMode.EQ) }
-            Button { objectName: "modeAZ"; text: qsTr("Altazimuth"); onClicked: modeDialog.answer(MountMode.AZ) }
-        }
-    }
-
     // The axes' positions, read twice a second while the page is shown.
     property var axesDeg: []
     function updatePosition() { axesDeg = mount ? mount.lastMountAxisDeg_q() : [] }

@@ -6,8 +6,8 @@ import Telk.Mirazon
 import "qrc:/CommonUI"
 
 // The mount page: Connect and Cancel follow the session, the direction
-// buttons slew while held, the mode question is answered, tracking, park
-// and the position readout reach the mount.
+// buttons slew while held, tracking, park and the position readout reach
+// the mount.
 TestCase {
     id: testCase
     name: "MountPage"
@@ -58,13 +58,6 @@ TestCase {
         signal positionChanged()
     }
 
-    QtObject {
-        id: inj_mountModePopupStub
-        property var answers: []
-        signal shouldShow()
-        function setResult(mode) { answers.push(mode) }
-    }
-
     MainUIUtil {
         id: inj_mainUIUtil
         stackView: inj_stackView
@@ -96,7 +89,6 @@ TestCase {
         fakeMount.calls = []
         fakeMount.parked = false
         fakeMount.trackingEnabled = false
-        inj_mountModePopupStub.answers = []
     }
 
     function test_theButtonFollowsTheSession() {
@@ -143,23 +135,6 @@ TestCase {
         fuzzyCompare(fakeMount.calls[2][2], -800 * sidereal, 1e-12)
         compare(fakeMount.calls[3], ["stop", 0])
         compare(fakeMount.calls[4], ["abort"])
-    }
-
-    function test_theModeQuestionIsAnsweredOrDismissed() {
-        var page = inj_stackView.push("qrc:/Page/MountPage.qml")
-        var dialog = findChild(page, "modeDialog")
-        inj_mountModePopupStub.shouldShow()
-        tryVerify(function() { return dialog.opened })
-        mouseClick(findChild(page, "modeAZ"))
-        tryVerify(function() { return !dialog.visible })
-        compare(inj_mountModePopupStub.answers, [MountMode.AZ])
-
-        inj_mountModePopupStub.shouldShow()
-        tryVerify(function() { return dialog.opened })
-        dialog.close()
-        tryVerify(function() { return !dialog.visible })
-        compare(inj_mountModePopupStub.answers.length, 2)
-        compare(inj_mountModePopupStub.answers[1], undefined)
     }
 
     function test_trackingParkAndThePositionReachTheMount() {
