@@ -442,8 +442,7 @@ CmdRet AutoAlignTask::startEqTracking()
 
 bool AutoAlignTask::waitUntilTrackingStablized()
 {
-    // The developer setting is a signed number: a negative one waits not at all.
-    const auto ms = static_cast<unsigned long>(std::max(0, Global_autoAlign_trackingStableMs.load()));
+    const auto ms = static_cast<unsigned long>(Global_autoAlign_trackingStableMs.load());
     text(trFormat(QT_TRANSLATE_NOOP("mount", "Waiting {0} ms until tracking is stable..."), ms));
     return d_.cancellable->sleepAwaitCancel(ms);
 }
