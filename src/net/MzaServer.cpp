@@ -7,11 +7,6 @@
 
 namespace Telk {
 
-struct MzaServer::Life {
-    std::mutex mutex;
-    MzaServer* self = nullptr;
-};
-
 namespace {
 
 constexpr std::size_t kMaxRequest = 1024;
@@ -47,6 +42,7 @@ MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstro
 
 MzaServer::~MzaServer()
 {
+    life_->closing = true;
     {
         // Waits for a request being served on the server thread.
         std::lock_guard<std::mutex> lock(life_->mutex);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,9 +85,10 @@ public:
     MethodRet CP_TrackTrailPoints(INetServer::IStream* stream);
     // Reads one upload block into `param`; false when it is not valid, ends
     // early, declares more than can be followed, or is not complete by
-    // `deadline`. Why is logged.
+    // `deadline` (or before `stop` is set). Why is logged.
     static bool parseSatelliteData(INetServer::IStream* stream, TrailPointsParam& param,
-                                   std::chrono::steady_clock::time_point deadline);
+                                   std::chrono::steady_clock::time_point deadline,
+                                   const std::atomic<bool>* stop = nullptr);
 
 private:
     using Member = MethodRet (MzaServer::*)(const Args&);
@@ -140,7 +143,12 @@ private:
 
     // Lets the destructor wait for a handler still running on the server
     // thread and stops later calls from reaching a destroyed server.
-    struct Life;
+    struct Life {
+        std::mutex mutex;
+        MzaServer* self = nullptr;
+        // Set before the destructor waits: an upload in progress gives up.
+        std::atomic<bool> closing{false};
+    };
     std::shared_ptr<Life> life_;
 
     // Set by a failed upload: the client is dropped once answered.

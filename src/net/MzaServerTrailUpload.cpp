@@ -39,11 +39,17 @@ using Clock = std::chrono::steady_clock;
 
 // Reads exactly n bytes, unless the data stops for longer than the stream's
 // read wait or the deadline passes; what is buffered is taken in one piece.
-bool readExactly(INetServer::IStream* s, char* buf, long long n, Clock::time_point deadline)
+struct Until {
+    Clock::time_point deadline;
+    const std::atomic<bool>* stop;
+    bool passed() const { return Clock::now() >= deadline || (stop && stop->load()); }
+};
+
+bool readExactly(INetServer::IStream* s, char* buf, long long n, const Until& until)
 {
     long long got = 0;
     while (got < n) {
-        if (Clock::now() >= deadline)
+        if (until.passed())
             return false;
         const long long avail = s->bytesAvailable();
         const long long want = avail > 0 ? std::min(avail, n - got) : 1;
@@ -54,12 +60,12 @@ bool readExactly(INetServer::IStream* s, char* buf, long long n, Clock::time_poi
     return true;
 }
 
-bool skipExactly(INetServer::IStream* s, long long n, Clock::time_point deadline)
+bool skipExactly(INetServer::IStream* s, long long n, const Until& until)
 {
     char buf[4096];
     while (n > 0) {
         const long long piece = std::min<long long>(n, sizeof buf);
-        if (!readExactly(s, buf, piece, deadline))
+        if (!readExactly(s, buf, piece, until))
             return false;
         n -= piece;
     }
@@ -104,22 +110,23 @@ bool refuse(const char* why)
 }  // namespace
 
 bool MzaServer::parseSatelliteData(INetServer::IStream* stream, TrailPointsParam& param,
-                                   std::chrono::steady_clock::time_point deadline)
+                                   std::chrono::steady_clock::time_point deadline, const std::atomic<bool>* stop)
 {
+    const Until until{deadline, stop};
     char tag[kTagLen];
-    if (!readExactly(stream, tag, kTagLen, deadline))
+    if (!readExactly(stream, tag, kTagLen, until))
         return refuse("block ended in the format tag");
     if (std::memcmp(tag, kTag, kTagLen) != 0)
         return refuse("unknown format tag");
 
     char name[kNameLen];
-    if (!readExactly(stream, name, kNameLen, deadline))
+    if (!readExactly(stream, name, kNameLen, until))
         return refuse("block ended in the name");
     param.name.assign(name, std::find(name, name + kNameLen, '\0'));
 
     // Date and time, interval, count, kind and extension length: 25 bytes.
     unsigned char head[25];
-    if (!readExactly(stream, reinterpret_cast<char*>(head), sizeof head, deadline))
+    if (!readExactly(stream, reinterpret_cast<char*>(head), sizeof head, until))
         return refuse("block ended in the header");
     const std::uint32_t year = le(head + 0, 2);
     const unsigned month = head[2], day = head[3], hour = head[4], minute = head[5], second = head[6];
@@ -142,14 +149,14 @@ bool MzaServer::parseSatelliteData(INetServer::IStream* stream, TrailPointsParam
         return refuse("extension too long");
     if (count > maxPoints(param.intervalUs))
         return refuse("more points than a trail can hold");
-    if (!skipExactly(stream, extension, deadline))
+    if (!skipExactly(stream, extension, until))
         return refuse("block ended in the extension");
 
     param.points.clear();
     param.points.reserve(std::min<std::size_t>(count, kReserveAtMost));
     for (std::uint32_t i = 0; i < count; ++i) {
         char raw[16];
-        if (!readExactly(stream, raw, sizeof raw, deadline))
+        if (!readExactly(stream, raw, sizeof raw, until))
             return refuse("block ended in the points");
         const double a = CBytes(raw, 8).BytesLE_Double();
         const double b = CBytes(raw + 8, 8).BytesLE_Double();
@@ -164,7 +171,8 @@ bool MzaServer::parseSatelliteData(INetServer::IStream* stream, TrailPointsParam
 MzaServer::MethodRet MzaServer::CP_TrackTrailPoints(INetServer::IStream* stream)
 {
     TrailPointsParam param;
-    if (!parseSatelliteData(stream, param, std::chrono::steady_clock::now() + limits_.uploadDeadline)) {
+    if (!parseSatelliteData(stream, param, std::chrono::steady_clock::now() + limits_.uploadDeadline,
+                            &life_->closing)) {
         // Where the client's block ends is no longer known: what follows
         // must not be read as requests.
         dropAfterReply_ = true;

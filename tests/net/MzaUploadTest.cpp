@@ -196,3 +196,34 @@ TEST(MzaUploadTest, AClientThatTricklesCannotHoldTheServerPastTheDeadline)
     EXPECT_EQ(r, "Ok,ServerVersion,2,4,18");
     EXPECT_EQ(client.receive(1000).substr(0, 22), "Error,TrackTrailPoints");
 }
+
+TEST(MzaUploadTest, ShutdownDoesNotWaitForAnUploadToEnd)
+{
+    MzaRig rig;  // the whole upload may take 30 s
+    rig.settle();
+    TcpClient client(rig.port);
+    const std::string block = UploadBlock().request();
+    std::atomic<bool> started{false};
+    std::atomic<bool> sentAll{false};
+    std::thread trickle([&] {
+        // The request's name and the format tag in one piece, then the rest
+        // byte by byte.
+        if (!client.send(block.substr(0, 30)))
+            return;
+        for (std::size_t i = 30; i < block.size(); ++i) {
+            if (i + 1 == block.size())
+                sentAll = true;
+            if (!client.send(block.substr(i, 1)))
+                return;
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    ASSERT_TRUE(eventually([&] { return started.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    rig.server.reset();
+    // Sent to its end the block would take more than six seconds.
+    EXPECT_FALSE(sentAll);
+    // The client's connection went with the server.
+    trickle.join();
+}
