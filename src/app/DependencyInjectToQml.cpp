@@ -40,6 +40,7 @@
 #include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
+#include "mount/test/TestAZTracking.h"
 #include "net/MzaServer.h"
 #include "net/NetServer.h"
 #include "net/PortOnlyAppServer.h"
@@ -136,6 +137,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
+    // Developer object: tunes altazimuth tracking and shows its last steps.
+    auto testAZTracking = std::make_shared<TestAZTracking>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
 
@@ -174,6 +177,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_oriSensor"), oriSensor},
         {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
+        {QStringLiteral("inj_testAZTracking"), testAZTracking},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "astro/IAstroCalc.h"
+#include "astro/ILocation.h"
+#include "core/ICancellableThreadContext.h"
+#include "core/IClock.h"
+#include "core/ITCCancellable.h"
+#include "link/device/IMountAxis.h"
+#include "link/device/ITelkMCommand.h"
+#include "mount/axis/IMountAxisUtil.h"
+#include "mount/factory/IMountTaskFactory.h"
+#include "mount/tasks/AZTrackingTask.h"
+#include "mount/tasks/SlewToSettings.h"
+#include "mount/tasks/SlewToTargetMAContainer.h"
+#include "mount/trail/ITrailPointsListMaker.h"
+#include "mount/trail/ITrailPointsSender.h"
+#include "pointing/corrections/IPAE.h"
+#include "pointing/model/IAlignment.h"
+
+namespace Telk {
+
+// The task factory of one connected mount.
+class MountTaskFactory : public IMountTaskFactory {
+public:
+    // What every connection shares.
+    struct Services {
+        // The mount's thread-context cancellable in its two roles: tasks wait
+        // through the first, the auto-home threads install through the
+        // second. Both are one object.
+        std::shared_ptr<ITCCancellable> cancellable;
+        std::shared_ptr<ICancellableThreadContext> threadContext;
+        std::shared_ptr<IClock> clock;
+        std::shared_ptr<ILocation> location;
+        std::shared_ptr<IAstroCalc> astroCalc;
+        std::shared_ptr<IAlignment> alignment;
+        std::shared_ptr<IPAE> pae;
+        // Turns a trail into mount-axis lists.
+        std::shared_ptr<ITrailPointsListMaker> trailPointsListMaker;
+    };
+    // What is made for this connection.
+    struct MountObjects {
+        std::shared_ptr<IMountAxis> axis;
+        std::shared_ptr<IMountAxisUtil> axisUtil;
+        MountMode_::E mode = MountMode_::EQ;
+        std::shared_ptr<SlewToSettings> slewToSettings;
+        std::shared_ptr<SlewToTargetMAContainer> slewToTarget;
+        std::shared_ptr<ITelkMCommand> command;
+        // Feeds trail points to this mount's controller (or emulator).
+        std::shared_ptr<ITrailPointsSender> trailPointsSender;
+    };
+
+    MountTaskFactory(Services services, MountObjects mount);
+
+    std::shared_ptr<IMountTask> makeAxisSlewTask(AXISID axis, double rateRadPerSec, bool absoluteSpeed) override;
+    std::shared_ptr<IMountTask> makeAxisStopTask(AXISID axis) override;
+    std::shared_ptr<IMountTask> makeSlewToTask(AstroCoord target) override;
+    std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E mode, const TrackingParam& param) override;
+    std::shared_ptr<IMountTask> makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,
+                                                   unsigned durationMs) override;
+    std::shared_ptr<IMountTask> makeTrailPointsTask(TrailPointsParam&& param, long long timeBaseUnixMs,
+                                                    TrailPointsProgressCallback onProgress) override;
+
+    // An altazimuth tracking task with default parameters (sidereal rate, no
+    // target) and those parameters, which the caller may change while the
+    // task is not running.
+    std::pair<std::shared_ptr<AZTrackingTask>, std::shared_ptr<TrackingParam>> makeAzTrackingTask();
+
+    const Services& services() const { return services_; }
+    const MountObjects& mountObjects() const { return mount_; }
+
+private:
+    Services services_;
+    MountObjects mount_;
+};
+
+}  // namespace Telk

@@ -1,0 +1,192 @@
+#include "mount/tasks/SlewToTask.h"
+
+#include <cmath>
+
+#include "core/Angles.h"
+#include "core/MzLog.h"
+#include "mount/tasks/MountTarget.h"
+#include "mount/tasks/MountTaskTag.h"
+
+namespace Telk {
+
+namespace {
+
+constexpr double kRadToArcmin = 180.0 * 60.0 / 3.14159265358979323846;
+
+}  // namespace
+
+SlewToTask::SlewToTask(std::shared_ptr<ITCCancellable> cancellable, std::shared_ptr<IClock> clock,
+                       std::shared_ptr<IMountAxis> axis, std::shared_ptr<IMountAxisUtil> axisUtil,
+                       std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAlignment> alignment,
+                       std::shared_ptr<SlewToSettings> settings, std::shared_ptr<SlewToTargetMAContainer> slewTarget,
+                       std::shared_ptr<IPAE> pae, MountMode_::E mountMode, AstroCoord target)
+    : cancellable_(std::move(cancellable)),
+      clock_(std::move(clock)),
+      axis_(std::move(axis)),
+      axisUtil_(std::move(axisUtil)),
+      astroCalc_(std::move(astroCalc)),
+      alignment_(std::move(alignment)),
+      settings_(std::move(settings)),
+      slewTarget_(std::move(slewTarget)),
+      pae_(std::move(pae)),
+      mountMode_(mountMode),
+      target_(target)
+{
+}
+
+std::uint32_t SlewToTask::tag() const { return MountTaskTag::SlewTo; }
+std::set<MountResource> SlewToTask::requiredResources() const
+{
+    return {MountResource::Axis1, MountResource::Axis2};
+}
+
+CmdRet SlewToTask::prepare()
+{
+    switch (static_cast<int>(target_.type)) {
+    case RDJ2000:
+    case RDJNow:
+        movingTarget_ = astroCalc_->calcCoord(target_, RDJNow).coord;
+        return CmdRetType_::Ok;
+    case AzAltObsv:
+    case HDObsv: {
+        const U_ASTRO_COORD hd = astroCalc_->calcCoord(target_, HDObsv).coord;
+        const CmdResp<U_ASTRO_COORD> axes = axisUtil_->updateMountAxis();
+        if (!axes.isOk())
+            return axes.ret;
+        axisTarget_ = pae_->getMountAxis(alignment_->toMAAligned_SlewTo(hd, axes.value()));
+        return CmdRetType_::Ok;
+    }
+    case CoordType_MountAxis:
+        axisTarget_ = target_.coord;
+        return CmdRetType_::Ok;
+    default:
+        // A true (unrefracted) position is not what anyone points at; the
+        // callers pass the observed kinds.
+        MzLog("Go-To: a target of kind %d cannot be driven to", static_cast<int>(target_.type));
+        return CmdRetType_::Other;
+    }
+}
+
+CmdRet SlewToTask::run()
+{
+    MzLog("Go-To: target (%.6f, %.6f) kind %d", target_.coord.coord1, target_.coord.coord2,
+          static_cast<int>(target_.type));
+    const CmdRet prepared = prepare();
+    if (!prepared.ok())
+        return prepared;
+
+    int approached = 0;
+    for (;;) {
+        const CmdResp<ApproachResult> pass = approachTarget();
+        if (pass.ret.type == CmdRetType_::Cancel)
+            return CmdRetType_::Cancel;
+        if (!pass.isOk()) {
+            if (cancellable_->sleepAwaitCancel(kRetryPauseMs))
+                return CmdRetType_::Cancel;
+            continue;
+        }
+        const ApproachResult result = pass.value();
+        if (result == ApproachResult::Arrived)
+            break;
+        if (result == ApproachResult::Overshot)
+            continue;
+        if (++approached >= kMaxApproachedPasses) {
+            const CmdRet arrived = checkArrivedAfterLastPass();
+            if (!arrived.ok())
+                return arrived;
+            break;
+        }
+    }
+    if (cancellable_->isCancelled())
+        return CmdRetType_::Cancel;
+    MzLog("Go-To: arrived after %d passes", passes_);
+    return CmdRetType_::Ok;
+}
+
+CmdRet SlewToTask::checkArrivedAfterLastPass()
+{
+    // The last long slew ended where it was sent, but only a fresh reading
+    // tells whether that is on target; reporting Ok without one would claim
+    // an arrival that never happened.
+    const CmdResp<U_ASTRO_COORD> axes = axisUtil_->updateMountAxis();
+    if (!axes.isOk())
+        return axes.ret;
+    const U_ASTRO_COORD aim = aimNow(axes.value());
+    if (withinTolerance(axes.value(), aim))
+        return CmdRetType_::Ok;
+    MzLog("Go-To: still %.2f arcmin from the target (first axis %.2f arcmin) after %d long passes; giving up",
+          angularSeparation(axes.value(), aim) * kRadToArcmin,
+          std::fabs(axes.value().coord1 - aim.coord1) * kRadToArcmin, kMaxApproachedPasses);
+    return CmdRetType_::Other;
+}
+
+U_ASTRO_COORD SlewToTask::aimNow(const U_ASTRO_COORD& currentAxes)
+{
+    return axisTarget_.hasValue() ? axisTarget_.value() : getMovingTargetMountAxis(currentAxes, 0);
+}
+
+bool SlewToTask::withinTolerance(const U_ASTRO_COORD& current, const U_ASTRO_COORD& aim) const
+{
+    // Near the pole a large first-axis error is a small separation; the
+    // first axis must be close as well, or tracking starts from the wrong
+    // hour angle.
+    const double tolerance = settings_->arrivalToleranceRad();
+    return angularSeparation(current, aim) <= tolerance && std::fabs(current.coord1 - aim.coord1) <= tolerance;
+}
+
+CmdResp<SlewToTask::ApproachResult> SlewToTask::approachTarget()
+{
+    ++passes_;
+    const CmdResp<U_ASTRO_COORD> read = axisUtil_->updateMountAxis();
+    if (!read.isOk())
+        return read.ret;
+    const U_ASTRO_COORD current = read.value();
+    if (withinTolerance(current, aimNow(current)))
+        return CmdResp<ApproachResult>::ok(ApproachResult::Arrived);
+
+    const U_ASTRO_COORD slewTarget =
+        axisTarget_.hasValue() ? axisTarget_.value() : getMovingTargetMountAxis(current, kLookAheadMs);
+    const long long t0 = clock_->unixMs();
+    slewTarget_->set(slewTarget);
+
+    const CmdResp<bool> second = approachAxis(AXIS2, current.coord2, slewTarget.coord2);
+    if (!second.isOk())
+        return second.ret;
+    const CmdResp<bool> first = approachAxis(AXIS1, current.coord1, slewTarget.coord1);
+    if (!first.isOk())
+        return first.ret;
+    const CmdRet stopped = axisUtil_->waitStop(false);
+    if (!stopped.ok())
+        return stopped;
+
+    if (!first.value() || !second.value())
+        return CmdResp<ApproachResult>::ok(ApproachResult::Overshot);
+    const long long remainingMs = t0 + kSettleWindowMs - clock_->unixMs();
+    if (remainingMs <= 0)
+        return CmdResp<ApproachResult>::ok(ApproachResult::Approached);
+    if (cancellable_->sleepAwaitCancel(static_cast<unsigned long>(remainingMs)))
+        return CmdRet(CmdRetType_::Cancel);
+    return CmdResp<ApproachResult>::ok(ApproachResult::Arrived);
+}
+
+U_ASTRO_COORD SlewToTask::getMovingTargetMountAxis(const U_ASTRO_COORD& currentAxes, long msAhead)
+{
+    const AstroCoord now{movingTarget_.value(), RDJNow};
+    const U_ASTRO_COORD hd = astroCalc_->calcCoord_Future(now, HDObsv, msAhead).coord;
+    return pae_->getMountAxis(alignment_->toMAAligned_SlewTo(hd, currentAxes));
+}
+
+CmdResp<bool> SlewToTask::approachAxis(AXISID axis, double current, double target)
+{
+    const bool overshoot = target < current && !overshootDone_[axis];
+    const double offset = mountMode_ == MountMode_::EQ ? kOvershootEqRad : kOvershootAzRad;
+    const double position = overshoot ? target - offset : target;
+    const CmdRet r = axis_->axisSlewTo(axis, position);
+    if (!r.ok())
+        return r;
+    if (overshoot)
+        overshootDone_[axis] = true;
+    return CmdResp<bool>::ok(!overshoot);
+}
+
+}  // namespace Telk

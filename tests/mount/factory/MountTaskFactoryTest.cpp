@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "common/LogCapture.h"
+#include "mount/factory/MountTaskFactory.h"
+#include "mount/fakes/EventLog.h"
+#include "mount/fakes/FakeTelkMCommand.h"
+#include "mount/fakes/FakeTrailPoints.h"
+#include "mount/fakes/MountTestRig.h"
+#include "mount/fakes/SkyRig.h"
+#include "mount/tasks/MountTaskManager.h"
+#include "mount/tasks/MountTaskTag.h"
+
+using namespace Telk;
+using namespace Telk::MountTest;
+
+namespace {
+
+using Ret = CmdRetType_::E;
+
+// A factory over the fake axes of a mount in the mode.
+struct FactoryRig : MountTestRig {
+    explicit FactoryRig(MountMode_::E mode = MountMode_::EQ)
+        : sky(mode, 40.0, clock),
+          factory(MountTaskFactory::Services{cancellable, cancellable, clock, sky.location, sky.astroCalc,
+                                             sky.alignment, sky.pae, listMaker},
+                  MountTaskFactory::MountObjects{axis, util, mode, std::make_shared<SlewToSettings>(),
+                                                 std::make_shared<SlewToTargetMAContainer>(), command, sender})
+    {
+    }
+    SkyRig sky;
+    std::shared_ptr<FakeTelkMCommand> command = std::make_shared<FakeTelkMCommand>();
+    std::shared_ptr<FakeTrailPointsListMaker> listMaker = std::make_shared<FakeTrailPointsListMaker>();
+    std::shared_ptr<FakeTrailPointsSender> sender = std::make_shared<FakeTrailPointsSender>();
+    MountTaskFactory factory;
+};
+
+}  // namespace
+
+TEST(MountTaskFactory, TasksWaitThroughTheMountsThreadCancellable)
+{
+    // Each task is made to wait (its command refused over and over); only
+    // the canceller the manager gave its thread can end it.
+    struct Case {
+        const char* what;
+        const char* refused;
+        AXISID axis;
+        std::function<std::shared_ptr<IMountTask>(MountTaskFactory&)> make;
+        std::uint32_t tag;
+    };
+    const Case cases[] = {
+        {"stop", FakeMountAxis::kStop, AXIS2, [](MountTaskFactory& f) { return f.makeAxisStopTask(AXIS2); },
+         MountTaskTag::AxisStop},
+        {"slew", FakeMountAxis::kSlew, AXIS1, [](MountTaskFactory& f) { return f.makeAxisSlewTask(AXIS1, 0.01, true); },
+         MountTaskTag::AxisSlew},
+        {"Go-To", FakeMountAxis::kSlewTo, AXIS2,
+         [](MountTaskFactory& f) { return f.makeSlewToTask(AstroCoord{{0.2, 0.3}, CoordType_MountAxis}); },
+         MountTaskTag::SlewTo},
+        {"tracking", FakeMountAxis::kSlew, AXIS1,
+         [](MountTaskFactory& f) { return f.makeTrackingTask(MountMode_::EQ, TrackingParam{}); },
+         MountTaskTag::Tracking},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FactoryRig rig;
+        rig.axis->queueResults(c.refused, c.axis, std::vector<Ret>(1000, Ret::Nak));
+        EventLog log;
+        rig.cancellable->onSleep = [&](const VirtualTCCancellable::Sleep&, int) {
+            log.add("waiting");
+            while (!rig.cancellable->isCancelled())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        MountTaskManager manager(rig.cancellable);
+        auto task = c.make(rig.factory);
+        EXPECT_EQ(task->tag(), c.tag);
+        CmdRet result = CmdRetType_::Ok;
+        auto canceller = manager.start(task, nullptr, [&](CmdRet r) {
+            result = r;
+            log.add("done");
+        });
+        ASSERT_TRUE(log.waitFor("waiting"));
+        EXPECT_FALSE(log.has("done"));
+        canceller->cancel();
+        ASSERT_TRUE(log.waitFor("done"));
+        EXPECT_EQ(result, CmdRetType_::Cancel);
+    }
+}
+
+TEST(MountTaskFactory, TrackingByModeAndRate)
+{
+    FactoryRig rig;
+    TrackingParam noRate;
+    noRate.rate.reset();
+    try {
+        rig.factory.makeTrackingTask(MountMode_::EQ, noRate);
+        FAIL() << "no exception";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Read null Nullable");
+    }
+
+    // Altazimuth: built, and refused only when it runs, without moving.
+    Telk::Test::LogCapture log;
+    auto az = rig.factory.makeTrackingTask(MountMode_::AZ, noRate);
+    EXPECT_EQ(az->requiredResources(), (std::set<MountResource>{MountResource::Axis1, MountResource::Axis2}));
+    EXPECT_EQ(az->run(), CmdRetType_::Other);
+    EXPECT_TRUE(rig.axis->calls().empty());
+    EXPECT_TRUE(log.contains("neither a rate nor a target"));
+
+    // Equatorial at the lunar rate turns the first axis only.
+    TrackingParam lunar;
+    lunar.rate = TrackingRate::Lunar;
+    auto eq = rig.factory.makeTrackingTask(MountMode_::EQ, lunar);
+    EXPECT_EQ(eq->requiredResources(), std::set<MountResource>{MountResource::Axis1});
+    EXPECT_EQ(eq->run(), CmdRetType_::Ok);
+    ASSERT_EQ(rig.axis->calls(FakeMountAxis::kSlew).size(), 1u);
+    EXPECT_EQ(rig.axis->calls(FakeMountAxis::kSlew)[0].arg, 7.023457754504344e-05);
+}
+
+TEST(MountTaskFactory, AltazimuthTrackingKeepsItsOwnParameters)
+{
+    FactoryRig rig(MountMode_::AZ);
+    auto [task, param] = rig.factory.makeAzTrackingTask();
+    EXPECT_EQ(*param, TrackingParam{});
+    EXPECT_EQ(param->rate.value(), TrackingRate::Sidereal);
+    EXPECT_TRUE(param->target.isNull());
+    EXPECT_EQ(task->trackingParam(), param);
+
+    TrackingParam pointAndTrack;
+    pointAndTrack.rate.reset();
+    pointAndTrack.target = MountTarget{"M 13", AstroCoord{{4.38, 0.64}, RDJNow}, TrackingRate::Sidereal};
+    auto made = std::dynamic_pointer_cast<AZTrackingTask>(rig.factory.makeTrackingTask(MountMode_::AZ, pointAndTrack));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(*made->trackingParam(), pointAndTrack);
+    // A copy: the caller's later changes do not reach the task.
+    pointAndTrack.target.reset();
+    EXPECT_TRUE(made->trackingParam()->target.hasValue());
+}
+
+TEST(MountTaskFactory, PulseUsesTheFactorysClock)
+{
+    FactoryRig rig;
+    rig.axis->setLastTrackingSpeedRps(AXIS2, 1e-5);
+    auto pulse = rig.factory.makePulseGuideTask(AXIS2, 2e-5, 500);
+    EXPECT_EQ(pulse->requiredResources(), std::set<MountResource>{MountResource::Axis2});
+    EXPECT_EQ(pulse->run(), CmdRetType_::Ok);
+    EXPECT_EQ(rig.now() - rig.startMs, 500);
+    EXPECT_DOUBLE_EQ(rig.axis->calls(FakeMountAxis::kSlew, AXIS2).back().arg, 3e-5);
+}
+
+TEST(MountTaskFactory, TrailIsMadeByTheSessionsListMakerAndFedByTheMountsSender)
+{
+    FactoryRig rig;
+    TrailPoints list;
+    list.intervalUs = 1000000;
+    list.startUnixMs = rig.now() + 60000;
+    list.points.assign(5, U_ASTRO_COORD{0.0, 0.0});
+    rig.listMaker->lists = {list};
+    TrailPointsParam param;
+    param.name = "test trail";
+    param.intervalUs = 1000000;
+    param.points.resize(5);
+    std::vector<TrailPointsProgress> progress;
+    auto task = rig.factory.makeTrailPointsTask(std::move(param), rig.now() + 60000,
+                                                [&](const TrailPointsProgress& p) { progress.push_back(p); });
+    EXPECT_EQ(task->tag(), MountTaskTag::TrailPoints);
+    ASSERT_EQ(task->run(), CmdRetType_::Ok);
+    ASSERT_EQ(rig.listMaker->asked.size(), 1u);
+    EXPECT_EQ(rig.listMaker->asked[0].first, 5u);
+    EXPECT_EQ(rig.sender->sends().size(), 1u);
+    EXPECT_FALSE(progress.empty());
+}
