@@ -11,6 +11,7 @@
 #include "core/MzLog.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"
+#include "net/QThreadPoster.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/TransportCipherSettings.h"
 
@@ -37,16 +38,13 @@ Nullable<T> callOnThreadOf(QObject* obj, std::function<T()> fn)
         return fn();
     auto promise = std::make_shared<std::promise<T>>();
     std::future<T> result = promise->get_future();
-    QMetaObject::invokeMethod(
-        obj,
-        [promise, fn] {
-            try {
-                promise->set_value(fn());
-            } catch (...) {
-                promise->set_exception(std::current_exception());
-            }
-        },
-        Qt::QueuedConnection);
+    QThreadPoster::post(obj->thread(), [promise, fn] {
+        try {
+            promise->set_value(fn());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
     if (result.wait_for(kObjectThreadWait) != std::future_status::ready)
         return {};
     return result.get();
@@ -188,7 +186,7 @@ MzaServer::MethodRet MzaServer::Action_ClearSyncTo(const Args&)
     // Handed to the model's own thread; the reply does not wait for it.
     std::shared_ptr<IAlignmentDataContainer> container = alignmentData_;
     if (container)
-        QMetaObject::invokeMethod(container.get(), [container] { container->reset(); }, Qt::QueuedConnection);
+        QThreadPoster::post(container->thread(), [container] { container->reset(); });
     return ok();
 }
 

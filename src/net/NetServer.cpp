@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/MzLog.h"
+#include "net/HandoverAnnotation.h"
 #include "net/QThreadPoster.h"
 
 namespace Telk {
@@ -63,9 +64,11 @@ NetServer::~NetServer()
         }
         tcp.clear();
         udp.clear();
+        MZ_HANDOVER_RELEASE(this);
         worker->quit();
     });
     worker->wait();
+    MZ_HANDOVER_ACQUIRE(this);
     thread_.reset();
 }
 

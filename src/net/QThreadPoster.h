@@ -15,6 +15,9 @@ public:
     // Returns at once; the job runs when the thread's event loop gets to it.
     static void post(QThread* thread, std::function<void()> job);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     explicit QThreadPoster(std::function<void()> job);
 

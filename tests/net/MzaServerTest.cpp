@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -241,11 +241,14 @@ TEST(MzaServerTest, PortInUseShowsNotWorking)
     rig.settle();
     ASSERT_EQ(rig.server->state(), AppServerState_::Working);
 
-    QSignalSpy changed(rig.server.get(), &IAppServer::valueChanged);
+    // The change is announced from the network thread.
+    std::atomic<int> changed{0};
+    QObject::connect(rig.server.get(), &IAppServer::valueChanged, rig.server.get(), [&] { ++changed; },
+                     Qt::DirectConnection);
     rig.server->setListeningPort(taken);
     rig.settle();
     EXPECT_EQ(rig.server->state(), AppServerState_::NotWorking);
-    EXPECT_TRUE(eventually([&] { return changed.count() >= 1; }));
+    EXPECT_GE(changed, 1);
     EXPECT_EQ(rig.server->listeningPort(), taken);
 }
 
