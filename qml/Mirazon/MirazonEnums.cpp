@@ -4,7 +4,7 @@
 
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/search/DeepSkyCatalog.h"
-#include "catalog/SlewToProhibition.h"
+#include "mount/SlewToProhibition.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 #include "wifi/WMLimit.h"

@@ -22,6 +22,12 @@ void AltRange::setMaxAlt(double rad) { write(max_, rad); }
 
 double AltRange::read(Limit& limit)
 {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return readLocked(limit);
+}
+
+double AltRange::readLocked(Limit& limit)
+{
     if (limit.cached.hasValue())
         return limit.cached.value();
     const double v = store_ ? store_->loadDouble(limit.key, limit.def) : limit.def;
@@ -36,11 +42,14 @@ void AltRange::write(Limit& limit, double rad)
     // refused here too.
     if (!(rad >= limit.low && rad <= limit.high))
         return;
-    if (rad == read(limit))
-        return;
-    if (store_)
-        store_->saveDouble(limit.key, rad);
-    limit.cached = rad;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (rad == readLocked(limit))
+            return;
+        if (store_)
+            store_->saveDouble(limit.key, rad);
+        limit.cached = rad;
+    }
     valueChanged();
     emit valueChanged_q();
 }

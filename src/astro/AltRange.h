@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <mutex>
 
 #include "core/CallbackList.h"
 #include "core/IKVStore.h"
@@ -13,7 +14,8 @@ namespace Telk {
 // read from the store on first use and cached. A write outside its accepted
 // range, or not a number, is ignored; a write of a new value saves it,
 // calls `valueChanged`, then emits valueChanged_q(). The two limits are
-// independent. Main thread.
+// independent. Written on the main thread; the mount reads the limits from
+// the threads that start a Go-To, so the cache is guarded.
 class AltRange : public QObject {
     Q_OBJECT
     Q_PROPERTY(double minAlt READ minAlt WRITE setMinAlt NOTIFY valueChanged_q)
@@ -48,8 +50,10 @@ private:
         Nullable<double> cached;
     };
     double read(Limit& limit);
+    double readLocked(Limit& limit);
     void write(Limit& limit, double rad);
 
+    std::mutex mutex_;
     std::shared_ptr<IKVStore> store_;
     Limit min_;
     Limit max_;

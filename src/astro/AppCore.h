@@ -26,6 +26,11 @@ class AppCore : public QObject {
     Q_PROPERTY(double backlashAxisDefault READ backlashAxisDefault WRITE setBacklashAxisDefault NOTIFY valueChanged_q)
     Q_PROPERTY(double backlashAxis1 READ backlashAxis1 WRITE setBacklashAxis1 NOTIFY valueChanged_q)
     Q_PROPERTY(double backlashAxis2 READ backlashAxis2 WRITE setBacklashAxis2 NOTIFY valueChanged_q)
+    // The autoguider speed of each axis as a GuidingSpeed value (0: 0.125 of
+    // the sidereal rate ... 4: sidereal); 2 (half) until chosen. A stored
+    // value outside 0-4 reads as 0.
+    Q_PROPERTY(int autoguiderRate1 READ autoguiderRate1 WRITE setAutoguiderRate1 NOTIFY valueChanged_q)
+    Q_PROPERTY(int autoguiderRate2 READ autoguiderRate2 WRITE setAutoguiderRate2 NOTIFY valueChanged_q)
 public:
     AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> format, QObject* parent = nullptr);
 
@@ -37,6 +42,10 @@ public:
     void setBacklashAxis1(double v);
     double backlashAxis2();
     void setBacklashAxis2(double v);
+    int autoguiderRate1();
+    void setAutoguiderRate1(int v);
+    int autoguiderRate2();
+    void setAutoguiderRate2(int v);
 
     CallbackList<void()> valueChanged;
 
@@ -46,6 +55,8 @@ signals:
 private:
     double cachedDouble(Nullable<double>& cache, const char* key);
     void writeDouble(Nullable<double>& cache, const char* key, double v);
+    int cachedRate(Nullable<int>& cache, const char* key);
+    void writeRate(Nullable<int>& cache, const char* key, int v);
 
     std::shared_ptr<IKVStore> store_;
     std::shared_ptr<IAstroFormat> format_;
@@ -54,6 +65,8 @@ private:
     Nullable<double> backlashAxisDefault_;
     Nullable<double> backlashAxis1_;
     Nullable<double> backlashAxis2_;
+    Nullable<int> autoguiderRate1_;
+    Nullable<int> autoguiderRate2_;
 };
 
 }  // namespace Telk

@@ -92,6 +92,12 @@ int CatalogSettings::unixHourNow() const
 
 bool CatalogSettings::enableObserveSun()
 {
+    std::lock_guard<std::mutex> lock(sunMutex_);
+    return enableObserveSunLocked();
+}
+
+bool CatalogSettings::enableObserveSunLocked()
+{
     if (!observeSun_.get())
         return false;
     return observeSunExpiryUnixHour_.get() > unixHourNow();
@@ -99,12 +105,15 @@ bool CatalogSettings::enableObserveSun()
 
 void CatalogSettings::setEnableObserveSun(bool on)
 {
-    if (on == enableObserveSun())
-        return;
-    observeSun_.set(on);
-    // Switching off keeps the stored expiry: the flag alone ends it.
-    if (on)
-        observeSunExpiryUnixHour_.set(unixHourNow() + kSunPermissionHours);
+    {
+        std::lock_guard<std::mutex> lock(sunMutex_);
+        if (on == enableObserveSunLocked())
+            return;
+        observeSun_.set(on);
+        // Switching off keeps the stored expiry: the flag alone ends it.
+        if (on)
+            observeSunExpiryUnixHour_.set(unixHourNow() + kSunPermissionHours);
+    }
     notify();
 }
 

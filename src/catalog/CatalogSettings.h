@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "astro/AltRange.h"
 #include "astro/IAstroCalc.h"
@@ -50,6 +51,7 @@ private:
     void notify();
     // Whole hours since 1970 by the clock.
     int unixHourNow() const;
+    bool enableObserveSunLocked();
     double altitudeOf(U_ASTRO_COORD raDecNow, const Nullable<U_ASTRO_COORD>& azAlt) const;
     bool setVmag(KVCachedValue<double>& setting, float vmag);
 
@@ -64,6 +66,9 @@ private:
     KVCachedValue<double> maxStarVmag_;  // held as float
     KVCachedValue<double> maxDsoVmag_;   // held as float
     KVCachedValue<bool> enableAltRangeViewFilter_;
+    // The mount asks for the Sun permission from the thread that starts a
+    // Go-To; the two values below are read and written under this lock.
+    std::mutex sunMutex_;
     KVCachedValue<bool> observeSun_;
     KVCachedValue<int> observeSunExpiryUnixHour_;
 };

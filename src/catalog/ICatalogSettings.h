@@ -4,17 +4,20 @@
 
 #include "astro/AstroObj.h"
 #include "catalog/CatalogSortOrder.h"
-#include "catalog/SlewToProhibition.h"
 #include "core/CallbackList.h"
 #include "core/Nullable.h"
 #include "core/U_ASTRO_COORD.h"
+#include "mount/SlewToProhibition.h"
+#include "mount/object/IObserveSunPermission.h"
 
 namespace Telk {
 
 // The user's catalogue choices ("inj_catalogSettings"), and the two
 // questions every shown object is asked: is it hidden from the lists, and
 // would a Go-To to it be refused. Main thread.
-class ICatalogSettings : public QObject {
+// The Sun permission is also what the mount's Sun guard asks before every
+// Go-To.
+class ICatalogSettings : public QObject, public IObserveSunPermission {
     Q_OBJECT
     Q_PROPERTY(Telk::CatalogSortOrder_::E sortOrder READ sortOrder WRITE setSortOrder NOTIFY settingsChanged_q)
     Q_PROPERTY(bool enableVmagFilter READ enableVmagFilter WRITE setEnableVmagFilter NOTIFY settingsChanged_q)
@@ -41,7 +44,8 @@ public:
     virtual bool enableAltRangeViewFilter() = 0;
     virtual void setEnableAltRangeViewFilter(bool on) = 0;
     // The user's permission to point near the Sun; it lapses by itself.
-    virtual bool enableObserveSun() = 0;
+    // Thread-safe.
+    bool enableObserveSun() override = 0;
     virtual void setEnableObserveSun(bool on) = 0;
 
     // Whether the filters hide the object from a list. azAlt, when given,

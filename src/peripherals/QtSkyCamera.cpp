@@ -94,11 +94,18 @@ void QtSkyCamera::setActive_assume(bool on)
         return;
     }
 
-    if (!session_) {
-        session_ = std::make_unique<QMediaCaptureSession>();
+    if (!camera_) {
         camera_ = std::make_unique<QCamera>(device_);
         settings_ = std::make_shared<QtCameraSettings>(camera_.get(), store_);
         connect(camera_.get(), &QCamera::activeChanged, this, &QtSkyCamera::cameraActiveChanged);
+    }
+    // Without a camera device there is nothing to capture from. The media
+    // backend would build its pipeline around a stand-in source anyway, and
+    // that pipeline was seen to deadlock while being set up under load.
+    if (device_.isNull())
+        return;
+    if (!session_) {
+        session_ = std::make_unique<QMediaCaptureSession>();
         session_->setCamera(camera_.get());
 
         capture_ = std::make_unique<QImageCapture>();

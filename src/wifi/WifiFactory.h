@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wifi/IWifiFactory.h"
+#include "mount/connect/IWifiFactory.h"
 
 namespace Telk {
 

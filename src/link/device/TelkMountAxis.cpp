@@ -72,9 +72,11 @@ Nullable<double> TelkMountAxis::lastTrackingSpeedRps(AXISID axis)
     return lastTrackingSpeedRps_[axis];
 }
 
+// Only records the rate: nothing is sent, so the motion listeners (the park
+// watch) are not told. A stop task records 0 right after parking, which
+// must not undo the park.
 void TelkMountAxis::setLastTrackingSpeedRps(AXISID axis, double rps)
 {
-    beforeMotion();
     std::lock_guard<std::mutex> lock(mutex_);
     lastTrackingSpeedRps_[axis] = rps;
     lastSpeed_[axis] = rps;

@@ -10,6 +10,8 @@ enum MountAttributeBit : int {
     ATTR_DUAL_ENCODER = 0,  // dual encoder present
     ATTR_PPEC = 1,          // periodic-error correction supported
     ATTR_AXIS_INDEX = 2,    // axis index (home position sensor) present
+    ATTR_DUAL_MODE = 3,     // the mount runs in either equatorial or altazimuth mode
+    ATTR_POLAR_SCOPE_LED = 4,  // polar-scope illuminator present
 };
 
 // Extended status from the same inquiry: d1 bits 0 and 1.

@@ -355,6 +355,22 @@ TEST(TelkMountAxis, PositionReadsAndWrites)
     }
 }
 
+// The motion listeners (the park watch) hear of commands that move an axis
+// or set its position. Recording a tracking rate sends nothing: a stop task
+// records 0 right after a park, which must leave the park in place.
+TEST(TelkMountAxis, RecordingATrackingRateIsNoMotion)
+{
+    Rig rig(kOldFirmware);
+    int motions = 0;
+    rig.axis->beforeMotion.append([&] { ++motions; });
+    rig.axis->setLastTrackingSpeedRps(AXIS1, 0.0);
+    rig.axis->setLastTrackingSpeedRps(AXIS2, 7.3e-5);
+    EXPECT_EQ(motions, 0);
+    EXPECT_TRUE(rig.conv->frames().empty());
+    ASSERT_TRUE(rig.axis->setAxisPosition(AXIS2, 0.1).ok());
+    EXPECT_EQ(motions, 1);
+}
+
 TEST(TelkMountAxis, PositionRangeAndAxisIndex)
 {
     const double radPerStep = FakeTelkDevice::kTwoPi / 4096000;

@@ -4,66 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "PointingTestSupport.h"
-#include "astro/FakeAstroCalc.h"
-#include "astro/Location2.h"
-#include "common/MemoryKVStore.h"
-#include "pointing/model/Alignment.h"
-#include "pointing/store/AlignmentDataContainer.h"
-#include "pointing/store/PerMountData.h"
+#include "PointingRig.h"
 
 using namespace Telk;
 using namespace pointingtest;
 
 namespace {
 
-class RecordingMessages : public IShortMessageSink {
-public:
-    std::vector<std::string> texts;
-    void showShortMessage(const char* text) override { texts.emplace_back(text); }
-};
+const MountIdentity kMount = kEqMount;
 
-// Formats an azimuth/altitude as "az/alt" in degrees; nothing else is used.
-class FakeFormat : public IAstroFormat {
-public:
-    std::string azAlt_0(U_ASTRO_COORD c) const override
-    {
-        return std::to_string(int(std::lround(toDeg(c.coord1)))) + "/" + std::to_string(int(std::lround(toDeg(c.coord2))));
-    }
-    std::string hour_00am(double) const override { return {}; }
-    std::string time_000(const std::tm&) const override { return {}; }
-    std::string time_000tz(const std::tm&) const override { return {}; }
-    std::string pscopePos_00(double) const override { return {}; }
-    std::string vmag(float) const override { return {}; }
-    std::string rad_deg00(double) const override { return {}; }
-    std::string ha_01(double) const override { return {}; }
-    std::string ha_000(double) const override { return {}; }
-    std::string haDec_000(U_ASTRO_COORD) const override { return {}; }
-    std::string azAlt_00(U_ASTRO_COORD) const override { return {}; }
-    std::string azAlt_000(U_ASTRO_COORD) const override { return {}; }
-    std::string axis_000(U_ASTRO_COORD) const override { return {}; }
-    std::string longitude_00(double) const override { return {}; }
-    std::string latitude_00(double) const override { return {}; }
-};
-
-const MountIdentity kMount{{0x03, 0x10, 0x21}, MountMode_::EQ, 3};
-
-struct Rig {
-    std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
-    std::shared_ptr<Location2> location = std::make_shared<Location2>(store);
-    std::shared_ptr<PerMountData> perMount = std::make_shared<PerMountData>(store);
-    std::shared_ptr<Nullable<ALIGNMENT_DATA>> model = std::make_shared<Nullable<ALIGNMENT_DATA>>();
-    std::shared_ptr<Alignment> alignment = std::make_shared<Alignment>(model, nullptr);
-    std::shared_ptr<RecordingMessages> messages = std::make_shared<RecordingMessages>();
-    std::shared_ptr<AlignmentDataContainer> container;
-
-    explicit Rig(const CLocation& here = at(48.0, -11.0))
-    {
-        location->setLocation(here);
-        container = std::make_shared<AlignmentDataContainer>(location, perMount, model, alignment, messages,
-                                                             std::make_shared<astrotest::FakeAstroCalc>(),
-                                                             std::make_shared<FakeFormat>());
-    }
+struct Rig : PointingRig {
+    using PointingRig::PointingRig;
 
     // A two-star model of kMount made at `where`, in the store.
     void storeModelMadeAt(const CLocation& where)

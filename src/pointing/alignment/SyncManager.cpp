@@ -1,0 +1,226 @@
+#include "pointing/alignment/SyncManager.h"
+
+#include <algorithm>
+
+#include "core/MzLog.h"
+
+namespace Telk {
+
+SyncManager::SyncManager(std::shared_ptr<PaeSampleList> paeSamples, std::shared_ptr<IAligner> aligner,
+                         std::shared_ptr<IAlignment> alignment, std::shared_ptr<IAlignmentDataContainer> container,
+                         std::shared_ptr<IAlignIterator> iterator, std::shared_ptr<IAstroCalc> astroCalc,
+                         QObject* parent)
+    : ISyncManager(parent),
+      paeSamples_(std::move(paeSamples)),
+      aligner_(std::move(aligner)),
+      alignment_(std::move(alignment)),
+      container_(std::move(container)),
+      iterator_(std::move(iterator)),
+      astroCalc_(std::move(astroCalc))
+{
+    storeHandle_ = container_->changed.append([this] { onStoreChanged(); });
+}
+
+SyncManager::~SyncManager() { container_->changed.remove(storeHandle_); }
+
+bool SyncManager::addSyncTo(const AlignSamplePair& pair) { return add_internal(pair, {}); }
+
+bool SyncManager::addAlign(const AlignSamplePair& pair, unsigned count) { return add_internal(pair, count); }
+
+bool SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> count)
+{
+    SyncSamples s = container_->syncSamples();
+    s.samples.push_back(pair);
+    bool keepModel = false;
+    if (count) {
+        const std::size_t n = std::min<std::size_t>(count.value(), s.samples.size());
+        s.alignIndexes.clear();
+        for (std::size_t i = s.samples.size() - n; i < s.samples.size(); ++i)
+            s.alignIndexes.push_back(i);
+    } else {
+        s.alignIndexes = findAlignIndexes(s.samples);
+        keepModel = s.alignIndexes.empty();
+    }
+    return apply(std::move(s), keepModel);
+}
+
+void SyncManager::storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
+{
+    busy_ = true;
+    try {
+        container_->setAlignmentData(ad, std::move(samples));
+    } catch (...) {
+        busy_ = false;
+        throw;
+    }
+    busy_ = false;
+}
+
+bool SyncManager::apply(SyncSamples&& s, bool keepModel)
+{
+    Nullable<ALIGNMENT_DATA> record;
+    if (keepModel) {
+        // A sync before any model exists has nothing to keep: refused.
+        if (!container_->hasAlignmentData()) {
+            MzLog("%s: no model to keep", "apply");
+            return false;
+        }
+        record = container_->alignmentData();
+    } else {
+        const std::vector<AlignSamplePair> list = s.alignList();
+        switch (list.size()) {
+        case 0:
+            storeWhileBusy(nullptr, std::move(s));
+            update_paeSampleList(false);
+            return true;
+        case 1:
+            record = aligner_->align1(list[0]);
+            break;
+        case 2:
+            record = aligner_->align2(list[0], list[1]);
+            break;
+        case 3:
+            record = aligner_->align3(list[0], list[1], list[2]);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!record) {
+        MzLog("%s: passing to aligner failed", "apply");
+        return false;
+    }
+    storeWhileBusy(&record.value(), std::move(s));
+    update_paeSampleList(keepModel);
+    return true;
+}
+
+PaeSample SyncManager::toPaeSample(const AlignSamplePair& pair, bool isAlign)
+{
+    PaeSample p;
+    p.x = pair.axis.coord1;
+    p.y = pair.axis.coord2;
+    if (!isAlign) {
+        const U_ASTRO_COORD m = alignment_->toMAAligned_Template(pair.observed, pair.axis);
+        p.d1 = m.coord1 - pair.axis.coord1;
+        p.d2 = m.coord2 - pair.axis.coord2;
+    }
+    return p;
+}
+
+void SyncManager::update_paeSampleList(bool appendLast)
+{
+    const SyncSamples& s = container_->syncSamples();
+    if (appendLast) {
+        if (!s.samples.empty())
+            paeSamples_->push_back(toPaeSample(s.samples.back(), false));
+        return;
+    }
+    std::vector<PaeSample> all;
+    all.reserve(s.samples.size());
+    for (std::size_t i = 0; i < s.samples.size(); ++i)
+        all.push_back(toPaeSample(s.samples[i], s.isAlignIndex(i)));
+    paeSamples_->write(std::move(all));
+}
+
+void SyncManager::update_alignIterator(const std::vector<AlignSamplePair>& samples,
+                                       const std::vector<std::size_t>* preset)
+{
+    std::vector<AlignStar_Ground> stars;
+    stars.reserve(samples.size());
+    for (const AlignSamplePair& s : samples) {
+        const U_ASTRO_COORD azAlt = astroCalc_->haDecToAzAlt(s.observed);
+        stars.push_back({s.observed.coord1, s.observed.coord2, azAlt.coord1, azAlt.coord2});
+    }
+    iterator_->reset(stars, preset);
+}
+
+std::vector<std::size_t> SyncManager::findAlignIndexes(const std::vector<AlignSamplePair>& samples)
+{
+    update_alignIterator(samples, nullptr);
+    iterator_->next();
+    return iterator_->values();
+}
+
+void SyncManager::removeSample(std::size_t index)
+{
+    SyncSamples s = container_->syncSamples();
+    if (index >= s.samples.size())
+        return;
+    const bool wasAlign = s.isAlignIndex(index);
+    s.samples.erase(s.samples.begin() + static_cast<std::ptrdiff_t>(index));
+    if (wasAlign) {
+        s.alignIndexes = findAlignIndexes(s.samples);
+    } else {
+        for (std::size_t& ix : s.alignIndexes)
+            if (ix > index)
+                --ix;
+    }
+    apply(std::move(s), false);
+}
+
+void SyncManager::removeLastSample()
+{
+    const std::size_t n = container_->syncSamples().samples.size();
+    if (n > 0)
+        removeSample(n - 1);
+}
+
+void SyncManager::clearSamples() { apply(SyncSamples(), false); }
+
+void SyncManager::changeAlign()
+{
+    if (!container_->hasAlignmentData())
+        return;
+    SyncSamples s = container_->syncSamples();
+    if (iterator_->next())
+        s.alignIndexes = iterator_->values();
+    else
+        s.alignIndexes = findAlignIndexes(s.samples);
+    apply(std::move(s), false);
+}
+
+bool SyncManager::updateSamples(std::function<void(SyncSamples&)> edit)
+{
+    SyncSamples s = container_->syncSamples();
+    edit(s);
+    return apply(std::move(s), false);
+}
+
+std::vector<std::size_t> SyncManager::findSamplesIndexs(const std::string& name)
+{
+    std::vector<std::size_t> out;
+    const std::vector<AlignSamplePair>& samples = container_->syncSamples().samples;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (samples[i].name == name)
+            out.push_back(i);
+    return out;
+}
+
+int SyncManager::minimumQuality() { return iterator_->minimumQuality(); }
+
+void SyncManager::setMinimumQuality(int q)
+{
+    if (iterator_->minimumQuality() == q)
+        return;
+    iterator_->setMinimumQuality(static_cast<std::int8_t>(q));
+    if (container_->hasAlignmentData()) {
+        SyncSamples s = container_->syncSamples();
+        s.alignIndexes = findAlignIndexes(s.samples);
+        apply(std::move(s), false);
+    }
+    emit valueChanged();
+}
+
+void SyncManager::onStoreChanged()
+{
+    if (busy_)
+        return;
+    update_paeSampleList(false);
+    if (iterator_) {
+        const SyncSamples& s = container_->syncSamples();
+        update_alignIterator(s.samples, &s.alignIndexes);
+    }
+}
+
+}  // namespace Telk

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "AlignmentRig.h"
+
+using namespace Telk;
+using namespace pointingtest;
+
+namespace {
+
+const double k10Arcsec = arcmin(10.0 / 60.0);
+
+double maxCheckError(std::mt19937& rng, const SyntheticSky& sky, const ALIGNMENT_DATA& model, int count = 100)
+{
+    double worst = 0;
+    for (int i = 0; i < count; ++i)
+        worst = std::max(worst, sky.skyError(model, sky.randomStar(rng, deg(5), deg(85))));
+    return worst;
+}
+
+struct Place { MountMode_::E mode; double lat; };
+const Place kPlaces[] = {{MountMode_::EQ, 40}, {MountMode_::EQ, -33}, {MountMode_::AZ, 50}};
+
+}  // namespace
+
+TEST(Aligner, TwoStarsRecoverTheIndexErrorAndPredictTheSky)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> id(-deg(1), deg(1));
+    for (const Place& p : kPlaces) {
+        AlignerRig rig(p.mode, at(p.lat));
+        for (int trial = 0; trial < 20; ++trial) {
+            const SyntheticSky sky = SyntheticSky::random(rng, p.mode, at(p.lat), id(rng), 0, 0);
+            const std::vector<U_ASTRO_COORD> stars = rig.chooseStars(rng, sky, 2);
+            const Nullable<ALIGNMENT_DATA> model = rig.aligner->align2(sky.sample(stars[0]), sky.sample(stars[1]));
+            ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+            EXPECT_NEAR(model.value().ID, sky.truth().ID, 1e-10);
+            EXPECT_LT(maxCheckError(rng, sky, model.value()), 1e-9);
+            EXPECT_EQ(model.value().alignMethod.value(), 2);
+            EXPECT_EQ(model.value().alignTime.value(), 1700000000000LL);
+            EXPECT_EQ(model.value().quality, 0);
+        }
+    }
+}
+
+TEST(Aligner, ThreeStarsRecoverIndexAndCollimation)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> id(-deg(1), deg(1)), ch(-arcmin(30), arcmin(30));
+    for (const Place& p : kPlaces) {
+        AlignerRig rig(p.mode, at(p.lat));
+        const double np = arcmin(3);
+        rig.setCurrentTerms(0, np);  // NP is kept from the model in force
+        for (int trial = 0; trial < 20; ++trial) {
+            const SyntheticSky sky = SyntheticSky::random(rng, p.mode, at(p.lat), id(rng), ch(rng), np);
+            const std::vector<U_ASTRO_COORD> st = rig.chooseStars(rng, sky, 3);
+            const Nullable<ALIGNMENT_DATA> model =
+                rig.aligner->align3(sky.sample(st[0]), sky.sample(st[1]), sky.sample(st[2]));
+            ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+            EXPECT_NEAR(model.value().ID, sky.truth().ID, k10Arcsec);
+            EXPECT_NEAR(model.value().CH, sky.truth().CH, k10Arcsec);
+            EXPECT_NEAR(model.value().NP, np, 1e-15);
+            EXPECT_LE(rig.aligner->lastIterations(), Aligner::kMaxIterations + 50);
+            EXPECT_EQ(model.value().alignMethod.value(), 3);
+        }
+    }
+}
+
+TEST(Aligner, ThreeNoisyStarsStillGiveAModel)
+{
+    // 30" of reading error: three stars then over-determine ID and CH and
+    // the third cannot be met exactly; the solve must not refuse for that.
+    std::mt19937 rng(17);
+    std::normal_distribution<double> noise(0.0, arcmin(0.5));
+    std::uniform_real_distribution<double> id(-deg(1), deg(1)), ch(-arcmin(30), arcmin(30));
+    AlignerRig rig(MountMode_::EQ, at(40));
+    for (int trial = 0; trial < 20; ++trial) {
+        const SyntheticSky sky = SyntheticSky::random(rng, MountMode_::EQ, at(40), id(rng), ch(rng), 0);
+        std::vector<AlignSamplePair> s;
+        for (const U_ASTRO_COORD& star : rig.chooseStars(rng, sky, 3)) {
+            s.push_back(sky.sample(star));
+            s.back().axis.coord1 += noise(rng);
+            s.back().axis.coord2 += noise(rng);
+        }
+        const Nullable<ALIGNMENT_DATA> model = rig.aligner->align3(s[0], s[1], s[2]);
+        ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+        EXPECT_LT(maxCheckError(rng, sky, model.value()), deg(1));
+    }
+}
+
+TEST(Aligner, ThreeStarsWhereTheAlternationSwings)
+{
+    // Stars for which alternating ID and CH swings instead of settling.
+    AlignerRig rig(MountMode_::EQ, at(40));
+    const SyntheticSky sky(MountMode_::EQ, at(40), CMatrix::DiagMatrix(1.0), deg(0.5), deg(0.2), 0);
+    const Nullable<ALIGNMENT_DATA> model = rig.aligner->align3(
+        sky.sample({deg(-60), deg(60)}), sky.sample({deg(-20), deg(-10)}), sky.sample({deg(-100), deg(20)}));
+    ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+    EXPECT_NEAR(model.value().ID, deg(0.5), 1e-9);
+    EXPECT_NEAR(model.value().CH, deg(0.2), 1e-9);
+}
+
+TEST(Aligner, OneStarTurnsAboutAxisOneAndKeepsTheTerms)
+{
+    for (const Place& p : kPlaces) {
+        AlignerRig rig(p.mode, at(p.lat));
+        rig.setCurrentTerms(arcmin(4), arcmin(-2));
+        // A mount whose only errors are its axis-1 zero and the index error:
+        // what one star can fix.
+        const SyntheticSky sky(p.mode, at(p.lat), rotation(2, deg(7)), deg(0.3), arcmin(4), arcmin(-2));
+        const Nullable<ALIGNMENT_DATA> model = rig.aligner->align1(sky.sample({deg(-30), deg(25)}));
+        ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+        EXPECT_NEAR(model.value().ID, deg(0.3), 1e-12);
+        EXPECT_NEAR(model.value().CH, arcmin(4), 1e-15);
+        EXPECT_NEAR(model.value().NP, arcmin(-2), 1e-15);
+        std::mt19937 rng(3);
+        EXPECT_LT(maxCheckError(rng, sky, model.value()), 1e-9);
+        EXPECT_EQ(model.value().alignMethod.value(), 1);
+    }
+}
+
+TEST(Aligner, PierSideComesFromTheReading)
+{
+    // Just west of the meridian, read on the east side: Auto would take the
+    // other side and make an index error of about 120 deg.
+    AlignerRig rig(MountMode_::EQ, at(40));
+    const SyntheticSky sky(MountMode_::EQ, at(40), rotation(2, deg(3)), deg(0.2), 0, 0);
+    const AlignSamplePair nearMeridian = sky.sample({deg(0.5), deg(30)}, FlippingMode_::No);
+    Nullable<ALIGNMENT_DATA> model = rig.aligner->align1(nearMeridian);
+    ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+    EXPECT_NEAR(model.value().ID, deg(0.2), 1e-12);
+
+    model = rig.aligner->align2(nearMeridian, sky.sample({deg(-40), deg(70)}, FlippingMode_::Yes));
+    ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+    EXPECT_NEAR(model.value().ID, deg(0.2), 1e-10);
+    std::mt19937 rng(9);
+    EXPECT_LT(maxCheckError(rng, sky, model.value()), 1e-9);
+}
+
+TEST(Aligner, DegenerateInputGivesNoModel)
+{
+    AlignerRig rig(MountMode_::EQ, at(40));
+    const SyntheticSky sky(MountMode_::EQ, at(40), rotation(1, deg(1)), deg(0.4), arcmin(10), 0);
+    const AlignSamplePair a = sky.sample({deg(-40), deg(30)});
+    const AlignSamplePair b = sky.sample({deg(-100), deg(60)});
+    const AlignSamplePair c = sky.sample({deg(50), deg(10)});
+    AlignSamplePair nanReading = b;
+    nanReading.axis.coord1 = std::nan("");
+    AlignSamplePair infSky = b;
+    infSky.observed.coord2 = INFINITY;
+    AlignSamplePair sameAxisOne = c;  // another star read at a's axis 1
+    sameAxisOne.axis.coord1 = a.axis.coord1;
+
+    struct Case { const char* what; std::vector<AlignSamplePair> stars; AlignOutcome_::E why; };
+    const Case cases[] = {
+        {"one star, NaN reading", {nanReading}, AlignOutcome_::NonFiniteReading},
+        {"two stars, infinite declination", {a, infSky}, AlignOutcome_::NonFiniteReading},
+        {"one star at the pole", {sky.sample({deg(10), deg(89.999999)})}, AlignOutcome_::NearPole},
+        {"same star twice", {a, a}, AlignOutcome_::StarsTooClose},
+        {"two stars 3 deg apart", {a, sky.sample({deg(-43), deg(31)})}, AlignOutcome_::StarsTooClose},
+        {"two stars nearly opposite", {sky.sample({deg(-89), deg(1)}), sky.sample({deg(90), deg(-1)})},
+         AlignOutcome_::StarsOpposite},
+        {"three stars, one repeated", {a, b, a}, AlignOutcome_::StarsTooClose},
+        {"equal axis-1 readings", {a, sameAxisOne}, AlignOutcome_::NoSolution},
+    };
+    for (const Case& cs : cases) {
+        Nullable<ALIGNMENT_DATA> model;
+        if (cs.stars.size() == 1)
+            model = rig.aligner->align1(cs.stars[0]);
+        else if (cs.stars.size() == 2)
+            model = rig.aligner->align2(cs.stars[0], cs.stars[1]);
+        else
+            model = rig.aligner->align3(cs.stars[0], cs.stars[1], cs.stars[2]);
+        EXPECT_FALSE(model.hasValue()) << cs.what;
+        EXPECT_EQ(rig.aligner->lastOutcome(), cs.why) << cs.what << ": " << alignOutcomeText(rig.aligner->lastOutcome());
+    }
+}
+
+TEST(Aligner, CollimationNeedsStarsOfDifferentAxisTwo)
+{
+    // All three on the celestial equator: CH shifts every axis 1 alike and
+    // no separation shows it.
+    AlignerRig rig(MountMode_::EQ, at(40));
+    const SyntheticSky sky(MountMode_::EQ, at(40), CMatrix::DiagMatrix(1.0), deg(0.3), arcmin(10), 0);
+    const Nullable<ALIGNMENT_DATA> model =
+        rig.aligner->align3(sky.sample({deg(-70), 0}), sky.sample({deg(-20), 0}), sky.sample({deg(40), 0}));
+    EXPECT_FALSE(model.hasValue());
+    EXPECT_NE(rig.aligner->lastOutcome(), AlignOutcome_::Ok);
+}
+
+TEST(Aligner, WorkingModelStartsFromTheMountsDefault)
+{
+    AlignerRig rig(MountMode_::AZ, at(40));
+    ALIGNMENT_DATA start;
+    rig.aligner->_InitializeMountForAlignment(start, 0.1, 0.2, 0.3);
+    EXPECT_EQ(start.T, DefaultAlignmentData::makeDefault(MountMode_::AZ, at(40)).T);
+    EXPECT_EQ(start.mountMode.value(), MountMode_::AZ);
+    EXPECT_EQ(start.ID, 0.1);
+    EXPECT_EQ(start.CH, 0.2);
+    EXPECT_EQ(start.NP, 0.3);
+}

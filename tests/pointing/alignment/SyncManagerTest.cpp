@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <functional>
+
+#include "AlignmentRig.h"
+#include "common/LogCapture.h"
+#include "pointing/alignment/AlignIterator.h"
+#include "pointing/alignment/SyncManager.h"
+
+using namespace Telk;
+using namespace pointingtest;
+
+namespace {
+
+struct SyncRig : AlignerRig {
+    std::shared_ptr<PaeSampleList> pae = std::make_shared<PaeSampleList>();
+    std::shared_ptr<AlignIterator> iterator = std::make_shared<AlignIterator>(rater);
+    std::shared_ptr<SyncManager> sync;
+    // A tilted mount with an index error (no CH or NP: the one- and
+    // two-star fits are exact).
+    SyntheticSky sky{MountMode_::EQ, at(40), rotation(1, deg(1.5)), deg(0.4), 0, 0};
+
+    SyncRig() : AlignerRig(MountMode_::EQ, at(40))
+    {
+        sync = std::make_shared<SyncManager>(pae, aligner, alignment, container, iterator, astroCalc);
+    }
+
+    AlignSamplePair star(double haDeg, double decDeg, const char* name = "")
+    {
+        AlignSamplePair s = sky.sample({deg(haDeg), deg(decDeg)});
+        s.name = name;
+        return s;
+    }
+    const SyncSamples& samples() { return container->syncSamples(); }
+    bool zeroAt(std::size_t i) { return pae->samples().at(i).d1 == 0 && pae->samples().at(i).d2 == 0; }
+};
+
+}  // namespace
+
+TEST(SyncManager, AlignmentStepsFitOneTwoThreeStars)
+{
+    SyncRig r;
+    ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+    EXPECT_EQ(r.samples().alignIndexes, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(r.container->alignedStarCount(), 1);
+    ASSERT_EQ(r.pae->samples().size(), 1u);
+    EXPECT_TRUE(r.zeroAt(0));
+
+    ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60, "Deneb"), 2));
+    EXPECT_EQ(r.samples().alignIndexes, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(r.container->alignedStarCount(), 2);
+    EXPECT_NEAR(r.container->alignmentData().ID, deg(0.4), 1e-10);
+
+    ASSERT_TRUE(r.sync->addAlign(r.star(50, 30, "Vega"), 3));
+    EXPECT_EQ(r.samples().alignIndexes, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(r.container->alignedStarCount(), 3);
+    ASSERT_EQ(r.pae->samples().size(), 3u);
+    EXPECT_TRUE(r.zeroAt(0) && r.zeroAt(1) && r.zeroAt(2));
+    // The model and samples are stored for the mount.
+    EXPECT_EQ(r.perMount->alignmentData().value().samples.samples.size(), 3u);
+}
+
+TEST(SyncManager, SyncWithoutAcceptableStarsKeepsTheModel)
+{
+    SyncRig r;
+    // Low stars pass no rating: the sync cannot choose an alignment.
+    ASSERT_TRUE(r.sync->addAlign(r.star(-70, -35, "Low 1"), 1));
+    const ALIGNMENT_DATA before = r.container->alignmentData();
+    const PaeSample first = r.pae->samples().at(0);
+    ASSERT_TRUE(r.sync->addSyncTo(r.star(60, -38, "Low 2")));
+    EXPECT_EQ(r.container->alignmentData(), before);
+    EXPECT_EQ(r.samples().samples.size(), 2u);
+    EXPECT_TRUE(r.samples().alignIndexes.empty());
+    ASSERT_EQ(r.pae->samples().size(), 2u);
+    EXPECT_EQ(r.pae->samples()[0].d1, first.d1);
+    // The appended correction maps the reading to where the model puts it.
+    const AlignSamplePair& s = r.samples().samples[1];
+    const U_ASTRO_COORD m = r.alignment->toMAAligned_Template(s.observed, s.axis);
+    EXPECT_EQ(r.pae->samples()[1].d1, m.coord1 - s.axis.coord1);
+    EXPECT_EQ(r.pae->samples()[1].d2, m.coord2 - s.axis.coord2);
+    EXPECT_NE(r.pae->samples()[1].d1, 0.0);
+}
+
+TEST(SyncManager, SyncWithAcceptableStarsRefits)
+{
+    SyncRig r;
+    ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20), 1));
+    ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60), 1));
+    ASSERT_TRUE(r.sync->addSyncTo(r.star(-90, 50)));
+    const std::vector<std::size_t> chosen = r.samples().alignIndexes;
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(r.container->alignedStarCount(), int(chosen.size()));
+    ASSERT_EQ(r.pae->samples().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(r.zeroAt(i), r.samples().isAlignIndex(i)) << i;
+}
+
+TEST(SyncManager, RemovingSamples)
+{
+    SyncRig r;
+    r.sync->removeLastSample();  // nothing to remove
+    EXPECT_TRUE(r.samples().samples.empty());
+    ASSERT_TRUE(r.sync->addAlign(r.star(30, 10, "sync"), 1));
+    ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "a"), 1));
+    ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60, "b"), 2));
+    ASSERT_EQ(r.samples().alignIndexes, (std::vector<std::size_t>{1, 2}));
+    const double id = r.container->alignmentData().ID;
+
+    QSignalSpy changed(r.container.get(), &IAlignmentDataContainer::valueChanged);
+    r.sync->removeSample(7);  // out of range: ignored
+    EXPECT_EQ(changed.count(), 0);
+    r.sync->removeSample(0);
+    EXPECT_EQ(r.samples().alignIndexes, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(r.samples().samples[0].name, "a");
+    EXPECT_EQ(r.container->alignedStarCount(), 2);
+    EXPECT_NEAR(r.container->alignmentData().ID, id, 1e-12);
+
+    r.sync->removeLastSample();
+    EXPECT_EQ(r.samples().samples.size(), 1u);
+    r.sync->clearSamples();
+    EXPECT_TRUE(r.samples().samples.empty());
+    EXPECT_TRUE(r.pae->samples().empty());
+    EXPECT_EQ(r.container->alignedStarCount(), 0);
+}
+
+TEST(SyncManager, NextChoiceAndMinimumQuality)
+{
+    // No model yet: changeAlign does nothing.
+    PointingRig bare;
+    auto pae = std::make_shared<PaeSampleList>();
+    auto rater = std::make_shared<AlignStarRater>(std::make_shared<MountModeContainer>(bare.perMount));
+    auto aligner = std::make_shared<Aligner>(bare.container, bare.perMount, bare.location, std::make_shared<FixedClock>());
+    SyncManager idle(pae, aligner, bare.alignment, bare.container, std::make_shared<AlignIterator>(rater), bare.astroCalc);
+    idle.changeAlign();
+    EXPECT_FALSE(bare.container->hasAlignmentData());
+
+    SyncRig r;
+    ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20), 1));
+    ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60), 1));
+    ASSERT_TRUE(r.sync->addSyncTo(r.star(-90, 50)));
+    const std::vector<std::size_t> first = r.samples().alignIndexes;
+    r.sync->changeAlign();
+    EXPECT_NE(r.samples().alignIndexes, first);
+
+    QSignalSpy changed(r.sync.get(), &SyncManager::valueChanged);
+    r.sync->setMinimumQuality(4);
+    EXPECT_EQ(changed.count(), 0);
+    r.sync->setProperty("minimumQuality", 3);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(r.iterator->minimumQuality(), 3);
+}
+
+TEST(SyncManager, RefusedFitStoresNothing)
+{
+    SyncRig r;
+    ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20), 1));
+    AlignSamplePair broken = r.star(-20, 60);
+    broken.axis.coord2 = std::nan("");
+    Telk::Test::LogCapture log;
+    QSignalSpy changed(r.container.get(), &IAlignmentDataContainer::valueChanged);
+    EXPECT_FALSE(r.sync->addAlign(broken, 2));
+    EXPECT_TRUE(log.contains("apply: passing to aligner failed"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(r.samples().samples.size(), 1u);
+    EXPECT_EQ(r.container->alignedStarCount(), 1);
+    EXPECT_THROW(r.sync->updateSamples(std::function<void(SyncSamples&)>()), std::bad_function_call);
+}
+
+TEST(SyncManager, FollowsChangesMadeElsewhere)
+{
+    SyncRig r;
+    ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Vega"), 1));
+    ASSERT_TRUE(r.sync->addSyncTo(r.star(-20, 60, "Vega")));
+    EXPECT_EQ(r.sync->findSamplesIndexs("Vega"), (std::vector<std::size_t>{0, 1}));
+    EXPECT_TRUE(r.sync->findSamplesIndexs("vega").empty());
+    // Another part of the system resets the model: the corrections follow.
+    r.container->reset();
+    EXPECT_TRUE(r.pae->samples().empty());
+}
