@@ -36,6 +36,7 @@ TEST(MzaArgumentTest, OneTextCanBeSeveralTypes)
         {"5.5", false, false, true},     {"", false, false, false},
         {"abc", false, false, false},    {"3000000000", false, true, true},
         {"1e3", false, false, true},     {"5x", false, false, false},
+        {"nan", false, false, false},    {"-inf", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -198,8 +199,9 @@ TEST(MzaServerTest, AnswersOfCommandsThatDoNotTouchTheMount)
         {"TargetDeclinationGet", "Ok,TargetDeclinationGet,-20.25"},
         {"TargetDeclinationSet,x", "Error,TargetDeclinationSet"},
         // A target that is not a number never reaches the mount.
-        {"TargetDeclinationSet,nan", "InvalidValue,TargetDeclinationSet"},
-        {"TargetRightAscensionSet,inf", "InvalidValue,TargetRightAscensionSet"},
+        {"TargetDeclinationSet,nan", "Error,TargetDeclinationSet"},
+        {"TargetRightAscensionSet,inf", "Error,TargetRightAscensionSet"},
+        {"TargetRightAscensionSet,1e999", "Error,TargetRightAscensionSet"},
         {"TargetDeclinationGet", "Ok,TargetDeclinationGet,-20.25"},
     };
     for (const Case& c : cases) {
