@@ -33,6 +33,9 @@ public:
     // Nullable" when the rate is empty), altazimuth tracking for any other
     // mode.
     virtual std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E mode, const TrackingParam& param) = 0;
+    // Home search of both axes; the second axis ends `decOffsetRad` past its
+    // index.
+    virtual std::shared_ptr<IMountTask> makeAutoHomeTask(double decOffsetRad) = 0;
     virtual std::shared_ptr<IMountTask> makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,
                                                            unsigned durationMs) = 0;
     // Following a trail whose times count from `timeBaseUnixMs`; progress is

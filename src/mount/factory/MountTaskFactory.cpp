@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "mount/tasks/AutoAlignTask.h"
-
+#include "mount/tasks/AutoHomeTask.h"
+#include "mount/tasks/AxisAutoHomeTask.h"
 #include "mount/tasks/AxisSlewTask.h"
 #include "mount/tasks/AxisStopTask.h"
 #include "mount/tasks/EQTrackingTask.h"
@@ -54,6 +55,15 @@ std::pair<std::shared_ptr<AZTrackingTask>, std::shared_ptr<TrackingParam>> Mount
                                                  services_.location, services_.astroCalc, services_.clock,
                                                  services_.alignment, mount_.command, services_.pae, param);
     return {task, param};
+}
+
+std::shared_ptr<IMountTask> MountTaskFactory::makeAutoHomeTask(double decOffsetRad)
+{
+    auto first = std::make_shared<AxisAutoHomeTask>(services_.cancellable, mount_.axis, mount_.command,
+                                                    services_.alignment, AXIS1, 0.0);
+    auto second = std::make_shared<AxisAutoHomeTask>(services_.cancellable, mount_.axis, mount_.command,
+                                                     services_.alignment, AXIS2, decOffsetRad);
+    return std::make_shared<AutoHomeTask>(services_.cancellable, services_.threadContext, first, second);
 }
 
 std::shared_ptr<IMountTask> MountTaskFactory::makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,

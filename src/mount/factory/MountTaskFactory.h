@@ -76,6 +76,7 @@ public:
     std::shared_ptr<IMountTask> makeAxisStopTask(AXISID axis) override;
     std::shared_ptr<IMountTask> makeSlewToTask(AstroCoord target) override;
     std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E mode, const TrackingParam& param) override;
+    std::shared_ptr<IMountTask> makeAutoHomeTask(double decOffsetRad) override;
     std::shared_ptr<IMountTask> makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,
                                                    unsigned durationMs) override;
     std::shared_ptr<IMountTask> makeTrailPointsTask(TrailPointsParam&& param, long long timeBaseUnixMs,

@@ -1,5 +1,8 @@
 #include "mount/tasks/AutoAlignTask.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
@@ -442,7 +445,9 @@ CmdRet AutoAlignTask::startEqTracking()
 
 bool AutoAlignTask::waitUntilTrackingStablized()
 {
-    const auto ms = static_cast<unsigned long>(Global_autoAlign_trackingStableMs.load());
+    // The developer setting may hold more than a wait can take: wait the longest.
+    const auto ms = static_cast<unsigned>(
+        std::min<std::uint64_t>(Global_autoAlign_trackingStableMs.load(), std::numeric_limits<unsigned>::max()));
     text(trFormat(QT_TRANSLATE_NOOP("mount", "Waiting {0} ms until tracking is stable..."), ms));
     return d_.cancellable->sleepAwaitCancel(ms);
 }

@@ -33,6 +33,21 @@ struct FactoryRig : MountTestRig {
                                                  std::make_shared<SlewToTargetMAContainer>(), command, sender})
     {
     }
+    // The calls of one kind on the axis after its last index read.
+    std::vector<FakeMountAxis::Call> afterLastIndexRead(const char* op, AXISID a) const
+    {
+        std::vector<FakeMountAxis::Call> out;
+        for (const auto& c : axis->calls()) {
+            if (c.axis != a)
+                continue;
+            if (c.op == FakeMountAxis::kReadIndex)
+                out.clear();
+            else if (c.op == op)
+                out.push_back(c);
+        }
+        return out;
+    }
+
     SkyRig sky;
     std::shared_ptr<FakeTelkMCommand> command = std::make_shared<FakeTelkMCommand>();
     std::shared_ptr<FakeTrailPointsListMaker> listMaker = std::make_shared<FakeTrailPointsListMaker>();
@@ -139,6 +154,22 @@ TEST(MountTaskFactory, AltazimuthTrackingKeepsItsOwnParameters)
     // A copy: the caller's later changes do not reach the task.
     pointAndTrack.target.reset();
     EXPECT_TRUE(made->trackingParam()->target.hasValue());
+}
+
+TEST(MountTaskFactory, AutoHomeGivesTheOffsetToTheSecondAxisOnly)
+{
+    constexpr double kDeg = SkyRig::kDeg;
+    FactoryRig rig;
+    rig.axis->setIndexPosition(AXIS1, 12 * kDeg);
+    rig.axis->setIndexPosition(AXIS2, -30 * kDeg);
+    auto task = rig.factory.makeAutoHomeTask(0.05);
+    EXPECT_EQ(task->tag(), MountTaskTag::AutoHome);
+    ASSERT_EQ(task->run(), CmdRetType_::Ok);
+    EXPECT_NEAR(rig.afterLastIndexRead(FakeMountAxis::kSlewTo, AXIS1).back().arg, 12 * kDeg, 1e-12);
+    EXPECT_NEAR(rig.afterLastIndexRead(FakeMountAxis::kSlewTo, AXIS2).back().arg, -30 * kDeg + 0.05, 1e-12);
+    // Both then take the model's home position.
+    EXPECT_EQ(rig.axis->positionNow(AXIS1), rig.sky.alignment->homeMountAxis().coord1);
+    EXPECT_EQ(rig.axis->positionNow(AXIS2), rig.sky.alignment->homeMountAxis().coord2);
 }
 
 TEST(MountTaskFactory, PulseUsesTheFactorysClock)
