@@ -52,6 +52,7 @@
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
 #include "mount/sensor/BlockingAzAltSensor.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/trail/TrailPointsListMaker.h"
 #include "mount/ui/DevSetting.h"
 #include "mount/ui/MountModePopupStub.h"
@@ -174,6 +175,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // read the orientation through it; until the mount exists nothing holds
     // it past start-up.
     auto blockingAzAltSensor = std::make_shared<BlockingAzAltSensor>(oriSensor);
+    // The one progress object every auto-alignment run writes to; likewise
+    // held by nothing past start-up until the mount exists.
+    auto autoAlignTaskStatus = std::make_shared<AutoAlignTaskStatus>();
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
