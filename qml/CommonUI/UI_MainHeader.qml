@@ -18,8 +18,10 @@ ToolBar {
     readonly property bool popupConnectOpened: !!connectPopup.item && connectPopup.item.opened
     readonly property bool popupMountmodeOpened: popupMountMode.opened
     readonly property bool popupFilterOpened: !!filterPopup.item && filterPopup.item.opened
-    // A page that must not be left by the controller's Cancel sets this.
-    property bool disableCloseAction: false
+    // Set while a dialog that must be answered is open (pushed on
+    // inj_mainUIUtil.disableCloseAction): the controller's Cancel then does
+    // not leave the page.
+    property bool disableCloseAction: !!inj_mainUIUtil.disableCloseAction.value
 
     // Clicks on the hidden button before it reads "Test"; each click after
     // that opens the developer settings.
