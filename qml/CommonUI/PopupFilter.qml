@@ -89,11 +89,11 @@ Dialog {
                 font.bold: true
                 color: inj_nightManager.isNight ? Material.color(Material.Red) : "#00c566"
             }
-            Label {
+            UI_FunnelIcon {
                 objectName: "filterIcon"
                 visible: heading.filterIcon
-                text: "\u23F7"
-                color: headingLabel.color
+                filled: true
+                ink: headingLabel.color
             }
         }
     }

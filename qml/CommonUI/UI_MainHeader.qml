@@ -249,32 +249,10 @@ ToolBar {
             onClicked: root.openFilter()
 
             // A funnel, filled while a view filter hides objects.
-            contentItem: Canvas {
+            contentItem: UI_FunnelIcon {
                 objectName: "funnel"
-                readonly property bool filled: root.filtered
-                readonly property color ink: catalogButton.Material.foreground
-                onFilledChanged: requestPaint()
-                onInkChanged: requestPaint()
-                onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    var cx = width / 2
-                    var cy = height / 2
-                    ctx.beginPath()
-                    ctx.moveTo(cx - 10, cy - 9)
-                    ctx.lineTo(cx + 10, cy - 9)
-                    ctx.lineTo(cx + 2, cy)
-                    ctx.lineTo(cx + 2, cy + 9)
-                    ctx.lineTo(cx - 2, cy + 7)
-                    ctx.lineTo(cx - 2, cy)
-                    ctx.closePath()
-                    ctx.lineWidth = 2
-                    ctx.strokeStyle = ink
-                    ctx.fillStyle = ink
-                    if (filled)
-                        ctx.fill()
-                    ctx.stroke()
-                }
+                filled: root.filtered
+                ink: catalogButton.Material.foreground
             }
         }
 

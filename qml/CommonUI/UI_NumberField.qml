@@ -61,7 +61,9 @@ ColumnLayout {
     }
 
     spacing: 0
-    Layout.fillWidth: true
+    // A layout fills its row by default; a number field keeps its width.
+    Layout.fillWidth: false
+    Layout.preferredWidth: 160
 
     RowLayout {
         Layout.fillWidth: true

@@ -164,7 +164,7 @@ UI_ControllerPage {
                 UI_NumberField {
                     id: thresholdField
                     objectName: "thresholdField"
-                    Layout.maximumWidth: 160
+                    Layout.preferredWidth: 160
                     Layout.rightMargin: 10
                     minValue: 0
                     maxValue: 90
@@ -216,7 +216,7 @@ UI_ControllerPage {
                     UI_NumberField {
                         id: speedField
                         objectName: "speedField"
-                        Layout.maximumWidth: 160
+                        Layout.preferredWidth: 160
                         Layout.rightMargin: 10
                         enabled: root.connected && !!root.perMountData
                         minValue: -9999

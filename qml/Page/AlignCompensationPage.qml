@@ -64,7 +64,7 @@ UI_ControllerPage {
     }
 
     component TermField: UI_NumberField {
-        Layout.maximumWidth: 180
+        Layout.preferredWidth: 180
         Layout.rightMargin: 10
         enabled: root.connected
         minValue: -18000

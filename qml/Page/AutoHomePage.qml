@@ -25,7 +25,7 @@ UI_ControllerPage {
             UI_NumberField {
                 id: offsetField
                 objectName: "offsetField"
-                Layout.maximumWidth: 160
+                Layout.preferredWidth: 160
                 Layout.rightMargin: 10
                 enabled: !root.running
                 minValue: -180

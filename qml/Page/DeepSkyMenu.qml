@@ -76,7 +76,7 @@ Page {
                 UI_NumberField {
                     id: numberField
                     objectName: "numberField"
-                    Layout.maximumWidth: 160
+                    Layout.preferredWidth: 160
                     Layout.rightMargin: 10
                     minValue: 1
                     maxValue: 10000

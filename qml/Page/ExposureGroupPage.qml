@@ -54,7 +54,7 @@ Page {
 
     // Whole seconds, at least one: a group of no time never ends.
     component CountField: UI_NumberField {
-        Layout.maximumWidth: 160
+        Layout.preferredWidth: 160
         Layout.rightMargin: 10
         minValue: 1
         maxValue: 999999

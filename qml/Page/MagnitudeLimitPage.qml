@@ -22,7 +22,7 @@ Page {
     background: null
 
     component VmagField: UI_NumberField {
-        Layout.maximumWidth: 190
+        Layout.preferredWidth: 190
         Layout.rightMargin: 10
         minValue: -99
         maxValue: 99

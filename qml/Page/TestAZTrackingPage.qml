@@ -34,7 +34,7 @@ Page {
     background: null
 
     component ConstantField: UI_NumberField {
-        Layout.maximumWidth: 200
+        Layout.preferredWidth: 200
         Layout.rightMargin: 10
         minValue: -1000000
         maxValue: 1000000

@@ -17,6 +17,8 @@ Page {
     readonly property var shownPage: innerStack.depth > 1 ? innerStack.currentItem : null
     // Where the game controller's keys go: the tab bar or the shown list.
     property bool focusOnTabs: true
+    // The focus frame shows once the game controller is used.
+    property bool controllerUsed: false
 
     function showTab(index) {
         var page = tabPages[index]
@@ -35,6 +37,7 @@ Page {
     function handleControllerAction(event, key, keyAction, value) {
         if (keyAction !== HandleController.DOWN)
             return
+        controllerUsed = true
         var n = tabBar.count
         if (focusOnTabs) {
             switch (event) {
@@ -134,7 +137,7 @@ Page {
                     // The game controller's focus on the tab bar.
                     UI_FocusFrame {
                         anchors.fill: parent
-                        shown: root.focusOnTabs && tabBar.currentIndex === parent.index
+                        shown: root.controllerUsed && root.focusOnTabs && tabBar.currentIndex === parent.index
                     }
                 }
             }
