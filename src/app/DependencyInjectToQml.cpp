@@ -73,6 +73,10 @@
 #include "pointing/corrections/PaeAlgorithmEx.h"
 #include "pointing/corrections/PaeAlgorithmIn.h"
 #include "pointing/corrections/PaeAlgorithmTPS.h"
+#include "procedures/align/AlignSelectionUIStub.h"
+#include "procedures/align/AlignStarCalculator.h"
+#include "procedures/align/AlignStarListUIStubs.h"
+#include "procedures/align/InstructionStepUIStub.h"
 #include "procedures/ui/LogPage.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/ScreenRotationSetting.h"
@@ -233,10 +237,17 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
 
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
-    // Made in its place for the polar-alignment procedure, which will hold
-    // it; until then nothing holds it past start-up.
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
                                                        syncManager);
+
+    // Star and polar alignment: the pick lists over the named stars, and the
+    // stubs of the pages the procedures open.
+    auto alignStarCalculator = std::make_shared<AlignStarCalculator>(namedStars, solarSystem, alignStarRater,
+                                                                     astroCalc, catalogSettings, astroFormat,
+                                                                     polarAligner, altRange);
+    auto alignStarListUIStubs = std::make_shared<AlignStarListUIStubs>();
+    auto alignSelectionUIStub = std::make_shared<AlignSelectionUIStub>();
+    auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
 
     // The protocol servers share one network thread. The text-protocol
     // server runs from here on; no mount connection and no pointing-model
@@ -293,6 +304,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
         {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
         {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
+        {QStringLiteral("inj_alignStarCalculator"), alignStarCalculator},
+        {QStringLiteral("inj_alignStarListUIStubs"), alignStarListUIStubs},
+        {QStringLiteral("inj_alignSelectionUIStub"), alignSelectionUIStub},
+        {QStringLiteral("inj_instructionStepUIStub"), instructionStepUIStub},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_syncManager"), syncManager},
