@@ -2,7 +2,12 @@ import QtQuick
 import "../CommonUI"
 
 UI_MenuGrid {
+    readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
+                                      && inj_mountConnection.connected
+
     entries: [
+        { text: qsTr("Tonight's Best"), url: "qrc:/Page/TonightBestPage.qml" },
+        { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: connected },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }
     ]
