@@ -9,29 +9,10 @@ TestTrailPoints::TestTrailPoints(std::shared_ptr<IMountConnection> connection, Q
 {
 }
 
-void TestTrailPoints::setAbsRateDps(double v)
-{
-    sweep_.absRateDps = v;
-    emit valueChanged();
-}
-
-void TestTrailPoints::setIntervalMs(unsigned v)
-{
-    sweep_.intervalMs = v;
-    emit valueChanged();
-}
-
-void TestTrailPoints::setHaStartDeg(double v)
-{
-    sweep_.haStartDeg = v;
-    emit valueChanged();
-}
-
-void TestTrailPoints::setHaEndDeg(double v)
-{
-    sweep_.haEndDeg = v;
-    emit valueChanged();
-}
+void TestTrailPoints::setAbsRateDps(double v) { store(sweep_.absRateDps, v); }
+void TestTrailPoints::setIntervalMs(unsigned v) { store(sweep_.intervalMs, v); }
+void TestTrailPoints::setHaStartDeg(double v) { store(sweep_.haStartDeg, v); }
+void TestTrailPoints::setHaEndDeg(double v) { store(sweep_.haEndDeg, v); }
 
 void TestTrailPoints::start()
 {

@@ -39,6 +39,14 @@ signals:
     void valueChanged();
 
 private:
+    // Every set is announced, changed or not.
+    template <typename T>
+    void store(T& field, T value)
+    {
+        field = value;
+        emit valueChanged();
+    }
+
     std::shared_ptr<IMountConnection> connection_;
     TestTrailSweep sweep_;
 };
