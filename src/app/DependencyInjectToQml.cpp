@@ -45,6 +45,7 @@
 #include "mount/object/SunGuard.h"
 #include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/test/TestAZTracking.h"
+#include "mount/test/TestTrailPoints.h"
 #include "net/MzaServer.h"
 #include "net/NetServer.h"
 #include "net/McpServer.h"
@@ -268,6 +269,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto appVersion = std::make_shared<AppVersion>();
     // Developer object: tunes altazimuth tracking and shows its last steps.
     auto testAZTracking = std::make_shared<TestAZTracking>();
+    // Developer object: has the connected mount follow a synthetic trail.
+    auto testTrailPoints = std::make_shared<TestTrailPoints>(mountConnection);
     auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
@@ -337,6 +340,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_testAZTracking"), testAZTracking},
+        {QStringLiteral("inj_testTrailPoints"), testTrailPoints},
         {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         {QStringLiteral("inj_trailPointsTestOption"), trailPointsTestOption},
