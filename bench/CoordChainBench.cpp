@@ -2,13 +2,20 @@
 // angle and declination the mount is driven to, through the calculator as
 // the application calls it: one object, and a catalogue of 10,000. The way
 // back (a mount position read as a J2000 position) for comparison.
+//
+// The process starts as the application does: a GUI application whose QML
+// window has drawn its first frame. Each benchmark then starts as the
+// application's threads run after drawing (a frame, a painted item): just
+// after Qt's raster fill. The bare chain loop runs here as well as in
+// bench_coord_chain_plain (no Qt GUI), so the two figures compare.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <cmath>
-#include <random>
-#include <vector>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 
+#include "CoordChainLoop.h"
 #include "astro/AstroCalc.h"
 #include "astro/Location2.h"
 #include "core/AstroClock.h"
@@ -19,32 +26,20 @@ namespace {
 std::shared_ptr<Telk::AstroCalc> makeCalc()
 {
     auto location = std::make_shared<Telk::Location2>(nullptr);
-    Telk::CLocation l;
-    l.longitudeRad = -11.58 * M_PI / 180;
-    l.latitudeRad = 48.14 * M_PI / 180;
-    l.altitudeMeter = 520;
-    location->setLocation(l);
+    location->setLocation(coordchain::site());
     auto clock = std::make_shared<Telk::AstroClock>(std::make_shared<Telk::CRealClock>());
     return std::make_shared<Telk::AstroCalc>(location, clock);
 }
 
-// Positions spread evenly over the sphere, as a catalogue would be.
-std::vector<Telk::U_ASTRO_COORD> catalogue(size_t n)
-{
-    std::mt19937 gen(7);
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    std::vector<Telk::U_ASTRO_COORD> out(n);
-    for (auto& c : out)
-        c = {2 * M_PI * u(gen), std::asin(2 * u(gen) - 1)};
-    return out;
-}
+using coordchain::catalogue;
+using coordchain::perObject;
+using coordchain::startAsAfterDrawing;
 
-void perObject(benchmark::State& state, size_t objects)
+// What a painted item or a software-drawn frame does to its thread.
+void fillAnImage()
 {
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * objects));
-    // Seconds per object (shown with an SI prefix: "419n" is 0.419 us).
-    state.counters["per_object"] = benchmark::Counter(
-        static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    static QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
 }
 
 }  // namespace
@@ -53,6 +48,7 @@ static void BM_J2000ToObservedHaDec_OneObject(benchmark::State& state)
 {
     const auto calc = makeCalc();
     const Telk::U_ASTRO_COORD vega {4.8735709, 0.6769031};
+    startAsAfterDrawing();
     for (auto _ : state) {
         Telk::AstroCoords c = calc->calcCoordsFromRDJ2000(vega, Telk::HDObsv, 0, 0);
         benchmark::DoNotOptimize(c);
@@ -65,6 +61,7 @@ static void BM_J2000ToObservedHaDec_10000Objects(benchmark::State& state)
 {
     const auto calc = makeCalc();
     const auto objects = catalogue(10000);
+    startAsAfterDrawing();
     for (auto _ : state) {
         double sum = 0;
         for (const auto& o : objects)
@@ -81,6 +78,7 @@ static void BM_ObservedHaDecToJ2000_OneObject(benchmark::State& state)
     const Telk::AstroCoord observed = calc->calcCoordsFromRDJ2000({4.8735709, 0.6769031}, Telk::HDObsv, 0, 0)
                                           .get(Telk::HDObsv)
                                           .value();
+    startAsAfterDrawing();
     for (auto _ : state) {
         Telk::AstroCoord c = calc->calcCoord(observed, Telk::RDJ2000);
         benchmark::DoNotOptimize(c);
@@ -89,9 +87,24 @@ static void BM_ObservedHaDecToJ2000_OneObject(benchmark::State& state)
 }
 BENCHMARK(BM_ObservedHaDecToJ2000_OneObject);
 
+BENCHMARK(coordchain::BM_Chain_10000Objects)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Without a display unless one is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(import QtQuick
+Window {
+    width: 480; height: 320; visible: true
+    Rectangle { anchors.fill: parent; anchors.margins: 8; radius: 6; color: "#203040" }
+    Text { anchors.centerIn: parent; text: "Mirazon"; color: "white" }
+})");
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)))
+        window->grabWindow();  // draws a frame
+    coordchain::afterDrawing = &fillAnImage;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,8 @@
 // through the whole converser stack (protocol converser, logging wrapper,
 // UDP converser, socket), and as a bare sendto/recvfrom on one socket, to
 // the same fake in the same run. The difference is what the stack costs.
+// Loopback round trips swing with the machine's load, so the repetitions
+// of the two are interleaved: a change in load weighs on both alike.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/NullCancellable.h"
 #include "link/fakes/FakeController.h"
@@ -67,4 +70,14 @@ static void BM_ConverserStackRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_ConverserStackRoundTrip)->Repetitions(9)->ReportAggregatesOnly(true)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);  // a later argument may still turn it off
+    int n = static_cast<int>(args.size());
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -13,12 +13,17 @@ function shortestText(x) {
     return String(roundHalfUp(x, 2))
 }
 
+// A plain decimal number ("12", "-7.5", ".5"), blanks around allowed; NaN
+// for anything else. Number() alone would also read "0x10" as 16, "1e1" as
+// 10 and "Infinity" as a number.
+function decimalValue(text) {
+    var t = String(text).trim()
+    return /^[+-]?(\d+\.?\d*|\.\d+)$/.test(t) ? Number(t) : NaN
+}
+
 // A field's text as a number: blank or unreadable text counts as 0.
 function textToNumber(text) {
-    var t = String(text).trim()
-    if (t.length === 0)
-        return 0
-    var v = Number(t)
+    var v = decimalValue(text)
     return isNaN(v) ? 0 : v
 }
 
@@ -29,10 +34,7 @@ function clamp(v, lo, hi) {
 // The whole-number part of a text, with its sign: "123.7" gives 123,
 // "-12.5" gives -12; NaN when the text holds no number.
 function wholePart(text) {
-    var v = Number(String(text).trim())
-    if (String(text).trim().length === 0 || isNaN(v))
-        return NaN
-    return Math.trunc(v)
+    return Math.trunc(decimalValue(text))
 }
 
 // Whole degrees, two-digit arc-minutes (rounded, halves upwards) and the

@@ -8,6 +8,7 @@
 #include "astro/algorithms/CAANearParabolic.h"
 #include "astro/algorithms/CAAParallax.h"
 #include "astro/algorithms/CAAPrecession.h"
+#include "core/VectorUpperState.h"
 
 namespace Telk {
 
@@ -41,6 +42,7 @@ Place placeOf(const Details& d)
 AstroObj calcCometDetail(double jd, const CometOrbitalElements& elements, double longitude, double latitude,
                          double altitude)
 {
+    clearVectorUpperState();
     Place place;
     if (elements.e < 0.98) {
         CAAEllipticalObjectElements el;

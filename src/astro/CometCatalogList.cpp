@@ -32,9 +32,10 @@ CometCatalogList::~CometCatalogList()
 void CometCatalogList::loadAsync()
 {
     const long long nowSec = clock_->unixMs() / 1000;
-    const long long age = nowSec - cometFile_->downloadTimeUnixSec();
-    // A time stamp in the future counts as fresh.
-    if (age <= kMaxAgeSec) {
+    const long long stamp = cometFile_->downloadTimeUnixSec();
+    // A time stamp in the future counts as fresh; one before 1970 was never
+    // written by a download (and would overflow the age): a download is due.
+    if (stamp >= 0 && nowSec - stamp <= kMaxAgeSec) {
         loaded();
         return;
     }

@@ -1,8 +1,11 @@
 #include "astro/CometFile.h"
 
 #include <QFile>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/AtomicFile.h"
 
@@ -55,10 +58,18 @@ long long CometFile::downloadTimeUnixSec() const
     std::FILE* f = std::fopen(tsFilePath().c_str(), "r");
     if (!f)
         return 0;
-    long long seconds = 0;
-    if (std::fscanf(f, "%lld", &seconds) != 1)
-        seconds = 0;
+    // Decimal seconds as "%lld" reads them, but a number beyond 64 bits
+    // reads as 0 (a download is then due) instead of whatever the
+    // conversion makes of it.
+    char text[64] = {0};
+    const size_t n = std::fread(text, 1, sizeof text - 1, f);
     std::fclose(f);
+    text[n] = 0;
+    errno = 0;
+    char* end = nullptr;
+    const long long seconds = std::strtoll(text, &end, 10);
+    if (end == text || errno == ERANGE)
+        return 0;
     return seconds;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Angles.h"
+#include "core/VectorUpperState.h"
 
 namespace Telk {
 
@@ -34,6 +35,27 @@ PrecessionRate precessionRate(const U_ASTRO_COORD& p, double raRate, double decR
     const double raSec = 3.075 + 1.336 * std::sin(p.coord1) * std::tan(p.coord2) + raRate;
     const double decArcsec = 20.04 * std::cos(p.coord1) + decRate;
     return {raSec * kTimeSecToRad, decArcsec * kArcsecToRad};
+}
+
+// One linear precession step, unfolded: the declination may leave [-pi/2, pi/2].
+U_ASTRO_COORD precessLinear(const U_ASTRO_COORD& p, double raRate, double decRate, double y)
+{
+    const PrecessionRate r = precessionRate(p, raRate, decRate);
+    return {p.coord1 + r.ra * y, p.coord2 + r.dec * y};
+}
+
+// The linear rates carry a star within a few tenths of a degree of a pole
+// past it. A declination beyond a pole is the same place reached over the
+// pole: mirror the declination and turn the right ascension by 12 h (kept
+// in the half-turn the input came from, so [0, 2pi) stays [0, 2pi)).
+// The rates give the same motion at both readings of a place, so folding
+// before or after a step gives the same position.
+U_ASTRO_COORD foldOverPole(const U_ASTRO_COORD& p)
+{
+    if (!(std::fabs(p.coord2) > M_PI / 2))
+        return p;
+    const double ra = p.coord1 < M_PI ? p.coord1 + M_PI : p.coord1 - M_PI;
+    return {ra, (p.coord2 > 0 ? M_PI : -M_PI) - p.coord2};
 }
 
 double pressureFactor(double altitudeMeter, double temperatureCelsius)
@@ -95,9 +117,7 @@ U_ASTRO_COORD HToR(const U_ASTRO_COORD& haDec, double jd, double longitudeRad)
 
 U_ASTRO_COORD CalcJ2000ToJNow(U_ASTRO_COORD raDec, double raRate, double decRate, double jd)
 {
-    const double y = yearsSinceJ2000(jd);
-    const PrecessionRate r = precessionRate(raDec, raRate, decRate);
-    return {raDec.coord1 + r.ra * y, raDec.coord2 + r.dec * y};
+    return foldOverPole(precessLinear(raDec, raRate, decRate, yearsSinceJ2000(jd)));
 }
 
 U_ASTRO_COORD CalcJNowToJ2000(U_ASTRO_COORD raDec, double raRate, double decRate, double jd)
@@ -105,14 +125,16 @@ U_ASTRO_COORD CalcJNowToJ2000(U_ASTRO_COORD raDec, double raRate, double decRate
     const double y = yearsSinceJ2000(jd);
     // The rates taken at the position of date give a start within a small
     // fraction of the yearly motion; Newton's method on the forward step then
-    // finds the J2000 position that precesses exactly onto raDec.
+    // finds the J2000 position that precesses exactly onto raDec. The search
+    // runs on the unfolded step, which is smooth across a pole; only the
+    // answer is folded back.
     const PrecessionRate r0 = precessionRate(raDec, raRate, decRate);
     U_ASTRO_COORD p {raDec.coord1 - r0.ra * y, raDec.coord2 - r0.dec * y};
     if (y == 0.0 || !std::isfinite(p.coord1) || !std::isfinite(p.coord2))
-        return p;
+        return foldOverPole(p);
 
     auto residual = [&](const U_ASTRO_COORD& q) {
-        const U_ASTRO_COORD f = CalcJ2000ToJNow(q, raRate, decRate, jd);
+        const U_ASTRO_COORD f = precessLinear(q, raRate, decRate, y);
         return U_ASTRO_COORD {f.coord1 - raDec.coord1, f.coord2 - raDec.coord2};
     };
     auto size = [](const U_ASTRO_COORD& d) { return std::max(std::fabs(d.coord1), std::fabs(d.coord2)); };
@@ -141,7 +163,7 @@ U_ASTRO_COORD CalcJNowToJ2000(U_ASTRO_COORD raDec, double raRate, double decRate
         best = p;
         bestSize = sz;
     }
-    return best;
+    return foldOverPole(best);
 }
 
 U_ASTRO_COORD AzAlt_TrueToObserved(U_ASTRO_COORD azAlt, double altitudeMeter, double temperatureCelsius)
@@ -293,6 +315,7 @@ U_ASTRO_COORD backwardStep(const U_ASTRO_COORD& c, int to, const Nullable<double
 AstroCoords CalcCoords_FB(AstroCoord source, CoordType target, Nullable<double> jd, const CLocation& location,
                           double raRate, double decRate)
 {
+    clearVectorUpperState();
     AstroCoords result;
     const int src = static_cast<int>(source.type);
     const int tgt = static_cast<int>(target);

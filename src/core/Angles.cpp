@@ -2,19 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Telk {
 
 namespace {
 constexpr double kTwoPi = 2.0 * M_PI;
+// Whole turns that an int counts.
+constexpr double kMaxIntTurns = 2147483647.0;
 }
 
 double NormalizedRad0_2PI(double x)
 {
     if (!std::isfinite(x))
         return std::nan("");
-    const int revs = static_cast<int>(std::floor(x / kTwoPi));
-    double r = x - revs * kTwoPi;
+    const double turns = std::floor(x / kTwoPi);
+    double r;
+    if (std::fabs(turns) < kMaxIntTurns) {
+        r = x - static_cast<int>(turns) * kTwoPi;
+    } else {
+        // Too many turns to count: the remainder alone, which fmod gives exactly.
+        r = std::fmod(x, kTwoPi);
+        if (r < 0)
+            r += kTwoPi;
+    }
     // x slightly below a whole turn can round up to exactly 2pi.
     if (r >= kTwoPi)
         r -= kTwoPi;
@@ -33,7 +44,10 @@ RevsNorm decomposeRevsNorm(double x)
 {
     if (!std::isfinite(x))
         return {0, std::nan("")};
-    const int revs = static_cast<int>(std::floor(x / kTwoPi));
+    const double turns = std::floor(x / kTwoPi);
+    if (!(std::fabs(turns) < kMaxIntTurns))
+        return {turns > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min(), NormalizedRad0_2PI(x)};
+    const int revs = static_cast<int>(turns);
     return {revs, x - revs * kTwoPi};
 }
 
@@ -52,6 +66,13 @@ double normalizedDeg(double low, double x)
 
 std::int64_t Round(double x)
 {
+    constexpr double kTwoPow63 = 9223372036854775808.0;
+    if (x != x)
+        return 0;
+    if (x >= kTwoPow63)
+        return std::numeric_limits<std::int64_t>::max();
+    if (x <= -kTwoPow63)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(x > 0 ? x + 0.5 : x - 0.5);
 }
 

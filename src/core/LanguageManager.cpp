@@ -135,16 +135,23 @@ std::pair<QString, LanguageManager::TranslatorList> LanguageManager::resolveTran
 {
     const QString wanted = code.isEmpty() ? systemLanguage() : code;
     TranslatorList list;
+    QString resolved = QString::fromLatin1(source_languageCode);
     if (isPlainCode(wanted)) {
-        const QStringList files = QDir(kCatalogDir).entryList({QStringLiteral("*_") + wanted + QStringLiteral(".qm")},
-                                                              QDir::Files, QDir::Name);
+        const QString suffix = QStringLiteral(".qm");
+        const QStringList files = QDir(kCatalogDir).entryList({QStringLiteral("*_") + wanted + suffix}, QDir::Files,
+                                                              QDir::Name);
         for (const QString& file : files) {
             auto t = std::make_shared<QTranslator>();
-            if (t->load(file, kCatalogDir))
-                list.push_back(std::move(t));
+            if (!t->load(file, kCatalogDir))
+                continue;
+            // Name filters ignore case, so "FR" finds "app_fr.qm": the code is
+            // spelled as the catalogs (and the language list) spell it.
+            if (list.empty())
+                resolved = file.mid(file.size() - suffix.size() - wanted.size(), wanted.size());
+            list.push_back(std::move(t));
         }
     }
-    return {list.empty() ? QString::fromLatin1(source_languageCode) : wanted, std::move(list)};
+    return {resolved, std::move(list)};
 }
 
 void LanguageManager::applyTranslator(TranslatorList list)

@@ -79,8 +79,9 @@ bool liParseDouble(const char* p, int len, double& out)
     bool neg;
     if (!prepare(p, len, s, neg))
         return false;
-    // from_chars takes no sign of its own here: a second sign is an error.
-    if (s.front() == '+' || s.front() == '-')
+    // A decimal form starts with a digit or a point: this refuses a second
+    // sign, and the words from_chars would read as infinities and NaN.
+    if (!((s.front() >= '0' && s.front() <= '9') || s.front() == '.'))
         return false;
     double v;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);

@@ -123,12 +123,25 @@ TEST_F(CometFileTest, FailedDownloadKeepsFileAndTimeStamp)
 TEST_F(CometFileTest, TimeStampThatIsNotANumberReadsAsZero)
 {
     auto file = make();
-    writeFile(data + "/CometEls.ts.txt", "yesterday");
-    EXPECT_EQ(file->downloadTimeUnixSec(), 0);
-    writeFile(data + "/CometEls.ts.txt", "");
-    EXPECT_EQ(file->downloadTimeUnixSec(), 0);
-    writeFile(data + "/CometEls.ts.txt", "1712345678");
-    EXPECT_EQ(file->downloadTimeUnixSec(), 1712345678);
+    struct Case {
+        const char* text;
+        long long seconds;
+    };
+    const Case cases[] = {
+        {"yesterday", 0},
+        {"", 0},
+        {"1712345678", 1712345678},
+        {" 1712345678 and more", 1712345678},
+        // Beyond 64 bits: unreadable, so a download is due.
+        {"99999999999999999999", 0},
+        {"-99999999999999999999", 0},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"-9223372036854775808", -9223372036854775807LL - 1},
+    };
+    for (const Case& c : cases) {
+        writeFile(data + "/CometEls.ts.txt", c.text);
+        EXPECT_EQ(file->downloadTimeUnixSec(), c.seconds) << c.text;
+    }
 }
 
 TEST_F(CometFileTest, SeedsComeOnlyFromTheAssetDirectory)

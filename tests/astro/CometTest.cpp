@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QTemporaryDir>
 #include <clocale>
 #include <cmath>
@@ -269,6 +271,8 @@ TEST_F(CometCatalogListTest, FreshForThreeDays)
     };
     const Case cases[] = {
         {now - 259200, false}, {now - 259201, true}, {now, false}, {now + 3600, false}, {0, true},
+        // Stamps no download writes: the age would overflow; a download is due.
+        {-1, true}, {LLONG_MIN, true}, {LLONG_MIN + 1, true},
     };
     for (const Case& c : cases) {
         file->tsSec = c.ts;

@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <QImage>
+
 #include "AstroTestSupport.h"
 #include "astro/CoordConversions.h"
+#include "common/VectorState.h"
 #include "core/Angles.h"
 
 using namespace Telk;
@@ -173,6 +176,77 @@ TEST(Precession, EpochTenYearsAndExactInverse)
     }
 }
 
+// Rigorous precession from J2000 (the IAU 1976 angles zeta, z, theta as a
+// rotation of the unit vector), then the horizon position from the vector:
+// nothing here shares a formula with the linear rates under test.
+U_ASTRO_COORD rigorousAzAlt(U_ASTRO_COORD raDec2000, double jd, const CLocation& loc)
+{
+    const double t = (jd - kJ2000) / 36525.0;
+    const double arcsec = kDeg / 3600.0;
+    const double zeta = (2306.2181 * t + 0.30188 * t * t + 0.017998 * t * t * t) * arcsec;
+    const double z = (2306.2181 * t + 1.09468 * t * t + 0.018203 * t * t * t) * arcsec;
+    const double theta = (2004.3109 * t - 0.42665 * t * t - 0.041833 * t * t * t) * arcsec;
+    const double a = raDec2000.coord1, d = raDec2000.coord2;
+    // Rz(-z) * Ry(theta) * Rz(-zeta) applied to the J2000 direction.
+    const double x0 = std::cos(d) * std::cos(a + zeta), y0 = std::cos(d) * std::sin(a + zeta), z0 = std::sin(d);
+    const double x1 = std::cos(theta) * x0 - std::sin(theta) * z0;
+    const double z1 = std::sin(theta) * x0 + std::cos(theta) * z0;
+    const double ra = std::atan2(y0, x1) + z;
+    const double dec = std::asin(z1);
+    // Hour angle from the same sidereal time; the horizon frame as a rotation
+    // about the east-west axis by the colatitude.
+    const double ha = LMSTRad(jd, loc.longitudeRad) - ra;
+    const double lat = loc.latitudeRad;
+    const double east = -std::cos(dec) * std::sin(ha);
+    const double north = std::sin(dec) * std::cos(lat) - std::cos(dec) * std::cos(ha) * std::sin(lat);
+    const double up = std::sin(dec) * std::sin(lat) + std::cos(dec) * std::cos(ha) * std::cos(lat);
+    return {std::atan2(east, north), std::asin(up)};
+}
+
+// The linear rates carry a star a tenth of a degree from a pole past the
+// pole within decades. The chain must see it over the pole (right ascension
+// turned by 12 h), not on the far side of the sky, and come back to the star.
+TEST(Precession, StarsCarriedPastAPoleFoldOverIt)
+{
+    struct Case {
+        const char* what;
+        double ra, dec;  // J2000, degrees
+        double lat;      // site, degrees
+    } cases[] = {
+        {"north, towards 0 h", 0.0, 89.9, 48.1},
+        {"north, towards 0 h, low pole", 0.0, 89.9, 20.0},
+        {"south, towards 12 h", 180.0, -89.9, -33.9},
+        {"south, towards 12 h, high pole", 180.0, -89.9, -60.0},
+        {"north, moving away from the pole", 180.0, 89.9, 48.1},
+        {"south, moving away from the pole", 0.0, -89.9, -33.9},
+    };
+    for (const auto& c : cases) {
+        for (double years : {25.0, 37.5, 50.0}) {
+            for (double dayPart : {0.0, 0.3, 0.6}) {
+                const double jd = kJ2000 + years * 365.25 + dayPart;
+                SCOPED_TRACE(testing::Message() << c.what << ", " << years << " years, day part " << dayPart);
+                CLocation loc;
+                loc.latitudeRad = c.lat * kDeg;
+                loc.longitudeRad = -11.6 * kDeg;
+                const U_ASTRO_COORD start {c.ra * kDeg, c.dec * kDeg};
+                const AstroCoords fwd = CalcCoords_FB({start, RDJ2000}, AzAlt, jd, loc, 0, 0);
+
+                const U_ASTRO_COORD now = fwd.get(RDJNow).value().coord;
+                EXPECT_LE(std::fabs(now.coord2), M_PI / 2);
+                const U_ASTRO_COORD azAlt = fwd.get(AzAlt).value().coord;
+                const U_ASTRO_COORD rigorous = rigorousAzAlt(start, jd, loc);
+                EXPECT_LT(angleDiff(azAlt.coord1, rigorous.coord1), 1 * kArcmin);
+                EXPECT_LT(std::fabs(azAlt.coord2 - rigorous.coord2), 0.5 * kArcmin);
+
+                const AstroCoords back = CalcCoords_FB(fwd.get(AzAlt).value(), RDJ2000, jd, loc, 0, 0);
+                const U_ASTRO_COORD end = back.get(RDJ2000).value().coord;
+                EXPECT_LT(angularSeparation(end, start), 1e-9);
+                EXPECT_LE(std::fabs(end.coord2), M_PI / 2);
+            }
+        }
+    }
+}
+
 TEST(PolarScope, PolarisAndOctans)
 {
     EXPECT_DOUBLE_EQ(PolarisJNowRaRad(kJ2000), 0.6625124396466141);
@@ -276,6 +350,24 @@ TEST(ConversionChain, J2000ThroughEveryKindAndBack)
             }
         }
     }
+}
+
+// Qt GUI's raster fill leaves the upper halves of the vector registers in
+// use, and on many processors every SSE instruction after it then waits on
+// them. The chain clears that state as it starts, whatever thread calls it
+// after whatever drawing. (HD to HD does no arithmetic at all, so nothing
+// but the chain's entry can have cleared it.)
+TEST(ConversionChain, StartsWithTheUpperVectorHalvesCleared)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const int afterFill = upperHalvesInUse();
+    const AstroCoords c = CalcCoords_FB({{1.0, 0.5}, HD}, HD, Nullable<double>(), CLocation(), 0, 0);
+    const int afterChain = upperHalvesInUse();
+    if (afterFill != 1)
+        GTEST_SKIP() << "this processor does not report the state, or Qt filled without AVX2";
+    EXPECT_EQ(afterChain, 0);
+    EXPECT_TRUE(c.get(HD).hasValue());
 }
 
 }  // namespace

@@ -136,6 +136,19 @@ TEST(Location, BadValuesNeverReachTheCalculators)
     Location2 fromFile(store);
     EXPECT_EQ(fromFile.latitudeRad(), M_PI / 2);
     EXPECT_EQ(fromFile.temperatureCelsius(), 10.0);
+
+    // A stored longitude of more turns than an int counts loads reduced.
+    for (double stored : {2e10, -2e10, 1e300}) {
+        store->saveDouble("loc.long", stored);
+        Location2 reloaded(store);
+        const double lon = reloaded.longitudeRad();
+        EXPECT_GE(lon, -M_PI) << stored;
+        EXPECT_LT(lon, M_PI) << stored;
+        if (std::fabs(stored) < 1e11) {
+            EXPECT_NEAR(std::sin(lon), std::sin(stored), 2e-5) << stored;
+            EXPECT_NEAR(std::cos(lon), std::cos(stored), 2e-5) << stored;
+        }
+    }
 }
 
 TEST(Location, ReadersOnOtherThreadsSeeWholeValues)

@@ -35,6 +35,31 @@ TEST_F(LanguageManagerTest, StoredChoiceStartsInThatLanguageWithoutSaving)
     EXPECT_EQ(reopened()->getRootObject().size(), before);
 }
 
+// Catalog names match without regard to case, so a code spelled otherwise
+// ("FR") finds the French catalogs; the language then reports the code the
+// language list offers, stored or chosen.
+TEST_F(LanguageManagerTest, CodesInAnotherCaseAreTheListedCode)
+{
+    for (const char* code : {"FR", "Fr", "jA"}) {
+        SCOPED_TRACE(code);
+        const std::string listed = QString::fromLatin1(code).toLower().toStdString();
+        store->saveString("lang_code", code);
+        {
+            LanguageManager lm(store, nullptr);
+            EXPECT_EQ(lm.language(), listed);
+        }
+        store->saveString("lang_code", "en");
+        LanguageManager lm(store, nullptr);
+        lm.setLanguage(QString::fromLatin1(code));
+        EXPECT_EQ(lm.language(), listed);
+        EXPECT_EQ(reopened()->loadString("lang_code", ""), listed);
+        bool offered = false;
+        for (const QVariant& v : lm.availableLanguages())
+            offered = offered || v.value<LanguageManagerEntry>().languageCode.toStdString() == lm.language();
+        EXPECT_TRUE(offered);
+    }
+}
+
 TEST_F(LanguageManagerTest, CodesWithoutCatalogsEndInEnglish)
 {
     for (const char* code : {"sv", "en", "*", "?r", "../fr", "f*"}) {

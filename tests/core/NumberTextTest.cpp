@@ -77,6 +77,13 @@ TEST(NumberText, ParseDoublesInAnyLocale)
     EXPECT_EQ(liParseDouble(std::string(" 2e-3 ")).value(), 2e-3);
     for (const char* bad : {"", "1.5x", "--1", "+-1", "1 e3", "1.2.3"})
         EXPECT_TRUE(liParseDouble(std::string(bad)).isNull()) << bad;
+    // Decimal forms only: no words for infinities or NaN, no hexadecimal,
+    // nothing beyond the range of a double.
+    for (const char* bad : {"nan", "NaN", "-nan", "nan(1)", "inf", "-inf", "+INF", "infinity", "Infinity", "0x10",
+                            "0x1p3", "1e999", "-1e999", ".", "e5", ".e5"})
+        EXPECT_TRUE(liParseDouble(std::string(bad)).isNull()) << bad;
+    for (const char* good : {"5.", ".5e1", "+0", "-0.0", "1E+2", "1e-300"})
+        EXPECT_TRUE(liParseDouble(std::string(good)).hasValue()) << good;
     // Round trip through the text form.
     for (double d : {1.0 / 3, 6.02214076e23, -1e-300})
         EXPECT_NEAR(liParseDouble(liFormatDouble(d)).value(), d, std::abs(d) * 1e-11);

@@ -174,6 +174,36 @@ TestCase {
         compare(inj_location.altitudeMeter, 123.7)
     }
 
+    // The fields read plain decimal numbers only: what else is typed counts
+    // as 0, never as the number another notation makes of it.
+    function test_fieldsReadDecimalDigitsOnly_data() {
+        // The stored latitude shows as 10, 30, 15; `dms` is what is stored after.
+        return [
+            { tag: "hexadecimal degrees", field: "tfDeg", text: "0x10", shown: "0", dms: [0, 30, 15] },
+            { tag: "Infinity seconds", field: "tfSec", text: "Infinity", shown: "0", dms: [10, 30, 0] },
+            { tag: "-Infinity minutes", field: "tfMin", text: "-Infinity", shown: "0", dms: [10, 0, 15] },
+            { tag: "exponent", field: "tfMin", text: "1e1", shown: "0", dms: [10, 0, 15] },
+            { tag: "octal-looking", field: "tfDeg", text: "0o17", shown: "0", dms: [0, 30, 15] },
+            { tag: "binary-looking", field: "tfSec", text: "0b11", shown: "0", dms: [10, 30, 0] },
+            { tag: "decimal seconds", field: "tfSec", text: "7.5", shown: "7.5", dms: [10, 30, 7.5] },
+            { tag: "leading point", field: "tfSec", text: ".5", shown: "0.5", dms: [10, 30, 0.5] },
+            { tag: "blanks around", field: "tfDeg", text: " 12 ", shown: "12", dms: [12, 30, 15] },
+        ]
+    }
+
+    function test_fieldsReadDecimalDigitsOnly(data) {
+        store(10 + 30 / 60 + 15 / 3600, 20, 0)
+        open()
+        var field = page.latInput[data.field]
+        field.forceActiveFocus()
+        field.text = data.text
+        page.longInput.tfDeg.forceActiveFocus()
+        compare(field.text, data.shown)
+        leave()
+        compare(inj_location.stores, 1)
+        fuzzyCompare(inj_location.latitudeRad, (data.dms[0] + data.dms[1] / 60 + data.dms[2] / 3600) * deg, 1e-12)
+    }
+
     function test_editsAreStored() {
         store(10, 20, 0)
         open()

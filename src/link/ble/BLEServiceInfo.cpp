@@ -135,8 +135,11 @@ void BLEServiceInfo::clearBuffer()
 
 void BLEServiceInfo::characteristicChanged(const BLECharacteristic& info, const QByteArray& value)
 {
-    // Every notification is kept: a reply may come split over several, and
-    // the reader needs all of them in order.
+    // Every notification with bytes is kept: a reply may come split over
+    // several, and the reader needs all of them in order. One without bytes
+    // carries nothing; queued, it would read like a wait that timed out.
+    if (value.isEmpty())
+        return;
     {
         std::lock_guard<std::mutex> lock(notificationLock_);
         std::deque<QByteArray>& queue = notifications_[info.uuid];

@@ -1,5 +1,7 @@
 #include "link/device/CmdXUtil.h"
 
+#include <cmath>
+
 #include "core/Angles.h"
 #include "link/protocol/TelkCmd.h"
 #include "link/protocol/TelkCmdCoder.h"
@@ -89,7 +91,12 @@ CmdResp<std::int64_t> CmdXUtil::cmdXDecodeTime(const CBytes& hex16)
     if (hex16.size() != 16 || !hex16.B16BE_Long(ticks))
         return CmdResp<std::int64_t>(CmdRetType_::Other);
     const double ticksPerMs = clockTicksPerSecond() * 0.001;
-    return CmdResp<std::int64_t>::ok(Round(static_cast<double>(ticks) / ticksPerMs));
+    const double ms = static_cast<double>(ticks) / ticksPerMs;
+    // With a slow tick, a count near the 64-bit limit is more milliseconds
+    // than 64 bits hold: not a time.
+    if (!(std::fabs(ms) < std::ldexp(1.0, 63)))
+        return CmdResp<std::int64_t>(CmdRetType_::Other);
+    return CmdResp<std::int64_t>::ok(Round(ms));
 }
 
 CBytes CmdXUtil::cmdXEncodeAxisPos(AXISID axis, double rad)
@@ -116,6 +123,8 @@ Nullable<U_ASTRO_COORD> CmdXUtil::cmdXDecodeBothAxisPos(const CBytes& hex16)
     U_ASTRO_COORD pos;
     pos.coord1 = device_->axisPos_RawToLogical(AXIS1, device_->stepToRad(AXIS1, steps1));
     pos.coord2 = device_->axisPos_RawToLogical(AXIS2, device_->stepToRad(AXIS2, steps2));
+    if (!std::isfinite(pos.coord1) || !std::isfinite(pos.coord2))
+        return {};
     return pos;
 }
 

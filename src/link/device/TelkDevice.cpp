@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "core/Angles.h"
+#include "core/MzLog.h"
 #include "link/protocol/TelkCmdCoder.h"
 
 namespace Telk {
@@ -26,6 +28,16 @@ constexpr unsigned char kModel82 = 0x82;
 constexpr int kModel82StepsPerRev = 2118424;
 
 bool hexNibble(unsigned char c, unsigned char& nib) { return B16_Nib(c, nib); }
+
+// Every position and speed is divided by these: a controller that reports
+// zero (or, through the signed X reply, a negative count) cannot be driven.
+bool plausibleConstant(const char* what, int axis, int value)
+{
+    if (value > 0)
+        return true;
+    MzLog("TelkDevice: axis %d reports %s %d; refused", axis + 1, what, value);
+    return false;
+}
 
 }  // namespace
 
@@ -91,6 +103,8 @@ CmdRet TelkDevice::readStepsPerRev(AXISID axis)
         const CmdResp<int> r = converser_->converseReadX32Int(TelkCmd::xRead(axis, 0x02));
         if (!r.isOk())
             return r.ret;
+        if (!plausibleConstant("steps per revolution", axis, r.value()))
+            return CmdRetType_::Other;
         stepsPerRev_[axis] = r.value();
         return CmdRetType_::Ok;
     }
@@ -103,6 +117,8 @@ CmdRet TelkDevice::readStepsPerRev(AXISID axis)
         steps = kModel80StepsPerRev;
     else if (model == kModel82)
         steps = kModel82StepsPerRev;
+    if (!plausibleConstant("steps per revolution", axis, steps))
+        return CmdRetType_::Other;
     stepsPerRev_[axis] = steps;
     return CmdRetType_::Ok;
 }
@@ -112,6 +128,8 @@ CmdRet TelkDevice::readStepTimerHz()
     const CmdResp<int> r = converser_->converseReadInt(TelkCmd(AXIS1, 'b'));
     if (!r.isOk())
         return r.ret;
+    if (!plausibleConstant("step timer Hz", AXIS1, r.value()))
+        return CmdRetType_::Other;
     stepTimerHz_ = r.value();
     return CmdRetType_::Ok;
 }
@@ -185,7 +203,9 @@ CmdRet TelkDevice::setAxisInitialized(AXISID axis) { return converser_->converse
 
 int TelkDevice::radToStep_(double rad, int stepsPerRev)
 {
-    return static_cast<int>(Round(stepsPerRev * rad / kTwoPi));
+    const std::int64_t steps = Round(stepsPerRev * rad / kTwoPi);
+    return static_cast<int>(std::clamp<std::int64_t>(steps, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 std::int64_t TelkDevice::radToStep64_(double rad, int stepsPerRev) { return Round(stepsPerRev * rad / kTwoPi); }

@@ -106,6 +106,8 @@ CmdResp<AxisPositionTime> TelkMountAxis::readAxisPosition(AXISID axis)
     }
     AxisPositionTime v;
     v.position = device_->axisPos_RawToLogical(axis, device_->stepToRad(axis, steps));
+    if (!std::isfinite(v.position))
+        return CmdResp<AxisPositionTime>(CmdRetType_::Other);
     v.timeMs = clock_->unixMs();
     return CmdResp<AxisPositionTime>::ok(v);
 }
@@ -151,6 +153,8 @@ AxisPositionTime TelkMountAxis::lastAxisPosition(AXISID axis) { return positions
 
 CmdRet TelkMountAxis::setAxisPosition(AXISID axis, double pos)
 {
+    if (!std::isfinite(pos))
+        return CmdRetType_::Other;
     beforeMotion();
     const int steps = device_->radToStep(axis, device_->axisPos_LogicalToRaw(axis, pos));
     const TelkCmd cmd = usesCmdX() ? TelkCmd::x(axis, 0x01, TelkCmdCoder::encodeX32Int(steps))
@@ -191,6 +195,9 @@ double TelkMountAxis::scaledSpeed(double rps)
 
 CmdRet TelkMountAxis::axisSlew(AXISID axis, double rps)
 {
+    // Clamped, a speed that is not a number would be the fastest slew.
+    if (!std::isfinite(rps))
+        return CmdRetType_::Other;
     beforeMotion();
     const double v = scaledSpeed(rps);
     const CmdRet r = usesCmdX() ? axisSlew_cmdX(axis, v) : axisSlew_legacy(axis, v);
@@ -209,6 +216,9 @@ CmdRet TelkMountAxis::axisSlew(AXISID axis, double rps)
 
 CmdRet TelkMountAxis::axisSlewTo(AXISID axis, double target)
 {
+    // A target that is not a number has no step count to go to.
+    if (!std::isfinite(target))
+        return CmdRetType_::Other;
     beforeMotion();
     const CmdRet r = usesCmdX() ? axisSlewToSlew_cmdX(axis, target, 0.0) : axisSlewTo_legacy(axis, target);
     const double from = lastAxisPosition(axis).position;
@@ -237,7 +247,7 @@ bool TelkMountAxis::supportsSlewToSlew() { return usesCmdX(); }
 
 CmdRet TelkMountAxis::axisSlewToSlew(AXISID axis, double target, double rps)
 {
-    if (!usesCmdX())
+    if (!usesCmdX() || !std::isfinite(target) || !std::isfinite(rps))
         return CmdRetType_::Other;
     beforeMotion();
     const CmdRet r = axisSlewToSlew_cmdX(axis, target, scaledSpeed(rps));
@@ -427,6 +437,11 @@ CmdRet TelkMountAxis::axisSlew_legacy(AXISID axis, double rps)
         stride -= 3;
     if (stride < 7)
         stride = 6;
+    // The period travels in 24 bits. A longer one must not lose its high
+    // bits (that would run the axis fast): the slowest period there is
+    // comes closest to the speed asked.
+    if (stride > kMaxLegacyStride)
+        stride = kMaxLegacyStride;
     const CmdRet r = setStride(axis, static_cast<unsigned>(stride));
     if (!r.ok())
         return r;

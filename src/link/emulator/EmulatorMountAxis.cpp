@@ -111,6 +111,10 @@ AxisPositionTime EmulatorMountAxis::lastAxisPosition(AXISID axis) { return posit
 
 CmdRet EmulatorMountAxis::setAxisPosition(AXISID axis, double pos)
 {
+    // Values that are not numbers are refused as a real controller's axis
+    // refuses them.
+    if (!std::isfinite(pos))
+        return CmdRetType_::Other;
     const long long now = clock_->unixMs();
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -161,6 +165,8 @@ void EmulatorMountAxis::setMotionMode(AXISID axis, int mode)
 
 CmdRet EmulatorMountAxis::axisSlew(AXISID axis, double rps)
 {
+    if (!std::isfinite(rps))
+        return CmdRetType_::Other;
     beforeMotion();
     const double factor = AxisMotion::clampSpeedFactor(perMount_->speedFineAdjustmentFactor());
     const double speed = std::fmax(-AxisMotion::kMaxSlewRps, std::fmin(AxisMotion::kMaxSlewRps, factor * rps));
@@ -192,6 +198,8 @@ double EmulatorMountAxis::slewToSpeedRps()
 
 CmdRet EmulatorMountAxis::axisSlewTo(AXISID axis, double target)
 {
+    if (!std::isfinite(target))
+        return CmdRetType_::Other;
     beforeMotion();
     const double rate = slewToSpeedRps();
     std::lock_guard<std::mutex> lock(mutex_);

@@ -12,6 +12,8 @@ constexpr double kMaxSlewRps = 0.059341194567807204;
 constexpr double kStopThresholdRps = 7.292115845221407e-8;
 // Above this speed (128 times sidereal) the controller's high-speed range is used.
 constexpr double kHighSpeedThresholdRps = 0.0093339082818834;
+// Longest step period of the letter commands: the "I" data field is 24 bits.
+constexpr long long kMaxLegacyStride = 0xFFFFFF;
 // A Go-To farther than this uses the high-speed range.
 constexpr double kHighSpeedThresholdRad = 0.046669541409417;
 // Bounds of the per-mount speed fine-adjustment factor.

@@ -15,8 +15,8 @@ public:
     // One reply within the transport's read time-out; empty when none.
     virtual CBytes read() = 0;
     virtual void clearReadBuffer() = 0;
-    // Reopens the socket on a new local port, so that late replies to
-    // earlier exchanges can no longer arrive.
+    // Moves to another local port, so that late or repeated replies to
+    // earlier exchanges do not arrive where the next reply is awaited.
     virtual bool changeLocalPort() = 0;
     // One reply within timeoutMs (0 polls without waiting); empty when none.
     // The converser waits in short slices with it so that a cancellation

@@ -23,9 +23,10 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
     using Clock = std::chrono::steady_clock;
     if (cancellable_->isCancelled())
         return CmdResp<CBytes>(CmdRetType_::Cancel);
-    if (!(portClean_ && udp_->valid()) && !udp_->changeLocalPort())
+    // Another port for every exchange: a reply to the last frame, late or
+    // duplicated, is then sent where nothing listens for it now.
+    if (!udp_->changeLocalPort())
         return CmdResp<CBytes>(CmdRetType_::Timeout);
-    portClean_ = false;
     udp_->clearReadBuffer();
     const int retries = retryCountForThisThread(settings_->maxRetryCount());
     const auto timeout = std::chrono::milliseconds(settings_->readTimeoutMsForType());
@@ -40,10 +41,8 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
             CBytes reply = udp_->readWithin(static_cast<unsigned>(std::clamp<long long>(left, 0, kWaitSliceMs)));
-            if (!reply.empty()) {
-                portClean_ = attempt == 0;
+            if (!reply.empty())
                 return CmdResp<CBytes>::ok(std::move(reply));
-            }
             if (left <= static_cast<long long>(kWaitSliceMs))
                 break;
             if (cancellable_->isCancelled())

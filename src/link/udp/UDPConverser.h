@@ -10,10 +10,9 @@
 namespace Telk {
 
 // Exchanges over UDP: one datagram per attempt, resent while retries
-// remain. Before an exchange the socket moves to a fresh local port unless
-// the previous exchange ended clean (its one frame answered at the first
-// attempt): then no reply to an earlier frame can still be on its way, and
-// the port is kept, which spares five system calls per command.
+// remain. Before every exchange the transport moves to another local port
+// and drops what is waiting there, so no reply to an earlier frame (late,
+// or sent twice) can be taken for this one's.
 class UDPConverser : public IConverser {
     Q_OBJECT
 public:
@@ -26,7 +25,6 @@ private:
     std::shared_ptr<IUDP> udp_;
     std::shared_ptr<IConnectionSettings> settings_;
     std::shared_ptr<ICancellable> cancellable_;
-    bool portClean_ = false;
 };
 
 }  // namespace Telk

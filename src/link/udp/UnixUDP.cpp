@@ -63,16 +63,12 @@ Nullable<std::uint32_t> UnixUDP::parseIPv4(const std::string& text)
     return result;
 }
 
-bool UnixUDP::Open()
+Nullable<int> UnixUDP::openSocket() const
 {
-    const Nullable<std::uint32_t> remote = parseIPv4(remote_.ip);
-    if (remote.isNull())
-        return false;
     const Nullable<std::uint32_t> local = parseIPv4(localAddress_);
-
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return {};
     timeval tv;
     tv.tv_sec = static_cast<time_t>(readTimeoutMs_ / 1000);
     tv.tv_usec = static_cast<suseconds_t>((readTimeoutMs_ % 1000) * 1000);
@@ -82,20 +78,34 @@ bool UnixUDP::Open()
         || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0
         || ::bind(fd, reinterpret_cast<const sockaddr*>(&bindAddr), sizeof bindAddr) != 0) {
         ::close(fd);
-        return false;
+        return {};
     }
+    return fd;
+}
+
+bool UnixUDP::Open()
+{
+    const Nullable<std::uint32_t> remote = parseIPv4(remote_.ip);
+    if (remote.isNull())
+        return false;
+    const Nullable<int> fd = openSocket();
+    if (fd.isNull())
+        return false;
     remoteAddress_ = remote;
     socket_ = fd;
+    socketWaitMs_ = readTimeoutMs_;
     return true;
 }
 
 void UnixUDP::Close()
 {
-    if (socket_.isNull())
-        return;
-    remoteAddress_.reset();
-    ::close(socket_.value());
+    for (const Port& p : waiting_)
+        ::close(p.fd);
+    waiting_.clear();
+    if (socket_.hasValue())
+        ::close(socket_.value());
     socket_.reset();
+    remoteAddress_.reset();
 }
 
 bool UnixUDP::valid() { return socket_.hasValue(); }
@@ -105,8 +115,9 @@ bool UnixUDP::write(const CBytes& bytes)
     const int fd = socket_.value();
     const sockaddr_in to = makeAddr(remoteAddress_.value(), port_);
     const ssize_t n = ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    const int err = errno;
+    ++sendsOnPort_;
     if (n < 0) {
-        const int err = errno;
         MzLog("UnixUDP::write() error: %s", std::strerror(err));
         return false;
     }
@@ -115,6 +126,19 @@ bool UnixUDP::write(const CBytes& bytes)
 
 CBytes UnixUDP::read() { return readWithin(readTimeoutMs_); }
 
+bool UnixUDP::setSocketWait(unsigned ms)
+{
+    if (ms == socketWaitMs_)
+        return true;
+    timeval tv;
+    tv.tv_sec = static_cast<time_t>(ms / 1000);
+    tv.tv_usec = static_cast<suseconds_t>((ms % 1000) * 1000);
+    if (::setsockopt(socket_.value(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0)
+        return false;
+    socketWaitMs_ = ms;
+    return true;
+}
+
 CBytes UnixUDP::readWithin(unsigned timeoutMs)
 {
     using Clock = std::chrono::steady_clock;
@@ -122,20 +146,20 @@ CBytes UnixUDP::readWithin(unsigned timeoutMs)
     const std::uint32_t remote = remoteAddress_.value();
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     unsigned char buf[kMaxDatagram];
+    // One blocking receive bounded by the socket's time-out, which keeps its
+    // value from one call to the next (a poll before each receive would cost
+    // a system call per reply). Later waits run against the deadline, not
+    // per datagram, so that a stream of strangers' datagrams cannot stretch
+    // the wait.
+    long long waitMs = timeoutMs;
     for (;;) {
-        // Waits against the deadline, not per datagram, so that a stream of
-        // strangers' datagrams cannot stretch the wait.
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd p{fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(std::max<long long>(left, 0)));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return {};
         sockaddr_in from;
         socklen_t fromLen = sizeof from;
-        const ssize_t n =
-            ::recvfrom(fd, buf, sizeof buf, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLen);
+        ssize_t n;
+        if (waitMs > 0 && setSocketWait(static_cast<unsigned>(waitMs)))
+            n = ::recvfrom(fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
+        else
+            n = ::recvfrom(fd, buf, sizeof buf, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLen);
         if (n < 0) {
             if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
                 return {};
@@ -146,8 +170,9 @@ CBytes UnixUDP::readWithin(unsigned timeoutMs)
         } else {
             MzLog("UnixUDP: dropped a datagram of %d bytes from %s", static_cast<int>(n), addrText(from).c_str());
         }
-        if (left <= 0)
+        if (waitMs <= 0)
             return {};
+        waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     }
 }
 
@@ -161,8 +186,32 @@ void UnixUDP::clearReadBuffer()
 
 bool UnixUDP::changeLocalPort()
 {
-    Close();
-    return Open();
+    if (socket_.isNull())
+        return Open();
+    const int old = socket_.value();
+    const bool resent = sendsOnPort_ > 1;
+    sendsOnPort_ = 0;
+    if (!resent && waiting_.size() + 1 >= kPortTurns) {
+        waiting_.push_back({old, socketWaitMs_});
+        socket_ = waiting_.front().fd;
+        socketWaitMs_ = waiting_.front().waitMs;
+        waiting_.pop_front();
+        return true;
+    }
+    // A new socket, opened while the others are still open so that the
+    // system cannot hand back one of their ports.
+    const Nullable<int> fresh = openSocket();
+    if (fresh.isNull()) {
+        Close();
+        return false;
+    }
+    if (resent)
+        ::close(old);
+    else
+        waiting_.push_back({old, socketWaitMs_});
+    socket_ = fresh;
+    socketWaitMs_ = readTimeoutMs_;
+    return true;
 }
 
 std::uint16_t UnixUDP::localPort() const

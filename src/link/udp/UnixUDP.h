@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "core/Nullable.h"
@@ -13,12 +14,28 @@ namespace Telk {
 // worker thread. Opens itself when built; a failed open leaves it closed.
 // write/read/clearReadBuffer on a closed transport are programming errors
 // ("Read null Nullable").
+//
+// The converser changes the local port before every exchange, so that a
+// late or duplicated reply to one frame can never be taken for the next.
+// Opening and closing a socket costs about as much as a whole loopback
+// round trip, so the link takes turns on a few sockets, each bound to a
+// port of its own: the next exchange always listens on another port, and a
+// socket comes round again only after kPortTurns - 1 other exchanges, when
+// the converser first drops whatever reached it meanwhile. A socket that
+// sent its frame more than once may still draw answers to the resends: it
+// is closed, not reused, and a new one (bound while the others are still
+// open, so on a port of its own) takes its turn.
+//
+// A read is one blocking receive bounded by the socket's receive time-out,
+// set to the wait asked for and kept while the waits stay the same.
 class UnixUDP : public IUDP {
 public:
     // The read time-out is raised to at least kMinReadTimeoutMs: a zero
     // receive time-out would block a silent link forever.
     static constexpr unsigned kMinReadTimeoutMs = 10;
     static constexpr unsigned kMaxDatagram = 1500;
+    // Sockets the link takes turns on.
+    static constexpr size_t kPortTurns = 4;
 
     UnixUDP(std::string localAddress, UdpRemoteHost remote, std::uint16_t port, unsigned readTimeoutMs);
     ~UnixUDP() override;
@@ -47,8 +64,22 @@ private:
     UdpRemoteHost remote_;
     std::uint16_t port_;
     unsigned readTimeoutMs_;
+    // A socket bound to a new port, set up for the link; empty on failure.
+    Nullable<int> openSocket() const;
+
+    // Sets how long a receive on the current socket blocks, when it differs.
+    bool setSocketWait(unsigned ms);
+
+    struct Port {
+        int fd;
+        unsigned waitMs;  // its receive time-out, as last set
+    };
+
     Nullable<std::uint32_t> remoteAddress_;
     Nullable<int> socket_;
+    unsigned socketWaitMs_ = 0;  // the current socket's receive time-out
+    std::deque<Port> waiting_;   // the other sockets, the one idle longest first
+    int sendsOnPort_ = 0;        // frames sent since the last port change
 };
 
 }  // namespace Telk

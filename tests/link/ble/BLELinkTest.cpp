@@ -14,8 +14,10 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Telk;
@@ -231,6 +233,45 @@ TEST_F(TelkBLETest, WritesFramesAndReadsNotificationsOfTheDataService)
     fake->notify(0xC306, "=stale\r");
     ble.clearReadBuffer();
     EXPECT_TRUE(ble.read().empty());
+}
+
+// A notification without bytes is neither a reply nor the end of one. Read
+// as an empty reply it ended the wait as a silence would: the frame was
+// resent while its reply lay queued behind it.
+TEST_F(TelkBLETest, EmptyNotificationsAreIgnored)
+{
+    const struct {
+        const char* name;
+        std::vector<QByteArray> notifications;
+    } cases[] = {
+        {"before the reply", {"", "=020B03\r"}},
+        {"inside a split reply", {"=020B", "", "03\r"}},
+        {"several", {"", "", "=020B", "", "", "03\r"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map.clear();
+        fakes.clear();
+        ServiceScript script = dataService({writeChar(), notifyChar()});
+        script.onWrite = [&c](FakeBLEService& service, const BLECharacteristic&, const QByteArray&) {
+            for (const QByteArray& n : c.notifications)
+                service.notify(0xC306, n);
+        };
+        addService(script, 2);
+        BLETelkConverser conv(std::make_shared<TelkBLE>(nullptr, map), Telk::Test::makeSettings(200, 2),
+                              std::make_shared<NullCancellable>());
+        std::atomic<bool> done {false};
+        CmdResp<CBytes> r(CmdRetType_::Other);
+        std::thread link([&] {
+            r = conv.converse(CBytes(":e1\r"));
+            done = true;
+        });
+        EXPECT_TRUE(Telk::Test::waitUntil([&] { return done.load(); }));
+        link.join();
+        ASSERT_EQ(r.ret.type, CmdRetType_::Ok);
+        EXPECT_EQ(r.value().StdString(), "=020B03\r");
+        EXPECT_EQ(fakes.back()->writes().size(), 1);
+    }
 }
 
 TEST_F(TelkBLETest, WithoutTheDataServiceNothingIsSent)

@@ -97,6 +97,42 @@ TEST(CmdXUtil, FieldCodecs)
     EXPECT_TRUE(rig.util->cmdXDecodeBothAxisPos(CBytes("00000000FFFF015G")).isNull());
 }
 
+// The mount's clock count becomes milliseconds through its tick rate. A
+// count near the 64-bit limit with a slow tick is more milliseconds than a
+// 64-bit time holds: refused, not wrapped or saturated into a time.
+TEST(CmdXUtil, ClockCountsBeyondTheMillisecondRangeAreRefused)
+{
+    struct Case {
+        const char* rateReply;  // ticks per second
+        const char* count;
+        bool ok;
+        std::int64_t ms;
+    };
+    const Case cases[] = {
+        {"=000003E8\r", "7FFFFFFFFFFFFFFF", false, 0},                // 2^63 ms, one past the end
+        {"=00000001\r", "7FFFFFFFFFFFFFFF", false, 0},
+        {"=00000064\r", "4000000000000000", false, 0},                // 100 Hz: 10 x 2^62 ms
+        {"=00000001\r", "8000000000000000", false, 0},                // the negative end
+        {"=000003E8\r", "7FFFFFFFFFFFF000", true, 9223372036854771712},  // 1 kHz, just inside
+        {"=00000001\r", "0000000000000FA0", true, 4000000},
+        {"=00000001\r", "FFFFFFFFFFFFFFFF", true, -1000},
+        {"=000F4240\r", "7FFFFFFFFFFFFFFF", true, 9223372036854776},    // 1 MHz
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rateReply << " " << c.count);
+        XRig rig;
+        rig.conv->script(":X10006", {c.rateReply});
+        ASSERT_TRUE(rig.util->initRead().ok());
+        const CmdResp<std::int64_t> t = rig.util->cmdXDecodeTime(CBytes(c.count));
+        if (c.ok) {
+            ASSERT_EQ(t.ret.type, CmdRetType_::Ok);
+            EXPECT_EQ(t.value(), c.ms);
+        } else {
+            EXPECT_EQ(t.ret.type, CmdRetType_::Other);
+        }
+    }
+}
+
 TEST(CmdXUtil, AxisPositionsAndMountClockReplies)
 {
     struct Case {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "link/fakes/LinkTestUtil.h"
 
@@ -137,6 +139,41 @@ TEST_F(DeviceOnFake, FailureIsReturnedAndLeavesItUninitialised)
     EXPECT_THROW(other.device->mcVersion(AXIS1), std::logic_error);
 }
 
+// Every position and speed is divided by the steps per revolution and the
+// step timer rate. A controller reporting zero (or a negative count through
+// the signed X reply) is refused at connection time, never stored, so no
+// position can read as infinity or NaN.
+TEST_F(DeviceOnFake, RefusesDeviceConstantsThatCannotBeRight)
+{
+    struct Case {
+        const char* what;
+        const char* version;
+        const char* frame;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"zero steps per revolution, letter command", "032610", ":a1", "=000000"},
+        {"zero steps on the second axis", "032610", ":a2", "=000000"},
+        {"zero steps per revolution, X command", "032710", ":X10002", "=00000000"},
+        {"negative steps per revolution, X command", "032710", ":X20002", "=FFFFFFFF"},
+        {"most negative X count", "032710", ":X10002", "=80000000"},
+        {"stopped step timer", "032710", ":b1", "=000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMotorController::Model m;
+        m.version = c.version;
+        start(m);
+        fake.setHandler([&](const std::string& f) {
+            return FakeReply{(f == c.frame ? std::string(c.reply) : fake.modelReply(f)) + "\r"};
+        });
+        EXPECT_EQ(s.device->initRead(false, MountMode_::EQ).type, CmdRetType_::Other);
+        EXPECT_FALSE(s.device->initialized());
+        EXPECT_THROW(s.device->stepTimerHz(), std::logic_error);
+        fake.setHandler(nullptr);
+    }
+}
+
 TEST_F(DeviceOnFake, AxisStatusDecoding)
 {
     struct Case { const char* chars; int motion; bool c1Bit1Clear; bool c1Bit2Set; bool c3Bit0Clear; };
@@ -224,6 +261,12 @@ TEST(TelkDevice, Conversions)
         EXPECT_EQ(TelkDevice::radToStep64_(c.rad, spr), c.steps) << c.rad;
     }
     EXPECT_EQ(TelkDevice::radToStep64_(1000 * 2 * kPi, spr), 4096000000LL);
+    // Defined for every input: beyond the range its nearest end, NaN 0.
+    EXPECT_EQ(TelkDevice::radToStep_(1000 * 2 * kPi, spr), INT_MAX);
+    EXPECT_EQ(TelkDevice::radToStep_(-1e300, spr), INT_MIN);
+    EXPECT_EQ(TelkDevice::radToStep64_(1e300, spr), INT64_MAX);
+    EXPECT_EQ(TelkDevice::radToStep64_(-HUGE_VAL, spr), INT64_MIN);
+    EXPECT_EQ(TelkDevice::radToStep_(std::nan(""), spr), 0);
     EXPECT_DOUBLE_EQ(TelkDevice::stepToRad_(1024000, spr), kPi / 2);
     EXPECT_DOUBLE_EQ(TelkDevice::stepToRad_(-2048000, spr), -kPi);
 

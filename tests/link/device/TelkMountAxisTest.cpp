@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "link/device/CmdXUtil.h"
 #include "link/fakes/FakePerMountDataBasic.h"
 #include "link/device/TelkMountAxis.h"
+#include "link/protocol/AxisMotionConstants.h"
 
 using namespace Telk;
 using namespace Telk::MotionTest;
@@ -139,6 +141,12 @@ TEST(TelkMountAxisLegacy, StrideRuleOfFirmware106)
         {kOldFirmware, 6, ":I1060000\r"},
         {kOldFirmware, 7, ":I1070000\r"},
         {0x020601, 100, ":I1640000\r"},       // model code 2 is not affected
+        // The period field holds 24 bits: a longer one is the slowest there is,
+        // never its low bits (0x1000000 would be sent as 0, full speed).
+        {kOldFirmware, 0x1000000, ":I1FFFFFF\r"},
+        {kOldFirmware, 0xFFFFFFFFu, ":I1FFFFFF\r"},
+        {kFirmware106, 0x2000000, ":I1FFFFFF\r"},
+        {kFirmware106, 0x1000002, ":I1FFFFFF\r"},
     };
     for (const auto& c : cases) {
         Rig rig(c.version);
@@ -149,6 +157,50 @@ TEST(TelkMountAxisLegacy, StrideRuleOfFirmware106)
         ASSERT_EQ(frames.size(), 5u) << join(frames);
         EXPECT_EQ(frames[3], c.sent) << std::hex << c.version << " " << std::dec << c.computed;
     }
+}
+
+// Slow speeds against the step timer: a period that does not fit the 24-bit
+// field is sent as the longest one that does (the slowest the axis can go),
+// so a slow request never turns into a fast slew.
+TEST(TelkMountAxisLegacy, SlowSpeedsKeepTheLongestPeriodThatFits)
+{
+    struct Case {
+        int timerHz;
+        int stepsPerRev;
+        double sidereal;  // requested speed, in multiples of the sidereal rate
+        const char* sent;
+    };
+    const Case cases[] = {
+        {16000000, 4096000, 1.0, ":I1C22205\r"},     // 336578
+        {16000000, 4096000, 0.02, ":I1FFFFFF\r"},    // 16828924 needs 25 bits
+        {16000000, 4096000, 0.009, ":I1FFFFFF\r"},
+        {16000000, 4096000, 0.005, ":I1FFFFFF\r"},
+        {16000000, 4096000, 0.002, ":I1FFFFFF\r"},
+        {64000000, 4096000, 0.1, ":I1636ECD\r"},     // 13463139 fits
+        {64000000, 4096000, 0.05, ":I1FFFFFF\r"},
+        {64000000, 1296000, 0.25, ":I1FFFFFF\r"},
+        {1000000, 4096000, 0.002, ":I13D7EA0\r"},    // 10518077 fits
+        {1000000, 4096000, 0.0011, ":I1FFFFFF\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.timerHz << " Hz, " << c.stepsPerRev << " steps, " << c.sidereal
+                                        << " x sidereal");
+        Rig rig(kOldFirmware);
+        rig.dev->stepTimerHz = c.timerHz;
+        rig.dev->stepsPerRev = c.stepsPerRev;
+        rig.conv->script(":f1", {kStopped});
+        ASSERT_TRUE(rig.axis->axisSlew(AXIS1, c.sidereal * AxisMotion::kSiderealRateRps).ok());
+        const auto frames = rig.conv->frames();
+        ASSERT_EQ(frames.size(), 5u) << join(frames);
+        EXPECT_EQ(frames[1], ":G110\r");  // the low-speed range
+        EXPECT_EQ(frames[3], c.sent);
+    }
+    // Below a thousandth of the sidereal rate the axis is stopped instead.
+    Rig rig(kOldFirmware);
+    rig.dev->stepTimerHz = 16000000;
+    rig.conv->script(":f1", {kStopped});
+    ASSERT_TRUE(rig.axis->axisSlew(AXIS1, 0.0009 * AxisMotion::kSiderealRateRps).ok());
+    EXPECT_EQ(rig.conv->frames(), (std::vector<std::string>{":K1\r"}));
 }
 
 TEST(TelkMountAxisLegacy, HighSpeedDividesBySpeedRatioAndScalesByFactor)
@@ -369,6 +421,49 @@ TEST(TelkMountAxis, RecordingATrackingRateIsNoMotion)
     EXPECT_TRUE(rig.conv->frames().empty());
     ASSERT_TRUE(rig.axis->setAxisPosition(AXIS2, 0.1).ok());
     EXPECT_EQ(motions, 1);
+}
+
+// Values that are not numbers never move an axis: as a target they have no
+// step count (converting one is undefined), and clamped as a speed they
+// would be the fastest slew. Nothing is sent. A device whose constants make
+// a position infinite or NaN never has it reported as read.
+TEST(TelkMountAxis, ValuesThatAreNotNumbersNeverMoveTheAxis)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    struct Case {
+        const char* what;
+        std::function<CmdRet(TelkMountAxis&)> call;
+    };
+    const Case cases[] = {
+        {"go-to NaN", [&](TelkMountAxis& a) { return a.axisSlewTo(AXIS1, nan); }},
+        {"go-to infinity", [&](TelkMountAxis& a) { return a.axisSlewTo(AXIS2, -inf); }},
+        {"slew at NaN", [&](TelkMountAxis& a) { return a.axisSlew(AXIS1, nan); }},
+        {"slew at infinity", [&](TelkMountAxis& a) { return a.axisSlew(AXIS2, inf); }},
+        {"set position NaN", [&](TelkMountAxis& a) { return a.setAxisPosition(AXIS1, nan); }},
+        {"go-to then slew, NaN target", [&](TelkMountAxis& a) { return a.axisSlewToSlew(AXIS1, nan, 0.0); }},
+        {"go-to then slew, NaN speed", [&](TelkMountAxis& a) { return a.axisSlewToSlew(AXIS1, 0.1, nan); }},
+    };
+    for (int version : {kOldFirmware, kXFirmware}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", firmware " << std::hex << version);
+            Rig rig(version);
+            rig.conv->script(":f1", {kStopped});
+            rig.conv->clearFrames();
+            EXPECT_EQ(c.call(*rig.axis).type, CmdRetType_::Other);
+            EXPECT_TRUE(rig.conv->frames().empty()) << join(rig.conv->frames());
+        }
+    }
+
+    for (int version : {kOldFirmware, kXFirmware}) {
+        Rig rig(version);
+        rig.dev->stepsPerRev = 0;
+        rig.conv->script(":j1", {"=100080\r"});
+        rig.conv->script(":X10003", {"=00000010\r"});
+        const AxisPositionTime before = rig.axis->lastAxisPosition(AXIS1);
+        EXPECT_EQ(rig.axis->updateAxisPosition(AXIS1).ret.type, CmdRetType_::Other) << std::hex << version;
+        EXPECT_EQ(rig.axis->lastAxisPosition(AXIS1), before);
+    }
 }
 
 TEST(TelkMountAxis, PositionRangeAndAxisIndex)

@@ -168,6 +168,23 @@ TEST(EmulatorMountAxis, SlewSpeedsTable)
     EXPECT_EQ(rig.status(AXIS2), 0);
 }
 
+// The emulated axis refuses what the real one refuses: a target, position
+// or speed that is not a number leaves it where it is, still stopped.
+TEST(EmulatorMountAxis, ValuesThatAreNotNumbersAreRefused)
+{
+    EmuRig rig;
+    const double nan = std::nan("");
+    EXPECT_EQ(rig.axis->axisSlewTo(AXIS1, nan).type, CmdRetType_::Other);
+    EXPECT_EQ(rig.axis->axisSlewTo(AXIS2, HUGE_VAL).type, CmdRetType_::Other);
+    EXPECT_EQ(rig.axis->axisSlew(AXIS1, nan).type, CmdRetType_::Other);
+    EXPECT_EQ(rig.axis->setAxisPosition(AXIS2, nan).type, CmdRetType_::Other);
+    rig.clock->advance(5000);
+    for (AXISID a : {AXIS1, AXIS2}) {
+        EXPECT_EQ(rig.pos(a), 0.0);
+        EXPECT_EQ(rig.status(a), 0);
+    }
+}
+
 TEST(EmulatorMountAxis, PositionStoreAndNotifications)
 {
     EmuRig rig;

@@ -56,6 +56,23 @@ std::vector<PendingReply> takeDue(std::vector<PendingReply>& pending)
     return due;
 }
 
+// Queues a reply (and its repeat, if any) for the serving loop.
+void schedule(std::vector<PendingReply>& pending, const FakeReply& r, std::vector<unsigned char> to = {})
+{
+    if (!r.bytes)
+        return;
+    PendingReply pr;
+    pr.due = SteadyClock::now() + std::chrono::milliseconds(r.delayMs);
+    pr.bytes = *r.bytes;
+    pr.to = std::move(to);
+    if (r.againAfterMs) {
+        PendingReply again = pr;
+        again.due += std::chrono::milliseconds(*r.againAfterMs);
+        pending.push_back(std::move(again));
+    }
+    pending.push_back(std::move(pr));
+}
+
 }  // namespace
 
 void FakeMotorController::setModel(const Model& m)
@@ -235,15 +252,8 @@ void FakeUdpController::run()
                 std::string frame(reinterpret_cast<char*>(buf), static_cast<size_t>(n));
                 if (!frame.empty() && frame.back() == '\r')
                     frame.pop_back();
-                const FakeReply r = replyFor(frame);
-                if (r.bytes) {
-                    PendingReply pr;
-                    pr.due = SteadyClock::now() + std::chrono::milliseconds(r.delayMs);
-                    pr.bytes = *r.bytes;
-                    pr.to.assign(reinterpret_cast<unsigned char*>(&from),
-                                 reinterpret_cast<unsigned char*>(&from) + sizeof from);
-                    pending.push_back(std::move(pr));
-                }
+                const auto* fromBytes = reinterpret_cast<unsigned char*>(&from);
+                schedule(pending, replyFor(frame), {fromBytes, fromBytes + sizeof from});
             }
         }
         for (const auto& r : takeDue(pending)) {
@@ -309,14 +319,8 @@ void FakePtyController::run()
                     partial.push_back(buf[i]);
                     continue;
                 }
-                const FakeReply r = replyFor(partial);
+                schedule(pending, replyFor(partial));
                 partial.clear();
-                if (r.bytes) {
-                    PendingReply pr;
-                    pr.due = SteadyClock::now() + std::chrono::milliseconds(r.delayMs);
-                    pr.bytes = *r.bytes;
-                    pending.push_back(std::move(pr));
-                }
             }
         }
         for (const auto& r : takeDue(pending))

@@ -21,8 +21,16 @@ namespace Telk::Test {
 
 // What the controller does with one frame.
 struct FakeReply {
+    FakeReply() = default;
+    FakeReply(std::optional<std::string> b, int delay = 0, std::optional<int> again = {})
+        : bytes(std::move(b)), delayMs(delay), againAfterMs(again)
+    {
+    }
     std::optional<std::string> bytes;  // nothing: stay silent
     int delayMs = 0;
+    // Set: the same reply once more, this long after the first (a datagram
+    // the network duplicated, a controller answering a frame twice).
+    std::optional<int> againAfterMs;
 };
 
 class FakeMotorController {

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <atomic>
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "core/ControlledCancellable.h"
@@ -159,6 +160,31 @@ TEST(UnixUDP, ClearsQueuedDatagramsAndForgetsTheOldPort)
     EXPECT_EQ(udp.read().StdString(), "fresh");
 }
 
+// Every port change listens on another port; the sockets are taken in
+// turn. One that sent its frame more than once may still draw answers to
+// the resends, so its port never comes back.
+TEST(UnixUDP, PortChangesNeverReuseTheLastPortNorOneThatResent)
+{
+    PeerSocket mount;
+    UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 300);
+    std::vector<std::uint16_t> ports {udp.localPort()};
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(udp.changeLocalPort());
+        ports.push_back(udp.localPort());
+        EXPECT_NE(ports.back(), ports[ports.size() - 2]);
+    }
+    EXPECT_EQ(std::set<std::uint16_t>(ports.begin(), ports.end()).size(), UnixUDP::kPortTurns);
+
+    ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+    ASSERT_TRUE(udp.write(CBytes(":e1\r")));  // resent
+    const std::uint16_t resent = udp.localPort();
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(udp.changeLocalPort());
+        EXPECT_NE(udp.localPort(), resent);
+        ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+    }
+}
+
 TEST(UdpLink, AnswersAndGarbage)
 {
     FakeUdpController fake;
@@ -262,8 +288,30 @@ TEST(UdpLink, LateReplyToAnEarlierExchangeIsNeverTaken)
     EXPECT_EQ(second.value().StdString(), "=00803E\r");  // 4096000, not the stale "=032710"
 }
 
-// After a clean exchange the link keeps its port; commands keep working
-// and each gets its own reply.
+// A reply that arrives twice (the network duplicated it, or the controller
+// answered one frame twice) must never pass for the reply to the next
+// command: neither a copy already waiting when that command is sent nor one
+// that comes in while it waits for its own, slower reply.
+TEST(UdpLink, DuplicatedReplyIsNeverTakenForTheNextCommand)
+{
+    for (int againAfterMs : {0, 2, 20}) {
+        SCOPED_TRACE(testing::Message() << "copy " << againAfterMs << " ms after the reply");
+        FakeUdpController fake;
+        fake.setHandler([&](const std::string& f) {
+            if (f == ":e1")
+                return FakeReply{fake.modelReply(f) + "\r", 0, againAfterMs};
+            return FakeReply{fake.modelReply(f) + "\r", 60};
+        });
+        LinkStack s = makeUdpStack(fake, makeSettings(500, 2));
+        ASSERT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Ok);
+        const CmdResp<int> pos = s.telk->converseReadInt(TelkCmd(AXIS1, 'j'));
+        ASSERT_EQ(pos.ret.type, CmdRetType_::Ok);
+        EXPECT_EQ(pos.value(), 0x800000);  // not the version digits read as a position
+        EXPECT_EQ(fake.countFrames(":j1"), 1);
+    }
+}
+
+// Consecutive clean exchanges each get their own reply.
 TEST(UdpLink, ConsecutiveCleanExchangesGetTheirOwnReplies)
 {
     FakeUdpController fake;
