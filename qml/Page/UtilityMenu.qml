@@ -2,7 +2,13 @@ import QtQuick
 import "../CommonUI"
 
 UI_MenuGrid {
+    readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
+
+    // "Tracking" opens the mount page (moving, tracking, park) until the
+    // tracking page of the observing procedures exists.
     entries: [
+        { text: qsTr("Tracking"), url: "qrc:/Page/MountPage.qml",
+          enabled: !!mountConnection && mountConnection.connected },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }
     ]
