@@ -2,13 +2,14 @@ import QtQuick
 import "../CommonUI"
 
 UI_MenuGrid {
-    readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
+    id: root
 
-    // "Tracking" opens the mount page (moving, tracking, park) until the
-    // tracking page of the observing procedures exists.
+    readonly property bool connected: typeof inj_mountConnection !== "undefined" && inj_mountConnection.connected
+
     entries: [
-        { text: qsTr("Tracking"), url: "qrc:/Page/MountPage.qml",
-          enabled: !!mountConnection && mountConnection.connected },
+        { text: qsTr("Information"), page: typeof inj_generalInfoPage !== "undefined" ? inj_generalInfoPage : null },
+        { text: qsTr("Tracking"), page: typeof inj_trackingPage !== "undefined" ? inj_trackingPage : null,
+          enabled: root.connected },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }
     ]

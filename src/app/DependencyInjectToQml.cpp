@@ -70,6 +70,14 @@
 #include "pointing/corrections/PaeAlgorithmEx.h"
 #include "pointing/corrections/PaeAlgorithmIn.h"
 #include "pointing/corrections/PaeAlgorithmTPS.h"
+#include "procedures/goto/CenteringUIStub.h"
+#include "procedures/goto/GotoCenterRoutine.h"
+#include "procedures/goto/GotoStatus.h"
+#include "procedures/info/GeneralInfoList.h"
+#include "procedures/info/ObjectInfoList.h"
+#include "procedures/slew/SlewingControl.h"
+#include "procedures/tracking/TrackingUI.h"
+#include "procedures/tracking/TrailPointsStatus.h"
 #include "procedures/ui/LogPage.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/ScreenRotationSetting.h"
@@ -216,9 +224,12 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     connectionDeps.wifiFactory = std::make_shared<WifiFactory>();
     const MountConnectionPair mountConnectionPair = makeMountConnection(connectionDeps);
     const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
+    auto generalInfoList =
+        std::make_shared<GeneralInfoList>(astroCalc, astroFormat, mountConnection, alignmentDataContainer, astroClock);
 
     auto platformUrl = std::make_shared<PlatformUrl>();
     auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
+    auto slewingControl = std::make_shared<SlewingControl>(mountConnection);
 
     // The Wi-Fi page works on the planner of the connected mount; a write
     // that moved the link elsewhere ends the session.
@@ -229,11 +240,17 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // it; until that exists nothing holds it past start-up.
     auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
 
+    auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc);
+    auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
     // Made in its place for the polar-alignment procedure, which will hold
     // it; until then nothing holds it past start-up.
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
                                                        syncManager);
+    // The centring page's stub, shared with the alignment procedures; the
+    // Go-To with centring that the object information page starts.
+    auto centeringUIStub = std::make_shared<CenteringUIStub>(slewingControl, astroCalc, astroFormat);
+    auto gotoCenterRoutine = std::make_shared<GotoCenterRoutine>(mountConnection, centeringUIStub, toastManagerUIStub);
 
     // The protocol servers do not run in this build: they keep their ports.
     // The Stellarium and Mcp servers would run only with a mount.
@@ -241,7 +258,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
     auto mzaServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mza.port", 11881, false);
 
+    auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
+                                                           gotoCenterRoutine, catalogSettings);
     auto locationSensor = std::make_shared<QtLocationSensor>();
+    auto trackingUI = std::make_shared<TrackingUI>(mountConnection);
     auto appVersion = std::make_shared<AppVersion>();
     // Developer object: tunes altazimuth tracking and shows its last steps.
     auto testAZTracking = std::make_shared<TestAZTracking>();
@@ -285,6 +305,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
         {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
         {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
+        {QStringLiteral("inj_centeringUIStub"), centeringUIStub},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_syncManager"), syncManager},
@@ -292,7 +313,13 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mountConnection"), mountConnection},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
         {QStringLiteral("inj_iConnectable"), mountConnectionPair.connectable},
+        {QStringLiteral("inj_generalInfoList"), generalInfoList},
+        {QStringLiteral("inj_trackingUI"), trackingUI},
+        {QStringLiteral("inj_slewingControl"), slewingControl},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
+        {QStringLiteral("inj_objectInfoList"), objectInfoList},
+        {QStringLiteral("inj_gotoStatus"), gotoStatus},
+        {QStringLiteral("inj_trailPointsStatus"), trailPointsStatus},
         {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
