@@ -218,8 +218,12 @@ Pane {
         rowSpacing: 0
         columnSpacing: 0
 
+        // The side groups take the room the pad leaves, so the pad stays in
+        // the middle.
         GridLayout {
-            Layout.alignment: Qt.AlignCenter
+            Layout.alignment: root.isLandscape ? Qt.AlignHCenter | Qt.AlignTop : Qt.AlignLeft | Qt.AlignVCenter
+            Layout.fillWidth: !root.isLandscape
+            Layout.fillHeight: root.isLandscape
             flow: root.isLandscape ? GridLayout.LeftToRight : GridLayout.TopToBottom
             rowSpacing: 0
             columnSpacing: 0
@@ -240,7 +244,6 @@ Pane {
         Grid {
             objectName: "directionPad"
             Layout.alignment: Qt.AlignCenter
-            Layout.fillWidth: !root.isLandscape
             visible: root.displayControl
             columns: 3
             spacing: 0
@@ -267,18 +270,22 @@ Pane {
         }
 
         GridLayout {
-            Layout.alignment: Qt.AlignCenter
+            Layout.alignment: root.isLandscape ? Qt.AlignHCenter | Qt.AlignBottom : Qt.AlignRight | Qt.AlignVCenter
+            Layout.fillWidth: !root.isLandscape
+            Layout.fillHeight: root.isLandscape
             flow: root.isLandscape ? GridLayout.LeftToRight : GridLayout.TopToBottom
             rowSpacing: 0
             columnSpacing: 0
             visible: root.displayControl
             SideButton {
+                Layout.alignment: Qt.AlignRight
                 objectName: "rateUp"
                 text: "+"
                 enabled: root.connected && !!root.control && root.control.intRate < 9
                 onClicked: root.stepRate(true)
             }
             SideButton {
+                Layout.alignment: Qt.AlignRight
                 objectName: "home"
                 text: "\u2302"
                 onClicked: inj_mainUIUtil.goHome()
