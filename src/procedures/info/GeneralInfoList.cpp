@@ -1,6 +1,5 @@
 #include "procedures/info/GeneralInfoList.h"
 
-#include <QCoreApplication>
 #include <ctime>
 
 #include "astro/IAstroCalc.h"
@@ -12,13 +11,6 @@
 #include "procedures/info/InfoText.h"
 
 namespace Telk {
-
-namespace {
-std::string trMount(const char* text)
-{
-    return QCoreApplication::translate("mount", text).toStdString();
-}
-}  // namespace
 
 GeneralInfoList::GeneralInfoList(std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAstroFormat> astroFormat,
                                  std::shared_ptr<IMountConnection> mountConnection,

@@ -1,5 +1,6 @@
 #include "procedures/info/InfoText.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,11 @@ namespace Telk {
 
 namespace {
 constexpr double kOneDegreeRad = 0.017453292519943295;
+}
+
+std::string trMount(const char* text)
+{
+    return QCoreApplication::translate("mount", text).toStdString();
 }
 
 std::string alignmentTermText(double arcMinutes)

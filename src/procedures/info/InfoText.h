@@ -4,6 +4,9 @@
 
 namespace Telk {
 
+// A row text of the information lists, translated (context "mount"), UTF-8.
+std::string trMount(const char* text);
+
 // A pointing-model term given in arc-minutes, as the information page shows
 // it: degrees only from one degree on, minutes with one decimal, a prime
 // ("1°05.3′", "-30.0′", "00.0′"). UTF-8.

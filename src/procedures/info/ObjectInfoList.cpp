@@ -1,6 +1,5 @@
 #include "procedures/info/ObjectInfoList.h"
 
-#include <QCoreApplication>
 
 #include "astro/AltRange.h"
 #include "astro/IAstroCalc.h"
@@ -9,15 +8,11 @@
 #include "catalog/ICatalogSettings.h"
 #include "mount/connect/IMountConnection.h"
 #include "procedures/goto/IGotoCenterRoutine.h"
+#include "procedures/info/InfoText.h"
 
 namespace Telk {
 
 namespace {
-std::string trMount(const char* text)
-{
-    return QCoreApplication::translate("mount", text).toStdString();
-}
-
 // Coordinate rows that follow the object's own texts.
 constexpr std::size_t kCoordinateRows = 6;
 }  // namespace
