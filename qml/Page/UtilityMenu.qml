@@ -4,12 +4,15 @@ import "../CommonUI"
 UI_MenuGrid {
     id: root
 
-    readonly property bool connected: typeof inj_mountConnection !== "undefined" && inj_mountConnection.connected
+    readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
+                                      && inj_mountConnection.connected
 
     entries: [
         { text: qsTr("Information"), page: typeof inj_generalInfoPage !== "undefined" ? inj_generalInfoPage : null },
         { text: qsTr("Tracking"), page: typeof inj_trackingPage !== "undefined" ? inj_trackingPage : null,
           enabled: root.connected },
+        { text: qsTr("Tonight's Best"), url: "qrc:/Page/TonightBestPage.qml" },
+        { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: root.connected },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }
     ]

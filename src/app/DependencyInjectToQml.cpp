@@ -45,11 +45,14 @@
 #include "mount/object/SunGuard.h"
 #include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/test/TestAZTracking.h"
+#include "net/MzaServer.h"
+#include "net/NetServer.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
 #include "mount/sensor/BlockingAzAltSensor.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/trail/TrailPointsListMaker.h"
 #include "mount/ui/DevSetting.h"
 #include "mount/ui/MountModePopupStub.h"
@@ -252,11 +255,16 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto centeringUIStub = std::make_shared<CenteringUIStub>(slewingControl, astroCalc, astroFormat);
     auto gotoCenterRoutine = std::make_shared<GotoCenterRoutine>(mountConnection, centeringUIStub, toastManagerUIStub);
 
-    // The protocol servers do not run in this build: they keep their ports.
-    // The Stellarium and Mcp servers would run only with a mount.
+    // The protocol servers share one network thread. The text-protocol
+    // server runs from here on; no mount connection and no pointing-model
+    // store are composed yet, so it serves only what needs neither. The
+    // Stellarium and Mcp servers do not run in this build: they keep their
+    // ports (they would run only with a mount).
+    auto netServer = std::make_shared<NetServer>();
     auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
     auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
-    auto mzaServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mza.port", 11881, false);
+    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, nullptr, nullptr, nullptr,
+                                                 netServer, kvStore);
 
     auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
                                                            gotoCenterRoutine, catalogSettings);

@@ -377,6 +377,12 @@ TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
     }));
     qmlValue("inj_mountConnection.mount.stopAxisAsync_q(1)");
 
+    // The pages' settings reach the mount and what it keeps.
+    qmlValue("inj_mountConnection.mount.flippingMode = 2");
+    EXPECT_EQ(qmlValue("inj_mountConnection.mount.flippingMode").toInt(), 2);
+    qmlValue("inj_mountConnection.mount.setGuidingSpeed(true, 0)");
+    EXPECT_TRUE(waitFor([&] { return qmlValue("inj_appCore.autoguiderRate1").toInt() == 0; }));
+
     qmlValue("inj_iConnectable.startNextAction()");
     ASSERT_TRUE(waitFor([&] { return !qmlValue("inj_mountConnection.connected").toBool(); }));
     EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Disconnected");

@@ -45,7 +45,7 @@ class IMount : public QObject {
     Q_PROPERTY(bool lastPpecPlayback READ lastPpecPlayback NOTIFY lastPpecPlaybackChanged)
     Q_PROPERTY(double pePeriodSec READ pePeriodSec CONSTANT)
     Q_PROPERTY(bool parked READ parked NOTIFY parkChanged)
-    Q_PROPERTY(Telk::FlippingMode_::E flippingMode READ flippingMode NOTIFY flippingModeChanged)
+    Q_PROPERTY(Telk::FlippingMode_::E flippingMode READ flippingMode WRITE setFlippingMode NOTIFY flippingModeChanged)
     Q_PROPERTY(bool canTrackTrailPoints READ canTrackTrailPoints CONSTANT)
     Q_PROPERTY(bool trailPointsTracking READ trailPointsTracking NOTIFY trailPointsTaskChanged)
     Q_PROPERTY(QVariant trailPointsTaskInfo READ trailPointsTaskInfo_q NOTIFY trailPointsTaskChanged)

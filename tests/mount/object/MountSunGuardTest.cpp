@@ -2,6 +2,7 @@
 // of the mount object.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -26,7 +27,24 @@ struct EntryPoint {
     std::function<bool(MountWorld&, Mount&, const U_ASTRO_COORD& destination)> start;
 };
 
-bool goToStarted(Mount& m) { return m.lastTask(MountResource::Axis1) == MountTaskTag::SlewTo; }
+// Go-Tos begun since the row's watch was set (watchGoTos). Time runs fast
+// here: a Go-To the manager took may not have begun yet, or may have ended
+// again already, having told the listeners.
+std::atomic<int> goToStarts{0};
+
+void watchGoTos(Mount& m)
+{
+    goToStarts = 0;
+    m.slewToStateListeners.append([&m] {
+        if (m.slewingTo())
+            ++goToStarts;
+    });
+}
+
+bool goToStarted(Mount& m)
+{
+    return m.lastTask(MountResource::Axis1) == MountTaskTag::SlewTo || goToStarts.load() > 0;
+}
 
 U_ASTRO_COORD starAt(MountWorld& w, Mount&) { return w.rdJNowAt(160 * kDeg, 40 * kDeg); }
 
@@ -98,6 +116,7 @@ TEST(MountSunGuard, EveryWayToASkyPositionIsRefusedNearTheSunWithoutPermission)
             w.sun->placeAt({destination.coord1 + 1 * kDeg, destination.coord2});
             w.sunPermission->on = permitted;
             w.messages->clear();
+            watchGoTos(*m);
 
             EXPECT_EQ(e.start(w, *m, destination), permitted);
             if (!permitted) {
