@@ -21,8 +21,7 @@ CenteringUIStub::~CenteringUIStub()
 
 void CenteringUIStub::setCallback(std::function<void()> callback)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    callback_ = std::move(callback);
+    callback_.set(std::move(callback));
 }
 
 void CenteringUIStub::showTarget(const std::string& name, const AstroCoord& coordinate)
@@ -44,13 +43,7 @@ bool CenteringUIStub::centerButtonReady()
 
 void CenteringUIStub::center()
 {
-    std::function<void()> callback;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        callback = callback_;
-    }
-    if (callback)
-        callback();
+    callback_.call();
 }
 
 void CenteringUIStub::onClose()

@@ -4,11 +4,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "astro/AstroCoord.h"
 #include "procedures/common/CallbackGuard.h"
+#include "procedures/common/StubCallback.h"
 
 namespace Telk {
 
@@ -46,8 +46,7 @@ signals:
     void shouldInclusivePop();
 
 private:
-    std::mutex mutex_;
-    std::function<void()> callback_;
+    StubCallback<> callback_;
     std::shared_ptr<ISlewingControl> slewingControl_;
     std::shared_ptr<IAstroCalc> astroCalc_;
     std::shared_ptr<IAstroFormat> astroFormat_;
