@@ -10,6 +10,7 @@
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 #include "procedures/tracking/TrackingStatus.h"
+#include "procedures/align/AlignmentType.h"
 #include "wifi/WMLimit.h"
 #include "wifi/WMState.h"
 
@@ -23,6 +24,7 @@ void registerMirazonEnums()
     done = true;
     const char* uri = "Telk.Mirazon";
     const QString why = QStringLiteral("enumeration only");
+    qmlRegisterUncreatableMetaObject(AlignmentType_::staticMetaObject, uri, 1, 0, "AlignmentType", why);
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);

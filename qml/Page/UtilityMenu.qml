@@ -13,6 +13,7 @@ UI_MenuGrid {
           enabled: root.connected },
         { text: qsTr("Tonight's Best"), url: "qrc:/Page/TonightBestPage.qml" },
         { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: root.connected },
+        { text: qsTr("PM Sharing"), page: pmSharingPage },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }
     ]
@@ -26,5 +27,11 @@ UI_MenuGrid {
         }
         inj_toaster.show(qsTr("Opening page in external app..."))
         inj_helpFile.openInExternalApp()
+    }
+
+    // Made once with the menu; shown only when pushed.
+    PMSharingPage {
+        id: pmSharingPage
+        visible: false
     }
 }

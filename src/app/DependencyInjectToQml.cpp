@@ -47,7 +47,10 @@
 #include "mount/test/TestAZTracking.h"
 #include "net/MzaServer.h"
 #include "net/NetServer.h"
-#include "net/PortOnlyAppServer.h"
+#include "net/McpServer.h"
+#include "net/PMSharing.h"
+#include "net/StellariumServer.h"
+#include "net/UrlApiServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
@@ -81,6 +84,10 @@
 #include "procedures/slew/SlewingControl.h"
 #include "procedures/tracking/TrackingUI.h"
 #include "procedures/tracking/TrailPointsStatus.h"
+#include "procedures/align/AlignSelectionUIStub.h"
+#include "procedures/align/AlignStarCalculator.h"
+#include "procedures/align/AlignStarListUIStubs.h"
+#include "procedures/align/InstructionStepUIStub.h"
 #include "procedures/ui/LogPage.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/ScreenRotationSetting.h"
@@ -239,32 +246,45 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto wifiConfig = std::make_shared<WifiConfig>(
         WifiConfigLink{[mountConnection] { return mountConnection->wifiShared(); },
                        [mountConnection] { mountConnection->interruptionDisconnect(); }});
-    // Made in its place for pointing-model sharing, which will send through
-    // it; until that exists nothing holds it past start-up.
+    // Pointing-model sharing asks every local network through it.
     auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
+    auto pmSharing =
+        std::make_shared<PMSharing>(alignmentDataContainer, mountConnection, udpBroadcaster, toastManagerUIStub, kvStore);
 
     auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc);
     auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
-    // Made in its place for the polar-alignment procedure, which will hold
-    // it; until then nothing holds it past start-up.
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
                                                        syncManager);
-    // The centring page's stub, shared with the alignment procedures; the
-    // Go-To with centring that the object information page starts.
+
+    // Star and polar alignment: the pick lists over the named stars, and the
+    // stubs of the pages the procedures open; the centring page's stub is
+    // shared with the Go-To with centring that the object information page
+    // starts.
+    auto alignStarCalculator = std::make_shared<AlignStarCalculator>(namedStars, solarSystem, alignStarRater,
+                                                                     astroCalc, catalogSettings, astroFormat,
+                                                                     polarAligner, altRange);
+    auto alignStarListUIStubs = std::make_shared<AlignStarListUIStubs>();
     auto centeringUIStub = std::make_shared<CenteringUIStub>(slewingControl, astroCalc, astroFormat);
+    auto alignSelectionUIStub = std::make_shared<AlignSelectionUIStub>();
+    auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
     auto gotoCenterRoutine = std::make_shared<GotoCenterRoutine>(mountConnection, centeringUIStub, toastManagerUIStub);
 
     // The protocol servers share one network thread. The text-protocol
-    // server runs from here on; no mount connection and no pointing-model
-    // store are composed yet, so it serves only what needs neither. The
-    // Stellarium and Mcp servers do not run in this build: they keep their
-    // ports (they would run only with a mount).
+    // server runs from here on, with or without a mount, and hands out the
+    // pointing model while the user shares it; the planetarium and
+    // one-letter servers listen while a mount is connected.
     auto netServer = std::make_shared<NetServer>();
-    auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
-    auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
-    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, nullptr, nullptr, nullptr,
-                                                 netServer, kvStore);
+    auto stellariumServer = std::make_shared<StellariumServer>(astroCalc, astroClock, mountConnection, netServer, kvStore);
+    auto mcpServer = std::make_shared<McpServer>(location, astroCalc, astroClock, mountConnection,
+                                                 alignmentDataContainer, netServer, kvStore);
+    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, mountConnection,
+                                                 alignmentDataContainer, pmSharing, netServer, kvStore);
+
+    // Other applications on the device reach the mount through URLs of the
+    // application's scheme.
+    auto urlApiServer = std::make_shared<UrlApiServer>(platformUrl, alignmentDataContainer, mountConnection,
+                                                       uiBlockingMessage, mountConnectionPair.connectable);
 
     auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
                                                            gotoCenterRoutine, catalogSettings);
@@ -282,6 +302,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     // The holder keeps what QML never sees.
     holder.platformUrl = platformUrl;
+    holder.urlApiServer = urlApiServer;
 
     // Hand-over, in the order QML receives the context properties.
     return {
@@ -313,7 +334,11 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
         {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
         {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
+        {QStringLiteral("inj_alignStarCalculator"), alignStarCalculator},
+        {QStringLiteral("inj_alignStarListUIStubs"), alignStarListUIStubs},
         {QStringLiteral("inj_centeringUIStub"), centeringUIStub},
+        {QStringLiteral("inj_alignSelectionUIStub"), alignSelectionUIStub},
+        {QStringLiteral("inj_instructionStepUIStub"), instructionStepUIStub},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_syncManager"), syncManager},
@@ -325,6 +350,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_trackingUI"), trackingUI},
         {QStringLiteral("inj_slewingControl"), slewingControl},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
+        {QStringLiteral("inj_pmSharing"), pmSharing},
         {QStringLiteral("inj_objectInfoList"), objectInfoList},
         {QStringLiteral("inj_gotoStatus"), gotoStatus},
         {QStringLiteral("inj_trailPointsStatus"), trailPointsStatus},
