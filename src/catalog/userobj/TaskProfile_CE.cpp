@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "catalog/userobj/GoToMount.h"
 #include "catalog/userobj/UserObjectTexts.h"
-#include "core/MzLog.h"
 
 namespace Telk {
 
@@ -43,15 +43,9 @@ void TaskProfile_CE::set_isJ2000(bool j2000)
 
 void TaskProfile_CE::startGoTo()
 {
-    const std::shared_ptr<IMount> mount = connection_ ? connection_->mountShared() : nullptr;
+    const std::shared_ptr<IMount> mount = goToMount(connection_.get(), *this);
     if (!mount)
         return;
-    const QString invalid = invalidValues();
-    if (!invalid.isEmpty()) {
-        MzLog("Go-To '%s' refused: %s", name_.toStdString().c_str(), invalid.toStdString().c_str());
-        emit invalidValue(invalid);
-        return;
-    }
     AstroCoord position {{ra_ * M_PI / 12.0, dec_ / 180.0 * M_PI}, RDJNow};
     if (isJ2000_)
         position = astroCalc_->calcCoord({position.coord, RDJ2000}, RDJNow);

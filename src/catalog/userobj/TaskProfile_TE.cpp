@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "catalog/userobj/GoToMount.h"
 #include "catalog/userobj/UserObjectTexts.h"
-#include "core/MzLog.h"
 
 namespace Telk {
 
@@ -36,17 +36,11 @@ void TaskProfile_TE::set_axis2(double degrees)
 
 void TaskProfile_TE::startGoTo()
 {
-    const std::shared_ptr<IMount> mount = connection_ ? connection_->mountShared() : nullptr;
-    if (!mount)
-        return;
     // An axis target is never altitude-checked: a value that is not a
     // number would go to the motors as it is.
-    const QString invalid = invalidValues();
-    if (!invalid.isEmpty()) {
-        MzLog("Go-To '%s' refused: %s", name_.toStdString().c_str(), invalid.toStdString().c_str());
-        emit invalidValue(invalid);
+    const std::shared_ptr<IMount> mount = goToMount(connection_.get(), *this);
+    if (!mount)
         return;
-    }
     mount->slewToAsync({name_.toStdString(),
                         {{axis1_ / 180.0 * M_PI, axis2_ / 180.0 * M_PI}, CoordType_MountAxis},
                         TrackingRate::Sidereal});
