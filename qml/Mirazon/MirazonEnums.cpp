@@ -4,6 +4,7 @@
 
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/search/DeepSkyCatalog.h"
+#include "mount/ui/ParkDataLoadOption.h"
 #include "mount/SlewToProhibition.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
@@ -24,6 +25,7 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
+    qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
     qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
