@@ -6,6 +6,7 @@
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"
 #include "link/protocol/MountMode.h"
+#include "link/protocol/GuidingSpeed.h"
 #include "peripherals/LocationSensorState.h"
 #include "wifi/WifiMode.h"
 #include "wifi/WifiSec.h"
@@ -24,6 +25,7 @@ void registerAstroBaseEnums()
     qmlRegisterUncreatableMetaObject(ConnectionType_::staticMetaObject, uri, 1, 0, "ConnectionType", why);
     qmlRegisterUncreatableMetaObject(DualModeChoice_::staticMetaObject, uri, 1, 0, "DualModeChoice", why);
     qmlRegisterUncreatableMetaObject(MountMode_::staticMetaObject, uri, 1, 0, "MountMode", why);
+    qmlRegisterUncreatableMetaObject(GuidingSpeed_::staticMetaObject, uri, 1, 0, "GuidingSpeed", why);
     qmlRegisterUncreatableMetaObject(LocationSensorState_::staticMetaObject, uri, 1, 0, "LocationSensorState",
                                      why);
     qmlRegisterUncreatableMetaObject(WifiMode_::staticMetaObject, uri, 1, 0, "WifiMode", why);

@@ -18,8 +18,10 @@ ToolBar {
     readonly property bool popupConnectOpened: !!connectPopup.item && connectPopup.item.opened
     readonly property bool popupMountmodeOpened: popupMountMode.opened
     readonly property bool popupFilterOpened: !!filterPopup.item && filterPopup.item.opened
-    // A page that must not be left by the controller's Cancel sets this.
-    property bool disableCloseAction: false
+    // Set while a dialog that must be answered is open (pushed on
+    // inj_mainUIUtil.disableCloseAction): the controller's Cancel then does
+    // not leave the page.
+    property bool disableCloseAction: !!inj_mainUIUtil.disableCloseAction.value
 
     // Clicks on the hidden button before it reads "Test"; each click after
     // that opens the developer settings.
@@ -247,32 +249,10 @@ ToolBar {
             onClicked: root.openFilter()
 
             // A funnel, filled while a view filter hides objects.
-            contentItem: Canvas {
+            contentItem: UI_FunnelIcon {
                 objectName: "funnel"
-                readonly property bool filled: root.filtered
-                readonly property color ink: catalogButton.Material.foreground
-                onFilledChanged: requestPaint()
-                onInkChanged: requestPaint()
-                onPaint: {
-                    var ctx = getContext("2d")
-                    ctx.reset()
-                    var cx = width / 2
-                    var cy = height / 2
-                    ctx.beginPath()
-                    ctx.moveTo(cx - 10, cy - 9)
-                    ctx.lineTo(cx + 10, cy - 9)
-                    ctx.lineTo(cx + 2, cy)
-                    ctx.lineTo(cx + 2, cy + 9)
-                    ctx.lineTo(cx - 2, cy + 7)
-                    ctx.lineTo(cx - 2, cy)
-                    ctx.closePath()
-                    ctx.lineWidth = 2
-                    ctx.strokeStyle = ink
-                    ctx.fillStyle = ink
-                    if (filled)
-                        ctx.fill()
-                    ctx.stroke()
-                }
+                filled: root.filtered
+                ink: catalogButton.Material.foreground
             }
         }
 

@@ -6,6 +6,7 @@
 #include "catalog/search/DeepSkyCatalog.h"
 #include "mount/ui/ParkDataLoadOption.h"
 #include "mount/SlewToProhibition.h"
+#include "pointing/model/FlippingMode.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 #include "wifi/WMLimit.h"
@@ -24,6 +25,7 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);
+    qmlRegisterUncreatableMetaObject(FlippingMode_::staticMetaObject, uri, 1, 0, "FlippingMode", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
     qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);

@@ -89,6 +89,18 @@ Page {
             }
 
             UI_Row {
+                paramText: qsTr("AZ Tracking Test")
+                Button {
+                    objectName: "openTestAZTracking"
+                    Layout.rightMargin: 10
+                    text: "\u2192"
+                    flat: true
+                    enabled: typeof inj_testAZTracking !== "undefined" && !!inj_testAZTracking
+                    onClicked: inj_stackView.push("qrc:/Page/TestAZTrackingPage.qml")
+                }
+            }
+
+            UI_Row {
                 paramText: qsTr("Trail Points send speed")
                 UI_Switch {
                     id: absSpeed
