@@ -239,15 +239,15 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
                                                        syncManager);
 
     // The protocol servers share one network thread. The text-protocol
-    // server runs from here on; no mount connection and no pointing-model
-    // sharing are composed yet, so it serves only what needs neither. The
+    // server runs from here on, with or without a mount; pointing-model
+    // sharing is not composed yet, so it never hands out the model. The
     // Stellarium and Mcp servers do not run in this build: they keep their
     // ports (they would run only with a mount).
     auto netServer = std::make_shared<NetServer>();
     auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
     auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
-    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, nullptr, alignmentDataContainer,
-                                                 nullptr, netServer, kvStore);
+    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, mountConnection,
+                                                 alignmentDataContainer, nullptr, netServer, kvStore);
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
