@@ -107,6 +107,10 @@ private:
     // The mount object now, or null; held while a command uses it.
     std::shared_ptr<IMount> mount();
     bool mountPresent();
+    // Runs a command on the mount; silence while there is none.
+    MethodRet onMount(const std::function<MethodRet(IMount&)>& command);
+    // The same, refused with InvalidOperation while the mount is parked.
+    MethodRet onUnparkedMount(const std::function<MethodRet(IMount&)>& command);
     // Ok, Error, or silence for a mount command that timed out.
     static MethodRet fromCmdRet(const CmdRet& ret);
     MethodRet guideRateSet(AXISID axis, const Args& args);

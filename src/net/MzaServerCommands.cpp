@@ -11,18 +11,16 @@
 #include "core/MzLog.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"
+#include "net/MzaUnits.h"
 #include "net/QThreadPoster.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/TransportCipherSettings.h"
 
 namespace Telk {
 
-namespace {
+using namespace MzaUnits;
 
-constexpr double kRadToDeg = 180.0 / M_PI;
-constexpr double kDegToRad = M_PI / 180.0;
-constexpr double kRadToHour = 12.0 / M_PI;
-constexpr double kHourToRad = M_PI / 12.0;
+namespace {
 
 // How long a request waits for an object that lives on another thread
 // (the pointing model on the main thread) before it goes unanswered.
@@ -92,8 +90,6 @@ bool isUnimplemented(const std::string& name)
     };
     return names.count(name) != 0;
 }
-
-bool isAxis(std::int32_t axis) { return static_cast<std::uint32_t>(axis) <= 1; }
 
 }  // namespace
 

@@ -10,15 +10,13 @@
 #include "core/MzLog.h"
 #include "mount/connect/IMountConnection.h"
 #include "net/MzaServer.h"
+#include "net/MzaUnits.h"
 
 namespace Telk {
 
-namespace {
+using namespace MzaUnits;
 
-constexpr double kRadToDeg = 180.0 / M_PI;
-constexpr double kDegToRad = M_PI / 180.0;
-constexpr double kRadToHour = 12.0 / M_PI;
-constexpr double kHourToRad = M_PI / 12.0;
+namespace {
 
 // A slew is not started at once after the running one was aborted.
 constexpr std::chrono::milliseconds kAbortSettle{100};
@@ -26,9 +24,6 @@ constexpr std::chrono::milliseconds kAbortSettle{100};
 constexpr double kMaxAxisRateDeg = 4.0;
 
 bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }  // false for NaN
-
-// Axis 0 or 1, compared as unsigned so that a negative number is none.
-bool isAxis(std::int32_t axis) { return static_cast<std::uint32_t>(axis) <= 1; }
 
 const char* prohibitionText(const Nullable<SlewToProhibition_::E>& why)
 {
@@ -40,6 +35,17 @@ const char* prohibitionText(const Nullable<SlewToProhibition_::E>& why)
 }  // namespace
 
 bool MzaServer::mountPresent() { return mount() != nullptr; }
+
+MzaServer::MethodRet MzaServer::onMount(const std::function<MethodRet(IMount&)>& command)
+{
+    const std::shared_ptr<IMount> m = mount();
+    return m ? command(*m) : silence();
+}
+
+MzaServer::MethodRet MzaServer::onUnparkedMount(const std::function<MethodRet(IMount&)>& command)
+{
+    return onMount([&](IMount& m) { return m.parked() ? status("InvalidOperation") : command(m); });
+}
 
 std::shared_ptr<IMount> MzaServer::mount()
 {
@@ -64,64 +70,57 @@ MzaServer::MethodRet MzaServer::fromCmdRet(const CmdRet& ret)
 
 MzaServer::MethodRet MzaServer::CP_AtParkGet(const Args&)
 {
-    auto m = mount();
-    return m ? ok({m->parked() ? 1 : 0}) : silence();
+    return onMount([](IMount& m) { return ok({m.parked() ? 1 : 0}); });
 }
 
 MzaServer::MethodRet MzaServer::CP_IsPulseGuidingGet(const Args&)
 {
-    auto m = mount();
-    return m ? ok({m->duringPulseGuide() ? 1 : 0}) : silence();
+    return onMount([](IMount& m) { return ok({m.duringPulseGuide() ? 1 : 0}); });
 }
 
 MzaServer::MethodRet MzaServer::CP_TrackingGet(const Args&)
 {
-    auto m = mount();
-    return m ? ok({m->trackingEnabled() ? 1 : 0}) : silence();
+    return onMount([](IMount& m) { return ok({m.trackingEnabled() ? 1 : 0}); });
 }
 
 MzaServer::MethodRet MzaServer::CP_SlewingGet(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    const bool slewing = !m->duringPulseGuide()
-                         && (m->slewToTarget().hasValue() || m->manualSlewDirection(AXIS1) != 0
-                             || m->manualSlewDirection(AXIS2) != 0);
-    return ok({slewing ? 1 : 0});
+    return onMount([&](IMount& m) {
+        const bool slewing = !m.duringPulseGuide()
+                             && (m.slewToTarget().hasValue() || m.manualSlewDirection(AXIS1) != 0
+                                 || m.manualSlewDirection(AXIS2) != 0);
+        return ok({slewing ? 1 : 0});
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_AlignmentModeGet(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    return ok({m->mountMode() == MountMode_::AZ ? 0 : 2});
+    return onMount([&](IMount& m) {
+        return ok({m.mountMode() == MountMode_::AZ ? 0 : 2});
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_TrackingRateGet(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    const Nullable<TrackingRate> rate = m->trackingRate();
-    // Without a rate the point-and-track target's; with neither the read
-    // raises and the request is answered Error.
-    const int value = static_cast<int>(rate ? rate.value() : m->pointAndTrackTarget().value().trackingRate);
-    if (static_cast<unsigned>(value) >= 3)
-        return status("Error");
-    return ok({value});
+    return onMount([&](IMount& m) {
+        const Nullable<TrackingRate> rate = m.trackingRate();
+        // Without a rate the point-and-track target's; with neither the read
+        // raises and the request is answered Error.
+        const int value = static_cast<int>(rate ? rate.value() : m.pointAndTrackTarget().value().trackingRate);
+        if (static_cast<unsigned>(value) >= 3)
+            return status("Error");
+        return ok({value});
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_SideOfPierGet(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    const CmdResp<SideOfPier> side = m->sideOfPier();
-    if (!side.isOk())
-        return silence();
-    return ok({static_cast<int>(side.value())});
+    return onMount([&](IMount& m) {
+        const CmdResp<SideOfPier> side = m.sideOfPier();
+        if (!side.isOk())
+            return silence();
+        return ok({static_cast<int>(side.value())});
+    });
 }
 
 // --- setters ------------------------------------------------------------------------
@@ -130,11 +129,10 @@ MzaServer::MethodRet MzaServer::CP_TrackingSet(const Args& args)
 {
     if (!mzaArgumentsMatch(args, "i"))
         return status("Error");
-    auto m = mount();
-    if (!m)
-        return silence();
-    m->setTrackingEnabled(args[0].toInteger() != 0);
-    return ok();
+    return onMount([&](IMount& m) {
+        m.setTrackingEnabled(args[0].toInteger() != 0);
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_TrackingRateSet(const Args& args)
@@ -144,11 +142,10 @@ MzaServer::MethodRet MzaServer::CP_TrackingRateSet(const Args& args)
     const std::int32_t v = args[0].toInteger();
     if (static_cast<std::uint32_t>(v) > 2)
         return status("InvalidValue");
-    auto m = mount();
-    if (!m)
-        return silence();
-    m->setTrackingRate(static_cast<TrackingRate>(v));
-    return ok();
+    return onMount([&](IMount& m) {
+        m.setTrackingRate(static_cast<TrackingRate>(v));
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_SideOfPierSet(const Args& args)
@@ -159,10 +156,9 @@ MzaServer::MethodRet MzaServer::CP_SideOfPierSet(const Args& args)
     // Only the two sides exist; another number is not a side.
     if (v != SideOfPier_0 && v != SideOfPier_1)
         return status("InvalidValue");
-    auto m = mount();
-    if (!m)
-        return silence();
-    return m->setSideOfPier(static_cast<SideOfPier>(v)).ok() ? ok() : status("Error");
+    return onMount([&](IMount& m) {
+        return m.setSideOfPier(static_cast<SideOfPier>(v)).ok() ? ok() : status("Error");
+    });
 }
 
 MzaServer::MethodRet MzaServer::guideRateSet(AXISID axis, const Args& args)
@@ -172,16 +168,12 @@ MzaServer::MethodRet MzaServer::guideRateSet(AXISID axis, const Args& args)
     const double degPerSec = args[0].toDouble();
     if (!std::isfinite(degPerSec))
         return status("InvalidValue");
-    auto m = mount();
-    if (!m)
-        return silence();
-    return m->setGuidingSpeed(axis, degPerSec * kDegToRad) ? ok() : silence();
+    return onMount([&](IMount& m) { return m.setGuidingSpeed(axis, degPerSec * kDegToRad) ? ok() : silence(); });
 }
 
 MzaServer::MethodRet MzaServer::guideRateGet(AXISID axis)
 {
-    auto m = mount();
-    return m ? ok({m->getGuidingSpeed(axis) * kRadToDeg}) : silence();
+    return onMount([axis](IMount& m) { return ok({m.getGuidingSpeed(axis) * kRadToDeg}); });
 }
 
 MzaServer::MethodRet MzaServer::CP_GuideRateRightAscensionSet(const Args& args) { return guideRateSet(AXIS1, args); }
@@ -193,13 +185,12 @@ MzaServer::MethodRet MzaServer::CP_GuideRateDeclinationGet(const Args&) { return
 
 MzaServer::MethodRet MzaServer::positionRead(CoordType kind, const std::function<MethodRet(U_ASTRO_COORD)>& reply)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    const CmdResp<U_ASTRO_COORD> hd = m->readHDObsv();
-    if (!hd.isOk())
-        return silence();
-    return reply(astroCalc_->calcCoord({hd.value(), HDObsv}, kind).coord);
+    return onMount([&](IMount& m) {
+        const CmdResp<U_ASTRO_COORD> hd = m.readHDObsv();
+        if (!hd.isOk())
+            return silence();
+        return reply(astroCalc_->calcCoord({hd.value(), HDObsv}, kind).coord);
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_AzimuthGet(const Args&)
@@ -253,37 +244,28 @@ MzaServer::MethodRet MzaServer::guardedSlew(IMount& m, const MountTarget& target
 
 MzaServer::MethodRet MzaServer::slewToRaDec(U_ASTRO_COORD raDec, bool j2000)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (m->parked())
-        return status("InvalidOperation");
-    MountTarget target;
-    target.name = "Target";
-    target.coord = j2000 ? astroCalc_->calcCoord({raDec, RDJ2000}, RDJNow) : AstroCoord{raDec, RDJNow};
-    target.trackingRate = TrackingRate::Sidereal;
-    return guardedSlew(*m, target);
+    return onUnparkedMount([&](IMount& m) {
+        MountTarget target;
+        target.name = "Target";
+        target.coord = j2000 ? astroCalc_->calcCoord({raDec, RDJ2000}, RDJNow) : AstroCoord{raDec, RDJNow};
+        target.trackingRate = TrackingRate::Sidereal;
+        return guardedSlew(m, target);
+    });
 }
 
 MzaServer::MethodRet MzaServer::syncToHDObsv(U_ASTRO_COORD hd)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (m->parked())
-        return status("InvalidOperation");
-    return fromCmdRet(m->syncTo({hd, HDObsv}, std::string()));
+    return onUnparkedMount([&](IMount& m) {
+        return fromCmdRet(m.syncTo({hd, HDObsv}, std::string()));
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_AbortSlew(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (m->parked())
-        return status("InvalidOperation");
-    m->abortSlewAsync();
-    return ok();
+    return onUnparkedMount([&](IMount& m) {
+        m.abortSlewAsync();
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_MoveAxis(const Args& args)
@@ -294,13 +276,10 @@ MzaServer::MethodRet MzaServer::CP_MoveAxis(const Args& args)
     const double rate = args[1].toDouble();
     if (!isAxis(axis) || !inRange(std::fabs(rate), 0.0, kMaxAxisRateDeg))
         return status("InvalidValue");
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (m->parked())
-        return status("InvalidOperation");
-    m->moveAxis(static_cast<AXISID>(axis), rate * kDegToRad);
-    return ok();
+    return onUnparkedMount([&](IMount& m) {
+        m.moveAxis(static_cast<AXISID>(axis), rate * kDegToRad);
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_SlewToAltAzAsync(const Args& args)
@@ -311,15 +290,12 @@ MzaServer::MethodRet MzaServer::CP_SlewToAltAzAsync(const Args& args)
     const double alt = args[1].toDouble();
     if (!inRange(az, 0, 360) || !inRange(alt, 0, 90))
         return status("InvalidValue");
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (m->parked())
-        return status("InvalidOperation");
-    MountTarget target;
-    target.coord = {{az * kDegToRad, alt * kDegToRad}, AzAltObsv};
-    target.trackingRate = TrackingRate::Sidereal;
-    return guardedSlew(*m, target);
+    return onUnparkedMount([&](IMount& m) {
+        MountTarget target;
+        target.coord = {{az * kDegToRad, alt * kDegToRad}, AzAltObsv};
+        target.trackingRate = TrackingRate::Sidereal;
+        return guardedSlew(m, target);
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_SlewToCoordinatesAsync(const Args& args)
@@ -378,29 +354,26 @@ MzaServer::MethodRet MzaServer::CP_SyncToTarget(const Args&)
 
 MzaServer::MethodRet MzaServer::CP_Park(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    m->parkAsync();
-    return ok();
+    return onMount([&](IMount& m) {
+        m.parkAsync();
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_Unpark(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    m->unpark();
-    return ok();
+    return onMount([&](IMount& m) {
+        m.unpark();
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_SetPark(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    m->setParkPositionAsync();
-    return ok();
+    return onMount([&](IMount& m) {
+        m.setParkPositionAsync();
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_PulseGuide(const Args& args)
@@ -411,101 +384,92 @@ MzaServer::MethodRet MzaServer::CP_PulseGuide(const Args& args)
     const std::int32_t durationMs = args[1].toInteger();
     if (static_cast<std::uint32_t>(direction) > 3)
         return status("Error");
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (m->parked())
-        return status("InvalidOperation");
-    // 0 and 1 move in declination (axis 2), 2 and 3 in right ascension.
-    const AXISID axis = direction < 2 ? AXIS2 : AXIS1;
-    m->pulseGuideAxisAsync(axis, direction % 2 == 0, durationMs);
-    return ok();
+    return onUnparkedMount([&](IMount& m) {
+        // 0 and 1 move in declination (axis 2), 2 and 3 in right ascension.
+        const AXISID axis = direction < 2 ? AXIS2 : AXIS1;
+        m.pulseGuideAxisAsync(axis, direction % 2 == 0, durationMs);
+        return ok();
+    });
 }
 
 // --- trail points and the mount clock ------------------------------------------------
 
 MzaServer::MethodRet MzaServer::CP_TrackTrailPointsStatusGet(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    const Nullable<TrailPointsTaskInfo> info = m->trailPointsTaskInfo();
-    if (!info)
-        return status("InvalidOperation");
-    if (m->trailPointsTracking())
-        return ok({0});
-    const QVariant result = info.value().cmdRet;
-    if (!result.canConvert<CmdRet>())
-        return ok({0});
-    switch (result.value<CmdRet>().type) {
-    case CmdRetType_::Ok:
-        return ok({1});
-    case CmdRetType_::Cancel:
-        return ok({2});
-    default:
-        return status("Error");
-    }
+    return onMount([&](IMount& m) {
+        const Nullable<TrailPointsTaskInfo> info = m.trailPointsTaskInfo();
+        if (!info)
+            return status("InvalidOperation");
+        if (m.trailPointsTracking())
+            return ok({0});
+        const QVariant result = info.value().cmdRet;
+        if (!result.canConvert<CmdRet>())
+            return ok({0});
+        switch (result.value<CmdRet>().type) {
+        case CmdRetType_::Ok:
+            return ok({1});
+        case CmdRetType_::Cancel:
+            return ok({2});
+        default:
+            return status("Error");
+        }
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_StopTrackingTrailPoints(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (m->trailPointsTracking())
-        m->abortSlewAsync();
-    return ok();
+    return onMount([&](IMount& m) {
+        if (m.trailPointsTracking())
+            m.abortSlewAsync();
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_TrailPointsTestRunCountDownSet(const Args& args)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (!m->canTrackTrailPoints())
-        return status("Unimplemented");
-    if (!mzaArgumentsMatch(args, "i") || args[0].toInteger() < 0)
-        return status("Error");
-    m->setTestRunCountDown_Microsec(static_cast<std::uint32_t>(args[0].toInteger()));
-    return ok();
+    return onMount([&](IMount& m) {
+        if (!m.canTrackTrailPoints())
+            return status("Unimplemented");
+        if (!mzaArgumentsMatch(args, "i") || args[0].toInteger() < 0)
+            return status("Error");
+        m.setTestRunCountDown_Microsec(static_cast<std::uint32_t>(args[0].toInteger()));
+        return ok();
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_AddTrailPointsOffset(const Args& args)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    if (!m->canTrackTrailPoints())
-        return status("Unimplemented");
-    if (!mzaArgumentsMatch(args, "dd"))
-        return status("Error");
-    const double a = args[0].toDouble();
-    const double b = args[1].toDouble();
-    if (!std::isfinite(a) || !std::isfinite(b))
-        return status("InvalidValue");
-    const CmdResp<U_ASTRO_COORD> r = m->addTrailPointsOffset({a * kDegToRad, b * kDegToRad});
-    if (!r.isOk())
-        return silence();
-    return ok({r.value().coord1 * kRadToDeg, r.value().coord2 * kRadToDeg});
+    return onMount([&](IMount& m) {
+        if (!m.canTrackTrailPoints())
+            return status("Unimplemented");
+        if (!mzaArgumentsMatch(args, "dd"))
+            return status("Error");
+        const double a = args[0].toDouble();
+        const double b = args[1].toDouble();
+        if (!std::isfinite(a) || !std::isfinite(b))
+            return status("InvalidValue");
+        const CmdResp<U_ASTRO_COORD> r = m.addTrailPointsOffset({a * kDegToRad, b * kDegToRad});
+        if (!r.isOk())
+            return silence();
+        return ok({r.value().coord1 * kRadToDeg, r.value().coord2 * kRadToDeg});
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_TelkMountClockGet(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    const CmdResp<std::int64_t> clock = m->getMountClock();
-    if (!clock.isOk())
-        return silence();
-    return ok({static_cast<long long>(clock.value())});
+    return onMount([&](IMount& m) {
+        const CmdResp<std::int64_t> clock = m.getMountClock();
+        if (!clock.isOk())
+            return silence();
+        return ok({static_cast<long long>(clock.value())});
+    });
 }
 
 MzaServer::MethodRet MzaServer::CP_SyncTelkMountClock(const Args&)
 {
-    auto m = mount();
-    if (!m)
-        return silence();
-    return m->setMountClock().ok() ? ok() : silence();
+    return onMount([&](IMount& m) {
+        return m.setMountClock().ok() ? ok() : silence();
+    });
 }
 
 }  // namespace Telk

@@ -124,14 +124,8 @@ TEST(MzaEmulatedMountTest, UploadedTrailsAreFollowedOrReportedAsFailed)
         const U_ASTRO_COORD first =
             r.world.astroCalc->calcCoord({r.world.rdJNowAt(150 * kDeg, 45 * kDeg), RDJNow}, RDJ2000).coord;
         UploadBlock block;
+        block.startingAt(2023, 11, 14, 22, 13 + c.startsInSeconds / 60, 20 + c.startsInSeconds % 60);
         block.name = "TEST SAT";
-        block.year = 2023;
-        block.month = 11;
-        block.day = 14;
-        block.hour = 22;
-        block.minute = 13 + c.startsInSeconds / 60;
-        block.second = 20 + c.startsInSeconds % 60;
-        block.millis = 0;
         block.intervalUs = 1000000;
         for (int i = 0; i < 10; ++i)
             block.points.push_back({first.coord1 + i * 0.0005, first.coord2 + i * 0.0002});
@@ -150,11 +144,7 @@ TEST(MzaEmulatedMountTest, ATrailNearTheSunIsRefused)
     const U_ASTRO_COORD rd = r.world.rdJNowAt(150 * kDeg, 45 * kDeg);
     r.world.sun->placeAt(rd);
     UploadBlock block;
-    block.year = 2023;
-    block.month = 11;
-    block.day = 14;
-    block.hour = 22;
-    block.minute = 15;
+    block.startingAt(2023, 11, 14, 22, 15, 0);
     block.intervalUs = 1000000;
     block.points = {{rd.coord1, rd.coord2}, {rd.coord1 + 0.001, rd.coord2}};
     EXPECT_EQ(client.request(block.request()), "Error,TrackTrailPoints");
