@@ -19,6 +19,7 @@
 #include "net/IAppServer.h"
 #include "net/INetServer.h"
 #include "net/MzaArgument.h"
+#include "net/StoredPort.h"
 
 namespace Telk {
 
@@ -195,7 +196,7 @@ private:
     std::shared_ptr<IKVStore> store_;
     const Limits limits_;
 
-    Nullable<quint16> port_;
+    StoredPort port_;
     INetServer::TcpId tcpId_ = 0;
     bool tcpStarted_ = false;
     INetServer::UdpId udpId_ = 0;
