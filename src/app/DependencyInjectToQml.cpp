@@ -45,11 +45,14 @@
 #include "link/converse/ConverserTimeoutForwarder.h"
 #include "link/udp/QtUDPBroadcaster.h"
 #include "mount/test/TestAZTracking.h"
+#include "net/MzaServer.h"
+#include "net/NetServer.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
 #include "mount/sensor/BlockingAzAltSensor.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/trail/TrailPointsListMaker.h"
 #include "mount/ui/DevSetting.h"
 #include "mount/ui/MountModePopupStub.h"
@@ -172,6 +175,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // read the orientation through it; until the mount exists nothing holds
     // it past start-up.
     auto blockingAzAltSensor = std::make_shared<BlockingAzAltSensor>(oriSensor);
+    // The one progress object every auto-alignment run writes to; likewise
+    // held by nothing past start-up until the mount exists.
+    auto autoAlignTaskStatus = std::make_shared<AutoAlignTaskStatus>();
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -209,11 +215,16 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
                                                        syncManager);
 
-    // The protocol servers do not run in this build: they keep their ports.
-    // The Stellarium and Mcp servers would run only with a mount.
+    // The protocol servers share one network thread. The text-protocol
+    // server runs from here on; no mount connection and no pointing-model
+    // store are composed yet, so it serves only what needs neither. The
+    // Stellarium and Mcp servers do not run in this build: they keep their
+    // ports (they would run only with a mount).
+    auto netServer = std::make_shared<NetServer>();
     auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
     auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
-    auto mzaServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mza.port", 11881, false);
+    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, nullptr, nullptr, nullptr,
+                                                 netServer, kvStore);
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();

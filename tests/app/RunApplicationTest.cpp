@@ -449,7 +449,8 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
         QByteArray report = QByteArray::number(code) + "\n";
         // Threads the run added, counted by name (a thread of ours carries
         // the program's name, like the main thread). Qt's process-wide D-Bus
-        // connection and its global pool keep theirs until the process ends.
+        // connection, its global pool and its system-proxy lookup (started by
+        // the first network server) keep theirs until the process ends.
         std::vector<std::string> left = threadNames();
         for (const std::string& name : before) {
             const auto at = std::find(left.begin(), left.end(), name);
@@ -457,7 +458,7 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
                 left.erase(at);
         }
         for (const std::string& name : left)
-            if (name != "QDBusConnection" && name != "Thread (pooled)")
+            if (name != "QDBusConnection" && name != "Thread (pooled)" && name != "QLibProxyWrappe")
                 report += QByteArray::fromStdString(name) + "\n";
         return report;
     });
