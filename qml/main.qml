@@ -176,6 +176,32 @@ ApplicationWindow {
         showElevation: true
     }
 
+    // The pages of the alignment procedures: made once, hidden until a
+    // procedure opens them.
+    AlignStarAstroListPage {
+        id: inj_alignStarAstroListPage0
+        visible: false
+        index012: 0
+    }
+    AlignStarAstroListPage {
+        id: inj_alignStarAstroListPage1
+        visible: false
+        index012: 1
+    }
+    AlignStarAstroListPage {
+        id: inj_alignStarAstroListPage2
+        visible: false
+        index012: 2
+    }
+    AlignSelectionPage {
+        id: inj_alignSelectionPage
+        visible: false
+    }
+    InstructionStepPage {
+        id: inj_instructionStepPage
+        visible: false
+    }
+
     LocationSensorSettings {
         id: inj_locationSensorSetttings
     }
