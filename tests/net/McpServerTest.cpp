@@ -2,7 +2,10 @@
 // link's emulator.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
@@ -221,6 +224,33 @@ TEST(McpServerTest, GoToIsAcknowledgedOnlyWhenTheMountTakesIt)
     ASSERT_TRUE(r.goToEnds([&] { EXPECT_EQ(replyTo(c, "r" + pairArgument(highJ2000, true)), "#"); }));
     const U_ASTRO_COORD at = r.mount->readHDObsv().value();
     EXPECT_NEAR(at.coord2, r.world.astroCalc->calcCoord({high, RDJNow}, HDObsv).coord.coord2, 3.0 / 60 * kDeg);
+}
+
+// Clients ask "L" right after the acknowledgement to learn when the Go-To
+// ends: it must not read as over before it has begun.
+TEST(McpServerTest, AnAcknowledgedGoToReadsAsRunning)
+{
+    MountServerRig r;
+    // While held, a running Go-To waits at its first step.
+    std::mutex m;
+    std::condition_variable cv;
+    bool hold = true;
+    std::atomic<Mount*> mount{nullptr};
+    r.world.cancellable->onSleep = [&](const MountTest::VirtualTCCancellable::Sleep&, int) {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return !hold || !mount.load() || !mount.load()->slewingTo(); });
+    };
+    r.connect();
+    mount = r.mount.get();
+    TcpClient c(r.mcpPort);
+    const U_ASTRO_COORD high = r.world.astroCalc->calcCoord({r.world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}, RDJ2000).coord;
+    EXPECT_EQ(replyTo(c, "r" + pairArgument(high, true) + "L"), "#1#");
+    ASSERT_TRUE(r.goToEnds([&] {
+        std::lock_guard<std::mutex> lock(m);
+        hold = false;
+        cv.notify_all();
+    }));
+    EXPECT_EQ(replyTo(c, "L"), "0#");
 }
 
 TEST(McpServerTest, TrackingFollowsTheMountsMode)

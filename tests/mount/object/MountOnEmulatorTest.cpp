@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
+#include <functional>
+#include <condition_variable>
+#include <atomic>
 #include <QSignalSpy>
 #include <limits>
 
@@ -132,6 +136,49 @@ TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbe
 }
 
 // With tracking running, another rate restarts the tracking task at it.
+// A planetarium's user picks a new target while the mount is still on its
+// way to the last one: the new Go-To replaces the running one and is not
+// pushed out by the stop or tracking the replaced one would start.
+TEST(MountGoTo, ANewGoToReplacesARunningOne)
+{
+    MountWorld world;
+    // While held, a running Go-To waits at its next step.
+    std::mutex m;
+    std::condition_variable cv;
+    bool hold = true;
+    std::atomic<Mount*> running{nullptr};
+    world.cancellable->onSleep = [&](const VirtualTCCancellable::Sleep&, int) {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return !hold || !running.load() || !running.load()->slewingTo(); });
+    };
+    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    ASSERT_NE(mount, nullptr);
+    running = mount.get();
+    EventLog log;
+    std::function<void(CmdRet)> record = [&](CmdRet r) {
+        log.add(r.ok() ? "goto ok" : "goto ended");
+        mount->slewToDoneListeners.append(record);
+    };
+    mount->slewToDoneListeners.append(record);
+
+    const MountTarget first{"first", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}};
+    const MountTarget second{"second", {world.rdJNowAt(120 * kDeg, 40 * kDeg), RDJNow}};
+    ASSERT_TRUE(mount->slewToAsync(first));
+    ASSERT_TRUE(eventually([&] { return mount->slewingTo(); }));
+    ASSERT_TRUE(mount->slewToAsync(second));
+    {
+        std::lock_guard<std::mutex> lock(m);
+        hold = false;
+    }
+    cv.notify_all();
+
+    ASSERT_TRUE(log.waitFor("goto ok"));
+    EXPECT_TRUE(eventually([&] { return !mount->slewingTo(); }));
+    const U_ASTRO_COORD at = mount->readHDObsv().value();
+    EXPECT_NEAR(at.coord2, world.astroCalc->calcCoord(second.coord, HDObsv).coord.coord2, 3 * kArcmin);
+    running = nullptr;
+}
+
 TEST(MountTracking, ANewRateRestartsRunningTracking)
 {
     Rig r;
