@@ -142,6 +142,7 @@ TEST(PMSharingTest, RowsShowEachModelOnceWithItsSender)
 
     r.receive({{"192.0.2.7", alignmentReply(early)},
                {"192.0.2.7", alignmentReply(early)},  // the same reply again
+               {"198.51.100.7", alignmentReply(early)},  // the same device on another network
                {"192.0.2.7", alignmentReply(later)},
                {"192.0.2.9", alignmentReply(untimed)},
                {"192.0.2.9", alignmentReply(untimed)}});
