@@ -2,16 +2,14 @@
 // link's emulator.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
 #include <string>
 
 #include "core/Angles.h"
+#include "mount/fakes/GoToGate.h"
 #include "net/McpAngles.h"
 #include "net/MountServerRig.h"
 
@@ -231,26 +229,15 @@ TEST(McpServerTest, GoToIsAcknowledgedOnlyWhenTheMountTakesIt)
 TEST(McpServerTest, AnAcknowledgedGoToReadsAsRunning)
 {
     MountServerRig r;
-    // While held, a running Go-To waits at its first step.
-    std::mutex m;
-    std::condition_variable cv;
-    bool hold = true;
-    std::atomic<Mount*> mount{nullptr};
-    r.world.cancellable->onSleep = [&](const MountTest::VirtualTCCancellable::Sleep&, int) {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return !hold || !mount.load() || !mount.load()->slewingTo(); });
-    };
+    const std::shared_ptr<MountTest::GoToGate> gate = MountTest::GoToGate::install(*r.world.cancellable);
     r.connect();
-    mount = r.mount.get();
+    gate->watch(r.mount.get());
     TcpClient c(r.mcpPort);
     const U_ASTRO_COORD high = r.world.astroCalc->calcCoord({r.world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}, RDJ2000).coord;
     EXPECT_EQ(replyTo(c, "r" + pairArgument(high, true) + "L"), "#1#");
-    ASSERT_TRUE(r.goToEnds([&] {
-        std::lock_guard<std::mutex> lock(m);
-        hold = false;
-        cv.notify_all();
-    }));
+    ASSERT_TRUE(r.goToEnds([&] { gate->release(); }));
     EXPECT_EQ(replyTo(c, "L"), "0#");
+    gate->watch(nullptr);
 }
 
 TEST(McpServerTest, TrackingFollowsTheMountsMode)

@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <mutex>
 #include <functional>
-#include <condition_variable>
-#include <atomic>
 #include <QSignalSpy>
 #include <limits>
 
 #include "core/Angles.h"
 #include "mount/fakes/EventLog.h"
+#include "mount/fakes/GoToGate.h"
 #include "mount/fakes/Eventually.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -142,19 +140,11 @@ TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbe
 TEST(MountGoTo, ANewGoToReplacesARunningOne)
 {
     MountWorld world;
-    // While held, a running Go-To waits at its next step.
-    std::mutex m;
-    std::condition_variable cv;
-    bool hold = true;
-    std::atomic<Mount*> running{nullptr};
-    world.cancellable->onSleep = [&](const VirtualTCCancellable::Sleep&, int) {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return !hold || !running.load() || !running.load()->slewingTo(); });
-    };
+    EventLog log;
+    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
     const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
     ASSERT_NE(mount, nullptr);
-    running = mount.get();
-    EventLog log;
+    gate->watch(mount.get());
     std::function<void(CmdRet)> record = [&](CmdRet r) {
         log.add(r.ok() ? "goto ok" : "goto ended");
         mount->slewToDoneListeners.append(record);
@@ -166,17 +156,13 @@ TEST(MountGoTo, ANewGoToReplacesARunningOne)
     ASSERT_TRUE(mount->slewToAsync(first));
     ASSERT_TRUE(eventually([&] { return mount->slewingTo(); }));
     ASSERT_TRUE(mount->slewToAsync(second));
-    {
-        std::lock_guard<std::mutex> lock(m);
-        hold = false;
-    }
-    cv.notify_all();
+    gate->release();
 
     ASSERT_TRUE(log.waitFor("goto ok"));
     EXPECT_TRUE(eventually([&] { return !mount->slewingTo(); }));
     const U_ASTRO_COORD at = mount->readHDObsv().value();
     EXPECT_NEAR(at.coord2, world.astroCalc->calcCoord(second.coord, HDObsv).coord.coord2, 3 * kArcmin);
-    running = nullptr;
+    gate->watch(nullptr);
 }
 
 TEST(MountTracking, ANewRateRestartsRunningTracking)
