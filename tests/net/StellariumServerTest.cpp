@@ -6,7 +6,6 @@
 #include <mutex>
 
 #include "core/Angles.h"
-#include "mount/fakes/GoToGate.h"
 #include "net/MountServerRig.h"
 #include "net/fakes/StellariumClient.h"
 
@@ -136,9 +135,7 @@ TEST(StellariumServerTest, GoTosTheMountRefusesAreDropped)
 TEST(StellariumServerTest, ANewGoToTakesOverTheRunningOne)
 {
     MountServerRig r;
-    const std::shared_ptr<MountTest::GoToGate> gate = MountTest::GoToGate::install(*r.world.cancellable);
-    r.connect();
-    gate->watch(r.mount.get());
+    r.connectHoldingGoTos();
     StellariumClient c(r.stellariumPort);
     const U_ASTRO_COORD first = r.world.rdJNowAt(200 * kDeg, 50 * kDeg);
     const U_ASTRO_COORD second = r.world.rdJNowAt(120 * kDeg, 40 * kDeg);
@@ -154,12 +151,11 @@ TEST(StellariumServerTest, ANewGoToTakesOverTheRunningOne)
     ASSERT_TRUE(c.nextPosition().has_value());
     ASSERT_TRUE(c.nextPosition().has_value());
     r.settle();
-    gate->release();
+    r.gate->release();
 
     const double wantDec = r.world.astroCalc->calcCoord({second, RDJNow}, HDObsv).coord.coord2;
     EXPECT_TRUE(eventually([&] {
         return !r.mount->slewingTo() && std::abs(r.mount->readHDObsv().value().coord2 - wantDec) < 3 * kArcmin;
     }, 20000));
     EXPECT_TRUE(r.mount->trackingEnabled());
-    gate->watch(nullptr);
 }
