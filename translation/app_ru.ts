@@ -251,6 +251,10 @@
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No objects</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CameraControlPage</name>
@@ -308,6 +312,17 @@
     </message>
     <message>
         <source>Bulb Shutter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CatalogAstroListPage</name>
+    <message>
+        <source>No comet data. Download it with Update in the catalogue menu (the funnel above).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No objects</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1375,6 +1390,14 @@
         <source>Opening page in external app...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Point and Go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WifiConfigPage</name>
@@ -1851,6 +1874,18 @@
     </message>
     <message>
         <source>Always below horizon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too close to Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude outside of limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device orientation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
