@@ -46,6 +46,7 @@ Popup {
     }
 
     modal: true
+    Overlay.modal: UI_ModalDim {}
     closePolicy: Popup.CloseOnEscape
     padding: 0
 

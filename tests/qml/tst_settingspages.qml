@@ -150,8 +150,11 @@ TestCase {
     function test_testTrailRefusesZeroRateAndInterval(data) {
         var page = inj_stackView.push("qrc:/Page/TestTrailPointsPage.qml")
         compare(findChild(page, "rate").text, "0.125")
-        typeAndFinish(findChild(page, data.field), data.text)
+        var input = findChild(page, data.field)
+        typeAndFinish(findChild(input, "field"), data.text)
         compare(inj_testTrailPoints.calls.indexOf(data.written) < 0, data.refused, inj_testTrailPoints.calls)
+        // A refused text says why under its field.
+        compare(findChild(input, "message").visible, data.refused)
         verify(!findChild(page, "start").enabled, "no mount")
     }
 
