@@ -46,7 +46,13 @@ Page {
                     Layout.rightMargin: 10
                     text: qsTr("Read")
                     enabled: !!root.dev
-                    onClicked: precisionText.text = root.dev.speedFineAdjustmentPrecision_debugString()
+                    onClicked: {
+                        precisionText.text = root.dev.speedFineAdjustmentPrecision_debugString()
+                        // Without a mount, or with the emulated one, there
+                        // is nothing to show: say so rather than nothing.
+                        if (precisionText.text.length === 0 && typeof inj_toaster !== "undefined" && inj_toaster)
+                            inj_toaster.show(qsTr("No speed compensation details: connect to a mount's motor controller"))
+                    }
                 }
             }
 
