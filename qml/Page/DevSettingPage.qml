@@ -85,7 +85,12 @@ Page {
 
             UI_Row {
                 paramText: qsTr("Test Trail Points")
+                onLabelClicked: {
+                    if (openTestTrail.enabled)
+                        openTestTrail.clicked()
+                }
                 Button {
+                    id: openTestTrail
                     objectName: "openTestTrail"
                     Layout.rightMargin: 10
                     text: "\u2192"
@@ -96,7 +101,12 @@ Page {
 
             UI_Row {
                 paramText: qsTr("AZ Tracking Test")
+                onLabelClicked: {
+                    if (openTestAZTracking.enabled)
+                        openTestAZTracking.clicked()
+                }
                 Button {
+                    id: openTestAZTracking
                     objectName: "openTestAZTracking"
                     Layout.rightMargin: 10
                     text: "\u2192"
@@ -154,7 +164,12 @@ Page {
 
             UI_Row {
                 paramText: qsTr("Debug Log")
+                onLabelClicked: {
+                    if (openLog.enabled)
+                        openLog.clicked()
+                }
                 Button {
+                    id: openLog
                     objectName: "openLog"
                     Layout.rightMargin: 10
                     text: "\u2192"

@@ -180,6 +180,14 @@ TestCase {
         mouseClick(findChild(page, "openTestTrail"))
         compare(String(inj_stackView.currentItem).indexOf("TestTrailPointsPage"), 0)
         inj_stackView.pop()
+        // The row's label leads where its arrow does, unless the arrow is off.
+        var trailRow = findChild(page, "openTestTrail").parent.parent
+        mouseClick(trailRow, 30, trailRow.height / 2)
+        compare(String(inj_stackView.currentItem).indexOf("TestTrailPointsPage"), 0)
+        inj_stackView.pop()
+        var azRow = findChild(page, "openTestAZTracking").parent.parent
+        mouseClick(azRow, 30, azRow.height / 2)
+        compare(inj_stackView.currentItem, page)
         mouseClick(findChild(page, "openLog"))
         compare(String(inj_stackView.currentItem).indexOf("DebugLogPage"), 0)
     }
