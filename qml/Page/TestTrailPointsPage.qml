@@ -39,6 +39,16 @@ Page {
 
         Label {
             Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.topMargin: 10
+            wrapMode: Text.Wrap
+            font.bold: true
+            text: qsTr("Make test trail points and track.")
+        }
+
+        Label {
+            Layout.fillWidth: true
             Layout.margins: 10
             wrapMode: Text.Wrap
             text: qsTr("The generated trail moves in hour angle from HA start to HA end and does not move in Dec.")
