@@ -5,7 +5,10 @@ UI_MenuGrid {
     readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
                                       && inj_mountConnection.connected
 
+    // "Tracking" opens the mount page (moving, tracking, park) until the
+    // tracking page of the observing procedures exists.
     entries: [
+        { text: qsTr("Tracking"), url: "qrc:/Page/MountPage.qml", enabled: connected },
         { text: qsTr("Tonight's Best"), url: "qrc:/Page/TonightBestPage.qml" },
         { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: connected },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },

@@ -31,19 +31,19 @@
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
-#include "core/NullCancellable.h"
 #include "core/PlatformUrl.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
-#include "core/TCCancellable.h"
 #include "core/ToastManagerUIStub.h"
-#include "link/ble/BleConnectableHelperFactory.h"
 #include "link/ble/OpenBluetoothSetting.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
 #include "link/udp/QtUDPBroadcaster.h"
+#include "mount/connect/MountConnectionFactory.h"
+#include "mount/object/SunGuard.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/test/TestAZTracking.h"
 #include "net/MzaServer.h"
 #include "net/NetServer.h"
@@ -83,6 +83,7 @@
 #include "procedures/ui/UISetting.h"
 #include "procedures/ui/UiBlockingMessage.h"
 #include "wifi/WifiConfig.h"
+#include "wifi/WifiFactory.h"
 
 namespace Telk {
 
@@ -175,12 +176,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
-    // Made in its place for the mount's camera auto-alignment, which will
-    // read the orientation through it; until the mount exists nothing holds
-    // it past start-up.
+    // The mount's camera auto-alignment reads the orientation through it
+    // and reports its progress to the status object.
     auto blockingAzAltSensor = std::make_shared<BlockingAzAltSensor>(oriSensor);
-    // The one progress object every auto-alignment run writes to; likewise
-    // held by nothing past start-up until the mount exists.
     auto autoAlignTaskStatus = std::make_shared<AutoAlignTaskStatus>();
 
     // "--emulator" changes the kind of link for this run only; the user's
@@ -194,21 +192,46 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
                                                               astroFormat, oriSensor);
 
-    // Registering the Bluetooth LE helper is what makes Bluetooth LE a
-    // kind of link: until then the settings read a stored Bluetooth LE
-    // choice as the network and the connection page has no Bluetooth tab.
-    // Without an adapter the helper is still built; its search reports the
-    // failure. The token is the one every link built for a connection obeys.
-    auto linkCancellable = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
-    enableBleConnectableHelper();
-    holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
+    // Everything a connection to a mount shares, then the connection: the
+    // link helpers (Bluetooth LE registered there), the mount factory, the
+    // holder the pages and the servers read, and the connect session.
+    auto mainDeps = std::make_shared<FactoryMainDeps>();
+    mainDeps->location = location;
+    mainDeps->clock = clock;
+    mainDeps->astroCalc = astroCalc;
+    mainDeps->altRange = altRange;
+    mainDeps->alignment = alignment;
+    mainDeps->perMountData = perMountData;
+    mainDeps->appCore = appCore;
+    mainDeps->connectionSettings = connectionSettings;
+    mainDeps->shortMessageSink = toastManagerUIStub;
+    mainDeps->parkDataOption = parkDataLoadUIStub;
+    mainDeps->pae = pae;
+    mainDeps->connectedAxis = connectedAxis;
+    mainDeps->connectedDevice = connectedDevice;
+    mainDeps->trailPointsListMaker = trailPointsListMaker;
+    mainDeps->syncManager = syncManager;
+    mainDeps->astroFormat = astroFormat;
+    mainDeps->autoAlignTaskStatus = autoAlignTaskStatus;
+    mainDeps->blockingAzAltSensor = blockingAzAltSensor;
+    mainDeps->sunGuard = std::make_shared<SunGuard>(sunVisibility, catalogSettings);
+    mainDeps->alignmentDataContainer = alignmentDataContainer;
+    MountConnectionFactory_Deps connectionDeps;
+    connectionDeps.mainDeps = mainDeps;
+    connectionDeps.timeoutForwarder = converserTimeoutForwarder;
+    connectionDeps.mountModePopup = mountModePopupStub;
+    connectionDeps.wifiFactory = std::make_shared<WifiFactory>();
+    const MountConnectionPair mountConnectionPair = makeMountConnection(connectionDeps);
+    const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
 
     auto platformUrl = std::make_shared<PlatformUrl>();
     auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
 
-    // No mount connection holds a Wi-Fi planner yet: every read and write
-    // of the page finds no module and does nothing.
-    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
+    // The Wi-Fi page works on the planner of the connected mount; a write
+    // that moved the link elsewhere ends the session.
+    auto wifiConfig = std::make_shared<WifiConfig>(
+        WifiConfigLink{[mountConnection] { return mountConnection->wifiShared(); },
+                       [mountConnection] { mountConnection->interruptionDisconnect(); }});
     // Made in its place for pointing-model sharing, which will send through
     // it; until that exists nothing holds it past start-up.
     auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
@@ -289,7 +312,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_syncManager"), syncManager},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
+        {QStringLiteral("inj_mountConnection"), mountConnection},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_iConnectable"), mountConnectionPair.connectable},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},

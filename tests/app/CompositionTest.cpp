@@ -7,6 +7,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSet>
+#include <QSignalSpy>
+#include <QThread>
+#include <functional>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "core/QtFileUtil.h"
 #include "link/connect/ConnectionType.h"
 #include "mount/IOriSensor.h"
+#include "mount/ui/MountModePopupStub.h"
 
 using namespace Telk;
 
@@ -304,7 +308,6 @@ TEST_F(Composition, BluetoothLEIsRegisteredAtStartUp)
         file.write(R"({ "cxn.commtype": 3 })");
     }
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
-    EXPECT_TRUE(holder.bleConnectableHelper);
     EXPECT_EQ(qmlValue("inj_connectSettings.bleSupported").toBool(), true);
     EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::BLE));
     EXPECT_EQ(qmlValue("inj_converserTimeoutForwarder.timedout").toBool(), false);
@@ -333,6 +336,57 @@ TEST_F(Composition, EmulatorOptionIsForThisRunOnly)
     const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(stored.value("cxn.commtype").toInt(), 2);
     EXPECT_EQ(stored.value("cxn.timeoutms").toInt(), 5);
+}
+
+// The pages reach a working mount: on the emulated mount Connect, the mode
+// question answered, gives "Connected" and a mount that moves; Disconnect
+// empties the connection.
+TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
+{
+    StartupOptions options;
+    options.emulator = true;
+    dependencyInjectToQml(&engine, keepAlive, holder, options);
+    EXPECT_EQ(qmlValue("inj_mountConnection.connected").toBool(), false);
+    EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Connect");
+    const auto waitFor = [&](const std::function<bool()>& pred) {
+        for (int i = 0; i < 4000 && !pred(); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        return pred();
+    };
+
+    // The emulated mount runs in either mode: the question comes first.
+    auto* question =
+        qobject_cast<MountModePopupStub*>(engine.rootContext()->contextProperty("inj_mountModePopupStub").value<QObject*>());
+    ASSERT_NE(question, nullptr);
+    QSignalSpy asked(question, &MountModePopupStub::shouldShow);
+    qmlValue("inj_iConnectable.startNextAction()");
+    ASSERT_TRUE(waitFor([&] { return asked.count() == 1; }));
+    qmlValue("inj_mountModePopupStub.setResult(0)");  // EQ
+    ASSERT_TRUE(waitFor([&] { return qmlValue("inj_mountConnection.connected").toBool(); }));
+    EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Connected");
+    EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Disconnect");
+    EXPECT_EQ(qmlValue("inj_mountConnection.mount.mountMode").toInt(), int(MountMode_::EQ));
+    EXPECT_EQ(qmlValue("inj_mountConnection.hasWifi").toBool(), false);
+
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+    const double before = qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[1]").toDouble();
+    qmlValue("inj_mountConnection.mount.slewAxisAsync_q(1, 0.05)");
+    EXPECT_TRUE(waitFor([&] {
+        return qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[1]").toDouble() > before + 0.5;
+    }));
+    qmlValue("inj_mountConnection.mount.stopAxisAsync_q(1)");
+
+    // The pages' settings reach the mount and what it keeps.
+    qmlValue("inj_mountConnection.mount.flippingMode = 2");
+    EXPECT_EQ(qmlValue("inj_mountConnection.mount.flippingMode").toInt(), 2);
+    qmlValue("inj_mountConnection.mount.setGuidingSpeed(true, 0)");
+    EXPECT_TRUE(waitFor([&] { return qmlValue("inj_appCore.autoguiderRate1").toInt() == 0; }));
+
+    qmlValue("inj_iConnectable.startNextAction()");
+    ASSERT_TRUE(waitFor([&] { return !qmlValue("inj_mountConnection.connected").toBool(); }));
+    EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Disconnected");
 }
 
 }  // namespace
