@@ -11,6 +11,7 @@ UI_MenuGrid {
         { text: qsTr("Tracking"), url: "qrc:/Page/MountPage.qml", enabled: connected },
         { text: qsTr("Tonight's Best"), url: "qrc:/Page/TonightBestPage.qml" },
         { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: connected },
+        { text: qsTr("PM Sharing"), page: pmSharingPage },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }
     ]
@@ -24,5 +25,11 @@ UI_MenuGrid {
         }
         inj_toaster.show(qsTr("Opening page in external app..."))
         inj_helpFile.openInExternalApp()
+    }
+
+    // Made once with the menu; shown only when pushed.
+    PMSharingPage {
+        id: pmSharingPage
+        visible: false
     }
 }

@@ -45,9 +45,13 @@
 #include "mount/object/SunGuard.h"
 #include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/test/TestAZTracking.h"
+#include "mount/test/TestTrailPoints.h"
 #include "net/MzaServer.h"
 #include "net/NetServer.h"
-#include "net/PortOnlyAppServer.h"
+#include "net/McpServer.h"
+#include "net/PMSharing.h"
+#include "net/StellariumServer.h"
+#include "net/UrlApiServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
@@ -232,9 +236,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto wifiConfig = std::make_shared<WifiConfig>(
         WifiConfigLink{[mountConnection] { return mountConnection->wifiShared(); },
                        [mountConnection] { mountConnection->interruptionDisconnect(); }});
-    // Made in its place for pointing-model sharing, which will send through
-    // it; until that exists nothing holds it past start-up.
+    // Pointing-model sharing asks every local network through it.
     auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
+    auto pmSharing =
+        std::make_shared<PMSharing>(alignmentDataContainer, mountConnection, udpBroadcaster, toastManagerUIStub, kvStore);
 
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
@@ -250,20 +255,22 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
 
     // The protocol servers share one network thread. The text-protocol
-    // server runs from here on; no mount connection and no pointing-model
-    // store are composed yet, so it serves only what needs neither. The
-    // Stellarium and Mcp servers do not run in this build: they keep their
-    // ports (they would run only with a mount).
+    // server runs from here on, with or without a mount, and hands out the
+    // pointing model while the user shares it; the planetarium and
+    // one-letter servers listen while a mount is connected.
     auto netServer = std::make_shared<NetServer>();
-    auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
-    auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
-    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, nullptr, nullptr, nullptr,
-                                                 netServer, kvStore);
+    auto stellariumServer = std::make_shared<StellariumServer>(astroCalc, astroClock, mountConnection, netServer, kvStore);
+    auto mcpServer = std::make_shared<McpServer>(location, astroCalc, astroClock, mountConnection,
+                                                 alignmentDataContainer, netServer, kvStore);
+    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, mountConnection,
+                                                 alignmentDataContainer, pmSharing, netServer, kvStore);
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
     // Developer object: tunes altazimuth tracking and shows its last steps.
     auto testAZTracking = std::make_shared<TestAZTracking>();
+    // Developer object: has the connected mount follow a synthetic trail.
+    auto testTrailPoints = std::make_shared<TestTrailPoints>(mountConnection);
     auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
@@ -271,8 +278,14 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto devSetting = std::make_shared<DevSetting>(connectedDevice);
     auto screenRotationSetting = std::make_shared<ScreenRotationSetting>();
 
+    // Other applications on the device reach the mount through URLs of the
+    // application's scheme.
+    auto urlApiServer = std::make_shared<UrlApiServer>(platformUrl, alignmentDataContainer, mountConnection,
+                                                       uiBlockingMessage, mountConnectionPair.connectable);
+
     // The holder keeps what QML never sees.
     holder.platformUrl = platformUrl;
+    holder.urlApiServer = urlApiServer;
 
     // Hand-over, in the order QML receives the context properties.
     return {
@@ -316,6 +329,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
         {QStringLiteral("inj_iConnectable"), mountConnectionPair.connectable},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
+        {QStringLiteral("inj_pmSharing"), pmSharing},
         {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
@@ -326,6 +340,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_testAZTracking"), testAZTracking},
+        {QStringLiteral("inj_testTrailPoints"), testTrailPoints},
         {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         {QStringLiteral("inj_trailPointsTestOption"), trailPointsTestOption},

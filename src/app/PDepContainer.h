@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/PlatformUrl.h"
+#include "net/UrlApiServer.h"
 
 namespace Telk {
 
@@ -14,6 +15,8 @@ struct PDepContainer {
     // the desktop hands to the application (on the command line, or from a
     // later start) reach the handler registered for the scheme through it.
     std::shared_ptr<PlatformUrl> platformUrl;
+    // The URL-scheme API: answers other applications' URLs until shutdown.
+    std::shared_ptr<UrlApiServer> urlApiServer;
 };
 
 }  // namespace Telk

@@ -9,6 +9,7 @@
 #include "astro/IAstroCalc.h"
 #include "astro/ILocation.h"
 #include "core/MzLog.h"
+#include "net/CallOnThreadOf.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"
 #include "net/QThreadPoster.h"
@@ -23,32 +24,6 @@ constexpr double kRadToDeg = 180.0 / M_PI;
 constexpr double kDegToRad = M_PI / 180.0;
 constexpr double kRadToHour = 12.0 / M_PI;
 constexpr double kHourToRad = M_PI / 12.0;
-
-// How long a request waits for an object that lives on another thread
-// (the pointing model on the main thread) before it goes unanswered.
-constexpr std::chrono::milliseconds kObjectThreadWait{2000};
-
-// Runs fn on obj's thread and returns its result, or nothing when that
-// thread did not get to it in time. The pointing model is written only on
-// its own thread; requests read and change it there too.
-template <typename T>
-Nullable<T> callOnThreadOf(QObject* obj, std::function<T()> fn)
-{
-    if (obj->thread() == QThread::currentThread())
-        return fn();
-    auto promise = std::make_shared<std::promise<T>>();
-    std::future<T> result = promise->get_future();
-    QThreadPoster::post(obj->thread(), [promise, fn] {
-        try {
-            promise->set_value(fn());
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    });
-    if (result.wait_for(kObjectThreadWait) != std::future_status::ready)
-        return {};
-    return result.get();
-}
 
 // Commands whose answer never changes: capabilities and fixed properties.
 const std::unordered_map<std::string, int>& fixedAnswers()

@@ -20,6 +20,7 @@
 #include "link/connect/ConnectionType.h"
 #include "mount/IOriSensor.h"
 #include "mount/ui/MountModePopupStub.h"
+#include "net/AppServerState.h"
 
 using namespace Telk;
 
@@ -99,8 +100,10 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
           "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
           "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
-          "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub"})
+          "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing"})
         EXPECT_TRUE(names.contains(name)) << name;
+    // What QML never sees stays with the holder.
+    EXPECT_NE(holder.urlApiServer, nullptr);
 
     // Each property comes after every one that precedes it in the finished
     // hand-over.
@@ -250,6 +253,12 @@ TEST_F(Composition, FreshInstallationDefaults)
         {"inj_devSetting.autoAlign_trackingStableMs", 15000},
         {"inj_trailPointsTestOption.useAbsSpeed", false},
         {"inj_uiBlockingMessage.showing", false},
+        // Sharing off; the servers that need a mount wait for one.
+        {"inj_pmSharing.serving", false},
+        {"inj_pmSharing.remotePort", 11881},
+        {"inj_pmSharing.list.length", 0},
+        {"inj_mcpServer.state", int(AppServerState_::MountNotConnected)},
+        {"inj_stellariumServer.state", int(AppServerState_::MountNotConnected)},
         {"inj_pae.algNumber", 1},
         {"inj_trailPointsListMaker.eqMeridianFlip", true},
         {"inj_trailPointsListMaker.eqMeridianFlip_ThreshDeg", 5},

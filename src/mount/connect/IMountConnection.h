@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <string>
 
 #include "core/CallbackList.h"
 #include "mount/object/IMount.h"
@@ -36,6 +37,9 @@ public:
 
     virtual std::shared_ptr<IMount> mountShared() = 0;
     virtual std::shared_ptr<IWMProgrammerPlanner> wifiShared() = 0;
+    // The mount's network address as the link reaches it, kept with the
+    // Wi-Fi planner; empty when there is none.
+    virtual std::string wifiHost() = 0;
 
     bool hasWifi() { return wifi() != nullptr; }
 

@@ -49,7 +49,7 @@ std::shared_ptr<IWMProgrammerPlanner> WritableMountConnection::wifiShared()
     return wifi_;
 }
 
-std::string WritableMountConnection::wifiString()
+std::string WritableMountConnection::wifiHost()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return wifiString_;

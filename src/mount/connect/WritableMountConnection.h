@@ -28,7 +28,7 @@ public:
     void setMount(const std::shared_ptr<IMount>& mount);
     // The same planner again changes nothing, not even the text.
     void setWifi(const std::shared_ptr<IWMProgrammerPlanner>& planner, const std::string& text);
-    std::string wifiString();
+    std::string wifiHost() override;
 
     // Called by interruptionDisconnect after the holder was emptied.
     CallbackList<void()> interruptionListeners;

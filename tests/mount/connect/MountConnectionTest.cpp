@@ -48,7 +48,7 @@ TEST(WritableMountConnection, ChangesAreAnnouncedOnceAndTheDisconnectClearsBoth)
 
     c.setWifi(fakePlanner(1), "first");
     c.setWifi(fakePlanner(1), "second");  // the same planner: the text stays
-    EXPECT_EQ(c.wifiString(), "first");
+    EXPECT_EQ(c.wifiHost(), "first");
     EXPECT_TRUE(c.hasWifi());
     EXPECT_EQ(wifiSpy.count(), 1);
 
@@ -57,7 +57,7 @@ TEST(WritableMountConnection, ChangesAreAnnouncedOnceAndTheDisconnectClearsBoth)
     c.interruptionDisconnect();
     EXPECT_FALSE(c.connected());
     EXPECT_FALSE(c.hasWifi());
-    EXPECT_EQ(c.wifiString(), "");
+    EXPECT_EQ(c.wifiHost(), "");
     EXPECT_EQ(mountSpy.count(), 2);
     EXPECT_EQ(wifiSpy.count(), 2);
     EXPECT_EQ(interruptions, 1);
