@@ -161,12 +161,48 @@ ApplicationWindow {
         MainFooter {
             id: inj_mainFooter
             visible: inj_mainUIUtil.showFooter.value
+            // The trail-points pop-up has its own pad.
+            controllerEnabled: !trailPointsPopup.opened
             parentHeight: window.height
             Layout.fillWidth: !window.isLandscape
             Layout.fillHeight: window.isLandscape
             Layout.preferredWidth: window.isLandscape && !displayControl ? 64 : implicitWidth
             Layout.preferredHeight: implicitHeight
         }
+    }
+
+    // Pages made once and kept hidden: the routines of the object graph and
+    // several pages bring them up by id.
+    ObjectInfoPage {
+        id: inj_objectInfoPage
+        visible: false
+    }
+
+    CenteringPage {
+        id: inj_centering
+        visible: false
+    }
+
+    TrackingPage {
+        id: inj_trackingPage
+        visible: false
+    }
+
+    GeneralInfoPage {
+        id: inj_generalInfoPage
+        visible: false
+    }
+
+    PopupGoTo {
+        id: inj_popupGoTo
+        parent: Overlay.overlay
+    }
+
+    TrailPointsPopup {
+        id: trailPointsPopup
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
     }
 
     // Made once, hidden; the settings menu pushes it.

@@ -9,6 +9,7 @@
 #include "pointing/model/FlippingMode.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
+#include "procedures/tracking/TrackingStatus.h"
 #include "procedures/align/AlignmentType.h"
 #include "wifi/WMLimit.h"
 #include "wifi/WMState.h"
@@ -32,6 +33,7 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
+    qmlRegisterUncreatableMetaObject(TrackingStatus_::staticMetaObject, uri, 1, 0, "TrackingStatus", why);
     qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
                                      "TrailPointsDetailedState", why);
 }

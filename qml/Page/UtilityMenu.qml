@@ -2,15 +2,17 @@ import QtQuick
 import "../CommonUI"
 
 UI_MenuGrid {
+    id: root
+
     readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
                                       && inj_mountConnection.connected
 
-    // "Tracking" opens the mount page (moving, tracking, park) until the
-    // tracking page of the observing procedures exists.
     entries: [
-        { text: qsTr("Tracking"), url: "qrc:/Page/MountPage.qml", enabled: connected },
+        { text: qsTr("Information"), page: typeof inj_generalInfoPage !== "undefined" ? inj_generalInfoPage : null },
+        { text: qsTr("Tracking"), page: typeof inj_trackingPage !== "undefined" ? inj_trackingPage : null,
+          enabled: root.connected },
         { text: qsTr("Tonight's Best"), url: "qrc:/Page/TonightBestPage.qml" },
-        { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: connected },
+        { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: root.connected },
         { text: qsTr("PM Sharing"), page: pmSharingPage },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }

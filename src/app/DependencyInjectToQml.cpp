@@ -77,6 +77,14 @@
 #include "pointing/corrections/PaeAlgorithmEx.h"
 #include "pointing/corrections/PaeAlgorithmIn.h"
 #include "pointing/corrections/PaeAlgorithmTPS.h"
+#include "procedures/goto/CenteringUIStub.h"
+#include "procedures/goto/GotoCenterRoutine.h"
+#include "procedures/goto/GotoStatus.h"
+#include "procedures/info/GeneralInfoList.h"
+#include "procedures/info/ObjectInfoList.h"
+#include "procedures/slew/SlewingControl.h"
+#include "procedures/tracking/TrackingUI.h"
+#include "procedures/tracking/TrailPointsStatus.h"
 #include "procedures/align/AlignSelectionUIStub.h"
 #include "procedures/align/AlignStarCalculator.h"
 #include "procedures/align/AlignStarListUIStubs.h"
@@ -227,9 +235,12 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     connectionDeps.wifiFactory = std::make_shared<WifiFactory>();
     const MountConnectionPair mountConnectionPair = makeMountConnection(connectionDeps);
     const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
+    auto generalInfoList =
+        std::make_shared<GeneralInfoList>(astroCalc, astroFormat, mountConnection, alignmentDataContainer, astroClock);
 
     auto platformUrl = std::make_shared<PlatformUrl>();
     auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
+    auto slewingControl = std::make_shared<SlewingControl>(mountConnection);
 
     // The Wi-Fi page works on the planner of the connected mount; a write
     // that moved the link elsewhere ends the session.
@@ -241,18 +252,24 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto pmSharing =
         std::make_shared<PMSharing>(alignmentDataContainer, mountConnection, udpBroadcaster, toastManagerUIStub, kvStore);
 
+    auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc);
+    auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
                                                        syncManager);
 
     // Star and polar alignment: the pick lists over the named stars, and the
-    // stubs of the pages the procedures open.
+    // stubs of the pages the procedures open; the centring page's stub is
+    // shared with the Go-To with centring that the object information page
+    // starts.
     auto alignStarCalculator = std::make_shared<AlignStarCalculator>(namedStars, solarSystem, alignStarRater,
                                                                      astroCalc, catalogSettings, astroFormat,
                                                                      polarAligner, altRange);
     auto alignStarListUIStubs = std::make_shared<AlignStarListUIStubs>();
+    auto centeringUIStub = std::make_shared<CenteringUIStub>(slewingControl, astroCalc, astroFormat);
     auto alignSelectionUIStub = std::make_shared<AlignSelectionUIStub>();
     auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
+    auto gotoCenterRoutine = std::make_shared<GotoCenterRoutine>(mountConnection, centeringUIStub, toastManagerUIStub);
 
     // The protocol servers share one network thread. The text-protocol
     // server runs from here on, with or without a mount, and hands out the
@@ -265,7 +282,15 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, mountConnection,
                                                  alignmentDataContainer, pmSharing, netServer, kvStore);
 
+    // Other applications on the device reach the mount through URLs of the
+    // application's scheme.
+    auto urlApiServer = std::make_shared<UrlApiServer>(platformUrl, alignmentDataContainer, mountConnection,
+                                                       uiBlockingMessage, mountConnectionPair.connectable);
+
+    auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
+                                                           gotoCenterRoutine, catalogSettings);
     auto locationSensor = std::make_shared<QtLocationSensor>();
+    auto trackingUI = std::make_shared<TrackingUI>(mountConnection);
     auto appVersion = std::make_shared<AppVersion>();
     // Developer object: tunes altazimuth tracking and shows its last steps.
     auto testAZTracking = std::make_shared<TestAZTracking>();
@@ -277,11 +302,6 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto trailPointsTestOption = std::make_shared<TrailPointsTestOption>();
     auto devSetting = std::make_shared<DevSetting>(connectedDevice);
     auto screenRotationSetting = std::make_shared<ScreenRotationSetting>();
-
-    // Other applications on the device reach the mount through URLs of the
-    // application's scheme.
-    auto urlApiServer = std::make_shared<UrlApiServer>(platformUrl, alignmentDataContainer, mountConnection,
-                                                       uiBlockingMessage, mountConnectionPair.connectable);
 
     // The holder keeps what QML never sees.
     holder.platformUrl = platformUrl;
@@ -319,6 +339,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
         {QStringLiteral("inj_alignStarCalculator"), alignStarCalculator},
         {QStringLiteral("inj_alignStarListUIStubs"), alignStarListUIStubs},
+        {QStringLiteral("inj_centeringUIStub"), centeringUIStub},
         {QStringLiteral("inj_alignSelectionUIStub"), alignSelectionUIStub},
         {QStringLiteral("inj_instructionStepUIStub"), instructionStepUIStub},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
@@ -328,8 +349,14 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mountConnection"), mountConnection},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
         {QStringLiteral("inj_iConnectable"), mountConnectionPair.connectable},
+        {QStringLiteral("inj_generalInfoList"), generalInfoList},
+        {QStringLiteral("inj_trackingUI"), trackingUI},
+        {QStringLiteral("inj_slewingControl"), slewingControl},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
         {QStringLiteral("inj_pmSharing"), pmSharing},
+        {QStringLiteral("inj_objectInfoList"), objectInfoList},
+        {QStringLiteral("inj_gotoStatus"), gotoStatus},
+        {QStringLiteral("inj_trailPointsStatus"), trailPointsStatus},
         {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
