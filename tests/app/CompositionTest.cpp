@@ -100,7 +100,8 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
           "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
           "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
-          "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing"})
+          "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing",
+          "inj_alignmentRoutine", "inj_polarAlignmentRoutine"})
         EXPECT_TRUE(names.contains(name)) << name;
     // What QML never sees stays with the holder.
     EXPECT_NE(holder.urlApiServer, nullptr);

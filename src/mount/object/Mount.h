@@ -266,6 +266,9 @@ private:
     std::array<int, 2> manualSlewDirection_{0, 0};
     std::array<bool, 2> lastSlewDirectionPositive_{true, true};
     Nullable<MountTarget> slewToTarget_;
+    // Go-Tos asked for so far: a Go-To's end tells by it whether one of
+    // its listeners has already started the next.
+    std::uint64_t goToRequests_ = 0;
     Nullable<U_ASTRO_COORD> parkPosition_;
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;

@@ -228,6 +228,10 @@ bool Mount::slewToAsync(const MountTarget& target)
 
 void Mount::startSlewTo(const MountTarget& target)
 {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++goToRequests_;
+    }
     const std::weak_ptr<Self> weak = weakSelf();
     taskManager_->start(
         taskFactory_->makeSlewToTask(target.coord),
@@ -261,7 +265,20 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret)
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
+    std::uint64_t requestsBefore;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requestsBefore = goToRequests_;
+    }
     slewToDoneListeners.callOnce(ret);
+    {
+        // A listener started the next Go-To (a procedure's next star, a
+        // client's next target): tracking and idling the axes now would
+        // take them from it. Its own end does both.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (goToRequests_ != requestsBefore)
+            return;
+    }
     if (ret.ok()) {
         // A Go-To to a star goes on tracking it; one to a fixed position
         // (observed, or the axes themselves) stands there.
