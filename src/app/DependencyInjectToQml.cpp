@@ -26,6 +26,7 @@
 #include "catalog/raw/SolarSystemCatalogList.h"
 #include "catalog/search/IdentifyCatalogList.h"
 #include "catalog/search/SearchDSO.h"
+#include "catalog/userobj/MakeProfileList.h"
 #include "catalog/view/CatalogList.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
@@ -202,10 +203,6 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
     auto converserTimeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
 
-    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
-    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
-                                                              astroFormat, oriSensor);
-
     // Everything a connection to a mount shares, then the connection: the
     // link helpers (Bluetooth LE registered there), the mount factory, the
     // holder the pages and the servers read, and the connect session.
@@ -239,6 +236,13 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
     auto generalInfoList =
         std::make_shared<GeneralInfoList>(astroCalc, astroFormat, mountConnection, alignmentDataContainer, astroClock);
+
+    // The deep-sky search and identify send to and read from whichever mount
+    // the connection holds.
+    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, mountConnection,
+                                                 catalogSettings);
+    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
+                                                              astroFormat, oriSensor, mountConnection);
 
     auto platformUrl = std::make_shared<PlatformUrl>();
     auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
@@ -298,6 +302,11 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
                                                            gotoCenterRoutine, catalogSettings);
+
+    // The user's celestial and terrestrial objects and the camera programme,
+    // read from the settings at once.
+    const auto [userObject_CE, userObject_TE, cameraControl] = makeProfileList(kvStore, astroCalc, mountConnection);
+
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto trackingUI = std::make_shared<TrackingUI>(mountConnection);
     auto appVersion = std::make_shared<AppVersion>();
@@ -376,6 +385,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_oriSensor"), oriSensor},
         {QStringLiteral("inj_uiSetting"), uiSetting},
         {QStringLiteral("inj_identifyList"), identifyList},
+        {QStringLiteral("inj_userObject_CE"), userObject_CE},
+        {QStringLiteral("inj_userObject_TE"), userObject_TE},
+        {QStringLiteral("inj_cameraControl"), cameraControl},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_testAZTracking"), testAZTracking},
         {QStringLiteral("inj_testTrailPoints"), testTrailPoints},

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <functional>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
           "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
           "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing",
-          "inj_alignmentRoutine", "inj_polarAlignmentRoutine"})
+          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl", "inj_alignmentRoutine",
+          "inj_polarAlignmentRoutine"})
         EXPECT_TRUE(names.contains(name)) << name;
     // What QML never sees stays with the holder.
     EXPECT_NE(holder.urlApiServer, nullptr);
@@ -185,6 +187,13 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_catalogSettings.enableAltRangeViewFilter").toBool(), true);
     EXPECT_DOUBLE_EQ(qmlValue("inj_altRange.maxAlt").toDouble(), 75 * M_PI / 180);
     EXPECT_EQ(qmlValue("inj_cometFile.downloading").toBool(), false);
+    // The user's lists are empty; the objects and groups they hand out are
+    // the pages' to use.
+    EXPECT_EQ(qmlValue("inj_userObject_CE.list.length").toInt(), 0);
+    EXPECT_EQ(qmlValue("inj_userObject_TE.objectLoadCurrent().axis1").toDouble(), 0.0);
+    EXPECT_EQ(qmlValue("inj_userObject_CE.objectLoadCurrent().isJ2000").toBool(), true);
+    EXPECT_EQ(qmlValue("(function() { inj_cameraControl.add(); return inj_cameraControl.load(0).photos })()").toInt(), 1);
+    EXPECT_EQ(qmlValue("inj_cameraControl.count").toString(), "0.0");
 }
 
 // The catalogue pages list objects from the shipped database and the
@@ -393,6 +402,14 @@ TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
     EXPECT_EQ(qmlValue("inj_mountConnection.mount.flippingMode").toInt(), 2);
     qmlValue("inj_mountConnection.mount.setGuidingSpeed(true, 0)");
     EXPECT_TRUE(waitFor([&] { return qmlValue("inj_appCore.autoguiderRate1").toInt() == 0; }));
+
+    // A terrestrial object of the user goes to the connected mount.
+    qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast'; o.axis1 = 5;"
+             " o.axis2 = 85; o.startGoTo(); return o.name })()");
+    EXPECT_TRUE(waitFor([&] {
+        return !qmlValue("inj_mountConnection.mount.slewingTo").toBool()
+            && std::abs(qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[0]").toDouble() - 5) < 0.1;
+    }));
 
     qmlValue("inj_iConnectable.startNextAction()");
     ASSERT_TRUE(waitFor([&] { return !qmlValue("inj_mountConnection.connected").toBool(); }));

@@ -72,13 +72,15 @@ struct MountWorld {
         return id;
     }
 
-    // A mount on a fresh emulated device, built by the real factory and
-    // connected, with the emulator's identity adopted (so the pointing model
-    // of that mode is current).
-    std::shared_ptr<Mount> makeEmulatedMount(MountMode_::E mode)
+    // A mount on a fresh emulated device (or the one given), built by the
+    // real factory and connected, with the emulator's identity adopted (so
+    // the pointing model of that mode is current).
+    std::shared_ptr<Mount> makeEmulatedMount(MountMode_::E mode, std::shared_ptr<EmulatorTelkDevice> device = nullptr)
     {
         perMountData->initWithMount(emulatorIdentity(mode));
-        auto made = MountFactory(deps).make(mode, nullptr, std::make_shared<EmulatorTelkDevice>(), perMountData);
+        if (!device)
+            device = std::make_shared<EmulatorTelkDevice>();
+        auto made = MountFactory(deps).make(mode, nullptr, device, perMountData);
         auto mount = std::dynamic_pointer_cast<Mount>(made.mount);
         if (!mount || !mount->connect().ok())
             return nullptr;
