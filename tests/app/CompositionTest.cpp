@@ -194,6 +194,9 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_userObject_CE.objectLoadCurrent().isJ2000").toBool(), true);
     EXPECT_EQ(qmlValue("(function() { inj_cameraControl.add(); return inj_cameraControl.load(0).photos })()").toInt(), 1);
     EXPECT_EQ(qmlValue("inj_cameraControl.count").toString(), "0.0");
+    // The alignment menus start the procedures.
+    EXPECT_EQ(qmlValue("typeof inj_alignmentRoutine.start").toString(), "function");
+    EXPECT_EQ(qmlValue("typeof inj_polarAlignmentRoutine.start").toString(), "function");
 }
 
 // The catalogue pages list objects from the shipped database and the
