@@ -228,15 +228,18 @@ bool Mount::slewToAsync(const MountTarget& target)
 
 void Mount::startSlewTo(const MountTarget& target)
 {
+    const std::weak_ptr<Self> weak = weakSelf();
+    std::uint64_t number = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        ++goToRequests_;
+        number = ++slewToCount_;
     }
-    const std::weak_ptr<Self> weak = weakSelf();
     taskManager_->start(
         taskFactory_->makeSlewToTask(target.coord),
         [weak, target] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(target); }); },
-        [weak, target](CmdRet ret) { withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret); }); });
+        [weak, target, number](CmdRet ret) {
+            withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret, number); });
+        });
 }
 
 void Mount::onSlewToStarted(const MountTarget& target)
@@ -253,8 +256,19 @@ void Mount::onSlewToStarted(const MountTarget& target)
     emit slewToStateChanged_q();
 }
 
-void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret)
+void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number)
 {
+    bool replaced = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        replaced = number != slewToCount_;
+    }
+    if (replaced) {
+        // A later Go-To is waiting for the axes: stopping or tracking them
+        // now would be a newer task than it and push it out.
+        slewToDoneListeners.callOnce(ret);
+        return;
+    }
     alignment_->setFlippingMode(FlippingMode_::Auto);
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -265,18 +279,13 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret)
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
-    std::uint64_t requestsBefore;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        requestsBefore = goToRequests_;
-    }
     slewToDoneListeners.callOnce(ret);
     {
         // A listener started the next Go-To (a procedure's next star, a
         // client's next target): tracking and idling the axes now would
         // take them from it. Its own end does both.
         std::lock_guard<std::mutex> lock(mutex_);
-        if (goToRequests_ != requestsBefore)
+        if (number != slewToCount_)
             return;
     }
     if (ret.ok()) {
