@@ -229,6 +229,7 @@ bool Mount::slewToAsync(const MountTarget& target)
 void Mount::startSlewTo(const MountTarget& target)
 {
     const std::weak_ptr<Self> weak = weakSelf();
+    const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     std::uint64_t number = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -279,6 +280,7 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t n
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
+    const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     slewToDoneListeners.callOnce(ret);
     {
         // A listener started the next Go-To (a procedure's next star, a
