@@ -6,6 +6,7 @@ import QtQuick.Window
 import "CommonUI"
 import "Page"
 import "Script/AppUI.js" as AppUI
+import Telk.Mirazon
 
 // The application window: the main header over one page stack and the Sun
 // warning banner, with the objects every page reaches by their "inj_" ids.
@@ -41,7 +42,14 @@ ApplicationWindow {
         timer.destroy()
     }
 
+    // The help browser page of phones and tablets; the desktop opens help
+    // in its own browser.
+    property Item inj_pageBrowserHelp: null
+
     onIsLandscapeChanged: {
+        if (typeof inj_centering !== "undefined" && inj_centering)
+            inj_centering.isLandscape = isLandscape
+        inj_mainFooter.isLandscape = isLandscape
         // Make the grid lay itself out again for the new orientation.
         if (inj_mainUIUtil.showFooter.value) {
             inj_mainUIUtil.showFooter.push(false)
@@ -61,6 +69,10 @@ ApplicationWindow {
             inj_locationOpenSetting.open()
         if (!inj_bluetoothOpenSetting.enable)
             inj_bluetoothOpenSetting.open()
+        if (isTouchDevice && PageFiles.exists("qrc:/Page/BrowserPage.qml")) {
+            var browser = Qt.createComponent("qrc:/Page/BrowserPage.qml")
+            inj_pageBrowserHelp = browser.createObject(null, { visible: false, url: inj_helpFile.helpUrl })
+        }
         inj_locationUpdater.updateOnce()
     }
 
@@ -80,6 +92,7 @@ ApplicationWindow {
     NightManager {
         id: inj_nightManager
         appWindow: window
+        footer: inj_mainFooter
     }
 
     GridLayout {
@@ -91,14 +104,21 @@ ApplicationWindow {
         focus: true
 
         Keys.onPressed: function (event) {
-            if (event.key !== Qt.Key_Back)
+            if (event.key !== Qt.Key_Back) {
+                // Every other key may drive the slew pad.
+                inj_mainFooter.handleKeyPressed(event)
                 return
+            }
             // The back key never closes the application.
             event.accepted = true
             if (inj_stackView.depth > 1)
                 inj_stackView.pop()
             else if (Qt.platform.os === "android" && typeof inj_androidHome !== "undefined")
                 inj_androidHome.showHome()
+        }
+        Keys.onReleased: function (event) {
+            if (event.key !== Qt.Key_Back)
+                inj_mainFooter.handleKeyReleased(event)
         }
 
         ColumnLayout {
@@ -136,6 +156,17 @@ ApplicationWindow {
                 Layout.fillWidth: true
             }
         }
+
+        // Below the pages, or beside them in landscape.
+        MainFooter {
+            id: inj_mainFooter
+            visible: inj_mainUIUtil.showFooter.value
+            parentHeight: window.height
+            Layout.fillWidth: !window.isLandscape
+            Layout.fillHeight: window.isLandscape
+            Layout.preferredWidth: window.isLandscape && !displayControl ? 64 : implicitWidth
+            Layout.preferredHeight: implicitHeight
+        }
     }
 
     // Made once, hidden; the settings menu pushes it.
@@ -151,6 +182,14 @@ ApplicationWindow {
 
     LocationUpdater {
         id: inj_locationUpdater
+    }
+
+    // Made once, hidden until the object graph asks for it.
+    UiBlockingMessage {
+        id: uiBlockingMessage
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
     }
 
     ToastManager {

@@ -5,6 +5,8 @@
 #include "link/protocol/CmdRetType.h"
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"
+#include "link/protocol/MountMode.h"
+#include "link/protocol/GuidingSpeed.h"
 #include "peripherals/LocationSensorState.h"
 #include "wifi/WifiMode.h"
 #include "wifi/WifiSec.h"
@@ -22,6 +24,8 @@ void registerAstroBaseEnums()
     qmlRegisterUncreatableMetaObject(CmdRetType_::staticMetaObject, uri, 1, 0, "CmdRetType", why);
     qmlRegisterUncreatableMetaObject(ConnectionType_::staticMetaObject, uri, 1, 0, "ConnectionType", why);
     qmlRegisterUncreatableMetaObject(DualModeChoice_::staticMetaObject, uri, 1, 0, "DualModeChoice", why);
+    qmlRegisterUncreatableMetaObject(MountMode_::staticMetaObject, uri, 1, 0, "MountMode", why);
+    qmlRegisterUncreatableMetaObject(GuidingSpeed_::staticMetaObject, uri, 1, 0, "GuidingSpeed", why);
     qmlRegisterUncreatableMetaObject(LocationSensorState_::staticMetaObject, uri, 1, 0, "LocationSensorState",
                                      why);
     qmlRegisterUncreatableMetaObject(WifiMode_::staticMetaObject, uri, 1, 0, "WifiMode", why);

@@ -12,6 +12,9 @@ CommonMainUIUtil {
     // pages then ignore the game controller.
     property bool headerPopupOpened: false
     property ValueStack showCatalogMenu: ValueStack { defaultValue: false }
+    // True while a dialog that must be answered is open: the header's
+    // close action (back by the game controller) is off meanwhile.
+    property ValueStack disableCloseAction: ValueStack { defaultValue: false }
 
     // Pops page by page, so that every page's leave handler runs and the
     // value stacks return to their defaults.

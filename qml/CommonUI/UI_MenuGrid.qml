@@ -5,43 +5,74 @@ import QtQuick.Layouts
 import Telk.AstroBase
 import Telk.Mirazon
 
-// A menu page: a 3 x 3 grid of entries { text, url or page, enabled },
-// each pushing its page. The game controller moves a focus over the entries
-// (left/up back, right/down on, wrapping; the focused entry shows pressed)
-// and OK clicks it. While `overlayPage` (a page pushed over the menu, with a
-// handleControllerAction of its own) is visible, the menu hands it the
-// controller's events instead.
+// A menu page: a 3 x 3 grid of entries, each { text, and url (a page to
+// push), page (a page object to push) or action (a function), enabled }, or
+// { spacer: true } for an empty button that does nothing. An entry whose
+// page is not part of the build, or whose page object is absent, is shown
+// disabled. The game controller moves a focus over the entries (left/up
+// back, right/down on, wrapping, spacers left out; the focused entry shows
+// pressed) and OK clicks it when it is enabled. While `overlayPage` (a page
+// pushed over the menu, with a handleControllerAction of its own) is
+// visible, the menu hands it the controller's events instead.
 Page {
     id: root
 
     property var entries: []
+    // Index into `entries` of the focused entry, -1 for none.
     property int focusIndex: -1
     property var overlayPage: null
 
+    // The indices of the entries the focus visits, in grid order.
+    readonly property var focusOrder: {
+        var order = []
+        for (var i = 0; i < entries.length; ++i) {
+            if (!entries[i].spacer)
+                order.push(i)
+        }
+        return order
+    }
+
+    function isAvailable(entry) {
+        if (entry.spacer)
+            return false
+        if (entry.url)
+            return PageFiles.exists(entry.url)
+        if (entry.action)
+            return true
+        return !!entry.page
+    }
+
+    function isEnabled(entry) {
+        return entry.enabled !== false && isAvailable(entry)
+    }
+
     function activate(entry) {
-        if (entry.enabled === false)
+        if (!isEnabled(entry))
             return
-        if (entry.page)
+        if (entry.action)
+            entry.action()
+        else if (entry.page)
             inj_stackView.push(entry.page)
-        else if (entry.url)
+        else
             inj_stackView.push(entry.url)
     }
 
     function handleControllerAction(event, key, keyAction, value) {
-        if (keyAction !== HandleController.DOWN || entries.length === 0)
+        var n = focusOrder.length
+        if (keyAction !== HandleController.DOWN || n === 0)
             return
-        var n = entries.length
+        var at = focusOrder.indexOf(focusIndex)
         switch (event) {
         case HandleControllerListener.UI_LEFT:
         case HandleControllerListener.UI_UP:
-            focusIndex = focusIndex <= 0 ? n - 1 : focusIndex - 1
+            focusIndex = focusOrder[at <= 0 ? n - 1 : at - 1]
             return
         case HandleControllerListener.UI_RIGHT:
         case HandleControllerListener.UI_DOWN:
-            focusIndex = focusIndex < 0 || focusIndex >= n - 1 ? 0 : focusIndex + 1
+            focusIndex = focusOrder[at < 0 || at >= n - 1 ? 0 : at + 1]
             return
         case HandleControllerListener.UI_OK:
-            if (focusIndex >= 0 && focusIndex < n)
+            if (at >= 0)
                 activate(entries[focusIndex])
             return
         }
@@ -80,9 +111,9 @@ Page {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 1
-                text: modelData.text
-                enabled: modelData.enabled !== false
-                opacity: enabled ? 1 : 0.5
+                text: modelData.spacer ? "" : modelData.text
+                enabled: root.isEnabled(modelData)
+                opacity: enabled || modelData.spacer ? 1 : 0.5
                 down: pressed || index === root.focusIndex
                 onClicked: root.activate(modelData)
 

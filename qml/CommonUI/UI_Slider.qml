@@ -13,6 +13,7 @@ Item {
     property alias valueMin: slider.from
     property alias valueMax: slider.to
     property alias stepSize: slider.stepSize
+    readonly property alias pressed: slider.pressed
     property bool rowBottomDivider: true
 
     signal hasChanged()

@@ -4,7 +4,9 @@
 
 #include "catalog/CatalogSortOrder.h"
 #include "catalog/search/DeepSkyCatalog.h"
+#include "mount/ui/ParkDataLoadOption.h"
 #include "mount/SlewToProhibition.h"
+#include "pointing/model/FlippingMode.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
 #include "wifi/WMLimit.h"
@@ -23,7 +25,9 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);
+    qmlRegisterUncreatableMetaObject(FlippingMode_::staticMetaObject, uri, 1, 0, "FlippingMode", why);
     qmlRegisterUncreatableMetaObject(SlewToProhibition_::staticMetaObject, uri, 1, 0, "SlewToProhibition", why);
+    qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
     qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,

@@ -10,11 +10,16 @@ UI_MenuGrid {
     readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
 
     entries: [
+        { text: qsTr("User Interface"), url: "qrc:/Page/UserInterfacePage.qml" },
         { text: qsTr("Connect Settings"), url: "qrc:/Page/ConnectSettingsPage.qml" },
         // Only a mount reached over its Wi-Fi module can configure it.
         { text: qsTr("Mirazon Wi-Fi"), url: "qrc:/Page/WifiConfigPage.qml",
           enabled: !!mountConnection && mountConnection.hasWifi },
-        { text: qsTr("Location"), page: locationPage }
+        { text: qsTr("Location"), page: locationPage },
+        { text: qsTr("Altitude Limit"), url: "qrc:/Page/AltitudeLimitPage.qml" },
+        { text: qsTr("Backlash"), url: "qrc:/Page/BacklashPage.qml" },
+        { spacer: true },
+        { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedPage.qml" }
     ]
     overlayPage: locationPage
 }

@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 
 #include "app/ConnectionTypeRunOverride.h"
+#include "app/HelpFile.h"
 #include "astro/AltRange.h"
 #include "astro/AppCore.h"
 #include "astro/AstroCalc.h"
@@ -16,20 +17,22 @@
 #include "astro/QAstroFormatSettings.h"
 #include "astro/SolarSystem.h"
 #include "astro/SunVisibility.h"
-#include "catalog/database/AstroDatabase.h"
-#include "catalog/view/CatalogList.h"
+#include "astro/Visibility.h"
 #include "catalog/CatalogSettings.h"
+#include "catalog/database/AstroDatabase.h"
 #include "catalog/raw/DoubleStarCatalogList.h"
-#include "catalog/search/IdentifyCatalogList.h"
 #include "catalog/raw/NamedDsoCatalogList.h"
 #include "catalog/raw/NamedStarCatalogList.h"
-#include "catalog/search/SearchDSO.h"
 #include "catalog/raw/SolarSystemCatalogList.h"
+#include "catalog/search/IdentifyCatalogList.h"
+#include "catalog/search/SearchDSO.h"
+#include "catalog/view/CatalogList.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
 #include "core/NullCancellable.h"
+#include "core/PlatformUrl.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
@@ -40,12 +43,41 @@
 #include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
+#include "link/udp/QtUDPBroadcaster.h"
 #include "mount/test/TestAZTracking.h"
+#include "net/MzaServer.h"
+#include "net/NetServer.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
+#include "mount/sensor/BlockingAzAltSensor.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
+#include "mount/trail/TrailPointsListMaker.h"
+#include "mount/ui/DevSetting.h"
+#include "mount/ui/MountModePopupStub.h"
+#include "mount/ui/TrailPointsTestOption.h"
 #include "peripherals/QtLocationSensor.h"
+#include "pointing/model/Alignment.h"
+#include "pointing/model/ConnectedObjContainer.h"
+#include "pointing/model/MountAxisLimit.h"
+#include "pointing/store/AlignmentDataContainer.h"
+#include "pointing/store/PerMountData.h"
+#include "pointing/alignment/AlignIterator.h"
+#include "pointing/alignment/AlignStarRater.h"
+#include "pointing/alignment/Aligner.h"
+#include "pointing/alignment/MountModeContainer.h"
+#include "pointing/alignment/PolarAligner.h"
+#include "pointing/alignment/SyncManager.h"
+#include "pointing/corrections/PAE.h"
+#include "pointing/corrections/PaeAlgorithmEx.h"
+#include "pointing/corrections/PaeAlgorithmIn.h"
+#include "pointing/corrections/PaeAlgorithmTPS.h"
+#include "procedures/ui/LogPage.h"
+#include "procedures/ui/ParkDataLoadUIStub.h"
+#include "procedures/ui/ScreenRotationSetting.h"
+#include "procedures/ui/UISetting.h"
+#include "procedures/ui/UiBlockingMessage.h"
 #include "wifi/WifiConfig.h"
 
 namespace Telk {
@@ -53,8 +85,8 @@ namespace Telk {
 std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDepContainer& holder,
                                              const StartupOptions& options)
 {
-    // Construction, dependencies first. The settings file is read here, in
-    // full, before any object that keeps a setting exists.
+    // Construction, dependencies first, each object once. The settings file
+    // is read here, in full, before any object that keeps a setting exists.
     auto fileUtil = std::make_shared<QtFileUtil>(AppVersion::appID());
     auto kvStore = std::make_shared<QtKVStore>("Settings.txt", fileUtil);
     auto qmlKVStore = std::make_shared<QmlKVStore>(kvStore);
@@ -62,12 +94,15 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto languageManager = std::make_shared<LanguageManager>(kvStore, engine);
     auto locationOpenSetting = std::make_shared<OpenLocationSetting>();
     auto bluetoothOpenSetting = std::make_shared<OpenBluetoothSetting>();
+    auto uiSetting = std::make_shared<UISetting>(kvStore);
     auto clock = std::make_shared<CRealClock>();
     auto astroClock = std::make_shared<AstroClock>(clock);
     auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
     auto altRange = std::make_shared<AltRange>(kvStore);
     auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore);
     auto astroFormat = std::make_shared<QAstroFormat>(languageManager, formatSettings);
+    auto perMountData = std::make_shared<PerMountData>(kvStore);
+    auto visibility = std::make_shared<Visibility>(location, astroCalc, astroClock);
     auto appCore = std::make_shared<AppCore>(kvStore, astroFormat);
     auto polarScopePaintedItem = std::make_shared<PolarScopePaintedItem>(astroCalc);
     auto polarScopeInfo = std::make_shared<PolarScopeInfo>(astroCalc, astroFormat, location, astroClock);
@@ -77,30 +112,72 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto sunVisibility = std::make_shared<SunVisibility>(astroCalc, solarSystem, astroClock);
     auto catalogSettings = std::make_shared<CatalogSettings>(kvStore, clock, altRange, astroCalc, sunVisibility);
 
-    // The catalogues: one list view per raw list, all sharing the
-    // calculator, the formatter and the settings; the best-tonight views
-    // have raw lists of their own.
+    // The catalogues: the raw lists, then one list view over each, all
+    // views sharing the calculator, the formatter and the settings; the
+    // best-tonight views have raw lists of their own.
     auto astroDatabase = std::make_shared<AstroDatabase>(languageManager, fileUtil);
     auto catalogView = [&](std::shared_ptr<ICatalogListRaw> raw) {
         return std::make_shared<CatalogList>(std::move(raw), astroCalc, astroFormat, catalogSettings);
     };
     auto solarSystemList = std::make_shared<SolarSystemCatalogList>(solarSystem, false);
-    auto astroList_ss = catalogView(solarSystemList);
     auto namedStars = std::make_shared<NamedStarCatalogList>(astroCalc, astroDatabase);
-    auto astroList_star = catalogView(namedStars);
-    auto astroList_double = catalogView(std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, false));
+    auto doubleStars = std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, false);
     auto namedDso = std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, false);
+    auto comets = std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock);
+    auto astroList_ss = catalogView(solarSystemList);
+    auto astroList_star = catalogView(namedStars);
+    auto astroList_double = catalogView(doubleStars);
     auto astroList_dso = catalogView(namedDso);
-    auto astroList_comet = catalogView(std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock));
-    auto astroList_ss_bt = catalogView(std::make_shared<SolarSystemCatalogList>(solarSystem, true));
-    auto astroList_double_bt = catalogView(std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, true));
-    auto astroList_dso_bt = catalogView(std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, true));
-    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
+    auto astroList_comet = catalogView(comets);
+    auto solarSystemList_bt = std::make_shared<SolarSystemCatalogList>(solarSystem, true);
+    auto doubleStars_bt = std::make_shared<DoubleStarCatalogList>(astroCalc, astroDatabase, true);
+    auto namedDso_bt = std::make_shared<NamedDsoCatalogList>(astroCalc, astroDatabase, true);
+    auto astroList_ss_bt = catalogView(solarSystemList_bt);
+    auto astroList_double_bt = catalogView(doubleStars_bt);
+    auto astroList_dso_bt = catalogView(namedDso_bt);
+
     auto toastManagerUIStub = std::make_shared<ToastManagerUIStub>();
+    auto mountModePopupStub = std::make_shared<MountModePopupStub>();
+    auto parkDataLoadUIStub = std::make_shared<ParkDataLoadUIStub>();
+    auto mountModeContainer = std::make_shared<MountModeContainer>(perMountData);
+
+    // The pointing model: the current alignment record, shared by the
+    // objects that read and replace it, and the holders of the connected
+    // mount's axes and device (empty until a mount is connected).
+    auto alignmentRecord = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+    auto connectedAxis = std::make_shared<ConnectedObjContainer<IMountAxis>>();
+    auto connectedDevice = std::make_shared<ConnectedObjContainer<ITelkDevice>>();
+    auto axisLimit = std::make_shared<MountAxisLimit>(connectedAxis);
+    auto alignment = std::make_shared<Alignment>(alignmentRecord, axisLimit);
+    auto alignmentDataContainer = std::make_shared<AlignmentDataContainer>(
+        location, perMountData, alignmentRecord, alignment, toastManagerUIStub, astroCalc, astroFormat);
+
+    // The pointing corrections: three algorithms over one sample list, and
+    // the selector the developer page switches.
+    auto paeSamples = std::make_shared<PaeSampleList>();
+    auto paeEx = std::make_shared<PaeAlgorithmEx>(paeSamples);
+    auto paeIn = std::make_shared<PaeAlgorithmIn>(paeSamples);
+    auto paeTPS = std::make_shared<PaeAlgorithmTPS>(paeSamples);
+    auto pae = std::make_shared<PAE>(std::vector<std::shared_ptr<IPaeAlgorithm>>{paeEx, paeIn, paeTPS});
+    auto trailPointsListMaker = std::make_shared<TrailPointsListMaker>(alignment, astroCalc, kvStore, pae);
+
+    // Aligning: the solver, the rating of candidate stars and the choice
+    // among the samples, and the sync manager that ties them together.
+    auto aligner = std::make_shared<Aligner>(alignmentDataContainer, perMountData, location, clock);
+    auto alignStarRater = std::make_shared<AlignStarRater>(mountModeContainer);
+    auto alignIterator = std::make_shared<AlignIterator>(alignStarRater);
+    auto syncManager = std::make_shared<SyncManager>(paeSamples, aligner, alignment, alignmentDataContainer,
+                                                     alignIterator, astroCalc);
+
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
-    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
-                                                              astroFormat, oriSensor);
+    // Made in its place for the mount's camera auto-alignment, which will
+    // read the orientation through it; until the mount exists nothing holds
+    // it past start-up.
+    auto blockingAzAltSensor = std::make_shared<BlockingAzAltSensor>(oriSensor);
+    // The one progress object every auto-alignment run writes to; likewise
+    // held by nothing past start-up until the mount exists.
+    auto autoAlignTaskStatus = std::make_shared<AutoAlignTaskStatus>();
 
     // "--emulator" changes the kind of link for this run only; the user's
     // stored choice stays as it is.
@@ -108,6 +185,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     if (options.emulator)
         connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
     auto converserTimeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
+
+    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
+    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
+                                                              astroFormat, oriSensor);
 
     // Registering the Bluetooth LE helper is what makes Bluetooth LE a
     // kind of link: until then the settings read a stored Bluetooth LE
@@ -118,22 +199,46 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     enableBleConnectableHelper();
     holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
 
+    auto platformUrl = std::make_shared<PlatformUrl>();
+    auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
+
     // No mount connection holds a Wi-Fi planner yet: every read and write
     // of the page finds no module and does nothing.
     auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
+    // Made in its place for pointing-model sharing, which will send through
+    // it; until that exists nothing holds it past start-up.
+    auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
 
-    // The protocol servers do not run in this build: they keep their ports.
-    // The Stellarium and Mcp servers would run only with a mount.
+    auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
+    // Made in its place for the polar-alignment procedure, which will hold
+    // it; until then nothing holds it past start-up.
+    auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
+                                                       syncManager);
+
+    // The protocol servers share one network thread. The text-protocol
+    // server runs from here on; no mount connection and no pointing-model
+    // store are composed yet, so it serves only what needs neither. The
+    // Stellarium and Mcp servers do not run in this build: they keep their
+    // ports (they would run only with a mount).
+    auto netServer = std::make_shared<NetServer>();
     auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
     auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
-    auto mzaServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mza.port", 11881, false);
+    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, nullptr, nullptr, nullptr,
+                                                 netServer, kvStore);
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
     auto appVersion = std::make_shared<AppVersion>();
     // Developer object: tunes altazimuth tracking and shows its last steps.
     auto testAZTracking = std::make_shared<TestAZTracking>();
+    auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
+    auto trailPointsTestOption = std::make_shared<TrailPointsTestOption>();
+    auto devSetting = std::make_shared<DevSetting>(connectedDevice);
+    auto screenRotationSetting = std::make_shared<ScreenRotationSetting>();
+
+    // The holder keeps what QML never sees.
+    holder.platformUrl = platformUrl;
 
     // Hand-over, in the order QML receives the context properties.
     return {
@@ -146,6 +251,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_polarScopePaintedItem"), polarScopePaintedItem},
         {QStringLiteral("inj_polarScopeInfo"), polarScopeInfo},
         {QStringLiteral("inj_cometFile"), cometFile},
+        {QStringLiteral("inj_perMountData"), perMountData},
         {QStringLiteral("inj_appCore"), appCore},
         {QStringLiteral("inj_qAstroFormatSettings"), formatSettings},
         {QStringLiteral("inj_sunVisibility"), sunVisibility},
@@ -161,17 +267,30 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_astroList_double_bt"), astroList_double_bt},
         {QStringLiteral("inj_astroList_dso_bt"), astroList_dso_bt},
         {QStringLiteral("inj_toastManagerUIStub"), toastManagerUIStub},
+        {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
+        {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
+        {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
+        {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
+        {QStringLiteral("inj_pae"), pae},
+        {QStringLiteral("inj_syncManager"), syncManager},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
+        {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
         {QStringLiteral("inj_mzaServer"), mzaServer},
+        {QStringLiteral("inj_helpFile"), helpFile},
         {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_uiSetting"), uiSetting},
         {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_testAZTracking"), testAZTracking},
+        {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
+        {QStringLiteral("inj_trailPointsTestOption"), trailPointsTestOption},
+        {QStringLiteral("inj_devSetting"), devSetting},
+        {QStringLiteral("inj_screenRotationSetting"), screenRotationSetting},
         // There is no automatic-alignment procedure: pages find null.
         {QStringLiteral("inj_autoAlignmentRoutine"), nullptr},
     };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/PlatformUrl.h"
 #include "link/connect/IConnectableHelper.h"
 
 namespace Telk {
@@ -14,6 +15,10 @@ struct PDepContainer {
     // be used. Nothing connects through it yet: it is built at start-up so
     // that Bluetooth LE is a kind of link the settings and pages offer.
     std::shared_ptr<IConnectableHelper> bleConnectableHelper;
+    // The platform's URL handler: URLs of the application's scheme that
+    // the desktop hands to the application (on the command line, or from a
+    // later start) reach the handler registered for the scheme through it.
+    std::shared_ptr<PlatformUrl> platformUrl;
 };
 
 }  // namespace Telk

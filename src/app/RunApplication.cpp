@@ -4,11 +4,18 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QTimer>
+#include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <memory>
 
 #include "AstroBaseEnums.h"
 #include "MirazonEnums.h"
+#include "app/QuitOnSignal.h"
+#include "app/SingleInstance.h"
+#include "app/UrlScheme.h"
 #include "core/MzLog.h"
+#include "core/PlatformUrl.h"
 
 // The QML modules are static; their plugins are linked in through here.
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
@@ -16,11 +23,54 @@ Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
 
 namespace Telk {
 
-int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFunction& compose)
+namespace {
+
+// A later start asked for the application: its window comes forward.
+void bringWindowsForward()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible())
+            continue;
+        window->raise();
+        window->requestActivate();
+    }
+}
+
+}  // namespace
+
+void deliverAppUrls(const PDepContainer& holder, const QStringList& urls)
+{
+    for (const QString& text : urls) {
+        const QUrl url(text, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme() != QLatin1String(kAppUrlScheme)) {
+            MzLog("URL not of the application's scheme, dropped");
+            continue;
+        }
+        // The query may carry another program's data: only the path is
+        // logged.
+        MzLog("URL %s handed to the application", url.path().toUtf8().constData());
+        if (holder.platformUrl)
+            holder.platformUrl->dispatchUrl(url);
+    }
+}
+
+int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFunction& compose,
+                   const QString& instanceName)
 {
     QGuiApplication app(argc, argv);
     QIcon::setThemeName(QStringLiteral("app"));
+    // First, so that a request to end arriving at any later moment of the
+    // start is kept and honoured once the event loop runs.
+    QuitOnSignal quitOnSignal;
     const StartupOptions options = parseStartupOptions(app.arguments());
+
+    std::unique_ptr<SingleInstance> instance;
+    if (!instanceName.isEmpty()) {
+        instance = std::make_unique<SingleInstance>(instanceName);
+        if (instance->handOverOrListen(options.urls))
+            return 0;
+    }
+
     if (options.emulator)
         MzLog("Start-up: emulated mount for this run");
 
@@ -50,7 +100,16 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
                 QCoreApplication::exit(-1);
         },
         Qt::QueuedConnection);
+    // Bound to the engine: nothing is delivered once the pages are gone.
+    if (instance) {
+        QObject::connect(instance.get(), &SingleInstance::received, &engine, [&holder](const QStringList& urls) {
+            bringWindowsForward();
+            deliverAppUrls(holder, urls);
+        });
+    }
     engine.load(url);
+    if (!options.urls.isEmpty())
+        QTimer::singleShot(0, &engine, [&holder, &options] { deliverAppUrls(holder, options.urls); });
     return app.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 
@@ -18,9 +20,20 @@ using ComposeFunction =
 // graph built by `compose`, the main page, then the event loop. Returns the
 // event loop's result, or -1 when the main page yields no root object.
 //
+// With an `instanceName` the application runs once per user: a start that
+// finds one running hands it its URLs and returns 0 at once (see
+// SingleInstance). URLs of the application's scheme, from the command line
+// or from a later start, reach the holder's platform URL handler once the
+// main page is loaded.
+//
 // Shutdown order is fixed by the order of the locals: the engine goes first
 // (no page binding outlives an object it reads), then the holder, then the
 // keep-alive list, then the application object.
-int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFunction& compose);
+int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFunction& compose,
+                   const QString& instanceName = QString());
+
+// Hands URLs of the application's scheme to the holder's platform URL
+// handler; anything else is logged and dropped.
+void deliverAppUrls(const PDepContainer& holder, const QStringList& urls);
 
 }  // namespace Telk

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QUrl>
 
+#include "app/UrlScheme.h"
 #include "core/MzLog.h"
 
 namespace Telk {
@@ -26,6 +27,13 @@ StartupOptions parseStartupOptions(const QStringList& arguments)
             options.cometSourceUrl = url.toString().toStdString();
         else
             MzLog("Start-up: --comet-source needs an http or https address; the default is kept");
+    }
+    for (const QString& argument : parser.positionalArguments()) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (url.isValid() && url.scheme() == QLatin1String(kAppUrlScheme))
+            options.urls << argument;
+        else
+            MzLog("Start-up: ignored argument %s", argument.toUtf8().constData());
     }
     return options;
 }

@@ -4,6 +4,7 @@
 
 #include "app/DependencyInjectToQml.h"
 #include "app/RunApplication.h"
+#include "app/SingleInstance.h"
 #include "core/HttpDownloader.h"
 #include "link/udp/NetworkRoutingHelper.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char* argv[])
     Telk::NetworkRoutingHelper::init();
     Telk::HttpDownloader::init();
     const QUrl mainPage(QStringLiteral("qrc:/main.qml"), QUrl::TolerantMode);
-    return Telk::runApplication(argc, argv, mainPage, &Telk::dependencyInjectToQml);
+    return Telk::runApplication(argc, argv, mainPage, &Telk::dependencyInjectToQml,
+                                Telk::SingleInstance::defaultServerName());
 }

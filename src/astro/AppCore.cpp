@@ -7,11 +7,9 @@ const char* const kPScopeLightKey = "pscope.light";
 const char* const kBacklashDefaultKey = "backlashDefault";
 const char* const kBacklash1Key = "backlash1";
 const char* const kBacklash2Key = "backlash2";
-const char* const kAutoguiderRate1Key = "ag.rate1";
-const char* const kAutoguiderRate2Key = "ag.rate2";
-// Half the sidereal rate.
-constexpr int kDefaultAutoguiderRate = 2;
-constexpr int kMaxAutoguiderRate = 4;
+const char* const kRate1Key = "ag.rate1";
+const char* const kRate2Key = "ag.rate2";
+constexpr int kRateCount = 5;
 }  // namespace
 
 AppCore::AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> format, QObject* parent)
@@ -19,71 +17,67 @@ AppCore::AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> 
 {
 }
 
-// Every value defaults to 0. Without a store nothing is cached, so the
-// default is answered until a value is set.
-double AppCore::cachedDouble(Nullable<double>& cache, const char* key)
+namespace {
+double load(IKVStore& store, const char* key, double def) { return store.loadDouble(key, def); }
+int load(IKVStore& store, const char* key, int def) { return store.loadInt(key, def); }
+void save(IKVStore& store, const char* key, double v) { store.saveDouble(key, v); }
+void save(IKVStore& store, const char* key, int v) { store.saveInt(key, v); }
+
+// A guiding rate that is no choice of the speed table reads as the first
+// choice, so a damaged value never reaches the mount.
+int validRate(int v) { return v >= 0 && v < kRateCount ? v : 0; }
+double asStored(double v) { return v; }
+}  // namespace
+
+// Without a store nothing is cached, so the default is answered until a
+// value is set.
+template <typename T>
+T AppCore::cached(Nullable<T>& cache, const char* key, T def, T (*check)(T))
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (cache.hasValue())
         return cache.value();
-    const double v = store_ ? store_->loadDouble(key, 0.0) : 0.0;
+    const T v = check(store_ ? load(*store_, key, def) : def);
     if (store_)
         cache = v;
     return v;
 }
 
-void AppCore::writeDouble(Nullable<double>& cache, const char* key, double v)
+template <typename T>
+void AppCore::write(Nullable<T>& cache, const char* key, T def, T (*check)(T), T v)
 {
-    if (v == cachedDouble(cache, key))
+    // A value `check` would change is not one to keep.
+    if (check(v) != v || v == cached(cache, key, def, check))
         return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (store_)
-            store_->saveDouble(key, v);
+            save(*store_, key, v);
         cache = v;
     }
     valueChanged();
     emit valueChanged_q();
 }
 
-int AppCore::cachedRate(Nullable<int>& cache, const char* key)
+double AppCore::pScopeLight() { return cached(pScopeLight_, kPScopeLightKey, 0.0, asStored); }
+void AppCore::setPScopeLight(double v) { write(pScopeLight_, kPScopeLightKey, 0.0, asStored, v); }
+double AppCore::backlashAxisDefault() { return cached(backlashAxisDefault_, kBacklashDefaultKey, 0.0, asStored); }
+void AppCore::setBacklashAxisDefault(double v)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!cache.hasValue()) {
-        const int v = store_ ? store_->loadInt(key, kDefaultAutoguiderRate) : kDefaultAutoguiderRate;
-        if (!store_)
-            return v;
-        cache = v;
-    }
-    const int v = cache.value();
-    return v < 0 || v > kMaxAutoguiderRate ? 0 : v;
+    write(backlashAxisDefault_, kBacklashDefaultKey, 0.0, asStored, v);
 }
+double AppCore::backlashAxis1() { return cached(backlashAxis1_, kBacklash1Key, 0.0, asStored); }
+void AppCore::setBacklashAxis1(double v) { write(backlashAxis1_, kBacklash1Key, 0.0, asStored, v); }
+double AppCore::backlashAxis2() { return cached(backlashAxis2_, kBacklash2Key, 0.0, asStored); }
+void AppCore::setBacklashAxis2(double v) { write(backlashAxis2_, kBacklash2Key, 0.0, asStored, v); }
+int AppCore::autoguiderRate1() { return cached(autoguiderRate1_, kRate1Key, kDefaultGuidingRate, validRate); }
+void AppCore::setAutoguiderRate1(int v) { write(autoguiderRate1_, kRate1Key, kDefaultGuidingRate, validRate, v); }
+int AppCore::autoguiderRate2() { return cached(autoguiderRate2_, kRate2Key, kDefaultGuidingRate, validRate); }
+void AppCore::setAutoguiderRate2(int v) { write(autoguiderRate2_, kRate2Key, kDefaultGuidingRate, validRate, v); }
 
-void AppCore::writeRate(Nullable<int>& cache, const char* key, int v)
+QString AppCore::backlash_getText(double axis) const
 {
-    if (v < 0 || v > kMaxAutoguiderRate || v == cachedRate(cache, key))
-        return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (store_)
-            store_->saveInt(key, v);
-        cache = v;
-    }
-    valueChanged();
-    emit valueChanged_q();
+    return format_ ? QString::fromStdString(format_->rad_deg00(axis)) : QString();
 }
-
-double AppCore::pScopeLight() { return cachedDouble(pScopeLight_, kPScopeLightKey); }
-void AppCore::setPScopeLight(double v) { writeDouble(pScopeLight_, kPScopeLightKey, v); }
-double AppCore::backlashAxisDefault() { return cachedDouble(backlashAxisDefault_, kBacklashDefaultKey); }
-void AppCore::setBacklashAxisDefault(double v) { writeDouble(backlashAxisDefault_, kBacklashDefaultKey, v); }
-double AppCore::backlashAxis1() { return cachedDouble(backlashAxis1_, kBacklash1Key); }
-void AppCore::setBacklashAxis1(double v) { writeDouble(backlashAxis1_, kBacklash1Key, v); }
-double AppCore::backlashAxis2() { return cachedDouble(backlashAxis2_, kBacklash2Key); }
-void AppCore::setBacklashAxis2(double v) { writeDouble(backlashAxis2_, kBacklash2Key, v); }
-int AppCore::autoguiderRate1() { return cachedRate(autoguiderRate1_, kAutoguiderRate1Key); }
-void AppCore::setAutoguiderRate1(int v) { writeRate(autoguiderRate1_, kAutoguiderRate1Key, v); }
-int AppCore::autoguiderRate2() { return cachedRate(autoguiderRate2_, kAutoguiderRate2Key); }
-void AppCore::setAutoguiderRate2(int v) { writeRate(autoguiderRate2_, kAutoguiderRate2Key, v); }
 
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 #include <mutex>
 
@@ -32,6 +33,7 @@ class AppCore : public QObject {
     Q_PROPERTY(int autoguiderRate1 READ autoguiderRate1 WRITE setAutoguiderRate1 NOTIFY valueChanged_q)
     Q_PROPERTY(int autoguiderRate2 READ autoguiderRate2 WRITE setAutoguiderRate2 NOTIFY valueChanged_q)
 public:
+    static constexpr int kDefaultGuidingRate = 2;
     AppCore(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroFormat> format, QObject* parent = nullptr);
 
     double pScopeLight();
@@ -47,16 +49,22 @@ public:
     int autoguiderRate2();
     void setAutoguiderRate2(int v);
 
+    // A backlash angle (radians) as degree text for the backlash page.
+    Q_INVOKABLE QString backlash_getText(double axis) const;
+
     CallbackList<void()> valueChanged;
 
 signals:
     void valueChanged_q();
 
 private:
-    double cachedDouble(Nullable<double>& cache, const char* key);
-    void writeDouble(Nullable<double>& cache, const char* key, double v);
-    int cachedRate(Nullable<int>& cache, const char* key);
-    void writeRate(Nullable<int>& cache, const char* key, int v);
+    // A value read from the store on first use (`def` when absent) and
+    // passed through `check`; a write of a new value that `check` keeps
+    // saves and announces it.
+    template <typename T>
+    T cached(Nullable<T>& cache, const char* key, T def, T (*check)(T));
+    template <typename T>
+    void write(Nullable<T>& cache, const char* key, T def, T (*check)(T), T v);
 
     std::shared_ptr<IKVStore> store_;
     std::shared_ptr<IAstroFormat> format_;

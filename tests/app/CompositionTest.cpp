@@ -88,9 +88,13 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings", "inj_altRange",
           "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
           "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
-          "inj_wifiConfig", "inj_autoAlignmentRoutine", "inj_cometFile", "inj_astroList_ss", "inj_astroList_star",
+          "inj_cometFile", "inj_parkDataLoadUIStub", "inj_pae", "inj_uiBlockingMessage", "inj_helpFile",
+          "inj_uiSetting", "inj_logPage", "inj_screenRotationSetting", "inj_wifiConfig", "inj_perMountData",
+          "inj_mountModePopupStub", "inj_alignmentDataContainer", "inj_trailPointsTestOption", "inj_devSetting",
+          "inj_autoAlignmentRoutine", "inj_astroList_ss", "inj_astroList_star",
           "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
-          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList"})
+          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
+          "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking"})
         EXPECT_TRUE(names.contains(name)) << name;
 
     // Each property comes after every one that precedes it in the finished
@@ -207,6 +211,48 @@ TEST_F(Composition, CatalogueViewsListTheShippedCatalogues)
     EXPECT_EQ(qmlValue("inj_searchDSO.searchSuccess").toBool(), true);
     EXPECT_EQ(qmlValue("inj_searchDSO.show.a").toString(), "North America Nebula");
     EXPECT_EQ(qmlValue("inj_searchDSO.getAstroObj().name").toString(), "North America Nebula");
+}
+
+// What a first start shows, object by object, as the pages read it.
+TEST_F(Composition, FreshInstallationDefaults)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    struct Case {
+        const char* expression;
+        QVariant value;
+    };
+    const Case cases[] = {
+        // The mount link's read time-out, retries and the rest.
+        {"inj_connectSettings.readTimeoutMs_other", 200},
+        {"inj_connectSettings.maxRetryCount", 2},
+        {"inj_connectSettings.searchIP", true},
+        {"inj_connectSettings.fixedIP", QStringLiteral("192.168.4.1")},
+        {"inj_connectSettings.maxUpgradeBaud", 115200},
+        {"inj_connectSettings.discoveryTimeoutMs_BLE", 500},
+        {"inj_connectSettings.readTimeoutMs_BLE", 1000},
+        {"inj_connectSettings.connectAtLaunch", false},
+        {"inj_altRange.minAlt", 0.0},
+        {"inj_appCore.autoguiderRate1", 2},
+        {"inj_appCore.autoguiderRate2", 2},
+        {"inj_appCore.backlashAxis1", 0.0},
+        {"inj_appCore.backlashAxis2", 0.0},
+        {"inj_catalogSettings.maxDsoVmag", 7.0},
+        {"inj_catalogSettings.enableVmagFilter", false},
+        {"inj_uiSetting.footerPadding", 1},
+        {"inj_uiSetting.feedbackUtil", true},
+        {"inj_uiSetting.keepScreenOn", true},
+        {"inj_screenRotationSetting.rotationLocked", false},
+        {"inj_devSetting.autoAlign_trackingStableMs", 15000},
+        {"inj_trailPointsTestOption.useAbsSpeed", false},
+        {"inj_uiBlockingMessage.showing", false},
+        {"inj_pae.algNumber", 1},
+        {"inj_trailPointsListMaker.eqMeridianFlip", true},
+        {"inj_trailPointsListMaker.eqMeridianFlip_ThreshDeg", 5},
+        {"inj_perMountData.speedFineAdjustmentFactor", 1.0},
+        {"inj_helpFile.helpUrl.toString().endsWith(\"Help/en/index.html\")", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qmlValue(c.expression).toString(), c.value.toString()) << c.expression;
 }
 
 // This machine has no game controller, orientation sensor or camera: the

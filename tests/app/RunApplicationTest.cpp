@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QWindow>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,15 +16,18 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "app/DependencyInjectToQml.h"
 #include "app/RunApplication.h"
 #include "common/IsolatedHome.h"
 #include "common/TempDirFileUtil.h"
 #include "core/AppVersion.h"
 #include "core/QmlKVStore.h"
+#include "core/PlatformUrl.h"
 #include "core/QtKVStore.h"
 #include "astro/Location2.h"
 #include "peripherals/QtLocationSensor.h"
@@ -31,7 +37,8 @@ using namespace Telk;
 namespace {
 
 // Runs the application with the given arguments after the program name.
-int run(const QUrl& mainPage, const ComposeFunction& compose, std::vector<std::string> arguments = {})
+int run(const QUrl& mainPage, const ComposeFunction& compose, std::vector<std::string> arguments = {},
+        const QString& instanceName = QString())
 {
     isolateHome();
     QStandardPaths::setTestModeEnabled(true);
@@ -41,7 +48,46 @@ int run(const QUrl& mainPage, const ComposeFunction& compose, std::vector<std::s
         argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(arguments.size());
-    return runApplication(argc, argv.data(), mainPage, compose);
+    return runApplication(argc, argv.data(), mainPage, compose, instanceName);
+}
+
+// Runs `child` in a forked process and returns the text it returned; the
+// child's exit is checked. `meanwhile` runs here while the child runs.
+QByteArray inChildProcess(const std::function<QByteArray()>& child, const std::function<void()>& meanwhile = {})
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const QByteArray report = child();
+        const char* p = report.constData();
+        qsizetype left = report.size();
+        while (left > 0) {
+            const ssize_t n = write(fds[1], p, static_cast<size_t>(left));
+            if (n <= 0)
+                _exit(3);
+            p += n;
+            left -= n;
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    if (meanwhile)
+        meanwhile();
+    QByteArray report;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child process ended abnormally";
+    return report;
 }
 
 class RunApplication : public ::testing::Test {
@@ -62,7 +108,17 @@ const ComposeFunction nothing = [](QQmlApplicationEngine*, KeepAliveList&, PDepC
 
 TEST_F(RunApplication, MainPageWithoutRootObjectEndsWithMinusOne)
 {
-    EXPECT_EQ(run(page("Broken.qml", "import QtQuick\nItem { noSuchProperty: 1 }\n"), nothing), -1);
+    // Counts the windows there are when the event loop has ended.
+    int windows = -1;
+    const ComposeFunction countWindows = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer&,
+                                             const StartupOptions&) {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit,
+                         [&] { windows = int(QGuiApplication::topLevelWindows().size()); });
+    };
+    EXPECT_EQ(run(page("Broken.qml", "import QtQuick.Window\nWindow { visible: true; noSuchProperty: 1 }\n"),
+                  countWindows),
+              -1);
+    EXPECT_EQ(windows, 0) << "no window was shown";
     EXPECT_EQ(run(QUrl::fromLocalFile(dir.filePath("Missing.qml")), nothing), -1);
 }
 
@@ -121,6 +177,91 @@ TEST_F(RunApplication, EngineGoesBeforeTheInjectedObjects)
     EXPECT_TRUE(appAlive) << "the application object went before the injected objects";
 }
 
+// Records its own release in a shared log, with whether the engine was
+// already gone.
+class ReleaseProbe : public QObject {
+public:
+    ReleaseProbe(std::string name, QPointer<QQmlApplicationEngine> engine, std::vector<std::string>& log)
+        : name_(std::move(name)), engine_(std::move(engine)), log_(log) {}
+    ~ReleaseProbe() override { log_.push_back(name_ + (engine_.isNull() ? "" : " (engine alive)")); }
+
+private:
+    std::string name_;
+    QPointer<QQmlApplicationEngine> engine_;
+    std::vector<std::string>& log_;
+};
+
+class HolderProbe : public PlatformUrl {
+public:
+    explicit HolderProbe(std::vector<std::string>& log) : log_(log) {}
+    ~HolderProbe() override { log_.push_back("holder"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// The pages go first, then what the holder keeps, then the objects QML saw,
+// in the order they were handed over.
+TEST_F(RunApplication, ShutdownReleasesInOrder)
+{
+    const QUrl quits = page("Quits.qml", "import QtQml\nTimer { interval: 0; running: true; onTriggered: Qt.quit() }\n");
+    std::vector<std::string> log;
+    const ComposeFunction compose = [&](QQmlApplicationEngine* engine, KeepAliveList& keepAlive,
+                                        PDepContainer& holder, const StartupOptions&) {
+        holder.platformUrl = std::make_shared<HolderProbe>(log);
+        injectToQml(engine->rootContext(),
+                    {{"inj_first", std::make_shared<ReleaseProbe>("first", engine, log)},
+                     {"inj_none", nullptr},
+                     {"inj_second", std::make_shared<ReleaseProbe>("second", engine, log)}},
+                    keepAlive);
+    };
+    EXPECT_EQ(run(quits, compose), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"holder", "first", "second"}));
+}
+
+// Another program opens a URL of the application's scheme while it runs:
+// the desktop starts a second copy with the URL, which hands it to the
+// running one and ends. The running one's own command-line URL arrives too.
+TEST_F(RunApplication, UrlsReachTheRunningApplication)
+{
+    const QString socket = dir.filePath("instance.sock");
+    const std::string first = "com-quorvantis-mirazon:/connect?returnUrl=a%3A%2F%2Fb";
+    const std::string second = "com-quorvantis-mirazon:/goto?ra=1.5&dec=-2";
+    const QUrl stays = page("Stays.qml", "import QtQml\nQtObject {}\n");
+
+    // The running copy: its handler collects each URL and ends the run
+    // after the second.
+    const auto running = [&] {
+        QByteArray urls;
+        const ComposeFunction compose = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer& holder,
+                                            const StartupOptions&) {
+            holder.platformUrl = std::make_shared<PlatformUrl>();
+            holder.platformUrl->setUrlHandler("com-quorvantis-mirazon", [&](std::string url) {
+                urls += QByteArray::fromStdString(url) + '\n';
+                if (urls.count('\n') == 2)
+                    QCoreApplication::quit();
+            });
+            // Never waits for ever, whatever goes wrong on the other side.
+            QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
+        };
+        const int code = run(stays, compose, {first}, socket);
+        return code == 0 ? urls : QByteArray("exit code ") + QByteArray::number(code);
+    };
+    // The later copy, started once the running one listens.
+    bool composed = false;
+    const auto later = [&] {
+        for (int i = 0; i < 500 && !QFile::exists(socket); ++i)
+            usleep(10000);
+        ASSERT_TRUE(QFile::exists(socket));
+        const ComposeFunction mustNotRun = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer&,
+                                               const StartupOptions&) { composed = true; };
+        EXPECT_EQ(run(stays, mustNotRun, {"--emulator", second}, socket), 0);
+    };
+    const QByteArray lines = inChildProcess(running, later);
+    EXPECT_FALSE(composed) << "the second copy built nothing";
+    EXPECT_EQ(lines.toStdString(), first + "\n" + second + "\n");
+}
+
 // A platform setting that is on or off; counts how often the window asks
 // for it to be opened.
 class FakeSettingOpener : public QObject {
@@ -165,36 +306,7 @@ protected:
     // closes the window as the user would.
     Outcome runWindow(const std::function<void(QQuickWindow*)>& act)
     {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return {};
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(pipeFds[0]);
-            const QByteArray report = encode(runWindowHere(act));
-            const char* p = report.constData();
-            qsizetype left = report.size();
-            while (left > 0) {
-                const ssize_t n = write(pipeFds[1], p, static_cast<size_t>(left));
-                if (n <= 0)
-                    break;
-                p += n;
-                left -= n;
-            }
-            close(pipeFds[1]);
-            _exit(0);
-        }
-        close(pipeFds[1]);
-        QByteArray report;
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-            report.append(buffer, n);
-        close(pipeFds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the start ended abnormally";
-        return decode(report);
+        return decode(inChildProcess([&] { return encode(runWindowHere(act)); }));
     }
 
 private:
@@ -297,6 +409,114 @@ TEST_F(MainWindow, OpensWithoutWarningsAndKeepsItsRectangle)
     EXPECT_EQ(next.shownGeometry, QRect(100, 120, 500, 600)) << "next start";
     EXPECT_EQ(next.locationSettingOpens, 0);
     EXPECT_EQ(next.bluetoothSettingOpens, 1);
+}
+
+// The threads of this process by name.
+std::vector<std::string> threadNames()
+{
+    std::vector<std::string> names;
+    QDir tasks("/proc/self/task");
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(id + "/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names.push_back(comm.readAll().trimmed().toStdString());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The whole application, as the entry point runs it, started and closed
+// in a child process; reports the threads left once it has returned.
+TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
+{
+    const QByteArray report = inChildProcess([] {
+        const std::vector<std::string> before = threadNames();
+        const ComposeFunction compose = [](QQmlApplicationEngine* engine, KeepAliveList& keepAlive,
+                                           PDepContainer& holder, const StartupOptions& options) {
+            dependencyInjectToQml(engine, keepAlive, holder, options);
+            // Closed as the user closes it, once it has drawn itself.
+            QTimer::singleShot(0, engine, [] {
+                for (QWindow* w : QGuiApplication::topLevelWindows()) {
+                    if (auto* quick = qobject_cast<QQuickWindow*>(w)) {
+                        QObject::connect(quick, &QQuickWindow::frameSwapped, quick, &QWindow::close,
+                                         Qt::QueuedConnection);
+                        quick->update();
+                    }
+                }
+            });
+        };
+        const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose, {"--emulator"});
+        QByteArray report = QByteArray::number(code) + "\n";
+        // Threads the run added, counted by name (a thread of ours carries
+        // the program's name, like the main thread). Qt's process-wide D-Bus
+        // connection, its global pool and its system-proxy lookup (started by
+        // the first network server) keep theirs until the process ends.
+        std::vector<std::string> left = threadNames();
+        for (const std::string& name : before) {
+            const auto at = std::find(left.begin(), left.end(), name);
+            if (at != left.end())
+                left.erase(at);
+        }
+        for (const std::string& name : left)
+            if (name != "QDBusConnection" && name != "Thread (pooled)" && name != "QLibProxyWrappe")
+                report += QByteArray::fromStdString(name) + "\n";
+        return report;
+    });
+    const QList<QByteArray> lines = report.trimmed().split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), "0") << "the event loop's result";
+    EXPECT_EQ(lines.size(), 1) << "threads left: " << report.toStdString();
+}
+
+// The program itself, started as a user starts it the first time (an empty
+// home directory) and ended by the session: it comes up without a page
+// error, ends normally, and leaves its settings file with the window's
+// first-start rectangle.
+TEST(WholeApplication, FirstStartOfTheProgramKeepsItsDefaults)
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray errPath = QFile::encodeName(home.filePath("stderr.txt"));
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("HOME", QFile::encodeName(home.path()).constData(), 1);
+        setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).constData(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        FILE* err = freopen(errPath.constData(), "w", stderr);
+        (void)err;
+        execl(MZ_APP_BINARY, "mirazon", "--emulator", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // It listens for later starts before it builds anything; the request
+    // to end is then kept until its event loop runs.
+    const QString socket = runtime.filePath("MirazonPro.sock");
+    for (int i = 0; i < 1000 && !QFile::exists(socket); ++i)
+        usleep(10000);
+    EXPECT_TRUE(QFile::exists(socket));
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    QFile err(QFile::decodeName(errPath));
+    ASSERT_TRUE(err.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : err.readAll().split('\n'))
+        EXPECT_FALSE(line.contains("qrc:/")) << "a page warned: " << line.toStdString();
+
+    QFile settings(home.filePath(".local/share/MirazonPro/Settings.txt"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << settings.fileName().toStdString();
+    const QJsonObject stored = QJsonDocument::fromJson(settings.readAll()).object();
+    EXPECT_EQ(stored.value("ui.winrect.x").toDouble(), 40);
+    EXPECT_EQ(stored.value("ui.winrect.y").toDouble(), 40);
+    EXPECT_EQ(stored.value("ui.winrect.width").toDouble(), 428);
+    EXPECT_EQ(stored.value("ui.winrect.height").toDouble(), 926);
+    EXPECT_FALSE(stored.value("gamepad_keymap").toString().isEmpty()) << "the controller's default key map";
+    EXPECT_FALSE(QFile::exists(socket)) << "the socket goes with the program";
 }
 
 }  // namespace

@@ -23,6 +23,29 @@ TEST(StartupOptions, EmulatorFlag)
         EXPECT_EQ(parseStartupOptions(c.arguments).emulator, c.emulator) << c.arguments.join(' ').toStdString();
 }
 
+// The desktop starts the application with the URL that was opened; only
+// URLs of the application's own scheme are taken.
+TEST(StartupOptions, UrlsOfTheApplicationsScheme)
+{
+    struct Case {
+        QStringList arguments;
+        QStringList urls;
+    };
+    const Case cases[] = {
+        {{"mirazon"}, {}},
+        {{"mirazon", "com-quorvantis-mirazon:/connect?returnUrl=a%3A%2F%2Fb"},
+         {"com-quorvantis-mirazon:/connect?returnUrl=a%3A%2F%2Fb"}},
+        {{"mirazon", "--emulator", "COM-QUORVANTIS-MIRAZON:/goto?ra=1", "com-quorvantis-mirazon:/getAlignData"},
+         {"COM-QUORVANTIS-MIRAZON:/goto?ra=1", "com-quorvantis-mirazon:/getAlignData"}},
+        // Other schemes, files and words are not the application's.
+        {{"mirazon", "https://example.org/", "/home/user/notes.txt", "stray"}, {}},
+        {{"mirazon", "com-quorvantis-mirazonx:/connect", "com-quorvantis-mirazon:/connect"},
+         {"com-quorvantis-mirazon:/connect"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseStartupOptions(c.arguments).urls, c.urls) << c.arguments.join(' ').toStdString();
+}
+
 // Tests and demonstrations point the comet download at a local server.
 TEST(StartupOptions, CometSourceTakesOnlyWebAddresses)
 {

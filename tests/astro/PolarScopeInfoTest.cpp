@@ -10,6 +10,8 @@
 #include "astro/AppCore.h"
 #include "astro/Location2.h"
 #include "astro/PolarScopeInfo.h"
+#include "astro/QAstroFormat.h"
+#include "astro/QAstroFormatSettings.h"
 
 using namespace Telk;
 using astrotest::FakeAstroCalc;
@@ -190,6 +192,23 @@ TEST(AppCoreTest, BacklashValuesAreCachedAndSavedUnderTheirKeys)
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The backlash page's slider runs in arc-minutes up to half a degree.
+TEST(AppCoreTest, BacklashTextInDegrees)
+{
+    auto format = std::make_shared<QAstroFormat>(std::make_shared<astrotest::FakeLanguageManager>(),
+                                                 std::make_shared<QAstroFormatSettings>(nullptr));
+    AppCore core(std::make_shared<MemoryKVStore>(), format);
+    const double arcmin = M_PI / 180 / 60;
+    EXPECT_EQ(core.backlash_getText(0), QString::fromUtf8("0\u00b000\u2032"));
+    EXPECT_EQ(core.backlash_getText(arcmin), QString::fromUtf8("0\u00b001\u2032"));
+    EXPECT_EQ(core.backlash_getText(30 * arcmin), QString::fromUtf8("0\u00b030\u2032"));
+    EXPECT_EQ(AppCore(nullptr, nullptr).backlash_getText(arcmin), QString()) << "no formatter";
 }
 
 }  // namespace

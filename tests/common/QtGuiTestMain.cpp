@@ -4,8 +4,11 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "common/IsolatedHome.h"
+
 int main(int argc, char** argv)
 {
+    isolateHome();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName("mirazon-tests");
     QGuiApplication app(argc, argv);

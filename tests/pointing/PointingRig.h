@@ -12,6 +12,7 @@
 #include "PointingTestSupport.h"
 #include "astro/CoordConversions.h"
 #include "astro/FakeAstroCalc.h"
+#include "astro/FakeAstroFormat.h"
 #include "astro/IAstroFormat.h"
 #include "astro/Location2.h"
 #include "common/MemoryKVStore.h"
@@ -29,28 +30,7 @@ public:
 };
 
 // Formats an azimuth/altitude as "az/alt" in whole degrees; nothing else.
-class FakeFormat : public Telk::IAstroFormat {
-public:
-    std::string azAlt_0(Telk::U_ASTRO_COORD c) const override
-    {
-        return std::to_string(int(std::lround(toDeg(c.coord1)))) + "/"
-            + std::to_string(int(std::lround(toDeg(c.coord2))));
-    }
-    std::string hour_00am(double) const override { return {}; }
-    std::string time_000(const std::tm&) const override { return {}; }
-    std::string time_000tz(const std::tm&) const override { return {}; }
-    std::string pscopePos_00(double) const override { return {}; }
-    std::string vmag(float) const override { return {}; }
-    std::string rad_deg00(double) const override { return {}; }
-    std::string ha_01(double) const override { return {}; }
-    std::string ha_000(double) const override { return {}; }
-    std::string haDec_000(Telk::U_ASTRO_COORD) const override { return {}; }
-    std::string azAlt_00(Telk::U_ASTRO_COORD) const override { return {}; }
-    std::string azAlt_000(Telk::U_ASTRO_COORD) const override { return {}; }
-    std::string axis_000(Telk::U_ASTRO_COORD) const override { return {}; }
-    std::string longitude_00(double) const override { return {}; }
-    std::string latitude_00(double) const override { return {}; }
-};
+using FakeFormat = astrotest::FakeAstroFormat;
 
 // Hour angle/declination to azimuth/altitude and back for the location's
 // latitude; every other conversion passes its input through.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
+import Telk.AstroBase
+import Telk.Mirazon
 import "qrc:/CommonUI"
 
 // The menus and the main header in a window of the desktop's first-start
@@ -19,9 +21,9 @@ TestCase {
         property bool isNight: false
     }
 
-    QtObject {
+    MainUIUtil {
         id: inj_mainUIUtil
-        property bool headerPopupOpened: false
+        stackView: inj_stackView
     }
 
     StackView {
@@ -87,5 +89,54 @@ TestCase {
         var back = findChild(header, "backButton")
         verify(back.visible)
         verify(Qt.colorEqual(back.contentItem.color, data.color), String(back.contentItem.color))
+    }
+
+    // The menus list every entry in their order; an entry whose page this
+    // build lacks is there but disabled, and the settings menu's empty
+    // button is never focused.
+    function test_entriesInOrder_data() {
+        return [
+            { tag: "home", url: "qrc:/Page/MainMenu.qml",
+              texts: ["Alignment", "Star", "Deep Sky", "Utility", "User Objects", "Settings"] },
+            { tag: "settings", url: "qrc:/Page/SettingsMenu.qml",
+              texts: ["User Interface", "Connect Settings", "Mirazon Wi-Fi", "Location", "Altitude Limit",
+                      "Backlash", "", "Advanced"] },
+        ]
+    }
+
+    function test_entriesInOrder(data) {
+        var menu = inj_stackView.push(data.url)
+        compare(menu.entries.map(function (e) { return e.spacer ? "" : e.text }), data.texts)
+        for (var i = 0; i < menu.entries.length; ++i) {
+            var e = menu.entries[i]
+            if (e.url)
+                compare(menu.isEnabled(e), PageFiles.exists(e.url) && e.enabled !== false, e.text)
+        }
+        // Home and Settings themselves are part of every build.
+        verify(menu.isEnabled(menu.entries[data.tag === "home" ? 5 : 1]))
+    }
+
+    function test_settingsMenu() {
+        var menu = inj_stackView.push("qrc:/Page/SettingsMenu.qml")
+        var wifi = menu.entries[2]
+        verify(!menu.isEnabled(wifi), "no mount with a Wi-Fi module")
+        verify(!menu.isEnabled(menu.entries[3]), "no location page in this window")
+        verify(menu.isEnabled(menu.entries[0]), "the user-interface page")
+
+        // The focus walks over the seven entries and skips the empty one.
+        var seen = []
+        for (var i = 0; i < 8; ++i) {
+            menu.handleControllerAction(HandleControllerListener.UI_RIGHT, 0, HandleController.DOWN, 0)
+            seen.push(menu.focusIndex)
+        }
+        compare(seen, [0, 1, 2, 3, 4, 5, 7, 0])
+        menu.handleControllerAction(HandleControllerListener.UI_LEFT, 0, HandleController.DOWN, 0)
+        compare(menu.focusIndex, 7)
+
+        // OK opens the focused entry.
+        menu.focusIndex = 0
+        menu.handleControllerAction(HandleControllerListener.UI_OK, 0, HandleController.DOWN, 0)
+        compare(inj_stackView.depth, 3)
+        compare(String(inj_stackView.currentItem).indexOf("UserInterfacePage"), 0)
     }
 }

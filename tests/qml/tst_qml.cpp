@@ -1,5 +1,6 @@
 // Qt Quick Test runner for the QML modules and the application's QML
 // resources, on the offscreen platform.
+#include <QAnimationDriver>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -7,6 +8,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "AstroBaseEnums.h"
 #include "MirazonEnums.h"
@@ -30,12 +33,91 @@
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
+#include "procedures/ui/ParkDataLoadUIStub.h"
+#include "procedures/ui/UISetting.h"
 #include "wifi/WifiConfig.h"
 #include "core/ToastManagerUIStub.h"
 #include "pointing/model/Alignment.h"
 #include "pointing/model/DefaultAlignmentData.h"
 #include "pointing/store/AlignmentDataContainer.h"
 #include "pointing/store/PerMountData.h"
+
+// Animation time that a test moves by hand ("testAnimationClock"): while
+// installed, QML animations advance only by advance(ms), so a test can see
+// what a page shows at an exact moment of an animation.
+class ManualAnimationDriver : public QAnimationDriver {
+public:
+    void step(qint64 ms)
+    {
+        elapsed_ += ms;
+        advance();
+    }
+    qint64 elapsed() const override { return elapsed_; }
+
+private:
+    qint64 elapsed_ = 0;
+};
+
+class TestAnimationClock : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void install()
+    {
+        if (!driver_) {
+            driver_ = std::make_unique<ManualAnimationDriver>();
+            driver_->install();
+        }
+    }
+    // Moves animation time on in steps of at most 16 ms, as frames would.
+    Q_INVOKABLE void advance(int ms)
+    {
+        for (; ms > 0; ms -= 16)
+            driver_->step(qMin(ms, 16));
+    }
+    Q_INVOKABLE void uninstall()
+    {
+        if (driver_)
+            driver_->uninstall();
+        driver_.reset();
+    }
+
+private:
+    std::unique_ptr<ManualAnimationDriver> driver_;
+};
+
+// Asks the park-data question from a thread of its own, as the mount does
+// ("parkAsker"); the answers arrive in `answers`, in the order of asking.
+class ParkAsker : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList answers READ answers NOTIFY answered)
+public:
+    explicit ParkAsker(std::shared_ptr<Telk::ParkDataLoadUIStub> stub) : stub_(std::move(stub)) {}
+    ~ParkAsker() override
+    {
+        stub_->closeQuestions();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+    Q_INVOKABLE void ask()
+    {
+        threads_.emplace_back([this] {
+            const int answer = stub_->askParkDataLoad();
+            QMetaObject::invokeMethod(this, [this, answer] {
+                answers_ << answer;
+                emit answered();
+            });
+        });
+    }
+    QVariantList answers() const { return answers_; }
+
+signals:
+    void answered();
+
+private:
+    std::shared_ptr<Telk::ParkDataLoadUIStub> stub_;
+    std::vector<std::thread> threads_;
+    QVariantList answers_;
+};
 
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
@@ -70,9 +152,9 @@ public slots:
         using namespace Telk;
         auto calc = std::make_shared<AstroCalc>(std::shared_ptr<ILocation>(location, [](ILocation*) {}),
                                                 std::make_shared<AstroClock>(std::make_shared<CRealClock>()));
+        auto formatSettings = std::make_shared<QAstroFormatSettings>(kvStore_);
         auto format = std::make_shared<QAstroFormat>(
-            std::shared_ptr<ILanguageManager>(languageManager, [](ILanguageManager*) {}),
-            std::make_shared<QAstroFormatSettings>(kvStore_));
+            std::shared_ptr<ILanguageManager>(languageManager, [](ILanguageManager*) {}), formatSettings);
         objects_ = {
             {"inj_connectSettings", std::make_shared<ConnectionSettings>(kvStore_)},
             {"inj_mzaServer", std::make_shared<PortOnlyAppServer>(kvStore_, "server.mza.port", 11881, false)},
@@ -114,6 +196,12 @@ public slots:
         objects_.push_back({"inj_perMountData", perMount});
         objects_.push_back({"inj_alignmentDataContainer", container});
 
+        auto parkStub = std::make_shared<ParkDataLoadUIStub>();
+        objects_.push_back({"inj_qAstroFormatSettings", formatSettings});
+        objects_.push_back({"inj_uiSetting", std::make_shared<UISetting>(kvStore_)});
+        objects_.push_back({"inj_parkDataLoadUIStub", parkStub});
+        objects_.push_back({"parkAsker", std::make_shared<ParkAsker>(parkStub)});
+        objects_.push_back({"testAnimationClock", std::make_shared<TestAnimationClock>()});
         for (const auto& [name, object] : objects_)
             engine->rootContext()->setContextProperty(name, object.get());
     }

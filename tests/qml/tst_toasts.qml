@@ -67,4 +67,33 @@ TestCase {
         compare(toaster.model.get(0).text, "Mount not connected")
         compare(toaster.model.get(0).duration, 3000)
     }
+
+    // Each toast fades in (300 ms), stays its 3000 ms, fades out (300 ms)
+    // and is gone: 3600 ms after it appeared, on animation time moved by
+    // hand.
+    function test_toastsLeave3600msAfterTheyAppeared() {
+        testAnimationClock.install()
+        try {
+            // Each delegate is made when the list lays itself out, and its
+            // animation starts at the next turn of the event loop.
+            toaster.show("first")
+            toaster.forceLayout()
+            wait(0)
+            testAnimationClock.advance(1000)
+            toaster.show("second")
+            toaster.forceLayout()
+            wait(0)
+            testAnimationClock.advance(2500)
+            compare(toaster.count, 2, "3500 ms: the first is still fading out")
+            testAnimationClock.advance(200)
+            compare(toaster.count, 1, "3700 ms: the first is gone")
+            compare(toaster.model.get(0).text, "second")
+            testAnimationClock.advance(800)
+            compare(toaster.count, 1, "the second has been up 3500 ms")
+            testAnimationClock.advance(200)
+            compare(toaster.count, 0)
+        } finally {
+            testAnimationClock.uninstall()
+        }
+    }
 }

@@ -33,12 +33,18 @@ public:
     // Nullable" when the rate is empty), altazimuth tracking for any other
     // mode.
     virtual std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E mode, const TrackingParam& param) = 0;
+    // Home search of both axes; the second axis ends `decOffsetRad` past its
+    // index.
+    virtual std::shared_ptr<IMountTask> makeAutoHomeTask(double decOffsetRad) = 0;
     virtual std::shared_ptr<IMountTask> makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,
                                                            unsigned durationMs) = 0;
     // Following a trail whose times count from `timeBaseUnixMs`; progress is
     // reported on the task's thread.
     virtual std::shared_ptr<IMountTask> makeTrailPointsTask(TrailPointsParam&& param, long long timeBaseUnixMs,
                                                             TrailPointsProgressCallback onProgress) = 0;
+    // A camera auto-alignment of about `count` positions, with its own
+    // altazimuth tracker.
+    virtual std::shared_ptr<IMountTask> makeAutoAlignTask(unsigned count) = 0;
 };
 
 }  // namespace Telk

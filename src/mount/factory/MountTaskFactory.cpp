@@ -1,16 +1,22 @@
 #include "mount/factory/MountTaskFactory.h"
 
+#include <stdexcept>
+
+#include "mount/tasks/AutoAlignTask.h"
+#include "mount/tasks/AutoHomeTask.h"
+#include "mount/tasks/AxisAutoHomeTask.h"
 #include "mount/tasks/AxisSlewTask.h"
 #include "mount/tasks/AxisStopTask.h"
 #include "mount/tasks/EQTrackingTask.h"
 #include "mount/tasks/PulseGuideTask.h"
 #include "mount/tasks/SlewToTask.h"
+#include "mount/tasks/TaskAzTracker.h"
 #include "mount/tasks/TrailPointsTask.h"
 
 namespace Telk {
 
-MountTaskFactory::MountTaskFactory(Services services, MountObjects mount)
-    : services_(std::move(services)), mount_(std::move(mount))
+MountTaskFactory::MountTaskFactory(Services services, MountObjects mount, AutoAlignServices autoAlign)
+    : services_(std::move(services)), mount_(std::move(mount)), autoAlign_(std::move(autoAlign))
 {
 }
 
@@ -51,6 +57,15 @@ std::pair<std::shared_ptr<AZTrackingTask>, std::shared_ptr<TrackingParam>> Mount
     return {task, param};
 }
 
+std::shared_ptr<IMountTask> MountTaskFactory::makeAutoHomeTask(double decOffsetRad)
+{
+    auto first = std::make_shared<AxisAutoHomeTask>(services_.cancellable, mount_.axis, mount_.command,
+                                                    services_.alignment, AXIS1, 0.0);
+    auto second = std::make_shared<AxisAutoHomeTask>(services_.cancellable, mount_.axis, mount_.command,
+                                                     services_.alignment, AXIS2, decOffsetRad);
+    return std::make_shared<AutoHomeTask>(services_.cancellable, services_.threadContext, first, second);
+}
+
 std::shared_ptr<IMountTask> MountTaskFactory::makePulseGuideTask(AXISID axis, double rateOffsetRadPerSec,
                                                                  unsigned durationMs)
 {
@@ -64,6 +79,28 @@ std::shared_ptr<IMountTask> MountTaskFactory::makeTrailPointsTask(TrailPointsPar
     return std::make_shared<TrailPointsTask>(services_.clock, mount_.axisUtil, mount_.axis, mount_.command,
                                              mount_.trailPointsSender, services_.trailPointsListMaker,
                                              std::move(param), timeBaseUnixMs, std::move(onProgress));
+}
+
+std::shared_ptr<IMountTask> MountTaskFactory::makeAutoAlignTask(unsigned count)
+{
+    if (!autoAlign_.sampleSource)
+        throw std::logic_error("Auto align: no sample source");
+    auto tracking = makeAzTrackingTask();
+    AutoAlignTask::Deps d;
+    d.cancellable = services_.cancellable;
+    d.axis = mount_.axis;
+    d.axisUtil = mount_.axisUtil;
+    d.sensor = autoAlign_.blockingAzAltSensor;
+    d.sampleSource = autoAlign_.sampleSource;
+    d.syncManager = autoAlign_.syncManager;
+    d.alignmentStore = autoAlign_.alignmentStore;
+    d.alignment = services_.alignment;
+    d.astroCalc = services_.astroCalc;
+    d.astroFormat = autoAlign_.astroFormat;
+    d.location = services_.location;
+    d.tracker = std::make_shared<TaskAzTracker>(tracking.first, tracking.second, services_.threadContext);
+    d.output = autoAlign_.output;
+    return std::make_shared<AutoAlignTask>(std::move(d), mount_.mode, count);
 }
 
 }  // namespace Telk

@@ -2,12 +2,30 @@
 
 namespace Telk {
 
-std::atomic<int> Global_autoAlign_trackingStableMs{15000};
+std::atomic<std::uint64_t> Global_autoAlign_trackingStableMs{15000};
 
-void DevSetting::setAutoAlign_trackingStableMs(int ms)
+DevSetting::DevSetting(std::shared_ptr<ConnectedObjContainer<ITelkDevice>> device, QObject* parent)
+    : QObject(parent), device_(std::move(device))
 {
-    if (Global_autoAlign_trackingStableMs.exchange(ms) != ms)
-        emit autoAlign_trackingStableMsChanged();
+}
+
+unsigned long DevSetting::autoAlign_trackingStableMs() const
+{
+    return static_cast<unsigned long>(Global_autoAlign_trackingStableMs.load());
+}
+
+void DevSetting::setAutoAlign_trackingStableMs(unsigned long ms)
+{
+    Global_autoAlign_trackingStableMs.store(ms);
+    emit valueChanged();
+}
+
+QString DevSetting::speedFineAdjustmentPrecision_debugString() const
+{
+    const std::shared_ptr<ITelkDevice> device = device_ ? device_->get() : nullptr;
+    if (!device)
+        return {};
+    return QString::fromStdString(device->speedFineAdjustmentPrecision_debugString());
 }
 
 }  // namespace Telk

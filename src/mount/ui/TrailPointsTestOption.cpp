@@ -6,8 +6,8 @@ std::atomic<bool> Global_TelkTrailPointsTrackerUseAbsSpeed{false};
 
 void TrailPointsTestOption::setUseAbsSpeed(bool on)
 {
-    if (Global_TelkTrailPointsTrackerUseAbsSpeed.exchange(on) != on)
-        emit useAbsSpeedChanged();
+    Global_TelkTrailPointsTrackerUseAbsSpeed.store(on);
+    emit valueChanged();
 }
 
 }  // namespace Telk

@@ -17,7 +17,9 @@ public:
     virtual U_ASTRO_COORD removeFactor_Mel(U_ASTRO_COORD haDec, double mel) const = 0;
     virtual U_ASTRO_COORD removeFactor_Maz(U_ASTRO_COORD haDec, double maz) const = 0;
     // Rewrites every sample as if the elevation (byMel) or azimuth error had
-    // been removed and refits; false when the solver refuses the result.
+    // been removed and refits; false when the model in force has fewer than
+    // two stars (it never measured the errors) or the solver refuses the
+    // result.
     virtual bool redoAlignment(bool byMel, double mel, double maz) const = 0;
 };
 

@@ -59,6 +59,11 @@ std::uint8_t PolarAligner::quality(const U_ASTRO_COORD& haDec) const
 
 bool PolarAligner::redoAlignment(bool byMel, double mel, double maz) const
 {
+    // Only a model of two stars or more measured the polar axis; anything
+    // less would be refitted (or reset) without the correction, and a
+    // success then would be a false one.
+    if (container_->alignedStarCount() < 2)
+        return false;
     return syncManager_->updateSamples([&](SyncSamples& s) {
         for (AlignSamplePair& p : s.samples)
             p.observed = byMel ? removeFactor_Mel(p.observed, -mel) : removeFactor_Maz(p.observed, -maz);

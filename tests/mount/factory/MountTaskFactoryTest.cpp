@@ -6,10 +6,13 @@
 #include "common/LogCapture.h"
 #include "mount/factory/MountTaskFactory.h"
 #include "mount/fakes/EventLog.h"
+#include "astro/FakeAstroFormat.h"
+#include "mount/fakes/FakeAutoAlign.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/FakeTrailPoints.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/fakes/SkyRig.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/tasks/MountTaskManager.h"
 #include "mount/tasks/MountTaskTag.h"
 
@@ -30,6 +33,21 @@ struct FactoryRig : MountTestRig {
                                                  std::make_shared<SlewToTargetMAContainer>(), command, sender})
     {
     }
+    // The calls of one kind on the axis after its last index read.
+    std::vector<FakeMountAxis::Call> afterLastIndexRead(const char* op, AXISID a) const
+    {
+        std::vector<FakeMountAxis::Call> out;
+        for (const auto& c : axis->calls()) {
+            if (c.axis != a)
+                continue;
+            if (c.op == FakeMountAxis::kReadIndex)
+                out.clear();
+            else if (c.op == op)
+                out.push_back(c);
+        }
+        return out;
+    }
+
     SkyRig sky;
     std::shared_ptr<FakeTelkMCommand> command = std::make_shared<FakeTelkMCommand>();
     std::shared_ptr<FakeTrailPointsListMaker> listMaker = std::make_shared<FakeTrailPointsListMaker>();
@@ -138,6 +156,22 @@ TEST(MountTaskFactory, AltazimuthTrackingKeepsItsOwnParameters)
     EXPECT_TRUE(made->trackingParam()->target.hasValue());
 }
 
+TEST(MountTaskFactory, AutoHomeGivesTheOffsetToTheSecondAxisOnly)
+{
+    constexpr double kDeg = SkyRig::kDeg;
+    FactoryRig rig;
+    rig.axis->setIndexPosition(AXIS1, 12 * kDeg);
+    rig.axis->setIndexPosition(AXIS2, -30 * kDeg);
+    auto task = rig.factory.makeAutoHomeTask(0.05);
+    EXPECT_EQ(task->tag(), MountTaskTag::AutoHome);
+    ASSERT_EQ(task->run(), CmdRetType_::Ok);
+    EXPECT_NEAR(rig.afterLastIndexRead(FakeMountAxis::kSlewTo, AXIS1).back().arg, 12 * kDeg, 1e-12);
+    EXPECT_NEAR(rig.afterLastIndexRead(FakeMountAxis::kSlewTo, AXIS2).back().arg, -30 * kDeg + 0.05, 1e-12);
+    // Both then take the model's home position.
+    EXPECT_EQ(rig.axis->positionNow(AXIS1), rig.sky.alignment->homeMountAxis().coord1);
+    EXPECT_EQ(rig.axis->positionNow(AXIS2), rig.sky.alignment->homeMountAxis().coord2);
+}
+
 TEST(MountTaskFactory, PulseUsesTheFactorysClock)
 {
     FactoryRig rig;
@@ -170,4 +204,33 @@ TEST(MountTaskFactory, TrailIsMadeByTheSessionsListMakerAndFedByTheMountsSender)
     EXPECT_EQ(rig.listMaker->asked[0].first, 5u);
     EXPECT_EQ(rig.sender->sends().size(), 1u);
     EXPECT_FALSE(progress.empty());
+}
+
+// The auto-alignment is built over the session's model and this mount's
+// axes; an equatorial run goes through its whole plan on them. Without a
+// sample source there is nothing to build it over.
+TEST(MountTaskFactory, AutoAlignRunsOverTheSessionsModelAndNeedsASampleSource)
+{
+    FactoryRig rig;
+    EXPECT_THROW(rig.factory.makeAutoAlignTask(4), std::logic_error);
+
+    auto store = std::make_shared<FakeAlignmentStore>();
+    auto source = std::make_shared<ScriptedSampleSource>();
+    auto status = std::make_shared<AutoAlignTaskStatus>();
+    MountTaskFactory factory(rig.factory.services(), rig.factory.mountObjects(),
+                             MountTaskFactory::AutoAlignServices{std::make_shared<FakeBlockingSensor>(), source,
+                                                                 std::make_shared<FakeSyncManager>(store), store,
+                                                                 std::make_shared<astrotest::FakeAstroFormat>(), status});
+    auto task = factory.makeAutoAlignTask(4);
+    EXPECT_EQ(task->tag(), MountTaskTag::AutoAlign);
+    EXPECT_EQ(task->requiredResources(), (std::set<MountResource>{MountResource::Axis1, MountResource::Axis2}));
+    std::vector<std::string> lines;
+    status->onTextLine.append([&](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(task->run(), CmdRetType_::Ok);
+    // At latitude 40 four of the 30 plan positions lie within 15 degrees of
+    // the pole; the first sample is where the mount stood.
+    EXPECT_EQ(store->samples.samples.size(), 27u);
+    EXPECT_EQ(source->hints.size(), 27u);
+    EXPECT_EQ(status->counter(), 32u);
+    EXPECT_EQ(lines.front(), "Start EQ auto align. 31 points");
 }

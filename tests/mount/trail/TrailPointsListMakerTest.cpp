@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "astro/FakeAstroCalc.h"
 #include "common/MemoryKVStore.h"
 #include "mount/fakes/ScriptedAlignment.h"
 #include "mount/trail/TrailPointsListMaker.h"
@@ -20,7 +21,7 @@ constexpr double kDeg = kPi / 180.0;
 // RA/Dec to observed HA/Dec as a fixed shift of 0.5 rad in the first angle;
 // every conversion is recorded with its Julian Date. With `noHDObsv` the
 // result lacks the observed entry.
-class ShiftAstroCalc : public IAstroCalc {
+class ShiftAstroCalc : public astrotest::FakeAstroCalc {
 public:
     struct Asked {
         AstroCoord source;
@@ -37,18 +38,6 @@ public:
             out.get(CoordType::HDObsv) = AstroCoord{{source.coord.coord1 - 0.5, source.coord.coord2}, CoordType::HDObsv};
         return out;
     }
-    double gmstRad() const override { return 0.0; }
-    double lmstRad() const override { return 0.0; }
-    U_ASTRO_COORD haDecToAzAlt(U_ASTRO_COORD hd) const override { return hd; }
-    U_ASTRO_COORD azAltToHADec(U_ASTRO_COORD azAlt) const override { return azAlt; }
-    double haDecToAlt(U_ASTRO_COORD) const override { return 0.0; }
-    AstroCoords calcCoords(AstroCoord, CoordType) const override { return {}; }
-    AstroCoord calcCoord_Future(AstroCoord source, CoordType, long) const override { return source; }
-    AstroCoord calcCoord(AstroCoord source, CoordType) const override { return source; }
-    AstroCoords calcCoordsFromRDJ2000(U_ASTRO_COORD, CoordType, double, double) const override { return {}; }
-    double calcPolarisPolarScopeClockRad() const override { return 0.0; }
-    double calcPolarisHaRad() const override { return 0.0; }
-    std::array<U_ASTRO_COORD, 4> calcOctansPolarScopeInfo() const override { return {}; }
 };
 
 // A correction that lifts axis 2 by 0.001 rad on the way to the mount.

@@ -6,6 +6,7 @@
 #include "mount/ui/DevSetting.h"
 #include "mount/ui/MountModePopupStub.h"
 #include "mount/ui/TrailPointsTestOption.h"
+#include "link/fakes/FakeTelkDevice.h"
 
 using namespace Telk;
 
@@ -24,24 +25,48 @@ TEST(MountModePopupStub, AnswersReachEveryListener)
     EXPECT_EQ(second, want);
 }
 
+// Every write is kept and announced, also of the current value, so that a
+// page showing another value is set back.
 TEST(ProcessWideSwitches, StartValuesAndChanges)
 {
     TrailPointsTestOption trail;
     DevSetting dev;
     EXPECT_FALSE(trail.property("useAbsSpeed").toBool());
-    EXPECT_EQ(dev.property("autoAlign_trackingStableMs").toInt(), 15000);
+    EXPECT_EQ(dev.property("autoAlign_trackingStableMs").toULongLong(), 15000u);
 
-    QSignalSpy trailChanged(&trail, &TrailPointsTestOption::useAbsSpeedChanged);
-    QSignalSpy devChanged(&dev, &DevSetting::autoAlign_trackingStableMsChanged);
-    trail.setProperty("useAbsSpeed", true);
-    dev.setProperty("autoAlign_trackingStableMs", 4000);
-    dev.setProperty("autoAlign_trackingStableMs", 4000);
+    QSignalSpy trailChanged(&trail, &TrailPointsTestOption::valueChanged);
+    QSignalSpy devChanged(&dev, &DevSetting::valueChanged);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&trail, "setUseAbsSpeed", Q_ARG(bool, true)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dev, "setAutoAlign_trackingStableMs", Q_ARG(unsigned long, 4000)));
+    dev.setAutoAlign_trackingStableMs(4000);
+    trail.setUseAbsSpeed(true);
     EXPECT_TRUE(Global_TelkTrailPointsTrackerUseAbsSpeed.load());
-    EXPECT_EQ(Global_autoAlign_trackingStableMs.load(), 4000);
-    EXPECT_EQ(trailChanged.count(), 1);
-    EXPECT_EQ(devChanged.count(), 1);
+    EXPECT_EQ(Global_autoAlign_trackingStableMs.load(), 4000u);
+    EXPECT_EQ(trailChanged.count(), 2);
+    EXPECT_EQ(devChanged.count(), 2);
     // Another object sees the same process-wide value.
     EXPECT_TRUE(TrailPointsTestOption().useAbsSpeed());
+    EXPECT_EQ(DevSetting().autoAlign_trackingStableMs(), 4000u);
     trail.setUseAbsSpeed(false);
     dev.setAutoAlign_trackingStableMs(15000);
+}
+
+namespace {
+class PreciseDevice : public MotionTest::FakeTelkDevice {
+public:
+    PreciseDevice() : FakeTelkDevice(nullptr, 0x030210) {}
+    std::string speedFineAdjustmentPrecision_debugString() override { return "\xc2\xb1 0.0119 ppm"; }
+};
+}  // namespace
+
+TEST(DevSetting, SpeedCompensationTextOfTheConnectedDevice)
+{
+    auto holder = std::make_shared<ConnectedObjContainer<ITelkDevice>>();
+    DevSetting dev(holder);
+    EXPECT_EQ(dev.speedFineAdjustmentPrecision_debugString(), QString()) << "no device connected";
+    holder->set(std::make_shared<PreciseDevice>());
+    EXPECT_EQ(dev.speedFineAdjustmentPrecision_debugString(), QString::fromUtf8("\xc2\xb1 0.0119 ppm"));
+    holder->clear();
+    EXPECT_EQ(dev.speedFineAdjustmentPrecision_debugString(), QString());
+    EXPECT_EQ(DevSetting().speedFineAdjustmentPrecision_debugString(), QString()) << "no holder at all";
 }

@@ -103,6 +103,10 @@ TEST(PolarAligner, StarShifts)
 TEST(PolarAligner, RedoRewritesEverySampleAndRefits)
 {
     PolarRig r;
+    // The model in force must have measured the polar axis (two stars).
+    const SyntheticSky sky(MountMode_::EQ, at(40), rotation(1, arcmin(-20)), 0, 0, 0);
+    ASSERT_TRUE(r.sync->addAlign(sky.sample({deg(-40), deg(30)}), 1));
+    ASSERT_TRUE(r.sync->addAlign(sky.sample({deg(-90), deg(60)}), 2));
     auto recorder = std::make_shared<EditRecorder>();
     PolarAligner byHand(std::make_shared<AltRange>(r.store), r.location, r.astroCalc, r.container, recorder);
     recorder->edited.samples = {{{deg(10), deg(20)}, {}, "a"}, {{deg(-50), deg(60)}, {}, "b"}};
@@ -118,11 +122,37 @@ TEST(PolarAligner, RedoRewritesEverySampleAndRefits)
     // Through the real sync manager: a polar axis 20' too high, then the
     // samples rewritten as if it had been lowered: the refit shows (almost)
     // no Mel.
-    const SyntheticSky sky(MountMode_::EQ, at(40), rotation(1, arcmin(-20)), 0, 0, 0);
-    ASSERT_TRUE(r.sync->addAlign(sky.sample({deg(-40), deg(30)}), 1));
-    ASSERT_TRUE(r.sync->addAlign(sky.sample({deg(-90), deg(60)}), 2));
     const double mel = r.container->calculateMelMaz().second;
     ASSERT_NEAR(mel, arcmin(20), 1e-9);
     ASSERT_TRUE(r.polar->redoAlignment(true, mel, 0));
     EXPECT_LT(std::fabs(r.container->calculateMelMaz().second), arcmin(0.5));
+}
+
+// A model of fewer than two stars never measured the polar axis: a redo
+// refuses and changes nothing (it used to refit a one-star model, or store
+// the default model, and report success).
+TEST(PolarAligner, RedoRefusesWithoutAMeasuredPolarAxis)
+{
+    const SyntheticSky sky(MountMode_::EQ, at(40), rotation(1, arcmin(-20)), 0, 0, 0);
+    for (int stars = 0; stars < 2; ++stars) {
+        SCOPED_TRACE(stars);
+        PolarRig r;
+        if (stars == 1) {
+            ASSERT_TRUE(r.sync->addAlign(sky.sample({deg(-40), deg(30)}), 1));
+        } else {
+            // The default model: nothing measured.
+            r.container->reset();
+        }
+        const bool hadModel = r.container->hasAlignmentData();
+        const Nullable<ALIGNMENT_DATA> before =
+            hadModel ? Nullable<ALIGNMENT_DATA>(r.container->alignmentData()) : Nullable<ALIGNMENT_DATA>();
+        const SyncSamples samplesBefore = r.container->syncSamples();
+        EXPECT_FALSE(r.polar->redoAlignment(true, arcmin(20), 0));
+        EXPECT_FALSE(r.polar->redoAlignment(false, 0, arcmin(20)));
+        EXPECT_EQ(r.container->hasAlignmentData(), hadModel);
+        if (hadModel) {
+            EXPECT_EQ(r.container->alignmentData(), before.value());
+        }
+        EXPECT_EQ(r.container->syncSamples().samples, samplesBefore.samples);
+    }
 }

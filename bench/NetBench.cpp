@@ -1,0 +1,56 @@
+// The text-protocol server over loopback TCP: requests per second
+// (items_per_second) and the round-trip time of one request as a client sees
+// it (latency_us), from 1 and 8 clients at once. All requests are served one at a
+// time on the network server thread.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <memory>
+
+#include "net/MzaTestRig.h"
+
+namespace {
+
+std::unique_ptr<Telk::Test::MzaRig> g_rig;
+
+void roundTrips(benchmark::State& state, const std::string& request, const std::string& expected)
+{
+    Telk::Test::TcpClient client(g_rig->port);
+    if (!client.connected()) {
+        state.SkipWithError("cannot connect");
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        client.send(request);
+        const std::string reply = client.receiveOnce();
+        if (reply.compare(0, expected.size(), expected) != 0) {
+            state.SkipWithError(("unexpected reply: " + reply).c_str());
+            break;
+        }
+    }
+    const double elapsedUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    state.SetItemsProcessed(state.iterations());
+    // One client's wait for its reply, averaged over the clients.
+    state.counters["latency_us"] = benchmark::Counter(
+        state.iterations() ? elapsedUs / double(state.iterations()) : 0.0, benchmark::Counter::kAvgThreads);
+}
+
+void BM_ServerVersion(benchmark::State& state) { roundTrips(state, "ServerVersion", "Ok,ServerVersion,2,4,18"); }
+BENCHMARK(BM_ServerVersion)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    g_rig = std::make_unique<Telk::Test::MzaRig>();
+    g_rig->settle();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_rig.reset();
+    return 0;
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Controls
+
+// "Please wait" over the whole window while "inj_uiBlockingMessage" shows;
+// the user cannot close it.
+Popup {
+    id: root
+
+    readonly property bool showing: typeof inj_uiBlockingMessage !== "undefined" && !!inj_uiBlockingMessage
+                                    && inj_uiBlockingMessage.showing
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: showing
+
+    Label {
+        objectName: "pleaseWait"
+        anchors.centerIn: parent
+        text: qsTr("Please wait")
+        font.pointSize: 24
+    }
+}

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import "../CommonUI"
+
+// The camera on the mount's shutter-release port. Timer: exposure groups
+// (n photos of s seconds with p seconds of pause after each) run one after
+// the other. Bulb: the shutter stays open while the button is held.
+Page {
+    id: root
+
+    readonly property var camera: inj_cameraControl
+    readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
+                                      && inj_mountConnection.connected
+    readonly property var groups: camera.list
+    property bool editing: false
+
+    function toast(text) {
+        if (typeof inj_toaster !== "undefined" && inj_toaster)
+            inj_toaster.show(text)
+    }
+
+    function openGroup(index) {
+        var group = camera.load(index)
+        if (group)
+            inj_stackView.push("qrc:/Page/ExposureGroupPage.qml", { profile: group })
+    }
+
+    function deleteGroup(index) {
+        var list = groups.slice()
+        list.splice(index, 1)
+        camera.list = list
+    }
+
+    // One column of a group's row: the target and, while the programme
+    // runs, its progress.
+    component Cell: ColumnLayout {
+        id: cell
+        property string target
+        property string progress
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 0
+        Label { text: cell.target }
+        Label {
+            visible: root.camera.isRunning
+            text: cell.progress
+            font.pixelSize: 12
+            opacity: 0.8
+        }
+    }
+
+    StackView.onActivating: tabBar.currentIndex = camera.isBulb ? 1 : 0
+
+    background: null
+
+    Connections {
+        target: root.camera
+        function onTaskDone() { root.toast(qsTr("Groups exposure finished")) }
+        function onInvalidValue(message) { root.toast(message) }
+        function onIsRunningChanged() {
+            if (root.camera.isRunning)
+                root.editing = false
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TabBar {
+            id: tabBar
+            objectName: "tabBar"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 50
+            onCurrentIndexChanged: root.camera.isBulb = currentIndex === 1
+            TabButton { text: qsTr("Timer"); height: tabBar.height }
+            TabButton { text: qsTr("Bulb"); height: tabBar.height }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabBar.currentIndex
+
+            // Timer.
+            ColumnLayout {
+                spacing: 0
+
+                Button {
+                    objectName: "startButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 10
+                    Layout.preferredWidth: 160
+                    text: root.camera.isRunning ? qsTr("Stop") : qsTr("Start")
+                    enabled: root.camera.isRunning || (root.connected && root.groups.length > 0)
+                    onClicked: {
+                        if (root.camera.isRunning)
+                            root.camera.stopTask()
+                        else
+                            root.camera.startTask()
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 10
+                    Layout.rightMargin: 10
+                    Layout.topMargin: 10
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Exposure Groups")
+                        font.bold: true
+                    }
+                    Button {
+                        objectName: "addButton"
+                        flat: true
+                        text: qsTr("Add")
+                        enabled: !root.camera.isRunning
+                        onClicked: root.camera.add()
+                    }
+                    Button {
+                        objectName: "editButton"
+                        flat: true
+                        text: root.editing ? qsTr("Done") : qsTr("Edit")
+                        enabled: !root.camera.isRunning
+                        onClicked: root.editing = !root.editing
+                    }
+                }
+
+                // Column titles.
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 10
+                    Layout.rightMargin: 70
+                    opacity: 0.7
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Photos"); font.pixelSize: 12 }
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Exposure"); font.pixelSize: 12 }
+                    Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Pause"); font.pixelSize: 12 }
+                }
+
+                ListView {
+                    id: groupList
+                    objectName: "groupList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: root.groups
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: UI_ListRow {
+                        id: groupRow
+                        required property var modelData
+                        required property int index
+                        width: ListView.view.width
+                        rowTopDivider: index === 0
+                        opacity: modelData.enExposure ? 1 : 0.5
+
+                        Cell {
+                            objectName: "photosCell"
+                            target: String(groupRow.modelData.photos)
+                            progress: groupRow.modelData.photosCur
+                        }
+                        Cell {
+                            objectName: "exposureCell"
+                            target: groupRow.modelData.exposureSec + "s"
+                            progress: groupRow.modelData.exposureCur
+                        }
+                        Cell {
+                            objectName: "pauseCell"
+                            target: groupRow.modelData.photoIntervalSec + "s"
+                            progress: groupRow.modelData.photoIntervalCur
+                        }
+                        Button {
+                            objectName: "rowButton"
+                            Layout.preferredWidth: 60
+                            flat: true
+                            enabled: !root.camera.isRunning
+                            text: root.editing ? qsTr("Delete") : "..."
+                            onClicked: {
+                                if (root.editing)
+                                    root.deleteGroup(groupRow.index)
+                                else
+                                    root.openGroup(groupRow.index)
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Bulb.
+            ColumnLayout {
+                spacing: 20
+
+                Item { Layout.fillHeight: true }
+                Label {
+                    objectName: "countText"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: root.camera.count
+                    font.pixelSize: 64
+                }
+                Button {
+                    objectName: "bulbButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 200
+                    Layout.preferredHeight: 80
+                    text: qsTr("Bulb Shutter")
+                    enabled: root.connected
+                    onPressed: root.camera.shutterOnOff(true)
+                    onReleased: root.camera.shutterOnOff(false)
+                    onCanceled: root.camera.shutterOnOff(false)
+                }
+                Item { Layout.fillHeight: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/CBytes.h"
+#include "core/CallbackList.h"
+
+namespace Telk {
+
+// The host of every listening socket other programs reach. Protocol servers
+// register handlers with it and never touch sockets; all handlers of all
+// servers run one at a time on the host's single worker thread.
+class INetServer {
+public:
+    using TcpId = std::int32_t;
+    using UdpId = std::int32_t;
+
+    // One connected TCP client as a handler sees it. Only valid inside the
+    // handler call that received it, on the worker thread.
+    class IStream {
+    public:
+        virtual ~IStream() = default;
+        // Reads exactly n bytes, waiting for more data up to the host's read
+        // wait (one second) each time none is buffered. Returns n, -1 when a
+        // wait passed without data, or another negative value on a socket
+        // error. Bytes read before a failure stay consumed.
+        virtual long long waitRead(char* buf, long long n) = 0;
+        // Copies up to n buffered bytes without consuming them.
+        virtual long long peek(char* buf, long long n) = 0;
+        virtual long long bytesAvailable() const = 0;
+        // Discards up to n buffered bytes; the count or a negative error.
+        virtual long long skip(long long n) = 0;
+        // Queues bytes for sending; the count accepted or -1.
+        virtual long long write(const char* buf, long long n) = 0;
+        // Drops the client once what was written has been sent: for a
+        // client whose data the handler can no longer follow.
+        virtual void close() = 0;
+    };
+
+    struct TcpHandler {
+        // Called whenever the client has new data; never empty.
+        std::function<void(IStream*)> handler;
+        // Called once a second with every open client, in connection order,
+        // while there is at least one. May be empty.
+        std::function<void(const std::vector<IStream*>&)> timerHandler;
+    };
+
+    // The reply to one datagram; empty sends nothing back.
+    using UdpHandler = std::function<std::string(const CBytes&)>;
+
+    virtual ~INetServer() = default;
+
+    // Both return at once; listening (binding) starts on the worker thread.
+    // The id counts as working from the return until listening fails or the
+    // server is removed. Ids are never reused.
+    virtual TcpId addTcpServer(std::uint16_t port, TcpHandler handler) = 0;
+    virtual UdpId addUdpServer(std::uint16_t port, UdpHandler handler) = 0;
+    // Post the removal and return at once; an unknown id is ignored.
+    virtual void removeTcpServer(TcpId id) = 0;
+    virtual void removeUdpServer(UdpId id) = 0;
+    virtual bool tcpWorking(TcpId id) const = 0;
+    virtual bool udpWorking(UdpId id) const = 0;
+
+    // Called on the worker thread after every change of the registered
+    // servers: a server started listening or failed to, or was removed.
+    CallbackList<void()> changed;
+};
+
+}  // namespace Telk

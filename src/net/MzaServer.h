@@ -1,0 +1,162 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/IAstroClock.h"
+#include "core/IKVStore.h"
+#include "core/Nullable.h"
+#include "net/IAppServer.h"
+#include "net/INetServer.h"
+#include "net/MzaArgument.h"
+
+namespace Telk {
+
+class IAlignmentDataContainer;
+class IAstroCalc;
+class ILocation;
+class IMountConnection;
+class IPMSharing;
+struct TrailPointsParam;
+
+struct MzaServerLimits {
+    // A trail-point upload must be complete within this time: a client that
+    // trickles its bytes cannot hold the one server thread longer.
+    std::chrono::milliseconds uploadDeadline{30000};
+};
+
+// The comma-separated text protocol other programs drive the mount with,
+// over TCP and UDP on one port. A request is a command name and its
+// arguments; the reply is a status word, the command name and the values.
+// It runs from construction to destruction, with or without a mount;
+// commands that need the mount go unanswered while there is none.
+//
+// Everything but the constructor, the destructor and the IAppServer
+// properties runs on the network server's thread.
+class MzaServer : public IAppServer {
+    Q_OBJECT
+public:
+    static constexpr const char* kPortKey = "server.mza.port";
+    static constexpr std::uint16_t kDefaultPort = 11881;
+
+    struct MethodRet {
+        bool noResponse = false;  // send nothing at all
+        std::string status;
+        std::vector<MzaArgument> values;
+    };
+    using Args = std::vector<MzaArgument>;
+    struct CmdSpec {
+        std::function<MethodRet(const Args&)> handler;  // empty: no such command
+        bool needsMount = false;
+    };
+
+    using Limits = MzaServerLimits;
+
+    MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstroCalc> astroCalc,
+              std::shared_ptr<IAstroClock> astroClock, std::shared_ptr<IMountConnection> mountConnection,
+              std::shared_ptr<IAlignmentDataContainer> alignmentData, std::shared_ptr<IPMSharing> pmSharing,
+              std::shared_ptr<INetServer> netServer, std::shared_ptr<IKVStore> store, Limits limits = {});
+    ~MzaServer() override;
+
+    // Working only while both the TCP and the UDP server listen.
+    AppServerState_::E state() override;
+    quint16 listeningPort() override;
+    // A new port is stored and both servers move to it.
+    void setListeningPort(quint16 port) override;
+
+    void startServer();
+    void stopServer();
+
+    void handleTcp(INetServer::IStream* stream);
+    std::string handleUdp(const CBytes& datagram);
+    // The reply to one request, empty when nothing is to be sent.
+    std::string processTextCommand(const char* p, std::size_t n);
+    static std::string methodRetToResponseBytes(const MethodRet& ret, const std::string& name);
+    CmdSpec getCmdSpec(const std::string& name);
+    const std::unordered_map<std::string, CmdSpec>& actionSpecs();
+
+    // The upload that follows "TrackTrailPoints," on TCP.
+    MethodRet CP_TrackTrailPoints(INetServer::IStream* stream);
+    // Reads one upload block into `param`; false when it is not valid, ends
+    // early, declares more than can be followed, or is not complete by
+    // `deadline` (or before `stop` is set). Why is logged.
+    static bool parseSatelliteData(INetServer::IStream* stream, TrailPointsParam& param,
+                                   std::chrono::steady_clock::time_point deadline,
+                                   const std::atomic<bool>* stop = nullptr);
+
+private:
+    using Member = MethodRet (MzaServer::*)(const Args&);
+    struct MemberSpec {
+        Member member;
+        bool needsMount;
+    };
+    static const std::unordered_map<std::string, MemberSpec>& commandTable();
+
+    // Whether a mount object exists now.
+    bool mountPresent();
+
+    static MethodRet ok(std::vector<MzaArgument> values = {});
+    static MethodRet status(const char* word);
+    static MethodRet silence();
+
+    // Commands.
+    MethodRet CP_ServerVersion(const Args&);
+    MethodRet CP_ServerTestCommunication(const Args&);
+    MethodRet CP_ServerDeviceNameGet(const Args&);
+    MethodRet CP_SupportedActionsGet(const Args&);
+    MethodRet CP_AlignmentDataGet(const Args&);
+    MethodRet CP_CanMoveAxis(const Args&);
+    MethodRet CP_AxisRates(const Args&);
+    MethodRet CP_SiteElevationGet(const Args&);
+    MethodRet CP_SiteLatitudeGet(const Args&);
+    MethodRet CP_SiteLongitudeGet(const Args&);
+    MethodRet CP_SiderealTimeGet(const Args&);
+    MethodRet CP_UTCDateGet(const Args&);
+    MethodRet CP_TargetRightAscensionSet(const Args&);
+    MethodRet CP_TargetDeclinationSet(const Args&);
+    MethodRet CP_TargetRightAscensionGet(const Args&);
+    MethodRet CP_TargetDeclinationGet(const Args&);
+    MethodRet Action_ClearSyncTo(const Args&);
+
+    std::shared_ptr<ILocation> location_;
+    std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IAstroClock> astroClock_;
+    std::shared_ptr<IMountConnection> mountConnection_;
+    std::shared_ptr<IAlignmentDataContainer> alignmentData_;
+    std::shared_ptr<IPMSharing> pmSharing_;
+    std::shared_ptr<INetServer> netServer_;
+    std::shared_ptr<IKVStore> store_;
+    const Limits limits_;
+
+    Nullable<quint16> port_;
+    INetServer::TcpId tcpId_ = 0;
+    bool tcpStarted_ = false;
+    INetServer::UdpId udpId_ = 0;
+    bool udpStarted_ = false;
+    CallbackList<void()>::Handle changedHandle_ = 0;
+
+    // Lets the destructor wait for a handler still running on the server
+    // thread and stops later calls from reaching a destroyed server.
+    struct Life {
+        std::mutex mutex;
+        MzaServer* self = nullptr;
+        // Set before the destructor waits: an upload in progress gives up.
+        std::atomic<bool> closing{false};
+    };
+    std::shared_ptr<Life> life_;
+
+    // Set by a failed upload: the client is dropped once answered.
+    bool dropAfterReply_ = false;
+    std::unordered_map<std::string, CmdSpec> actions_;
+    // Shared by every client; radians.
+    Nullable<double> targetRa_;
+    Nullable<double> targetDec_;
+};
+
+}  // namespace Telk

@@ -1,0 +1,281 @@
+// The commands of the text protocol. Units on the wire: degrees for
+// azimuth, altitude, declination, site and offsets; hours for right
+// ascension and sidereal time; degrees per second for rates.
+#include <QHostInfo>
+#include <QThread>
+#include <cmath>
+#include <future>
+
+#include "astro/IAstroCalc.h"
+#include "astro/ILocation.h"
+#include "core/MzLog.h"
+#include "net/IPMSharing.h"
+#include "net/MzaServer.h"
+#include "net/QThreadPoster.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/TransportCipherSettings.h"
+
+namespace Telk {
+
+namespace {
+
+constexpr double kRadToDeg = 180.0 / M_PI;
+constexpr double kDegToRad = M_PI / 180.0;
+constexpr double kRadToHour = 12.0 / M_PI;
+constexpr double kHourToRad = M_PI / 12.0;
+
+// How long a request waits for an object that lives on another thread
+// (the pointing model on the main thread) before it goes unanswered.
+constexpr std::chrono::milliseconds kObjectThreadWait{2000};
+
+// Runs fn on obj's thread and returns its result, or nothing when that
+// thread did not get to it in time. The pointing model is written only on
+// its own thread; requests read and change it there too.
+template <typename T>
+Nullable<T> callOnThreadOf(QObject* obj, std::function<T()> fn)
+{
+    if (obj->thread() == QThread::currentThread())
+        return fn();
+    auto promise = std::make_shared<std::promise<T>>();
+    std::future<T> result = promise->get_future();
+    QThreadPoster::post(obj->thread(), [promise, fn] {
+        try {
+            promise->set_value(fn());
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    if (result.wait_for(kObjectThreadWait) != std::future_status::ready)
+        return {};
+    return result.get();
+}
+
+// Commands whose answer never changes: capabilities and fixed properties.
+const std::unordered_map<std::string, int>& fixedAnswers()
+{
+    static const std::unordered_map<std::string, int> table = {
+        {"CanFindHomeGet", 0},
+        {"CanParkGet", 1},
+        {"CanPulseGuideGet", 1},
+        {"CanSetDeclinationRateGet", 0},
+        {"CanSetGuideRatesGet", 1},
+        {"CanSetParkGet", 1},
+        {"CanSetPierSideGet", 1},
+        {"CanSetRightAscensionRateGet", 0},
+        {"CanSetTrackingGet", 1},
+        {"CanSlewGet", 1},
+        {"CanSlewAltAzGet", 1},
+        {"CanSlewAltAzAsyncGet", 1},
+        {"CanSlewAsyncGet", 1},
+        {"CanSyncGet", 1},
+        {"CanSyncAltAzGet", 1},
+        {"CanUnparkGet", 1},
+        {"AtHomeGet", 0},
+        {"DoesRefractionGet", 0},
+        {"EquatorialSystemGet", 1},
+        {"DeclinationRateGet", 0},
+        {"RightAscensionRateGet", 0},
+    };
+    return table;
+}
+
+// Known commands this system does not carry out.
+bool isUnimplemented(const std::string& name)
+{
+    static const std::unordered_map<std::string, bool> names = {
+        {"ApertureAreaGet", true},     {"ApertureDiameterGet", true},   {"FocalLengthGet", true},
+        {"DoesRefractionSet", true},   {"SlewSettleTimeGet", true},     {"SlewSettleTimeSet", true},
+        {"DeclinationRateSet", true},  {"RightAscensionRateSet", true}, {"SiteElevationSet", true},
+        {"SiteLatitudeSet", true},     {"SiteLongitudeSet", true},      {"UTCDateSet", true},
+        {"SlewToAltAz", true},         {"SlewToCoordinates", true},     {"SlewToTarget", true},
+        {"FindHome", true},
+    };
+    return names.count(name) != 0;
+}
+
+bool isAxis(std::int32_t axis) { return static_cast<std::uint32_t>(axis) <= 1; }
+
+}  // namespace
+
+const std::unordered_map<std::string, MzaServer::MemberSpec>& MzaServer::commandTable()
+{
+    static const std::unordered_map<std::string, MemberSpec> table = {
+        {"ServerVersion", {&MzaServer::CP_ServerVersion, false}},
+        {"ServerTestCommunication", {&MzaServer::CP_ServerTestCommunication, true}},
+        {"ServerDeviceNameGet", {&MzaServer::CP_ServerDeviceNameGet, false}},
+        {"SupportedActionsGet", {&MzaServer::CP_SupportedActionsGet, false}},
+        {"AlignmentDataGet", {&MzaServer::CP_AlignmentDataGet, false}},
+        {"CanMoveAxis", {&MzaServer::CP_CanMoveAxis, true}},
+        {"AxisRates", {&MzaServer::CP_AxisRates, true}},
+        {"SiteElevationGet", {&MzaServer::CP_SiteElevationGet, true}},
+        {"SiteLatitudeGet", {&MzaServer::CP_SiteLatitudeGet, true}},
+        {"SiteLongitudeGet", {&MzaServer::CP_SiteLongitudeGet, true}},
+        {"SiderealTimeGet", {&MzaServer::CP_SiderealTimeGet, true}},
+        {"UTCDateGet", {&MzaServer::CP_UTCDateGet, true}},
+        {"TargetRightAscensionSet", {&MzaServer::CP_TargetRightAscensionSet, true}},
+        {"TargetDeclinationSet", {&MzaServer::CP_TargetDeclinationSet, true}},
+        {"TargetRightAscensionGet", {&MzaServer::CP_TargetRightAscensionGet, true}},
+        {"TargetDeclinationGet", {&MzaServer::CP_TargetDeclinationGet, true}},
+    };
+    return table;
+}
+
+MzaServer::CmdSpec MzaServer::getCmdSpec(const std::string& name)
+{
+    const auto& table = commandTable();
+    auto it = table.find(name);
+    if (it != table.end()) {
+        const Member member = it->second.member;
+        return {[this, member](const Args& args) { return (this->*member)(args); }, it->second.needsMount};
+    }
+    auto fixed = fixedAnswers().find(name);
+    if (fixed != fixedAnswers().end()) {
+        const int value = fixed->second;
+        return {[value](const Args&) { return ok({value}); }, true};
+    }
+    if (isUnimplemented(name))
+        return {[](const Args&) { return status("Unimplemented"); }, true};
+    return {};
+}
+
+const std::unordered_map<std::string, MzaServer::CmdSpec>& MzaServer::actionSpecs()
+{
+    if (actions_.empty())
+        actions_["ClearSyncTo"] = {[this](const Args& args) { return Action_ClearSyncTo(args); }, true};
+    return actions_;
+}
+
+// --- server and information ---------------------------------------------------
+
+MzaServer::MethodRet MzaServer::CP_ServerVersion(const Args&) { return ok({2, 4, 18}); }
+
+MzaServer::MethodRet MzaServer::CP_ServerTestCommunication(const Args&) { return ok(); }
+
+MzaServer::MethodRet MzaServer::CP_ServerDeviceNameGet(const Args&)
+{
+    // A name with ',' cannot be carried: the argument refuses it and the
+    // request is answered "Error".
+    return ok({QHostInfo::localHostName().toStdString()});
+}
+
+MzaServer::MethodRet MzaServer::CP_SupportedActionsGet(const Args&)
+{
+    std::vector<MzaArgument> names;
+    for (const auto& entry : actionSpecs())
+        names.emplace_back(entry.first);
+    return ok(std::move(names));
+}
+
+MzaServer::MethodRet MzaServer::CP_AlignmentDataGet(const Args&)
+{
+    // Only while the user shares the model with other copies.
+    if (!pmSharing_ || !pmSharing_->serving() || !alignmentData_)
+        return silence();
+    std::shared_ptr<IAlignmentDataContainer> container = alignmentData_;
+    std::shared_ptr<IKVStore> store = store_;
+    const Nullable<std::string> text = callOnThreadOf<std::string>(container.get(), [container, store] {
+        return container->getAnyTad().toString(TransportCipherSettings::read(store.get()));
+    });
+    if (!text)
+        return silence();
+    return ok({text.value()});
+}
+
+MzaServer::MethodRet MzaServer::Action_ClearSyncTo(const Args&)
+{
+    // Handed to the model's own thread; the reply does not wait for it.
+    std::shared_ptr<IAlignmentDataContainer> container = alignmentData_;
+    if (container)
+        QThreadPoster::post(container->thread(), [container] { container->reset(); });
+    return ok();
+}
+
+// --- axes -------------------------------------------------------------------
+
+MzaServer::MethodRet MzaServer::CP_CanMoveAxis(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "i"))
+        return status("Error");
+    return ok({isAxis(args[0].toInteger()) ? 1 : 0});
+}
+
+MzaServer::MethodRet MzaServer::CP_AxisRates(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "i"))
+        return status("Error");
+    if (!isAxis(args[0].toInteger()))
+        return ok();
+    return ok({0.0, 4.0});
+}
+
+// --- site and time ----------------------------------------------------------
+
+MzaServer::MethodRet MzaServer::CP_SiteElevationGet(const Args&) { return ok({location_->altitudeMeter()}); }
+
+MzaServer::MethodRet MzaServer::CP_SiteLatitudeGet(const Args&)
+{
+    return ok({location_->latitudeRad() * kRadToDeg});
+}
+
+MzaServer::MethodRet MzaServer::CP_SiteLongitudeGet(const Args&)
+{
+    // The location keeps longitude positive west; clients expect east.
+    return ok({-location_->longitudeRad() * kRadToDeg});
+}
+
+MzaServer::MethodRet MzaServer::CP_SiderealTimeGet(const Args&) { return ok({astroCalc_->lmstRad() * kRadToHour}); }
+
+MzaServer::MethodRet MzaServer::CP_UTCDateGet(const Args&)
+{
+    return ok({static_cast<long long>(astroClock_->unixMs() / 1000)});
+}
+
+// --- target -----------------------------------------------------------------
+
+MzaServer::MethodRet MzaServer::CP_TargetRightAscensionSet(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "d"))
+        return status("Error");
+    const double hours = args[0].toDouble();
+    // The target is only ever slewed to: a value that is not a number must
+    // not reach the mount through it.
+    if (!std::isfinite(hours))
+        return status("InvalidValue");
+    targetRa_ = hours * kHourToRad;
+    return ok();
+}
+
+MzaServer::MethodRet MzaServer::CP_TargetDeclinationSet(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "d"))
+        return status("Error");
+    const double deg = args[0].toDouble();
+    if (!std::isfinite(deg))
+        return status("InvalidValue");
+    targetDec_ = deg * kDegToRad;
+    return ok();
+}
+
+MzaServer::MethodRet MzaServer::CP_TargetRightAscensionGet(const Args&)
+{
+    if (!targetRa_)
+        return status("InvalidOperation");
+    return ok({targetRa_.value() * kRadToHour});
+}
+
+MzaServer::MethodRet MzaServer::CP_TargetDeclinationGet(const Args&)
+{
+    if (!targetDec_)
+        return status("InvalidOperation");
+    return ok({targetDec_.value() * kRadToDeg});
+}
+
+// --- mount ------------------------------------------------------------------
+
+bool MzaServer::mountPresent()
+{
+    // This build composes no mount connection yet.
+    return false;
+}
+
+}  // namespace Telk

@@ -1,0 +1,338 @@
+#include "net/NetServer.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUdpSocket>
+#include <vector>
+
+#include "core/MzLog.h"
+#include "net/HandoverAnnotation.h"
+#include "net/QThreadPoster.h"
+
+namespace Telk {
+
+// Fields other than the client lists are fixed once the entry is made; the
+// client lists are touched only on the worker thread.
+struct NetServer::TcpEntry {
+    std::shared_ptr<QTcpServer> server;
+    TcpHandler handler;
+    std::uint16_t port = 0;
+    std::shared_ptr<QTimer> timer;
+    std::vector<std::unique_ptr<Stream>> clients;
+    std::vector<IStream*> streams;
+
+    void rebuildStreams()
+    {
+        streams.clear();
+        for (const auto& c : clients)
+            streams.push_back(c.get());
+    }
+};
+
+struct NetServer::UdpEntry {
+    std::shared_ptr<QUdpSocket> socket;
+    std::uint16_t port = 0;
+    UdpHandler handler;
+};
+
+namespace {
+
+// Qt objects made on the caller's thread and moved to the worker must die
+// there: the entries holding them are only ever released on the worker.
+template <typename T>
+std::shared_ptr<T> makeUnparented()
+{
+    return std::shared_ptr<T>(new T());
+}
+
+}  // namespace
+
+NetServer::NetServer(Timing timing) : timing_(timing) { init(); }
+
+NetServer::~NetServer()
+{
+    QThread* worker = thread_.get();
+    QThreadPoster::post(worker, [this, worker] {
+        std::map<TcpId, std::shared_ptr<TcpEntry>> tcp;
+        std::map<UdpId, std::shared_ptr<UdpEntry>> udp;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            tcp.swap(tcp_);
+            udp.swap(udp_);
+        }
+        tcp.clear();
+        udp.clear();
+        MZ_HANDOVER_RELEASE(this);
+        worker->quit();
+    });
+    worker->wait();
+    MZ_HANDOVER_ACQUIRE(this);
+    thread_.reset();
+}
+
+void NetServer::init()
+{
+    if (thread_) {
+        thread_->quit();
+        thread_->wait();
+    }
+    thread_ = std::make_unique<QThread>();
+    thread_->setObjectName(QStringLiteral("NetServer"));
+    thread_->start(QThread::InheritPriority);
+}
+
+// --- streams --------------------------------------------------------------
+
+long long NetServer::Stream::waitRead(char* buf, long long n)
+{
+    if (n <= 0)
+        return 0;
+    long long got = 0;
+    for (;;) {
+        const long long r = socket_->read(buf + got, n - got);
+        if (r < 0)
+            return r;
+        got += r;
+        if (got == n)
+            return n;
+        if (!socket_->waitForReadyRead(readWaitMs_))
+            return -1;
+    }
+}
+
+long long NetServer::Stream::peek(char* buf, long long n) { return socket_->peek(buf, n); }
+
+long long NetServer::Stream::bytesAvailable() const { return socket_->bytesAvailable(); }
+
+long long NetServer::Stream::skip(long long n) { return socket_->skip(n); }
+
+long long NetServer::Stream::write(const char* buf, long long n) { return socket_->write(buf, n); }
+
+void NetServer::Stream::close() { socket_->disconnectFromHost(); }
+
+long long NetServer::Stream::read(char* buf, long long n) { return socket_->read(buf, n); }
+
+// --- TCP ------------------------------------------------------------------
+
+INetServer::TcpId NetServer::addTcpServer(std::uint16_t port, TcpHandler handler)
+{
+    auto entry = std::make_shared<TcpEntry>();
+    entry->server = makeUnparented<QTcpServer>();
+    entry->timer = makeUnparented<QTimer>();
+    entry->handler = std::move(handler);
+    entry->port = port;
+
+    TcpId id;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        id = nextTcpId_++;
+        tcp_[id] = entry;
+    }
+
+    // From here the registry alone holds the entry, so that it is always
+    // released on the worker thread.
+    QTcpServer* server = entry->server.get();
+    QTimer* timer = entry->timer.get();
+    std::weak_ptr<TcpEntry> weak = entry;
+    entry.reset();
+
+    timer->setInterval(timing_.tickMs);
+    server->moveToThread(thread_.get());
+    timer->moveToThread(thread_.get());
+    QObject::connect(server, &QTcpServer::newConnection, server, [this, weak] {
+        if (auto e = weak.lock())
+            accept(e);
+    });
+    QObject::connect(timer, &QTimer::timeout, server, [this, weak] {
+        if (auto e = weak.lock())
+            onTick(e);
+    });
+
+    QThreadPoster::post(thread_.get(), [this, id, weak, port] {
+        auto e = weak.lock();
+        if (!e)
+            return;  // removed before it could listen
+        if (!e->server->listen(QHostAddress::Any, port)) {
+            MzLog("NetServer: cannot listen on TCP port %u: %s", unsigned(port),
+                  e->server->errorString().toUtf8().constData());
+            e.reset();
+            eraseTcp(id);
+        }
+        changed();
+    });
+    return id;
+}
+
+void NetServer::accept(const std::shared_ptr<TcpEntry>& entry)
+{
+    QTcpSocket* socket = entry->server->nextPendingConnection();
+    if (!socket)
+        return;
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    entry->clients.push_back(std::make_unique<Stream>(socket, timing_.readWaitMs));
+    entry->rebuildStreams();
+
+    std::weak_ptr<TcpEntry> weak = entry;
+    QTcpServer* server = entry->server.get();
+    QObject::connect(socket, &QTcpSocket::readyRead, server, [this, weak, socket] {
+        if (auto e = weak.lock())
+            onData(e, socket);
+    });
+    QObject::connect(socket, &QTcpSocket::disconnected, server, [this, weak, socket] {
+        if (auto e = weak.lock())
+            onDisconnected(e, socket);
+    });
+    if (entry->handler.timerHandler && entry->clients.size() == 1)
+        entry->timer->start();
+}
+
+void NetServer::onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket)
+{
+    Stream stream(socket, timing_.readWaitMs);
+    entry->handler.handler(&stream);
+}
+
+void NetServer::onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket)
+{
+    socket->deleteLater();
+    auto& clients = entry->clients;
+    for (auto it = clients.begin(); it != clients.end(); ++it) {
+        if ((*it)->socket() == socket) {
+            clients.erase(it);
+            break;
+        }
+    }
+    entry->rebuildStreams();
+    if (entry->handler.timerHandler && clients.empty())
+        entry->timer->stop();
+}
+
+void NetServer::onTick(const std::shared_ptr<TcpEntry>& entry)
+{
+    // A copy: the handler may drop clients while it runs.
+    const std::vector<IStream*> streams = entry->streams;
+    entry->handler.timerHandler(streams);
+}
+
+void NetServer::removeTcpServer(TcpId id)
+{
+    QThreadPoster::post(thread_.get(), [this, id] {
+        if (eraseTcp(id))
+            changed();
+    });
+}
+
+bool NetServer::eraseTcp(TcpId id)
+{
+    std::shared_ptr<TcpEntry> gone;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = tcp_.find(id);
+        if (it == tcp_.end())
+            return false;
+        gone = std::move(it->second);
+        tcp_.erase(it);
+    }
+    // Released here, outside the lock: the server closes its clients.
+    return true;
+}
+
+bool NetServer::tcpWorking(TcpId id) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tcp_.count(id) != 0;
+}
+
+// --- UDP ------------------------------------------------------------------
+
+INetServer::UdpId NetServer::addUdpServer(std::uint16_t port, UdpHandler handler)
+{
+    auto entry = std::make_shared<UdpEntry>();
+    entry->socket = makeUnparented<QUdpSocket>();
+    entry->port = port;
+    entry->handler = std::move(handler);
+
+    UdpId id;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        id = nextUdpId_++;
+        udp_[id] = entry;
+    }
+
+    QUdpSocket* socket = entry->socket.get();
+    std::weak_ptr<UdpEntry> weak = entry;
+    entry.reset();  // as for TCP: released only on the worker thread
+    socket->moveToThread(thread_.get());
+    QObject::connect(socket, &QUdpSocket::readyRead, socket, [this, weak] {
+        if (auto e = weak.lock())
+            onDatagram(e);
+    });
+    QThreadPoster::post(thread_.get(), [this, id, weak, port] {
+        auto e = weak.lock();
+        if (!e)
+            return;
+        if (!e->socket->bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress)) {
+            MzLog("NetServer: cannot bind UDP port %u: %s", unsigned(port),
+                  e->socket->errorString().toUtf8().constData());
+            e.reset();
+            eraseUdp(id);
+        }
+        changed();
+    });
+    return id;
+}
+
+void NetServer::onDatagram(const std::shared_ptr<UdpEntry>& entry)
+{
+    QUdpSocket* socket = entry->socket.get();
+    const qint64 size = socket->pendingDatagramSize();
+    if (size < 1) {
+        // An empty datagram must still be taken off the queue, or it would
+        // stay at its head and every later request would wait behind it.
+        if (socket->hasPendingDatagrams())
+            socket->readDatagram(nullptr, 0);
+        return;
+    }
+    CBytes request(std::vector<unsigned char>(static_cast<size_t>(size)));
+    QHostAddress sender;
+    quint16 senderPort = 0;
+    const qint64 got =
+        socket->readDatagram(reinterpret_cast<char*>(request.data()), size, &sender, &senderPort);
+    if (got != size)
+        return;
+    const std::string reply = entry->handler(request);
+    if (!reply.empty())
+        socket->writeDatagram(reply.data(), static_cast<qint64>(reply.size()), sender, senderPort);
+}
+
+void NetServer::removeUdpServer(UdpId id)
+{
+    QThreadPoster::post(thread_.get(), [this, id] {
+        if (eraseUdp(id))
+            changed();
+    });
+}
+
+bool NetServer::eraseUdp(UdpId id)
+{
+    std::shared_ptr<UdpEntry> gone;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = udp_.find(id);
+        if (it == udp_.end())
+            return false;
+        gone = std::move(it->second);
+        udp_.erase(it);
+    }
+    return true;
+}
+
+bool NetServer::udpWorking(UdpId id) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return udp_.count(id) != 0;
+}
+
+}  // namespace Telk

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "mount/trail/TrailPointsParam.h"
+#include "net/MzaTestRig.h"
+#include "net/fakes/MemoryStream.h"
+#include "net/fakes/UploadBlock.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+
+namespace {
+
+bool parse(const std::string& bytes, TrailPointsParam& param)
+{
+    MemoryStream stream(bytes);
+    return MzaServer::parseSatelliteData(&stream, param,
+                                         std::chrono::steady_clock::now() + std::chrono::seconds(10));
+}
+
+// 2024-03-20 12:00:00.500 UTC
+constexpr long long kNoonAndAHalfSecond = 1710936000500LL;
+
+}  // namespace
+
+TEST(MzaUploadTest, AValidBlockGivesTheTrail)
+{
+    UploadBlock block;
+    block.kind = 0x00000103;  // only the low byte counts
+    block.extension = std::string("\x01\x02\x00\xff whatever", 13);
+    block.points = {{0.5, -0.25}, {0.51, -0.24}, {0.52, -0.23}};
+    TrailPointsParam param;
+    param.coordKind = 9;
+    param.inRadians = false;
+    ASSERT_TRUE(parse(block.bytes(), param));
+    EXPECT_EQ(param.name, "ISS");
+    EXPECT_EQ(param.startUnixMs, kNoonAndAHalfSecond);
+    EXPECT_EQ(param.intervalUs, 1000000u);
+    EXPECT_EQ(param.coordKind, 0u);
+    EXPECT_TRUE(param.inRadians);
+    ASSERT_EQ(param.points.size(), 3u);
+    EXPECT_EQ(param.points[2].coord1, 0.52);
+    EXPECT_EQ(param.points[2].coord2, -0.23);
+}
+
+TEST(MzaUploadTest, NamesAndEmptyTrails)
+{
+    UploadBlock full;
+    full.name = std::string(128, 'N');
+    TrailPointsParam param;
+    ASSERT_TRUE(parse(full.bytes(), param));
+    EXPECT_EQ(param.name, std::string(128, 'N'));
+
+    UploadBlock cut;
+    cut.name = std::string("abc", 3) + '\0' + std::string(124, 'z');
+    ASSERT_TRUE(parse(cut.bytes(), param));
+    EXPECT_EQ(param.name, "abc");
+
+    // No points and no extension: 164 bytes.
+    UploadBlock empty;
+    EXPECT_EQ(empty.bytes().size(), 164u);
+    ASSERT_TRUE(parse(empty.bytes(), param));
+    EXPECT_TRUE(param.points.empty());
+}
+
+TEST(MzaUploadTest, BlocksThatAreRefused)
+{
+    struct Case {
+        const char* why;
+        std::function<void(UploadBlock&)> change;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"other version", [](UploadBlock& b) { b.tag = std::string("Mirazon2.0", 10) + '\0'; }},
+        {"tag without its zero", [](UploadBlock& b) { b.tag = std::string("Mirazon1.0", 10) + 'X'; }},
+        {"kind 4", [](UploadBlock& b) { b.kind = 4; }},
+        {"kind 0x80", [](UploadBlock& b) { b.kind = 0x80; }},
+        {"month 13", [](UploadBlock& b) { b.month = 13; }},
+        {"day 0", [](UploadBlock& b) { b.day = 0; }},
+        {"a point not a number", [nan](UploadBlock& b) { b.points = {{0.1, 0.2}, {nan, 0.2}}; }},
+        {"an infinite point", [](UploadBlock& b) { b.points = {{0.1, HUGE_VAL}}; }},
+        // Declared sizes beyond what can be followed, before any point.
+        {"more points than 71.6 minutes hold",
+         [](UploadBlock& b) {
+             b.intervalUs = 1000000;
+             b.declaredCount = 4295 + 2;
+         }},
+        {"two points without an interval",
+         [](UploadBlock& b) {
+             b.intervalUs = 0;
+             b.declaredCount = 2;
+         }},
+        {"huge count", [](UploadBlock& b) { b.declaredCount = 0xFFFFFFFFu; }},
+        {"huge extension", [](UploadBlock& b) { b.extension = std::string(64 * 1024 + 1, 'e'); }},
+        // Ends early.
+        {"fewer points than declared",
+         [](UploadBlock& b) {
+             b.points = {{0.1, 0.2}};
+             b.declaredCount = 2;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        UploadBlock block;
+        c.change(block);
+        TrailPointsParam param;
+        EXPECT_FALSE(parse(block.bytes(), param));
+    }
+    // Cut anywhere in the header.
+    const std::string whole = UploadBlock().bytes();
+    for (std::size_t n : {0u, 5u, 11u, 100u, 139u, 150u, 163u}) {
+        SCOPED_TRACE(n);
+        TrailPointsParam param;
+        EXPECT_FALSE(parse(whole.substr(0, n), param));
+    }
+}
+
+TEST(MzaUploadTest, TheLongestTrailThatCanBeFollowedIsAccepted)
+{
+    // 4295 points one second apart end 4294 s after the first: inside
+    // the 4294.967 s a trail can last.
+    UploadBlock block;
+    block.intervalUs = 1000000;
+    block.points.assign(4295, {0.1, 0.2});
+    TrailPointsParam param;
+    ASSERT_TRUE(parse(block.bytes(), param));
+    EXPECT_EQ(param.points.size(), 4295u);
+    EXPECT_TRUE(param.refusal().empty());
+}
+
+// --- over TCP -------------------------------------------------------------------
+
+TEST(MzaUploadTest, AFailedUploadIsAnsweredErrorAndTheClientDropped)
+{
+    MzaRig rig;
+    rig.settle();
+    UploadBlock bad;
+    bad.tag = std::string("Mirazon9.9", 10) + '\0';
+    TcpClient client(rig.port);
+    client.send(bad.request());
+    EXPECT_EQ(client.receive(), "Error,TrackTrailPoints");
+    EXPECT_TRUE(client.closedByServer());
+    // The server goes on serving others.
+    EXPECT_EQ(TcpClient(rig.port).request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+}
+
+TEST(MzaUploadTest, AnUploadWithoutAMountIsNotAnsweredOk)
+{
+    MzaRig rig;
+    rig.settle();
+    TcpClient client(rig.port);
+    EXPECT_EQ(client.request(UploadBlock().request()), "Error,TrackTrailPoints");
+}
+
+TEST(MzaUploadTest, AClientThatGoesQuietIsDroppedAfterTheReadWait)
+{
+    MzaRig rig;  // waits 200 ms for each further piece
+    rig.settle();
+    TcpClient client(rig.port);
+    const std::string block = UploadBlock().request();
+    client.send(block.substr(0, 60));
+    EXPECT_EQ(client.receive(3000), "Error,TrackTrailPoints");
+    EXPECT_TRUE(client.closedByServer());
+    EXPECT_EQ(UdpClient(rig.port).request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+}
+
+TEST(MzaUploadTest, AClientThatTricklesCannotHoldTheServerPastTheDeadline)
+{
+    MzaRigOptions options;
+    options.limits.uploadDeadline = std::chrono::milliseconds(300);
+    MzaRig rig(options);
+    rig.settle();
+    TcpClient client(rig.port);
+    const std::string block = UploadBlock().request();
+    client.send(block.substr(0, 20));
+    // One byte every 40 ms: never quiet for a whole read wait (200 ms),
+    // but the block would take seconds.
+    std::atomic<bool> stop{false};
+    std::thread trickle([&] {
+        for (std::size_t i = 20; i < block.size() && !stop; ++i) {
+            client.send(block.substr(i, 1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    // Trickled to its end the block would hold the server thread for
+    // more than six seconds.
+    UdpClient other(rig.port);
+    const auto r = other.request("ServerVersion", 3000);
+    stop = true;
+    trickle.join();
+    EXPECT_EQ(r, "Ok,ServerVersion,2,4,18");
+    EXPECT_EQ(client.receive(1000).substr(0, 22), "Error,TrackTrailPoints");
+}
+
+TEST(MzaUploadTest, ShutdownDoesNotWaitForAnUploadToEnd)
+{
+    MzaRig rig;  // the whole upload may take 30 s
+    rig.settle();
+    TcpClient client(rig.port);
+    const std::string block = UploadBlock().request();
+    std::atomic<bool> started{false};
+    std::atomic<bool> sentAll{false};
+    std::thread trickle([&] {
+        // The request's name and the format tag in one piece, then the rest
+        // byte by byte.
+        if (!client.send(block.substr(0, 30)))
+            return;
+        for (std::size_t i = 30; i < block.size(); ++i) {
+            if (i + 1 == block.size())
+                sentAll = true;
+            if (!client.send(block.substr(i, 1)))
+                return;
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    });
+    ASSERT_TRUE(eventually([&] { return started.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    rig.server.reset();
+    // Sent to its end the block would take more than six seconds.
+    EXPECT_FALSE(sentAll);
+    // The client's connection went with the server.
+    trickle.join();
+}

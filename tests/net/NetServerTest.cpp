@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/NetServer.h"
+#include "net/NetTestSupport.h"
+#include "net/fakes/LoopbackClient.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+
+namespace {
+
+// Counts the host's change notifications.
+struct ChangeCounter {
+    explicit ChangeCounter(INetServer& s) : server(s) { handle = s.changed.append([this] { ++count; }); }
+    ~ChangeCounter() { server.changed.remove(handle); }
+    INetServer& server;
+    CallbackList<void()>::Handle handle;
+    std::atomic<int> count{0};
+};
+
+}  // namespace
+
+TEST(QThreadPosterTest, JobsRunOnTheTargetThreadInPostingOrder)
+{
+    QThread worker;
+    worker.start();
+    std::mutex m;
+    std::vector<int> order;
+    std::atomic<bool> allOnWorker{true};
+    for (int i = 0; i < 20; ++i)
+        QThreadPoster::post(&worker, [&, i] {
+            if (QThread::currentThread() != &worker)
+                allOnWorker = false;
+            std::lock_guard<std::mutex> l(m);
+            order.push_back(i);
+        });
+    drain(&worker);
+    worker.quit();
+    worker.wait();
+    std::vector<int> expected;
+    for (int i = 0; i < 20; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(allOnWorker);
+}
+
+TEST(NetServerTest, PortInUseIsWorkingUntilListeningFailsThenNotifiesOnce)
+{
+    struct Case {
+        const char* kind;
+        std::function<std::int32_t(NetServer&, std::uint16_t)> add;
+        std::function<bool(NetServer&, std::int32_t)> working;
+    };
+    const Case cases[] = {
+        {"TCP", [](NetServer& s, std::uint16_t p) { return s.addTcpServer(p, {[](INetServer::IStream*) {}, {}}); },
+         [](NetServer& s, std::int32_t id) { return s.tcpWorking(id); }},
+        {"UDP", [](NetServer& s, std::uint16_t p) { return s.addUdpServer(p, [](const CBytes&) { return ""; }); },
+         [](NetServer& s, std::int32_t id) { return s.udpWorking(id); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::uint16_t port = freePort();
+        PortBlocker blocker(port);
+        ASSERT_TRUE(blocker.ok());
+        NetServer server;
+        ChangeCounter changes(server);
+        // Hold the worker so the registration is seen before listening.
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        QThreadPoster::post(server.thread(), [released] { released.wait(); });
+        const std::int32_t id = c.add(server, port);
+        EXPECT_EQ(id, 0);
+        EXPECT_TRUE(c.working(server, id));
+        release.set_value();
+        drain(server.thread());
+        EXPECT_FALSE(c.working(server, id));
+        EXPECT_EQ(changes.count, 1);
+        // A second server gets the next id, even though the first is gone.
+        EXPECT_EQ(c.add(server, port), 1);
+    }
+}
+
+TEST(NetServerTest, EachArrivalCallsTheHandlerOnceAndLeftoverBytesWaitForTheNext)
+{
+    NetServer server;
+    const std::uint16_t port = freePort();
+    std::mutex m;
+    std::vector<std::string> seen;  // per call: the byte taken and what was left
+    server.addTcpServer(port, {[&](INetServer::IStream* s) {
+                                   char c;
+                                   s->waitRead(&c, 1);
+                                   std::lock_guard<std::mutex> l(m);
+                                   seen.push_back(std::string(1, c) + ":" + std::to_string(s->bytesAvailable()));
+                               },
+                               {}});
+    drain(server.thread());
+    ASSERT_TRUE(server.tcpWorking(0));
+
+    TcpClient client(port);
+    ASSERT_TRUE(client.connected());
+    client.send("abc");
+    ASSERT_TRUE(eventually([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 1; }));
+    QThread::msleep(50);
+    client.send("d");
+    ASSERT_TRUE(eventually([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 2; }));
+    std::lock_guard<std::mutex> l(m);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:2", "b:2"}));
+}
+
+TEST(NetServerTest, WaitReadReturnsAtOnceForNothingAndFailsWhenDataStops)
+{
+    NetServer server(NetServer::Timing{100, 1000});
+    const std::uint16_t port = freePort();
+    std::promise<std::vector<long long>> results;
+    server.addTcpServer(port, {[&](INetServer::IStream* s) {
+                                   char buf[8];
+                                   const long long none = s->waitRead(buf, 0);
+                                   const long long five = s->waitRead(buf, 5);
+                                   results.set_value({none, five, s->bytesAvailable()});
+                               },
+                               {}});
+    drain(server.thread());
+    TcpClient client(port);
+    client.send("xy");
+    auto f = results.get_future();
+    ASSERT_EQ(f.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    // The two bytes stay consumed.
+    EXPECT_EQ(f.get(), (std::vector<long long>{0, -1, 0}));
+}
+
+TEST(NetServerTest, TimerHandlerSeesOpenClientsInConnectionOrderAndStopsWithoutClients)
+{
+    NetServer server(NetServer::Timing{1000, 40});
+    const std::uint16_t port = freePort();
+    std::atomic<int> ticks{0};
+    std::atomic<int> lastCount{-1};
+    server.addTcpServer(port, {[](INetServer::IStream*) {},
+                               [&](const std::vector<INetServer::IStream*>& streams) {
+                                   // Tell each client its place in the list.
+                                   for (std::size_t i = 0; i < streams.size(); ++i) {
+                                       const std::string place = std::to_string(i);
+                                       streams[i]->write(place.data(), 1);
+                                   }
+                                   lastCount = int(streams.size());
+                                   ++ticks;
+                               }});
+    drain(server.thread());
+    EXPECT_EQ(ticks, 0);
+
+    TcpClient first(port);
+    ASSERT_TRUE(eventually([&] { return lastCount == 1; }));
+    TcpClient second(port);
+    ASSERT_TRUE(eventually([&] { return lastCount == 2; }));
+    const std::string toFirst = first.receive(1000);
+    const std::string toSecond = second.receive(1000);
+    ASSERT_FALSE(toFirst.empty());
+    ASSERT_FALSE(toSecond.empty());
+    EXPECT_EQ(toFirst.back(), '0');
+    EXPECT_EQ(toSecond.back(), '1');
+
+    first.close();
+    ASSERT_TRUE(eventually([&] { return lastCount == 1; }));
+    EXPECT_EQ(second.receive(1000).back(), '0');
+
+    second.close();
+    // Once the last client has gone, the ticks stop.
+    ASSERT_TRUE(eventually([&] {
+        const int before = ticks;
+        QThread::msleep(150);
+        return ticks == before;
+    }));
+}
+
+TEST(NetServerTest, UdpRepliesGoToTheSenderOnePerDatagramAndEmptyRepliesSendNothing)
+{
+    NetServer server;
+    const std::uint16_t port = freePort();
+    std::atomic<int> calls{0};
+    server.addUdpServer(port, [&](const CBytes& d) {
+        ++calls;
+        const std::string text = d.StdString();
+        return text == "quiet" ? std::string() : "re:" + text;
+    });
+    drain(server.thread());
+
+    UdpClient client(port);
+    client.send("quiet");
+    EXPECT_EQ(client.request("a"), "re:a");  // nothing came for "quiet"
+    EXPECT_EQ(calls, 2);
+
+    client.send("b");
+    client.send("c");
+    EXPECT_EQ(client.receive(), "re:b");
+    EXPECT_EQ(client.receive(), "re:c");
+
+    // An empty datagram does not hold up those behind it.
+    client.send("");
+    EXPECT_EQ(client.request("d"), "re:d");
+}
+
+TEST(NetServerTest, RemovingDropsTheServerAndItsClientsAndIgnoresUnknownIds)
+{
+    NetServer server;
+    ChangeCounter changes(server);
+    const std::uint16_t port = freePort();
+    const auto id = server.addTcpServer(port, {[](INetServer::IStream*) {}, {}});
+    const auto udpId = server.addUdpServer(port, [](const CBytes&) { return "x"; });
+    drain(server.thread());
+    EXPECT_EQ(changes.count, 2);
+
+    server.removeTcpServer(id + 7);
+    server.removeUdpServer(udpId + 7);
+    drain(server.thread());
+    EXPECT_EQ(changes.count, 2);
+    EXPECT_TRUE(server.tcpWorking(id));
+
+    TcpClient client(port);
+    ASSERT_TRUE(client.connected());
+    server.removeTcpServer(id);
+    server.removeUdpServer(udpId);
+    drain(server.thread());
+    EXPECT_EQ(changes.count, 4);
+    EXPECT_FALSE(server.tcpWorking(id));
+    EXPECT_FALSE(server.udpWorking(udpId));
+    EXPECT_TRUE(client.closedByServer());
+    EXPECT_FALSE(TcpClient(port).connected());
+}
+
+TEST(NetServerTest, DestructionRunsWhatWasPostedThenJoinsTheThread)
+{
+    const std::uint16_t port = freePort();
+    std::atomic<bool> lateJobRan{false};
+    {
+        NetServer server;
+        server.addTcpServer(port, {[](INetServer::IStream*) {}, {}});
+        drain(server.thread());
+        ASSERT_TRUE(TcpClient(port).connected());
+        QThreadPoster::post(server.thread(), [&] {
+            QThread::msleep(50);
+            lateJobRan = true;
+        });
+    }
+    EXPECT_TRUE(lateJobRan);
+    EXPECT_FALSE(TcpClient(port).connected());
+}

@@ -1,0 +1,359 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Telk.AstroBase
+import Telk.Mirazon
+import "qrc:/CommonUI"
+
+// The user's own objects and the camera programme over lists that record
+// what the pages hand them.
+TestCase {
+    id: testCase
+    name: "UserPages"
+    width: 428
+    height: 900
+    visible: true
+    when: windowShown
+
+    QtObject {
+        id: inj_nightManager
+        property bool isNight: false
+        function setUI_toItem(item) {}
+    }
+
+    MainUIUtil {
+        id: inj_mainUIUtil
+        stackView: inj_stackView
+    }
+
+    StackView {
+        id: inj_stackView
+        anchors.fill: parent
+        initialItem: Item {}
+        pushEnter: null
+        pushExit: null
+        popEnter: null
+        popExit: null
+    }
+
+    QtObject {
+        id: inj_toaster
+        property var shown: []
+        function show(text) { shown.push(text); shown = shown }
+    }
+
+    QtObject {
+        id: inj_mountConnection
+        property bool connected: true
+    }
+
+    // A user object: where the mount points is 5h 30m, -20° 15' of date,
+    // or axes 12.5° and -3.25°.
+    component FakeUserObject: QtObject {
+        property string name
+        property real ra: 0
+        property real dec: 0
+        property bool isJ2000: true
+        property real axis1: 0
+        property real axis2: 0
+        property int goTos: 0
+        signal loaded()
+        signal readError()
+        signal altError()
+        function startGoTo() { ++goTos }
+        function loadCurrentAsync() {
+            name = "Current object"
+            ra = 5.5
+            dec = -20.25
+            isJ2000 = false
+            axis1 = 12.5
+            axis2 = -3.25
+            loaded()
+        }
+    }
+
+    Component {
+        id: objectComponent
+        FakeUserObject {}
+    }
+
+    // The list: saved copies in `list`, every save and every new order
+    // recorded.
+    component FakeObjectList: QtObject {
+        property var list: []
+        property var saved: []
+        property var current: null
+        function objectLoadCurrent() {
+            current = objectComponent.createObject(testCase)
+            return current
+        }
+        function load(i) {
+            var from = list[Math.max(0, i)]
+            return from ? objectComponent.createObject(testCase, { name: from.name, ra: from.ra, dec: from.dec,
+                                                                   isJ2000: from.isJ2000 }) : null
+        }
+        function save(o) {
+            saved.push({ name: o.name, ra: o.ra, dec: o.dec, isJ2000: o.isJ2000, axis1: o.axis1, axis2: o.axis2 })
+            saved = saved
+        }
+    }
+
+    FakeObjectList { id: ceList }
+    FakeObjectList { id: teList }
+
+    function init() {
+        ceList.saved = []
+        ceList.list = [objectComponent.createObject(testCase, { name: "A", ra: 1, dec: 2 }),
+                       objectComponent.createObject(testCase, { name: "B", ra: 3, dec: -4 }),
+                       objectComponent.createObject(testCase, { name: "C", ra: 5, dec: 6 })]
+        teList.saved = []
+        teList.list = []
+        inj_toaster.shown = []
+        inj_mountConnection.connected = true
+    }
+
+    function cleanup() {
+        inj_stackView.pop(null)
+    }
+
+    function openObjects(list, celestial) {
+        return inj_stackView.push("qrc:/Page/UserObjectPage.qml", { objectList: list, celestial: celestial })
+    }
+
+    function setDms(input, d, m, s) {
+        findChild(input, "degField").text = d
+        findChild(input, "minField").text = m
+        findChild(input, "secField").text = s
+    }
+
+    function dmsTexts(input) {
+        return [findChild(input, "degField").text, findChild(input, "minField").text, findChild(input, "secField").text]
+    }
+
+    function test_fieldsStartWhereTheMountPoints() {
+        var page = openObjects(ceList, true)
+        compare(findChild(page, "nameField").text, "Current object")
+        compare(dmsTexts(findChild(page, "raInput")), ["5", "30", "0.0"])
+        compare(dmsTexts(findChild(page, "decInput")), ["-20", "15", "0.0"])
+        verify(!findChild(page, "j2000Switch").checked, "a position read from the mount is of date")
+        ceList.current.readError()
+        compare(inj_toaster.shown, ["Cannot read mount position"])
+    }
+
+    // |d| + (m + s / 60) / 60 with the sign of d; "-0" is negative; a part
+    // that is not a number, or a whole outside the range, has no value.
+    function test_dmsValue_data() {
+        return [
+            { tag: "positive", input: "decInput", parts: ["10", "30", "36"], value: 10.51 },
+            { tag: "negative", input: "decInput", parts: ["-10", "30", "36"], value: -10.51 },
+            { tag: "minus zero", input: "decInput", parts: ["-0", "30", "0"], value: -0.5 },
+            { tag: "hours", input: "raInput", parts: ["23", "59", "59.5"], value: 23 + (59 + 59.5 / 60) / 60 },
+            { tag: "past 24 h", input: "raInput", parts: ["24", "0", "1"], value: NaN },
+            { tag: "60 minutes", input: "decInput", parts: ["1", "60", "0"], value: NaN },
+            { tag: "letters", input: "decInput", parts: ["1x", "0", "0"], value: NaN },
+            { tag: "empty seconds", input: "decInput", parts: ["1", "0", ""], value: NaN },
+            { tag: "fraction of degree", input: "decInput", parts: ["1.5", "0", "0"], value: NaN },
+        ]
+    }
+
+    function test_dmsValue(data) {
+        var page = openObjects(ceList, true)
+        var input = findChild(page, data.input)
+        setDms(input, data.parts[0], data.parts[1], data.parts[2])
+        if (isNaN(data.value)) {
+            verify(isNaN(input.value))
+            verify(findChild(input, "message").visible)
+        } else {
+            fuzzyCompare(input.value, data.value, 1e-12)
+            verify(!findChild(input, "message").visible)
+        }
+    }
+
+    function test_goToCopiesTheFieldsFirst() {
+        var page = openObjects(ceList, true)
+        setDms(findChild(page, "raInput"), "1", "2", "3")
+        mouseClick(findChild(page, "j2000Switch"))
+        mouseClick(findChild(page, "goToButton"))
+        var current = ceList.current
+        compare(current.goTos, 1)
+        fuzzyCompare(current.ra, 1 + (2 + 3 / 60) / 60, 1e-12)
+        compare(current.dec, -20.25)
+        verify(current.isJ2000)
+
+        inj_mountConnection.connected = false
+        verify(!findChild(page, "goToButton").enabled, "Go To only while connected")
+    }
+
+    // Bad text in any field is refused: no Go-To, no save, a message.
+    function test_badFieldsAreRefused_data() {
+        return [
+            { tag: "R.A.", celestial: true, input: "raInput", parts: ["25", "0", "0"] },
+            { tag: "Dec", celestial: true, input: "decInput", parts: ["abc", "0", "0"] },
+            { tag: "Axis1", celestial: false, input: "axis1Input", parts: ["541", "0", "0"] },
+            { tag: "Axis2", celestial: false, input: "axis2Input", parts: ["1", "0", "x"] },
+        ]
+    }
+
+    function test_badFieldsAreRefused(data) {
+        var list = data.celestial ? ceList : teList
+        var page = openObjects(list, data.celestial)
+        var input = findChild(page, data.input)
+        setDms(input, data.parts[0], data.parts[1], data.parts[2])
+        compare(findChild(input, "message").text, input.errorText)
+        verify(findChild(input, "message").visible)
+        mouseClick(findChild(page, "goToButton"))
+        mouseClick(findChild(page, "saveButton"))
+        compare(list.current.goTos, 0)
+        compare(list.saved, [])
+        compare(inj_toaster.shown, ["Correct the marked fields first", "Correct the marked fields first"])
+    }
+
+    function test_saveLoadReorderDelete() {
+        var page = openObjects(ceList, true)
+        var name = findChild(page, "nameField")
+        name.text = "M31 by hand"
+        mouseClick(findChild(page, "saveButton"))
+        compare(ceList.saved.length, 1)
+        compare(ceList.saved[0].name, "M31 by hand")
+        compare(ceList.saved[0].ra, 5.5)
+
+        name.text = ""
+        mouseClick(findChild(page, "saveButton"))
+        compare(ceList.saved.length, 1, "no save without a name")
+
+        var listView = findChild(page, "objectListView")
+        waitForRendering(listView)
+        mouseClick(findChild(listView.itemAtIndex(1), "rowButton"))
+        compare(name.text, "B")
+        compare(dmsTexts(findChild(page, "decInput")), ["-4", "0", "0.0"])
+
+        mouseClick(findChild(page, "editButton"))
+        mouseClick(listView.itemAtIndex(2), 10, 10)
+        mouseClick(findChild(page, "upButton"))
+        compare(ceList.list.map(function (o) { return o.name }), ["A", "C", "B"])
+        mouseClick(findChild(listView.itemAtIndex(0), "rowButton"))
+        compare(ceList.list.map(function (o) { return o.name }), ["C", "B"])
+    }
+
+    function test_terrestrialObjects() {
+        var page = openObjects(teList, false)
+        verify(!findChild(page, "raInput").visible)
+        compare(dmsTexts(findChild(page, "axis1Input")), ["12", "30", "0.0"])
+        compare(dmsTexts(findChild(page, "axis2Input")), ["-3", "15", "0.0"])
+        setDms(findChild(page, "axis1Input"), "-540", "0", "0")
+        mouseClick(findChild(page, "goToButton"))
+        compare(teList.current.axis1, -540)
+        compare(teList.current.goTos, 1)
+    }
+
+    // The camera programme.
+    component FakeGroup: QtObject {
+        property real exposureSec: 10
+        property real photoIntervalSec: 2
+        property int photos: 1
+        property bool enExposure: true
+        property string exposureCur
+        property string photoIntervalCur
+        property string photosCur
+    }
+
+    Component {
+        id: groupComponent
+        FakeGroup {}
+    }
+
+    QtObject {
+        id: inj_cameraControl
+        property var list: []
+        property string count: "0.0"
+        property bool isBulb: false
+        property bool isRunning: false
+        property var calls: []
+        property var loaded: null
+        signal taskDone()
+        signal invalidValue(string message)
+        function record(c) { calls.push(c); calls = calls }
+        function load(i) {
+            var from = list[i]
+            loaded = from ? groupComponent.createObject(testCase, { exposureSec: from.exposureSec,
+                                                                    photoIntervalSec: from.photoIntervalSec,
+                                                                    photos: from.photos,
+                                                                    enExposure: from.enExposure }) : null
+            return loaded
+        }
+        function save(p) { record("save(" + p.photos + "," + p.exposureSec + "," + p.photoIntervalSec + ")") }
+        function add() { record("add") }
+        function shutterOnOff(on) { record("shutter(" + on + ")") }
+        function startTask() { record("start"); isRunning = true }
+        function stopTask() { record("stop"); isRunning = false }
+    }
+
+    function resetCamera() {
+        inj_cameraControl.calls = []
+        inj_cameraControl.isRunning = false
+        inj_cameraControl.isBulb = false
+        inj_cameraControl.list = [groupComponent.createObject(testCase, { photos: 2, exposureSec: 3 }),
+                                  groupComponent.createObject(testCase, { enExposure: false })]
+    }
+
+    function test_timerTab() {
+        resetCamera()
+        var page = inj_stackView.push("qrc:/Page/CameraControlPage.qml")
+        var groups = findChild(page, "groupList")
+        waitForRendering(groups)
+        compare(findChild(groups.itemAtIndex(0), "exposureCell").target, "3s")
+        compare(groups.itemAtIndex(1).opacity, 0.5, "a disabled group is faded")
+        var start = findChild(page, "startButton")
+        mouseClick(start)
+        compare(inj_cameraControl.calls, ["start"])
+        compare(start.text, "Stop")
+        verify(!findChild(page, "editButton").enabled, "no editing while running")
+        verify(!findChild(groups.itemAtIndex(0), "rowButton").enabled)
+        inj_cameraControl.taskDone()
+        compare(inj_toaster.shown, ["Groups exposure finished"])
+        mouseClick(start)
+        compare(inj_cameraControl.calls, ["start", "stop"])
+
+        inj_mountConnection.connected = false
+        verify(!start.enabled, "Start only while connected")
+        inj_mountConnection.connected = true
+        inj_cameraControl.list = []
+        verify(!start.enabled, "nor with no groups")
+    }
+
+    function test_bulbTab() {
+        resetCamera()
+        var page = inj_stackView.push("qrc:/Page/CameraControlPage.qml")
+        mouseClick(findChild(page, "tabBar").itemAt(1))
+        verify(inj_cameraControl.isBulb)
+        var bulb = findChild(page, "bulbButton")
+        mousePress(bulb)
+        compare(inj_cameraControl.calls, ["shutter(true)"])
+        inj_cameraControl.count = "2.5"
+        compare(findChild(page, "countText").text, "2.5")
+        mouseRelease(bulb)
+        compare(inj_cameraControl.calls, ["shutter(true)", "shutter(false)"])
+    }
+
+    function test_exposureGroupPage() {
+        resetCamera()
+        var page = inj_stackView.push("qrc:/Page/CameraControlPage.qml")
+        var groups = findChild(page, "groupList")
+        waitForRendering(groups)
+        mouseClick(findChild(groups.itemAtIndex(0), "rowButton"))
+        var groupPage = inj_stackView.currentItem
+        compare(inj_mainUIUtil.showHeader.value, false, "the group page covers the window")
+        var photos = findChild(groupPage, "photosField")
+        compare(photos.text, "2")
+        photos.text = "0"
+        verify(findChild(photos, "message").visible)
+        compare(findChild(photos, "message").text, "Enter a number of photos from 1 to 999999")
+        verify(!findChild(groupPage, "saveButton").enabled)
+        photos.text = "4"
+        findChild(groupPage, "exposureField").text = "2.6"
+        mouseClick(findChild(groupPage, "saveButton"))
+        compare(inj_cameraControl.calls, ["save(4,3,2)"])
+        compare(inj_stackView.currentItem, page)
+        compare(inj_mainUIUtil.showHeader.value, true)
+    }
+}
