@@ -123,7 +123,7 @@ BENCHMARK(BM_RebuildList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void BM_SearchDsoKeystroke(benchmark::State& state)
 {
     Catalogues& c = catalogues();
-    SearchDSO search(c.db, c.clock, c.format, c.calc, c.settings);
+    SearchDSO search(c.db, c.clock, c.format, c.calc, nullptr, c.settings);
     search.setDsoType(DeepSkyCatalog_::IdNgc);
     const int typed[] = {7, 70, 700, 7000};
     size_t i = 0;
@@ -138,7 +138,7 @@ BENCHMARK(BM_SearchDsoKeystroke)->Unit(benchmark::kMicrosecond);
 void BM_IdentifyAround(benchmark::State& state)
 {
     Catalogues& c = catalogues();
-    IdentifyCatalogList identify(c.raw(0, false), c.raw(3, false), c.raw(2, false), c.calc, c.format, nullptr);
+    IdentifyCatalogList identify(c.raw(0, false), c.raw(3, false), c.raw(2, false), c.calc, c.format, nullptr, nullptr);
     const U_ASTRO_COORD m31 {0.18648, 0.72028};
     size_t found = identify.receivedUpdatedTarget(m31).rows.size();
     for (auto _ : state) {

@@ -8,10 +8,21 @@
 #include <chrono>
 #include <memory>
 
+#include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/MountWorld.h"
 #include "net/MzaTestRig.h"
 
 namespace {
 
+// The emulated mount, connected as the connect session connects it.
+struct EmulatedMount {
+    Telk::MountTest::MountWorld world;
+    std::shared_ptr<Telk::Mount> mount = world.makeEmulatedMount(Telk::MountMode_::EQ);
+    std::shared_ptr<Telk::WritableMountConnection> connection = std::make_shared<Telk::WritableMountConnection>();
+    EmulatedMount() { connection->setMount(mount); }
+};
+
+std::unique_ptr<EmulatedMount> g_mount;
 std::unique_ptr<Telk::Test::MzaRig> g_rig;
 
 void roundTrips(benchmark::State& state, const std::string& request, const std::string& expected)
@@ -41,16 +52,29 @@ void roundTrips(benchmark::State& state, const std::string& request, const std::
 void BM_ServerVersion(benchmark::State& state) { roundTrips(state, "ServerVersion", "Ok,ServerVersion,2,4,18"); }
 BENCHMARK(BM_ServerVersion)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
+void BM_RightAscensionDeclinationGet(benchmark::State& state)
+{
+    roundTrips(state, "RightAscensionDeclinationGet", "Ok,RightAscensionDeclinationGet,");
+}
+BENCHMARK(BM_RightAscensionDeclinationGet)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    g_rig = std::make_unique<Telk::Test::MzaRig>();
+    g_mount = std::make_unique<EmulatedMount>();
+    if (!g_mount->mount)
+        return 1;
+    Telk::Test::MzaRigOptions options;
+    options.mountConnection = g_mount->connection;
+    g_rig = std::make_unique<Telk::Test::MzaRig>(options);
     g_rig->settle();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_rig.reset();
+    g_mount->connection->setMount(nullptr);
+    g_mount.reset();
     return 0;
 }

@@ -161,6 +161,8 @@ ApplicationWindow {
         MainFooter {
             id: inj_mainFooter
             visible: inj_mainUIUtil.showFooter.value
+            // The trail-points pop-up has its own pad.
+            controllerEnabled: !trailPointsPopup.opened
             parentHeight: window.height
             Layout.fillWidth: !window.isLandscape
             Layout.fillHeight: window.isLandscape
@@ -169,11 +171,71 @@ ApplicationWindow {
         }
     }
 
+    // Pages made once and kept hidden: the routines of the object graph and
+    // several pages bring them up by id.
+    ObjectInfoPage {
+        id: inj_objectInfoPage
+        visible: false
+    }
+
+    CenteringPage {
+        id: inj_centering
+        visible: false
+    }
+
+    TrackingPage {
+        id: inj_trackingPage
+        visible: false
+    }
+
+    GeneralInfoPage {
+        id: inj_generalInfoPage
+        visible: false
+    }
+
+    PopupGoTo {
+        id: inj_popupGoTo
+        parent: Overlay.overlay
+    }
+
+    TrailPointsPopup {
+        id: trailPointsPopup
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+    }
+
     // Made once, hidden; the settings menu pushes it.
     Location {
         id: inj_pageLocation
         visible: false
         showElevation: true
+    }
+
+    // The pages of the alignment procedures: made once, hidden until a
+    // procedure opens them.
+    AlignStarAstroListPage {
+        id: inj_alignStarAstroListPage0
+        visible: false
+        index012: 0
+    }
+    AlignStarAstroListPage {
+        id: inj_alignStarAstroListPage1
+        visible: false
+        index012: 1
+    }
+    AlignStarAstroListPage {
+        id: inj_alignStarAstroListPage2
+        visible: false
+        index012: 2
+    }
+    AlignSelectionPage {
+        id: inj_alignSelectionPage
+        visible: false
+    }
+    InstructionStepPage {
+        id: inj_instructionStepPage
+        visible: false
     }
 
     LocationSensorSettings {

@@ -1,20 +1,295 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Telk.AstroBase
+import Telk.Mirazon
 
-// The window's footer (`inj_mainFooter`), below the pages (beside them in
-// landscape). It holds the slew pad while a mount can be moved; until then
-// it takes no room. The window hands it every key it does not use itself.
-Item {
+// The slew pad (`inj_mainFooter`, below the pages, or beside them in
+// landscape): eight direction buttons around the speed, with speed down
+// and the hide/show toggle on one side and speed up and home on the other.
+// Buttons held together are passed on as one state, so the model can allow
+// only neighbouring directions. The window hands it every key it does not
+// use itself: the arrow keys move the mount (not during a Go-To), Shift
+// with left or right and "+"/"-" change the speed, F10 hides and F11 shows
+// the pad. The game controller's mount keys do the same.
+Pane {
     id: root
 
-    // The window's height, for a pad that sizes itself to the window.
+    // The window's height, which sizes the buttons.
     property real parentHeight: 0
     property bool isLandscape: false
-    // Whether the slew pad's direction buttons are shown.
-    property bool displayControl: false
+    // Whether the direction buttons are shown.
+    property bool displayControl: true
+    // Off while a pop-up with a pad of its own covers this one.
+    property bool controllerEnabled: true
 
-    function handleKeyPressed(event) {}
-    function handleKeyReleased(event) {}
+    readonly property var control: typeof inj_slewingControl !== "undefined" ? inj_slewingControl : null
+    readonly property bool connected: typeof inj_mountConnection !== "undefined" && inj_mountConnection.connected
+    readonly property bool goToRunning: typeof inj_gotoStatus !== "undefined" && inj_gotoStatus.goToRunning
+    readonly property real buttonSize: Math.max(40, Math.min(60, parentHeight > 0 ? parentHeight / 15 : 48))
+    readonly property int footerPadding: typeof inj_uiSetting !== "undefined" ? inj_uiSetting.footerPadding : 1
 
-    implicitWidth: 0
-    implicitHeight: 0
+    // Which of the eight buttons are held, by button number.
+    property var buttonDown: [false, false, false, false, false, false, false, false]
+
+    function buttonEnabled(n) {
+        return connected && !!control && !!control.enButton && control.enButton[n] === true
+    }
+
+    function press(n) {
+        if (buttonDown[n])
+            return
+        var down = buttonDown.slice()
+        down[n] = true
+        buttonDown = down
+        if (control)
+            control.inputButtons(buttonDown)
+        if (typeof inj_uiSetting !== "undefined")
+            inj_uiSetting.platformFeedback()
+    }
+
+    function release(n) {
+        if (!buttonDown[n])
+            return
+        var down = buttonDown.slice()
+        down[n] = false
+        buttonDown = down
+        if (control)
+            control.inputButtons(buttonDown)
+    }
+
+    function stepRate(add) {
+        if (control)
+            control.incrementIntRate(add)
+    }
+
+    // The pad button an arrow key stands for, or -1.
+    function keyButton(key) {
+        switch (key) {
+        case Qt.Key_Right: return 0
+        case Qt.Key_Left: return 1
+        case Qt.Key_Up: return 2
+        case Qt.Key_Down: return 3
+        }
+        return -1
+    }
+
+    function handleKeyPressed(event) {
+        var key = event.key
+        if ((event.modifiers & Qt.ShiftModifier) && (key === Qt.Key_Left || key === Qt.Key_Right)) {
+            if (!event.isAutoRepeat)
+                stepRate(key === Qt.Key_Right)
+            event.accepted = true
+            return
+        }
+        switch (key) {
+        case Qt.Key_Plus:
+            stepRate(true)
+            event.accepted = true
+            return
+        case Qt.Key_Minus:
+            stepRate(false)
+            event.accepted = true
+            return
+        case Qt.Key_F10:
+            displayControl = false
+            event.accepted = true
+            return
+        case Qt.Key_F11:
+            displayControl = true
+            event.accepted = true
+            return
+        }
+        var n = keyButton(key)
+        if (n < 0 || event.isAutoRepeat)
+            return
+        if (goToRunning || !buttonEnabled(n))
+            return
+        press(n)
+        event.accepted = true
+    }
+
+    function handleKeyReleased(event) {
+        var n = keyButton(event.key)
+        if (n < 0 || event.isAutoRepeat)
+            return
+        // A held button is let go whatever happened meanwhile, so no axis
+        // keeps moving.
+        if (buttonDown[n]) {
+            release(n)
+            event.accepted = true
+        }
+    }
+
+    function handleControllerAction(event, key, keyAction, value) {
+        var n = -1
+        switch (event) {
+        case HandleControllerListener.MOUNT_RIGHT: n = 0; break
+        case HandleControllerListener.MOUNT_LEFT: n = 1; break
+        case HandleControllerListener.MOUNT_UP: n = 2; break
+        case HandleControllerListener.MOUNT_DOWN: n = 3; break
+        case HandleControllerListener.MOUNT_SPEEND_ADD:
+        case HandleControllerListener.MOUNT_SPEEND_MINUS:
+            if (keyAction === HandleController.DOWN)
+                stepRate(event === HandleControllerListener.MOUNT_SPEEND_ADD)
+            return
+        case HandleControllerListener.UI_HIDE_FOOTER:
+            if (keyAction === HandleController.DOWN && visible)
+                displayControl = !displayControl
+            return
+        default:
+            return
+        }
+        if (keyAction === HandleController.DOWN) {
+            if (buttonEnabled(n))
+                press(n)
+        } else {
+            release(n)
+        }
+    }
+
+    Connections {
+        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
+        enabled: root.visible && root.controllerEnabled
+        ignoreUnknownSignals: true
+        function onEventChanged(event, key, keyAction, value) {
+            root.handleControllerAction(event, key, keyAction, value)
+        }
+    }
+
+    padding: 4
+    bottomPadding: isLandscape ? 4 : 4 + footerPadding
+    rightPadding: isLandscape ? 4 + footerPadding : 4
+
+    component PadButton: Button {
+        id: padButton
+        property int number: -1
+        // Pulses red while the centring page asks for a final move this way.
+        property bool prompt: false
+
+        implicitWidth: root.buttonSize
+        implicitHeight: root.buttonSize
+        topInset: 2
+        bottomInset: 2
+        leftInset: 2
+        rightInset: 2
+        enabled: root.buttonEnabled(number)
+        opacity: root.connected ? 1.0 : 0.5
+        font.pixelSize: root.buttonSize * 0.4
+        onPressed: root.press(number)
+        onReleased: root.release(number)
+        onCanceled: root.release(number)
+
+        Rectangle {
+            id: promptOverlay
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 2
+            color: "red"
+            opacity: 0
+            visible: padButton.prompt
+            SequentialAnimation on opacity {
+                running: padButton.prompt
+                loops: Animation.Infinite
+                NumberAnimation { from: 0; to: 0.3; duration: 1000 }
+                NumberAnimation { from: 0.3; to: 0; duration: 1000 }
+            }
+        }
+    }
+
+    component SideButton: Button {
+        implicitWidth: root.buttonSize
+        implicitHeight: root.buttonSize
+        topInset: 2
+        bottomInset: 2
+        leftInset: 2
+        rightInset: 2
+        flat: true
+        font.pixelSize: root.buttonSize * 0.4
+    }
+
+    readonly property var promptButton: control && control.promptButton ? control.promptButton : [false, false]
+
+    contentItem: GridLayout {
+        flow: root.isLandscape ? GridLayout.TopToBottom : GridLayout.LeftToRight
+        rows: root.isLandscape ? 3 : 1
+        columns: root.isLandscape ? 1 : 3
+        rowSpacing: 0
+        columnSpacing: 0
+
+        // The side groups take the room the pad leaves, so the pad stays in
+        // the middle.
+        GridLayout {
+            Layout.alignment: root.isLandscape ? Qt.AlignHCenter | Qt.AlignTop : Qt.AlignLeft | Qt.AlignVCenter
+            Layout.fillWidth: !root.isLandscape
+            Layout.fillHeight: root.isLandscape
+            flow: root.isLandscape ? GridLayout.LeftToRight : GridLayout.TopToBottom
+            rowSpacing: 0
+            columnSpacing: 0
+            SideButton {
+                objectName: "rateDown"
+                visible: root.displayControl
+                text: "\u2212"
+                enabled: root.connected && !!root.control && root.control.intRate > 0
+                onClicked: root.stepRate(false)
+            }
+            SideButton {
+                objectName: "toggleDisplay"
+                text: root.displayControl ? "\u25BC" : "\u25B2"
+                onClicked: root.displayControl = !root.displayControl
+            }
+        }
+
+        Grid {
+            objectName: "directionPad"
+            Layout.alignment: Qt.AlignCenter
+            visible: root.displayControl
+            columns: 3
+            spacing: 0
+
+            PadButton { objectName: "pad6"; number: 6; text: "\u2196" }
+            PadButton { objectName: "pad2"; number: 2; text: "\u2191"; prompt: root.promptButton[1] === true }
+            PadButton { objectName: "pad4"; number: 4; text: "\u2197" }
+            PadButton { objectName: "pad1"; number: 1; text: "\u2190" }
+            Label {
+                objectName: "rate"
+                width: root.buttonSize
+                height: root.buttonSize
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: root.control ? root.control.intRate : ""
+                font.pixelSize: root.buttonSize * 0.45
+                font.bold: true
+                opacity: root.connected ? 1.0 : 0.5
+            }
+            PadButton { objectName: "pad0"; number: 0; text: "\u2192"; prompt: root.promptButton[0] === true }
+            PadButton { objectName: "pad7"; number: 7; text: "\u2199" }
+            PadButton { objectName: "pad3"; number: 3; text: "\u2193" }
+            PadButton { objectName: "pad5"; number: 5; text: "\u2198" }
+        }
+
+        GridLayout {
+            Layout.alignment: root.isLandscape ? Qt.AlignHCenter | Qt.AlignBottom : Qt.AlignRight | Qt.AlignVCenter
+            Layout.fillWidth: !root.isLandscape
+            Layout.fillHeight: root.isLandscape
+            flow: root.isLandscape ? GridLayout.LeftToRight : GridLayout.TopToBottom
+            rowSpacing: 0
+            columnSpacing: 0
+            visible: root.displayControl
+            SideButton {
+                Layout.alignment: Qt.AlignRight
+                objectName: "rateUp"
+                text: "+"
+                enabled: root.connected && !!root.control && root.control.intRate < 9
+                onClicked: root.stepRate(true)
+            }
+            SideButton {
+                Layout.alignment: Qt.AlignRight
+                objectName: "home"
+                text: "\u2302"
+                onClicked: inj_mainUIUtil.goHome()
+            }
+        }
+    }
 }

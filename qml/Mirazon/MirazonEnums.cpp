@@ -9,6 +9,8 @@
 #include "pointing/model/FlippingMode.h"
 #include "mount/trail/TrailPointsDetailedState.h"
 #include "net/AppServerState.h"
+#include "procedures/tracking/TrackingStatus.h"
+#include "procedures/align/AlignmentType.h"
 #include "wifi/WMLimit.h"
 #include "wifi/WMState.h"
 
@@ -22,6 +24,7 @@ void registerMirazonEnums()
     done = true;
     const char* uri = "Telk.Mirazon";
     const QString why = QStringLiteral("enumeration only");
+    qmlRegisterUncreatableMetaObject(AlignmentType_::staticMetaObject, uri, 1, 0, "AlignmentType", why);
     qmlRegisterUncreatableMetaObject(AppServerState_::staticMetaObject, uri, 1, 0, "AppServerState", why);
     qmlRegisterUncreatableMetaObject(CatalogSortOrder_::staticMetaObject, uri, 1, 0, "CatalogSortOrder", why);
     qmlRegisterUncreatableMetaObject(DeepSkyCatalog_::staticMetaObject, uri, 1, 0, "DeepSkyCatalog", why);
@@ -30,6 +33,7 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
+    qmlRegisterUncreatableMetaObject(TrackingStatus_::staticMetaObject, uri, 1, 0, "TrackingStatus", why);
     qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
                                      "TrailPointsDetailedState", why);
 }

@@ -27,6 +27,14 @@
 #include "mount/trail/ITrailPointsListMaker.h"
 #include "mount/trail/TrailPointsProgress.h"
 #include "mount/trail/TrailPointsTaskInfo.h"
+#include "procedures/goto/CenteringUIStub.h"
+#include "procedures/goto/IGotoStatus.h"
+#include "procedures/info/IInfoList.h"
+#include "procedures/info/ObjectInfoList.h"
+#include "procedures/info/QmlSectionListModel.h"
+#include "procedures/slew/ISlewingControl.h"
+#include "procedures/tracking/TrackingUI.h"
+#include "procedures/tracking/TrailPointsStatus.h"
 
 struct AppVersionForeign {
     Q_GADGET
@@ -156,4 +164,61 @@ struct TrailPointsTaskInfoForeign {
     Q_GADGET
     QML_FOREIGN(Telk::TrailPointsTaskInfo)
     QML_VALUE_TYPE(trailPointsTaskInfo)
+};
+
+// The pages' models of the procedures library.
+struct IInfoListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IInfoList)
+    QML_NAMED_ELEMENT(IInfoList)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct QmlSectionListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::QmlSectionListModel)
+    QML_NAMED_ELEMENT(QmlSectionListModel)
+    QML_UNCREATABLE("an information list's model")
+};
+
+struct ObjectInfoListForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ObjectInfoList)
+    QML_NAMED_ELEMENT(ObjectInfoList)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct IGotoStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::IGotoStatus)
+    QML_NAMED_ELEMENT(IGotoStatus)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct CenteringUIStubForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::CenteringUIStub)
+    QML_NAMED_ELEMENT(CenteringUIStub)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct ISlewingControlForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::ISlewingControl)
+    QML_NAMED_ELEMENT(ISlewingControl)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct TrackingUIForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrackingUI)
+    QML_NAMED_ELEMENT(TrackingUI)
+    QML_UNCREATABLE("made by start-up")
+};
+
+struct TrailPointsStatusForeign {
+    Q_GADGET
+    QML_FOREIGN(Telk::TrailPointsStatus)
+    QML_NAMED_ELEMENT(TrailPointsStatus)
+    QML_UNCREATABLE("made by start-up")
 };

@@ -2,12 +2,18 @@ import QtQuick
 import "../CommonUI"
 
 UI_MenuGrid {
+    id: root
+
     readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
                                       && inj_mountConnection.connected
 
     entries: [
+        { text: qsTr("Information"), page: typeof inj_generalInfoPage !== "undefined" ? inj_generalInfoPage : null },
+        { text: qsTr("Tracking"), page: typeof inj_trackingPage !== "undefined" ? inj_trackingPage : null,
+          enabled: root.connected },
         { text: qsTr("Tonight's Best"), url: "qrc:/Page/TonightBestPage.qml" },
-        { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: connected },
+        { text: qsTr("Hibernate"), url: "qrc:/Page/HibernatePage.qml", enabled: root.connected },
+        { text: qsTr("PM Sharing"), page: pmSharingPage },
         { text: qsTr("Advanced"), url: "qrc:/Page/AdvancedMenu.qml" },
         { text: qsTr("Help"), action: openHelp }
     ]
@@ -21,5 +27,11 @@ UI_MenuGrid {
         }
         inj_toaster.show(qsTr("Opening page in external app..."))
         inj_helpFile.openInExternalApp()
+    }
+
+    // Made once with the menu; shown only when pushed.
+    PMSharingPage {
+        id: pmSharingPage
+        visible: false
     }
 }

@@ -26,28 +26,33 @@
 #include "catalog/raw/SolarSystemCatalogList.h"
 #include "catalog/search/IdentifyCatalogList.h"
 #include "catalog/search/SearchDSO.h"
+#include "catalog/userobj/MakeProfileList.h"
 #include "catalog/view/CatalogList.h"
 #include "core/AppVersion.h"
 #include "core/AstroClock.h"
 #include "core/CRealClock.h"
 #include "core/LanguageManager.h"
-#include "core/NullCancellable.h"
 #include "core/PlatformUrl.h"
 #include "core/QmlKVStore.h"
 #include "core/QtFileUtil.h"
 #include "core/QtKVStore.h"
-#include "core/TCCancellable.h"
 #include "core/ToastManagerUIStub.h"
-#include "link/ble/BleConnectableHelperFactory.h"
 #include "link/ble/OpenBluetoothSetting.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/connect/OpenLocationSetting.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
 #include "link/udp/QtUDPBroadcaster.h"
+#include "mount/connect/MountConnectionFactory.h"
+#include "mount/object/SunGuard.h"
+#include "mount/tasks/AutoAlignTaskStatus.h"
 #include "mount/test/TestAZTracking.h"
+#include "mount/test/TestTrailPoints.h"
 #include "net/MzaServer.h"
 #include "net/NetServer.h"
-#include "net/PortOnlyAppServer.h"
+#include "net/McpServer.h"
+#include "net/PMSharing.h"
+#include "net/StellariumServer.h"
+#include "net/UrlApiServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "peripherals/OriSensor.h"
@@ -73,12 +78,25 @@
 #include "pointing/corrections/PaeAlgorithmEx.h"
 #include "pointing/corrections/PaeAlgorithmIn.h"
 #include "pointing/corrections/PaeAlgorithmTPS.h"
+#include "procedures/goto/CenteringUIStub.h"
+#include "procedures/goto/GotoCenterRoutine.h"
+#include "procedures/goto/GotoStatus.h"
+#include "procedures/info/GeneralInfoList.h"
+#include "procedures/info/ObjectInfoList.h"
+#include "procedures/slew/SlewingControl.h"
+#include "procedures/tracking/TrackingUI.h"
+#include "procedures/tracking/TrailPointsStatus.h"
+#include "procedures/align/AlignSelectionUIStub.h"
+#include "procedures/align/AlignStarCalculator.h"
+#include "procedures/align/AlignStarListUIStubs.h"
+#include "procedures/align/InstructionStepUIStub.h"
 #include "procedures/ui/LogPage.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/ScreenRotationSetting.h"
 #include "procedures/ui/UISetting.h"
 #include "procedures/ui/UiBlockingMessage.h"
 #include "wifi/WifiConfig.h"
+#include "wifi/WifiFactory.h"
 
 namespace Telk {
 
@@ -171,12 +189,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     auto magneticDeclination = std::make_shared<MagneticDeclination>(clock, location);
     auto oriSensor = std::make_shared<OriSensor>(astroFormat, magneticDeclination);
-    // Made in its place for the mount's camera auto-alignment, which will
-    // read the orientation through it; until the mount exists nothing holds
-    // it past start-up.
+    // The mount's camera auto-alignment reads the orientation through it
+    // and reports its progress to the status object.
     auto blockingAzAltSensor = std::make_shared<BlockingAzAltSensor>(oriSensor);
-    // The one progress object every auto-alignment run writes to; likewise
-    // held by nothing past start-up until the mount exists.
     auto autoAlignTaskStatus = std::make_shared<AutoAlignTaskStatus>();
 
     // "--emulator" changes the kind of link for this run only; the user's
@@ -186,50 +201,110 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         connectionSettings = std::make_shared<ConnectionTypeRunOverride>(connectionSettings, ConnectionType_::Emulator);
     auto converserTimeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
 
-    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, catalogSettings);
-    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
-                                                              astroFormat, oriSensor);
+    // Everything a connection to a mount shares, then the connection: the
+    // link helpers (Bluetooth LE registered there), the mount factory, the
+    // holder the pages and the servers read, and the connect session.
+    auto mainDeps = std::make_shared<FactoryMainDeps>();
+    mainDeps->location = location;
+    mainDeps->clock = clock;
+    mainDeps->astroCalc = astroCalc;
+    mainDeps->altRange = altRange;
+    mainDeps->alignment = alignment;
+    mainDeps->perMountData = perMountData;
+    mainDeps->appCore = appCore;
+    mainDeps->connectionSettings = connectionSettings;
+    mainDeps->shortMessageSink = toastManagerUIStub;
+    mainDeps->parkDataOption = parkDataLoadUIStub;
+    mainDeps->pae = pae;
+    mainDeps->connectedAxis = connectedAxis;
+    mainDeps->connectedDevice = connectedDevice;
+    mainDeps->trailPointsListMaker = trailPointsListMaker;
+    mainDeps->syncManager = syncManager;
+    mainDeps->astroFormat = astroFormat;
+    mainDeps->autoAlignTaskStatus = autoAlignTaskStatus;
+    mainDeps->blockingAzAltSensor = blockingAzAltSensor;
+    mainDeps->sunGuard = std::make_shared<SunGuard>(sunVisibility, catalogSettings);
+    mainDeps->alignmentDataContainer = alignmentDataContainer;
+    MountConnectionFactory_Deps connectionDeps;
+    connectionDeps.mainDeps = mainDeps;
+    connectionDeps.timeoutForwarder = converserTimeoutForwarder;
+    connectionDeps.mountModePopup = mountModePopupStub;
+    connectionDeps.wifiFactory = std::make_shared<WifiFactory>();
+    const MountConnectionPair mountConnectionPair = makeMountConnection(connectionDeps);
+    const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
+    auto generalInfoList =
+        std::make_shared<GeneralInfoList>(astroCalc, astroFormat, mountConnection, alignmentDataContainer, astroClock);
 
-    // Registering the Bluetooth LE helper is what makes Bluetooth LE a
-    // kind of link: until then the settings read a stored Bluetooth LE
-    // choice as the network and the connection page has no Bluetooth tab.
-    // Without an adapter the helper is still built; its search reports the
-    // failure. The token is the one every link built for a connection obeys.
-    auto linkCancellable = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
-    enableBleConnectableHelper();
-    holder.bleConnectableHelper = makeBleConnectableHelper({connectionSettings, linkCancellable});
+    // The deep-sky search and identify send to and read from whichever mount
+    // the connection holds.
+    auto searchDSO = std::make_shared<SearchDSO>(astroDatabase, clock, astroFormat, astroCalc, mountConnection,
+                                                 catalogSettings);
+    auto identifyList = std::make_shared<IdentifyCatalogList>(namedStars, solarSystemList, namedDso, astroCalc,
+                                                              astroFormat, oriSensor, mountConnection);
 
     auto platformUrl = std::make_shared<PlatformUrl>();
     auto helpFile = std::make_shared<HelpFile>(fileUtil, languageManager, platformUrl, &resolveHelpPagePath);
+    auto slewingControl = std::make_shared<SlewingControl>(mountConnection);
 
-    // No mount connection holds a Wi-Fi planner yet: every read and write
-    // of the page finds no module and does nothing.
-    auto wifiConfig = std::make_shared<WifiConfig>(WifiConfigLink{});
-    // Made in its place for pointing-model sharing, which will send through
-    // it; until that exists nothing holds it past start-up.
+    // The Wi-Fi page works on the planner of the connected mount; a write
+    // that moved the link elsewhere ends the session.
+    auto wifiConfig = std::make_shared<WifiConfig>(
+        WifiConfigLink{[mountConnection] { return mountConnection->wifiShared(); },
+                       [mountConnection] { mountConnection->interruptionDisconnect(); }});
+    // Pointing-model sharing asks every local network through it.
     auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
+    auto pmSharing =
+        std::make_shared<PMSharing>(alignmentDataContainer, mountConnection, udpBroadcaster, toastManagerUIStub, kvStore);
 
+    auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc);
+    auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
-    // Made in its place for the polar-alignment procedure, which will hold
-    // it; until then nothing holds it past start-up.
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
                                                        syncManager);
 
+    // Star and polar alignment: the pick lists over the named stars, and the
+    // stubs of the pages the procedures open; the centring page's stub is
+    // shared with the Go-To with centring that the object information page
+    // starts.
+    auto alignStarCalculator = std::make_shared<AlignStarCalculator>(namedStars, solarSystem, alignStarRater,
+                                                                     astroCalc, catalogSettings, astroFormat,
+                                                                     polarAligner, altRange);
+    auto alignStarListUIStubs = std::make_shared<AlignStarListUIStubs>();
+    auto centeringUIStub = std::make_shared<CenteringUIStub>(slewingControl, astroCalc, astroFormat);
+    auto alignSelectionUIStub = std::make_shared<AlignSelectionUIStub>();
+    auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
+    auto gotoCenterRoutine = std::make_shared<GotoCenterRoutine>(mountConnection, centeringUIStub, toastManagerUIStub);
+
     // The protocol servers share one network thread. The text-protocol
-    // server runs from here on; no mount connection and no pointing-model
-    // store are composed yet, so it serves only what needs neither. The
-    // Stellarium and Mcp servers do not run in this build: they keep their
-    // ports (they would run only with a mount).
+    // server runs from here on, with or without a mount, and hands out the
+    // pointing model while the user shares it; the planetarium and
+    // one-letter servers listen while a mount is connected.
     auto netServer = std::make_shared<NetServer>();
-    auto stellariumServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.stellarium.port", 10001, true);
-    auto mcpServer = std::make_shared<PortOnlyAppServer>(kvStore, "server.mcp.port", 11882, true);
-    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, nullptr, nullptr, nullptr,
-                                                 netServer, kvStore);
+    auto stellariumServer = std::make_shared<StellariumServer>(astroCalc, astroClock, mountConnection, netServer, kvStore);
+    auto mcpServer = std::make_shared<McpServer>(location, astroCalc, astroClock, mountConnection,
+                                                 alignmentDataContainer, netServer, kvStore);
+    auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, mountConnection,
+                                                 alignmentDataContainer, pmSharing, netServer, kvStore);
+
+    // Other applications on the device reach the mount through URLs of the
+    // application's scheme.
+    auto urlApiServer = std::make_shared<UrlApiServer>(platformUrl, alignmentDataContainer, mountConnection,
+                                                       uiBlockingMessage, mountConnectionPair.connectable);
+
+    auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
+                                                           gotoCenterRoutine, catalogSettings);
+
+    // The user's celestial and terrestrial objects and the camera programme,
+    // read from the settings at once.
+    const auto [userObject_CE, userObject_TE, cameraControl] = makeProfileList(kvStore, astroCalc, mountConnection);
 
     auto locationSensor = std::make_shared<QtLocationSensor>();
+    auto trackingUI = std::make_shared<TrackingUI>(mountConnection);
     auto appVersion = std::make_shared<AppVersion>();
     // Developer object: tunes altazimuth tracking and shows its last steps.
     auto testAZTracking = std::make_shared<TestAZTracking>();
+    // Developer object: has the connected mount follow a synthetic trail.
+    auto testTrailPoints = std::make_shared<TestTrailPoints>(mountConnection);
     auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
@@ -239,6 +314,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
 
     // The holder keeps what QML never sees.
     holder.platformUrl = platformUrl;
+    holder.urlApiServer = urlApiServer;
 
     // Hand-over, in the order QML receives the context properties.
     return {
@@ -270,12 +346,26 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mountModePopupStub"), mountModePopupStub},
         {QStringLiteral("inj_parkDataLoadUIStub"), parkDataLoadUIStub},
         {QStringLiteral("inj_alignmentDataContainer"), alignmentDataContainer},
+        {QStringLiteral("inj_alignStarCalculator"), alignStarCalculator},
+        {QStringLiteral("inj_alignStarListUIStubs"), alignStarListUIStubs},
+        {QStringLiteral("inj_centeringUIStub"), centeringUIStub},
+        {QStringLiteral("inj_alignSelectionUIStub"), alignSelectionUIStub},
+        {QStringLiteral("inj_instructionStepUIStub"), instructionStepUIStub},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_syncManager"), syncManager},
         {QStringLiteral("inj_connectSettings"), connectionSettings},
+        {QStringLiteral("inj_mountConnection"), mountConnection},
         {QStringLiteral("inj_converserTimeoutForwarder"), converserTimeoutForwarder},
+        {QStringLiteral("inj_iConnectable"), mountConnectionPair.connectable},
+        {QStringLiteral("inj_generalInfoList"), generalInfoList},
+        {QStringLiteral("inj_trackingUI"), trackingUI},
+        {QStringLiteral("inj_slewingControl"), slewingControl},
         {QStringLiteral("inj_wifiConfig"), wifiConfig},
+        {QStringLiteral("inj_pmSharing"), pmSharing},
+        {QStringLiteral("inj_objectInfoList"), objectInfoList},
+        {QStringLiteral("inj_gotoStatus"), gotoStatus},
+        {QStringLiteral("inj_trailPointsStatus"), trailPointsStatus},
         {QStringLiteral("inj_uiBlockingMessage"), uiBlockingMessage},
         {QStringLiteral("inj_stellariumServer"), stellariumServer},
         {QStringLiteral("inj_mcpServer"), mcpServer},
@@ -284,8 +374,12 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_oriSensor"), oriSensor},
         {QStringLiteral("inj_uiSetting"), uiSetting},
         {QStringLiteral("inj_identifyList"), identifyList},
+        {QStringLiteral("inj_userObject_CE"), userObject_CE},
+        {QStringLiteral("inj_userObject_TE"), userObject_TE},
+        {QStringLiteral("inj_cameraControl"), cameraControl},
         {QStringLiteral("inj_appVersion"), appVersion},
         {QStringLiteral("inj_testAZTracking"), testAZTracking},
+        {QStringLiteral("inj_testTrailPoints"), testTrailPoints},
         {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
         {QStringLiteral("inj_trailPointsTestOption"), trailPointsTestOption},

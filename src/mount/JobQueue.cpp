@@ -77,13 +77,16 @@ void JobQueue::post(std::function<void()> job)
 {
     if (!job)
         return;
+    // The job may release this queue before the worker is woken; the state
+    // stays alive for the wake-up.
+    const std::shared_ptr<State> s = state_;
     {
-        std::lock_guard<std::mutex> lock(state_->mutex);
-        if (state_->stop)
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->stop)
             return;
-        state_->jobs.push_back(std::move(job));
+        s->jobs.push_back(std::move(job));
     }
-    state_->wake.notify_one();
+    s->wake.notify_one();
 }
 
 void JobQueue::drain()

@@ -28,6 +28,7 @@ MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstro
       netServer_(std::move(netServer)),
       store_(std::move(store)),
       limits_(limits),
+      port_(store_, kPortKey, kDefaultPort),
       life_(std::make_shared<Life>())
 {
     life_->self = this;
@@ -61,27 +62,12 @@ AppServerState_::E MzaServer::state()
     return working ? AppServerState_::Working : AppServerState_::NotWorking;
 }
 
-quint16 MzaServer::listeningPort()
-{
-    if (port_)
-        return port_.value();
-    if (!store_)
-        return kDefaultPort;
-    int stored = store_->loadInt(kPortKey, kDefaultPort);
-    // A damaged settings file must not give a port the field cannot show.
-    if (stored < 0 || stored > 65535)
-        stored = kDefaultPort;
-    port_ = static_cast<quint16>(stored);
-    return port_.value();
-}
+quint16 MzaServer::listeningPort() { return port_.get(); }
 
 void MzaServer::setListeningPort(quint16 port)
 {
-    if (port == listeningPort())
+    if (!port_.set(port))
         return;
-    if (store_)
-        store_->saveInt(kPortKey, port);
-    port_ = port;
     stopServer();
     startServer();
     emit valueChanged();

@@ -9,20 +9,27 @@
 #include <unordered_map>
 #include <vector>
 
+#include "astro/CoordType.h"
 #include "core/IAstroClock.h"
 #include "core/IKVStore.h"
 #include "core/Nullable.h"
+#include "core/U_ASTRO_COORD.h"
+#include "link/protocol/AXISID.h"
+#include "link/protocol/CmdRet.h"
 #include "net/IAppServer.h"
 #include "net/INetServer.h"
 #include "net/MzaArgument.h"
+#include "net/StoredPort.h"
 
 namespace Telk {
 
 class IAlignmentDataContainer;
 class IAstroCalc;
 class ILocation;
+class IMount;
 class IMountConnection;
 class IPMSharing;
+struct MountTarget;
 struct TrailPointsParam;
 
 struct MzaServerLimits {
@@ -98,8 +105,24 @@ private:
     };
     static const std::unordered_map<std::string, MemberSpec>& commandTable();
 
-    // Whether a mount object exists now.
+    // The mount object now, or null; held while a command uses it.
+    std::shared_ptr<IMount> mount();
     bool mountPresent();
+    // Runs a command on the mount; silence while there is none.
+    MethodRet onMount(const std::function<MethodRet(IMount&)>& command);
+    // The same, refused with InvalidOperation while the mount is parked.
+    MethodRet onUnparkedMount(const std::function<MethodRet(IMount&)>& command);
+    // Ok, Error, or silence for a mount command that timed out.
+    static MethodRet fromCmdRet(const CmdRet& ret);
+    MethodRet guideRateSet(AXISID axis, const Args& args);
+    MethodRet guideRateGet(AXISID axis);
+    // Reads the observed position and converts it to `kind` for `reply`.
+    MethodRet positionRead(CoordType kind, const std::function<MethodRet(U_ASTRO_COORD)>& reply);
+    // Every Go-To a client asks for: the running one aborted, then the
+    // mount's own checks (the Sun guard, the altitude range).
+    MethodRet guardedSlew(IMount& m, const MountTarget& target);
+    MethodRet slewToRaDec(U_ASTRO_COORD raDec, bool j2000);
+    MethodRet syncToHDObsv(U_ASTRO_COORD hd);
 
     static MethodRet ok(std::vector<MzaArgument> values = {});
     static MethodRet status(const char* word);
@@ -122,6 +145,45 @@ private:
     MethodRet CP_TargetDeclinationSet(const Args&);
     MethodRet CP_TargetRightAscensionGet(const Args&);
     MethodRet CP_TargetDeclinationGet(const Args&);
+    MethodRet CP_TrackingRatesGet(const Args&);
+    MethodRet CP_AtParkGet(const Args&);
+    MethodRet CP_IsPulseGuidingGet(const Args&);
+    MethodRet CP_TrackingGet(const Args&);
+    MethodRet CP_SlewingGet(const Args&);
+    MethodRet CP_AlignmentModeGet(const Args&);
+    MethodRet CP_TrackingRateGet(const Args&);
+    MethodRet CP_SideOfPierGet(const Args&);
+    MethodRet CP_TrackingSet(const Args&);
+    MethodRet CP_TrackingRateSet(const Args&);
+    MethodRet CP_SideOfPierSet(const Args&);
+    MethodRet CP_GuideRateRightAscensionSet(const Args&);
+    MethodRet CP_GuideRateDeclinationSet(const Args&);
+    MethodRet CP_GuideRateRightAscensionGet(const Args&);
+    MethodRet CP_GuideRateDeclinationGet(const Args&);
+    MethodRet CP_AzimuthGet(const Args&);
+    MethodRet CP_AltitudeGet(const Args&);
+    MethodRet CP_AzimuthAltitudeGet(const Args&);
+    MethodRet CP_RightAscensionGet(const Args&);
+    MethodRet CP_DeclinationGet(const Args&);
+    MethodRet CP_RightAscensionDeclinationGet(const Args&);
+    MethodRet CP_SlewToTargetAsync(const Args&);
+    MethodRet CP_SyncToTarget(const Args&);
+    MethodRet CP_AbortSlew(const Args&);
+    MethodRet CP_MoveAxis(const Args&);
+    MethodRet CP_SlewToAltAzAsync(const Args&);
+    MethodRet CP_SlewToCoordinatesAsync(const Args&);
+    MethodRet CP_SyncToAltAz(const Args&);
+    MethodRet CP_SyncToCoordinates(const Args&);
+    MethodRet CP_Park(const Args&);
+    MethodRet CP_Unpark(const Args&);
+    MethodRet CP_SetPark(const Args&);
+    MethodRet CP_PulseGuide(const Args&);
+    MethodRet CP_TrackTrailPointsStatusGet(const Args&);
+    MethodRet CP_StopTrackingTrailPoints(const Args&);
+    MethodRet CP_TrailPointsTestRunCountDownSet(const Args&);
+    MethodRet CP_AddTrailPointsOffset(const Args&);
+    MethodRet CP_TelkMountClockGet(const Args&);
+    MethodRet CP_SyncTelkMountClock(const Args&);
     MethodRet Action_ClearSyncTo(const Args&);
 
     std::shared_ptr<ILocation> location_;
@@ -134,7 +196,7 @@ private:
     std::shared_ptr<IKVStore> store_;
     const Limits limits_;
 
-    Nullable<quint16> port_;
+    StoredPort port_;
     INetServer::TcpId tcpId_ = 0;
     bool tcpStarted_ = false;
     INetServer::UdpId udpId_ = 0;

@@ -1,7 +1,6 @@
 // The commands of the text protocol. Units on the wire: degrees for
 // azimuth, altitude, declination, site and offsets; hours for right
 // ascension and sidereal time; degrees per second for rates.
-#include <QHostInfo>
 #include <QThread>
 #include <cmath>
 #include <future>
@@ -9,46 +8,20 @@
 #include "astro/IAstroCalc.h"
 #include "astro/ILocation.h"
 #include "core/MzLog.h"
+#include "net/CallOnThreadOf.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"
+#include "procedures/info/DeviceName.h"
+#include "net/MzaUnits.h"
 #include "net/QThreadPoster.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/TransportCipherSettings.h"
 
 namespace Telk {
 
+using namespace MzaUnits;
+
 namespace {
-
-constexpr double kRadToDeg = 180.0 / M_PI;
-constexpr double kDegToRad = M_PI / 180.0;
-constexpr double kRadToHour = 12.0 / M_PI;
-constexpr double kHourToRad = M_PI / 12.0;
-
-// How long a request waits for an object that lives on another thread
-// (the pointing model on the main thread) before it goes unanswered.
-constexpr std::chrono::milliseconds kObjectThreadWait{2000};
-
-// Runs fn on obj's thread and returns its result, or nothing when that
-// thread did not get to it in time. The pointing model is written only on
-// its own thread; requests read and change it there too.
-template <typename T>
-Nullable<T> callOnThreadOf(QObject* obj, std::function<T()> fn)
-{
-    if (obj->thread() == QThread::currentThread())
-        return fn();
-    auto promise = std::make_shared<std::promise<T>>();
-    std::future<T> result = promise->get_future();
-    QThreadPoster::post(obj->thread(), [promise, fn] {
-        try {
-            promise->set_value(fn());
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    });
-    if (result.wait_for(kObjectThreadWait) != std::future_status::ready)
-        return {};
-    return result.get();
-}
 
 // Commands whose answer never changes: capabilities and fixed properties.
 const std::unordered_map<std::string, int>& fixedAnswers()
@@ -93,8 +66,6 @@ bool isUnimplemented(const std::string& name)
     return names.count(name) != 0;
 }
 
-bool isAxis(std::int32_t axis) { return static_cast<std::uint32_t>(axis) <= 1; }
-
 }  // namespace
 
 const std::unordered_map<std::string, MzaServer::MemberSpec>& MzaServer::commandTable()
@@ -116,6 +87,45 @@ const std::unordered_map<std::string, MzaServer::MemberSpec>& MzaServer::command
         {"TargetDeclinationSet", {&MzaServer::CP_TargetDeclinationSet, true}},
         {"TargetRightAscensionGet", {&MzaServer::CP_TargetRightAscensionGet, true}},
         {"TargetDeclinationGet", {&MzaServer::CP_TargetDeclinationGet, true}},
+        {"TrackingRatesGet", {&MzaServer::CP_TrackingRatesGet, true}},
+        {"AtParkGet", {&MzaServer::CP_AtParkGet, true}},
+        {"IsPulseGuidingGet", {&MzaServer::CP_IsPulseGuidingGet, true}},
+        {"TrackingGet", {&MzaServer::CP_TrackingGet, true}},
+        {"SlewingGet", {&MzaServer::CP_SlewingGet, true}},
+        {"AlignmentModeGet", {&MzaServer::CP_AlignmentModeGet, true}},
+        {"TrackingRateGet", {&MzaServer::CP_TrackingRateGet, true}},
+        {"SideOfPierGet", {&MzaServer::CP_SideOfPierGet, true}},
+        {"TrackingSet", {&MzaServer::CP_TrackingSet, true}},
+        {"TrackingRateSet", {&MzaServer::CP_TrackingRateSet, true}},
+        {"SideOfPierSet", {&MzaServer::CP_SideOfPierSet, true}},
+        {"GuideRateRightAscensionSet", {&MzaServer::CP_GuideRateRightAscensionSet, true}},
+        {"GuideRateDeclinationSet", {&MzaServer::CP_GuideRateDeclinationSet, true}},
+        {"GuideRateRightAscensionGet", {&MzaServer::CP_GuideRateRightAscensionGet, true}},
+        {"GuideRateDeclinationGet", {&MzaServer::CP_GuideRateDeclinationGet, true}},
+        {"AzimuthGet", {&MzaServer::CP_AzimuthGet, true}},
+        {"AltitudeGet", {&MzaServer::CP_AltitudeGet, true}},
+        {"AzimuthAltitudeGet", {&MzaServer::CP_AzimuthAltitudeGet, true}},
+        {"RightAscensionGet", {&MzaServer::CP_RightAscensionGet, true}},
+        {"DeclinationGet", {&MzaServer::CP_DeclinationGet, true}},
+        {"RightAscensionDeclinationGet", {&MzaServer::CP_RightAscensionDeclinationGet, true}},
+        {"SlewToTargetAsync", {&MzaServer::CP_SlewToTargetAsync, true}},
+        {"SyncToTarget", {&MzaServer::CP_SyncToTarget, true}},
+        {"AbortSlew", {&MzaServer::CP_AbortSlew, true}},
+        {"MoveAxis", {&MzaServer::CP_MoveAxis, true}},
+        {"SlewToAltAzAsync", {&MzaServer::CP_SlewToAltAzAsync, true}},
+        {"SlewToCoordinatesAsync", {&MzaServer::CP_SlewToCoordinatesAsync, true}},
+        {"SyncToAltAz", {&MzaServer::CP_SyncToAltAz, true}},
+        {"SyncToCoordinates", {&MzaServer::CP_SyncToCoordinates, true}},
+        {"Park", {&MzaServer::CP_Park, true}},
+        {"Unpark", {&MzaServer::CP_Unpark, true}},
+        {"SetPark", {&MzaServer::CP_SetPark, true}},
+        {"PulseGuide", {&MzaServer::CP_PulseGuide, true}},
+        {"TrackTrailPointsStatusGet", {&MzaServer::CP_TrackTrailPointsStatusGet, true}},
+        {"StopTrackingTrailPoints", {&MzaServer::CP_StopTrackingTrailPoints, true}},
+        {"TrailPointsTestRunCountDownSet", {&MzaServer::CP_TrailPointsTestRunCountDownSet, true}},
+        {"AddTrailPointsOffset", {&MzaServer::CP_AddTrailPointsOffset, true}},
+        {"TelkMountClockGet", {&MzaServer::CP_TelkMountClockGet, true}},
+        {"SyncTelkMountClock", {&MzaServer::CP_SyncTelkMountClock, true}},
     };
     return table;
 }
@@ -151,11 +161,14 @@ MzaServer::MethodRet MzaServer::CP_ServerVersion(const Args&) { return ok({2, 4,
 
 MzaServer::MethodRet MzaServer::CP_ServerTestCommunication(const Args&) { return ok(); }
 
+// The rates TrackingRateSet takes: sidereal, lunar, solar.
+MzaServer::MethodRet MzaServer::CP_TrackingRatesGet(const Args&) { return ok({0, 1, 2}); }
+
 MzaServer::MethodRet MzaServer::CP_ServerDeviceNameGet(const Args&)
 {
     // A name with ',' cannot be carried: the argument refuses it and the
     // request is answered "Error".
-    return ok({QHostInfo::localHostName().toStdString()});
+    return ok({DeviceName::GetDeviceName()});
 }
 
 MzaServer::MethodRet MzaServer::CP_SupportedActionsGet(const Args&)
@@ -186,7 +199,13 @@ MzaServer::MethodRet MzaServer::Action_ClearSyncTo(const Args&)
     // Handed to the model's own thread; the reply does not wait for it.
     std::shared_ptr<IAlignmentDataContainer> container = alignmentData_;
     if (container)
-        QThreadPoster::post(container->thread(), [container] { container->reset(); });
+        QThreadPoster::post(container->thread(), [container] {
+            try {
+                container->reset();
+            } catch (const std::exception& e) {
+                MzLog("MzaServer: ClearSyncTo failed: %s", e.what());
+            }
+        });
     return ok();
 }
 
@@ -268,14 +287,6 @@ MzaServer::MethodRet MzaServer::CP_TargetDeclinationGet(const Args&)
     if (!targetDec_)
         return status("InvalidOperation");
     return ok({targetDec_.value() * kRadToDeg});
-}
-
-// --- mount ------------------------------------------------------------------
-
-bool MzaServer::mountPresent()
-{
-    // This build composes no mount connection yet.
-    return false;
 }
 
 }  // namespace Telk

@@ -18,6 +18,7 @@
 
 #include "core/CBytes.h"
 #include "core/MzLog.h"
+#include "mount/object/IMount.h"
 #include "mount/trail/TrailPointsParam.h"
 #include "net/MzaServer.h"
 
@@ -178,11 +179,20 @@ MzaServer::MethodRet MzaServer::CP_TrackTrailPoints(INetServer::IStream* stream)
         dropAfterReply_ = true;
         return status("Error");
     }
-    if (!mountPresent()) {
+    // Told Ok only when a mount took the trail: without a mount, or with a
+    // trail the mount refuses (one it cannot follow, or a point near the
+    // Sun without the user's permission), the client must not think it runs.
+    const std::shared_ptr<IMount> m = mount();
+    if (!m) {
         MzLog("MzaServer: trail \"%s\" not followed: no mount connected", param.name.c_str());
         return status("Error");
     }
-    return status("Error");
+    const std::string name = param.name;
+    if (!m->trackTrailPointsAsync(std::move(param))) {
+        MzLog("MzaServer: trail \"%s\" refused by the mount", name.c_str());
+        return status("Error");
+    }
+    return ok();
 }
 
 }  // namespace Telk

@@ -1,5 +1,6 @@
 #include "net/NetServer.h"
 
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -133,6 +134,9 @@ INetServer::TcpId NetServer::addTcpServer(std::uint16_t port, TcpHandler handler
 
     // From here the registry alone holds the entry, so that it is always
     // released on the worker thread.
+    // Listening is always on this machine's own addresses: no system proxy
+    // is asked (asking would also start a lookup thread that stays).
+    entry->server->setProxy(QNetworkProxy::NoProxy);
     QTcpServer* server = entry->server.get();
     QTimer* timer = entry->timer.get();
     std::weak_ptr<TcpEntry> weak = entry;
@@ -261,6 +265,7 @@ INetServer::UdpId NetServer::addUdpServer(std::uint16_t port, UdpHandler handler
         udp_[id] = entry;
     }
 
+    entry->socket->setProxy(QNetworkProxy::NoProxy);
     QUdpSocket* socket = entry->socket.get();
     std::weak_ptr<UdpEntry> weak = entry;
     entry.reset();  // as for TCP: released only on the worker thread

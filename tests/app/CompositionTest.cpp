@@ -7,7 +7,11 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSet>
+#include <QSignalSpy>
+#include <QThread>
+#include <functional>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,8 @@
 #include "core/QtFileUtil.h"
 #include "link/connect/ConnectionType.h"
 #include "mount/IOriSensor.h"
+#include "mount/ui/MountModePopupStub.h"
+#include "net/AppServerState.h"
 
 using namespace Telk;
 
@@ -94,8 +100,12 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_autoAlignmentRoutine", "inj_astroList_ss", "inj_astroList_star",
           "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
           "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
-          "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking"})
+          "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
+          "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing",
+          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl"})
         EXPECT_TRUE(names.contains(name)) << name;
+    // What QML never sees stays with the holder.
+    EXPECT_NE(holder.urlApiServer, nullptr);
 
     // Each property comes after every one that precedes it in the finished
     // hand-over.
@@ -176,6 +186,13 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_catalogSettings.enableAltRangeViewFilter").toBool(), true);
     EXPECT_DOUBLE_EQ(qmlValue("inj_altRange.maxAlt").toDouble(), 75 * M_PI / 180);
     EXPECT_EQ(qmlValue("inj_cometFile.downloading").toBool(), false);
+    // The user's lists are empty; the objects and groups they hand out are
+    // the pages' to use.
+    EXPECT_EQ(qmlValue("inj_userObject_CE.list.length").toInt(), 0);
+    EXPECT_EQ(qmlValue("inj_userObject_TE.objectLoadCurrent().axis1").toDouble(), 0.0);
+    EXPECT_EQ(qmlValue("inj_userObject_CE.objectLoadCurrent().isJ2000").toBool(), true);
+    EXPECT_EQ(qmlValue("(function() { inj_cameraControl.add(); return inj_cameraControl.load(0).photos })()").toInt(), 1);
+    EXPECT_EQ(qmlValue("inj_cameraControl.count").toString(), "0.0");
 }
 
 // The catalogue pages list objects from the shipped database and the
@@ -245,6 +262,12 @@ TEST_F(Composition, FreshInstallationDefaults)
         {"inj_devSetting.autoAlign_trackingStableMs", 15000},
         {"inj_trailPointsTestOption.useAbsSpeed", false},
         {"inj_uiBlockingMessage.showing", false},
+        // Sharing off; the servers that need a mount wait for one.
+        {"inj_pmSharing.serving", false},
+        {"inj_pmSharing.remotePort", 11881},
+        {"inj_pmSharing.list.length", 0},
+        {"inj_mcpServer.state", int(AppServerState_::MountNotConnected)},
+        {"inj_stellariumServer.state", int(AppServerState_::MountNotConnected)},
         {"inj_pae.algNumber", 1},
         {"inj_trailPointsListMaker.eqMeridianFlip", true},
         {"inj_trailPointsListMaker.eqMeridianFlip_ThreshDeg", 5},
@@ -303,7 +326,6 @@ TEST_F(Composition, BluetoothLEIsRegisteredAtStartUp)
         file.write(R"({ "cxn.commtype": 3 })");
     }
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
-    EXPECT_TRUE(holder.bleConnectableHelper);
     EXPECT_EQ(qmlValue("inj_connectSettings.bleSupported").toBool(), true);
     EXPECT_EQ(qmlValue("inj_connectSettings.type").toInt(), int(ConnectionType_::BLE));
     EXPECT_EQ(qmlValue("inj_converserTimeoutForwarder.timedout").toBool(), false);
@@ -332,6 +354,65 @@ TEST_F(Composition, EmulatorOptionIsForThisRunOnly)
     const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
     EXPECT_EQ(stored.value("cxn.commtype").toInt(), 2);
     EXPECT_EQ(stored.value("cxn.timeoutms").toInt(), 5);
+}
+
+// The pages reach a working mount: on the emulated mount Connect, the mode
+// question answered, gives "Connected" and a mount that moves; Disconnect
+// empties the connection.
+TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
+{
+    StartupOptions options;
+    options.emulator = true;
+    dependencyInjectToQml(&engine, keepAlive, holder, options);
+    EXPECT_EQ(qmlValue("inj_mountConnection.connected").toBool(), false);
+    EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Connect");
+    const auto waitFor = [&](const std::function<bool()>& pred) {
+        for (int i = 0; i < 4000 && !pred(); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        return pred();
+    };
+
+    // The emulated mount runs in either mode: the question comes first.
+    auto* question =
+        qobject_cast<MountModePopupStub*>(engine.rootContext()->contextProperty("inj_mountModePopupStub").value<QObject*>());
+    ASSERT_NE(question, nullptr);
+    QSignalSpy asked(question, &MountModePopupStub::shouldShow);
+    qmlValue("inj_iConnectable.startNextAction()");
+    ASSERT_TRUE(waitFor([&] { return asked.count() == 1; }));
+    qmlValue("inj_mountModePopupStub.setResult(0)");  // EQ
+    ASSERT_TRUE(waitFor([&] { return qmlValue("inj_mountConnection.connected").toBool(); }));
+    EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Connected");
+    EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Disconnect");
+    EXPECT_EQ(qmlValue("inj_mountConnection.mount.mountMode").toInt(), int(MountMode_::EQ));
+    EXPECT_EQ(qmlValue("inj_mountConnection.hasWifi").toBool(), false);
+
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+    const double before = qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[1]").toDouble();
+    qmlValue("inj_mountConnection.mount.slewAxisAsync_q(1, 0.05)");
+    EXPECT_TRUE(waitFor([&] {
+        return qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[1]").toDouble() > before + 0.5;
+    }));
+    qmlValue("inj_mountConnection.mount.stopAxisAsync_q(1)");
+
+    // The pages' settings reach the mount and what it keeps.
+    qmlValue("inj_mountConnection.mount.flippingMode = 2");
+    EXPECT_EQ(qmlValue("inj_mountConnection.mount.flippingMode").toInt(), 2);
+    qmlValue("inj_mountConnection.mount.setGuidingSpeed(true, 0)");
+    EXPECT_TRUE(waitFor([&] { return qmlValue("inj_appCore.autoguiderRate1").toInt() == 0; }));
+
+    // A terrestrial object of the user goes to the connected mount.
+    qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast'; o.axis1 = 5;"
+             " o.axis2 = 85; o.startGoTo(); return o.name })()");
+    EXPECT_TRUE(waitFor([&] {
+        return !qmlValue("inj_mountConnection.mount.slewingTo").toBool()
+            && std::abs(qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[0]").toDouble() - 5) < 0.1;
+    }));
+
+    qmlValue("inj_iConnectable.startNextAction()");
+    ASSERT_TRUE(waitFor([&] { return !qmlValue("inj_mountConnection.connected").toBool(); }));
+    EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Disconnected");
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ public:
     }
     Telk::AstroCoords calcCoords(Telk::AstroCoord source, Telk::CoordType target) const override
     {
+        // As the real calculator, the observed azimuth/altitude comes along.
         Telk::AstroCoords out;
+        out.get(Telk::AzAltObsv) = calcCoord(source, Telk::AzAltObsv);
         out.get(source.type) = source;
         out.get(target) = calcCoord(source, target);
         return out;

@@ -90,12 +90,15 @@ TEST(JobQueue, DestructionFinishesTheRunningJobAndDropsTheRest)
 // own command); that must neither deadlock nor touch freed memory.
 TEST(JobQueue, AJobMayReleaseItsOwnQueue)
 {
-    auto q = std::make_shared<JobQueue>();
+    auto owner = std::make_shared<JobQueue>();
+    JobQueue* q = owner.get();
+    std::promise<void> posted;
     std::promise<void> done;
-    q->post([&q, &done] {
-        q.reset();
+    q->post([owner = std::move(owner), &done, givenUp = posted.get_future().share()]() mutable {
+        givenUp.wait();
+        owner.reset();
         done.set_value();
     });
+    posted.set_value();
     EXPECT_EQ(done.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(q, nullptr);
 }

@@ -123,6 +123,7 @@ TEST(MzaServerTest, RepliesWithoutAMount)
         // Commands that need the mount go unanswered.
         {"ServerTestCommunication", ""},
         {"SiteLatitudeGet", ""},
+        {"TrackingGet", ""},
         {"CanParkGet", ""},
         {"FocalLengthGet", ""},
         {"Action,ClearSyncTo", ""},
@@ -230,7 +231,7 @@ TEST(MzaServerTest, ServerVersionOverTcpAndUdp)
     UdpClient udp(rig.port);
     EXPECT_EQ(udp.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
     // Silence over UDP: the next datagram's reply is the first to come.
-    udp.send("SiteLatitudeGet");
+    udp.send("TrackingGet");
     EXPECT_EQ(udp.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
 }
 

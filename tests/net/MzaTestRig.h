@@ -48,6 +48,7 @@ struct MzaRig {
     std::shared_ptr<astrotest::FakeAstroClock> clock = std::make_shared<astrotest::FakeAstroClock>(1710936000000LL);
     std::shared_ptr<AstroCalc> astroCalc = std::make_shared<AstroCalc>(location, clock);
     std::shared_ptr<Nullable<ALIGNMENT_DATA>> model = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+    std::shared_ptr<PerMountData> perMountData = std::make_shared<PerMountData>(store);
     std::shared_ptr<AlignmentDataContainer> alignmentData;
     std::shared_ptr<SwitchablePMSharing> pmSharing = std::make_shared<SwitchablePMSharing>();
     std::shared_ptr<NetServer> netServer;
@@ -64,7 +65,7 @@ struct MzaRig {
         auto format = std::make_shared<QAstroFormat>(std::make_shared<astrotest::FakeLanguageManager>(),
                                                      std::make_shared<QAstroFormatSettings>(store));
         alignmentData = std::make_shared<AlignmentDataContainer>(
-            location, std::make_shared<PerMountData>(store), model, std::make_shared<Alignment>(model, nullptr),
+            location, perMountData, model, std::make_shared<Alignment>(model, nullptr),
             std::make_shared<SilentMessages>(), astroCalc, format);
         netServer = std::make_shared<NetServer>(options.timing);
         store->saveInt(MzaServer::kPortKey, port);

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE virtual void refresh() = 0;
     // The object found, or an empty object.
     Q_INVOKABLE virtual Telk::AstroObj getAstroObj() = 0;
+    // Sends the object found to the connected mount; nothing without one.
+    Q_INVOKABLE virtual void startGoTo() = 0;
     virtual DeepSkyCatalog_::E dsoType() const = 0;
     // Both setters look up again, also for an unchanged value.
     virtual void setDsoType(DeepSkyCatalog_::E type) = 0;

@@ -12,16 +12,20 @@ IdentifyCatalogList::IdentifyCatalogList(std::shared_ptr<ICatalogListRaw> stars,
                                          std::shared_ptr<ICatalogListRaw> solarSystem,
                                          std::shared_ptr<ICatalogListRaw> dso, std::shared_ptr<IAstroCalc> astroCalc,
                                          std::shared_ptr<IAstroFormat> astroFormat,
-                                         std::shared_ptr<IOriSensor> oriSensor, QObject* parent)
+                                         std::shared_ptr<IOriSensor> oriSensor,
+                                         std::shared_ptr<IMountConnection> connection, QObject* parent)
     : IIdentifyCatalogList(parent),
       stars_(std::move(stars)),
       solarSystem_(std::move(solarSystem)),
       dso_(std::move(dso)),
       astroCalc_(std::move(astroCalc)),
       astroFormat_(std::move(astroFormat)),
-      oriSensor_(std::move(oriSensor))
+      oriSensor_(std::move(oriSensor)),
+      connection_(std::move(connection))
 {
 }
+
+IdentifyCatalogList::~IdentifyCatalogList() = default;
 
 std::string IdentifyCatalogList::kindText(IdObjType kind)
 {
@@ -73,8 +77,41 @@ void IdentifyCatalogList::refresh()
         });
         return;
     }
-    // The mount's pointing: without a mount connection the list stays
-    // empty and no error is shown.
+    // The mount's pointing: without a mount the list stays empty and no
+    // error is shown.
+    if (!connection_)
+        return;
+    reader_.read<MountAnswer>(
+        this, [this] { return readMount(); },
+        [this, generation](const MountAnswer& answer) {
+            if (generation != generation_)
+                return;
+            if (answer.readFailed)
+                emit readError();
+            else if (answer.pointing.hasValue()) {
+                const Pointing& p = answer.pointing.value();
+                show(p.raDecNow, p.azAlt, p.raDec, p.found);
+            }
+        });
+}
+
+IdentifyCatalogList::MountAnswer IdentifyCatalogList::readMount() const
+{
+    MountAnswer answer;
+    const std::shared_ptr<IMount> mount = connection_->mountShared();
+    if (!mount)
+        return answer;
+    const CmdResp<U_ASTRO_COORD> hd = mount->readHDObsv();
+    if (!hd.isOk()) {
+        answer.readFailed = true;
+        return answer;
+    }
+    const AstroCoords coords = astroCalc_->calcCoords({hd.value(), HDObsv}, RDJNow);
+    const U_ASTRO_COORD raDecNow = coords.get(RDJNow).value().coord;
+    const U_ASTRO_COORD azAltObsv = coords.get(AzAltObsv).value().coord;
+    answer.pointing = Pointing {raDecNow, astroFormat_->azAlt_0(azAltObsv), astroFormat_->haDec_000(raDecNow),
+                                receivedUpdatedTarget(raDecNow)};
+    return answer;
 }
 
 void IdentifyCatalogList::deviceReading(unsigned generation, U_ASTRO_COORD azAltObsv)

@@ -8,14 +8,18 @@
 #include "astro/IAstroFormat.h"
 #include "astro/ICatalogListRaw.h"
 #include "catalog/search/IIdentifyCatalogList.h"
+#include "catalog/MountReadWorker.h"
 #include "catalog/search/IdObjType.h"
+#include "mount/connect/IMountConnection.h"
 #include "mount/IOriSensor.h"
 
 namespace Telk {
 
 // Identifies the objects around the pointing. Every identification
 // replaces the shown lists as a whole, on the main thread; an answer that
-// arrives after a newer refresh began is dropped.
+// arrives after a newer refresh began is dropped. The mount is read, and the
+// list around its pointing built, on a worker of this object's own, one
+// refresh after another; destroying the list waits for the one under way.
 class IdentifyCatalogList : public IIdentifyCatalogList {
     Q_OBJECT
 public:
@@ -35,7 +39,8 @@ public:
     IdentifyCatalogList(std::shared_ptr<ICatalogListRaw> stars, std::shared_ptr<ICatalogListRaw> solarSystem,
                         std::shared_ptr<ICatalogListRaw> dso, std::shared_ptr<IAstroCalc> astroCalc,
                         std::shared_ptr<IAstroFormat> astroFormat, std::shared_ptr<IOriSensor> oriSensor,
-                        QObject* parent = nullptr);
+                        std::shared_ptr<IMountConnection> connection, QObject* parent = nullptr);
+    ~IdentifyCatalogList() override;
 
     AstroObj getAstroObj(int index) override;
     void refresh() override;
@@ -50,8 +55,24 @@ public:
     Found receivedUpdatedTarget(U_ASTRO_COORD raDecNow) const;
     // The display text of a kind, translated.
     static std::string kindText(IdObjType kind);
+    // Waits until the mount reads of the refreshes so far were made; their
+    // answers then wait in the event loop. For tests.
+    void waitForMountReads() { reader_.drain(); }
 
 private:
+    struct Pointing {
+        U_ASTRO_COORD raDecNow;
+        std::string azAlt;
+        std::string raDec;
+        Found found;
+    };
+    // On the worker: the mount's pointing and the list around it; nothing
+    // without a mount; readFailed when the mount did not answer.
+    struct MountAnswer {
+        bool readFailed = false;
+        Nullable<Pointing> pointing;
+    };
+    MountAnswer readMount() const;
     void deviceReading(unsigned generation, U_ASTRO_COORD azAltObsv);
     void show(U_ASTRO_COORD pointing, std::string azAlt, std::string raDec, Found found);
 
@@ -61,6 +82,7 @@ private:
     std::shared_ptr<IAstroCalc> astroCalc_;
     std::shared_ptr<IAstroFormat> astroFormat_;
     std::shared_ptr<IOriSensor> oriSensor_;
+    std::shared_ptr<IMountConnection> connection_;
 
     bool useDeviceOri_ = false;
     unsigned generation_ = 0;  // of the latest refresh
@@ -69,6 +91,8 @@ private:
     std::string raDec_;
     std::vector<Candidate> candidates_;
     std::vector<AstroListUIItem> list_;
+    // Last: goes first, so no read outlives what it uses.
+    MountReadWorker reader_;
 };
 
 }  // namespace Telk

@@ -37,12 +37,14 @@ CatalogColumn catalogColumn(DeepSkyCatalog_::E type)
 
 SearchDSO::SearchDSO(std::shared_ptr<IAstroDatabase> database, std::shared_ptr<IClock> clock,
                      std::shared_ptr<IAstroFormat> astroFormat, std::shared_ptr<IAstroCalc> astroCalc,
-                     std::shared_ptr<ICatalogSettings> settings, QObject* parent)
+                     std::shared_ptr<IMountConnection> connection, std::shared_ptr<ICatalogSettings> settings,
+                     QObject* parent)
     : ISearchDSO(parent),
       database_(std::move(database)),
       clock_(std::move(clock)),
       astroFormat_(std::move(astroFormat)),
       astroCalc_(std::move(astroCalc)),
+      connection_(std::move(connection)),
       settings_(std::move(settings))
 {
 }
@@ -60,6 +62,17 @@ void SearchDSO::setNumberID(int number)
 }
 
 AstroObj SearchDSO::getAstroObj() { return result_.hasValue() ? result_.value().object : AstroObj {}; }
+
+void SearchDSO::startGoTo()
+{
+    if (!result_.hasValue())
+        return;
+    const std::shared_ptr<IMount> mount = connection_ ? connection_->mountShared() : nullptr;
+    if (!mount)
+        return;
+    const AstroObj& o = result_.value().object;
+    mount->slewToAsync({o.name, {o.rdjNow, RDJNow}, TrackingRate::Sidereal});
+}
 
 Nullable<SearchDSO::Result> SearchDSO::refresh_inner() const
 {

@@ -9,6 +9,7 @@
 #include "catalog/search/ISearchDSO.h"
 #include "core/IClock.h"
 #include "core/Nullable.h"
+#include "mount/connect/IMountConnection.h"
 
 namespace Telk {
 
@@ -27,10 +28,15 @@ public:
 
     SearchDSO(std::shared_ptr<IAstroDatabase> database, std::shared_ptr<IClock> clock,
               std::shared_ptr<IAstroFormat> astroFormat, std::shared_ptr<IAstroCalc> astroCalc,
-              std::shared_ptr<ICatalogSettings> settings, QObject* parent = nullptr);
+              std::shared_ptr<IMountConnection> connection, std::shared_ptr<ICatalogSettings> settings,
+              QObject* parent = nullptr);
 
     void refresh() override;
     AstroObj getAstroObj() override;
+    // The position of date found by the last lookup, tracked at the sidereal
+    // rate after arrival; the mount refuses it itself when it is out of
+    // reach by now.
+    void startGoTo() override;
     DeepSkyCatalog_::E dsoType() const override { return dsoType_; }
     void setDsoType(DeepSkyCatalog_::E type) override;
     int numberID() const override { return numberID_; }
@@ -47,6 +53,7 @@ private:
     std::shared_ptr<IClock> clock_;
     std::shared_ptr<IAstroFormat> astroFormat_;
     std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IMountConnection> connection_;
     std::shared_ptr<ICatalogSettings> settings_;
 
     DeepSkyCatalog_::E dsoType_ = DeepSkyCatalog_::IdM;

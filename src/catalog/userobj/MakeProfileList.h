@@ -5,16 +5,17 @@
 
 #include "astro/IAstroCalc.h"
 #include "catalog/camera/ICameraControlList.h"
-#include "catalog/camera/ICameraShutter.h"
 #include "catalog/userobj/IUserObjectList.h"
 #include "core/IKVStore.h"
+#include "mount/connect/IMountConnection.h"
 
 namespace Telk {
 
 // The user's lists: celestial objects, terrestrial objects and the camera
-// programme, each read from its key of the store at once.
+// programme, each read from its key of the store at once. All three work
+// on whichever mount the connection holds.
 std::tuple<std::shared_ptr<IUserObjectList>, std::shared_ptr<IUserObjectList>, std::shared_ptr<ICameraControlList>>
 makeProfileList(std::shared_ptr<IKVStore> store, std::shared_ptr<IAstroCalc> astroCalc,
-                std::shared_ptr<ICameraShutter> shutter);
+                std::shared_ptr<IMountConnection> connection);
 
 }  // namespace Telk

@@ -3,12 +3,17 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "catalog/userobj/GoToMount.h"
 #include "catalog/userobj/UserObjectTexts.h"
 
 namespace Telk {
 
-TaskProfile_CE::TaskProfile_CE(std::shared_ptr<IAstroCalc> astroCalc, QObject* parent)
-    : ITaskProfile_CE(parent), astroCalc_(std::move(astroCalc))
+TaskProfile_CE::TaskProfile_CE(std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IMountConnection> connection,
+                               std::shared_ptr<MountReadWorker> reader, QObject* parent)
+    : ITaskProfile_CE(parent),
+      astroCalc_(std::move(astroCalc)),
+      connection_(std::move(connection)),
+      reader_(reader ? std::move(reader) : std::make_shared<MountReadWorker>())
 {
 }
 
@@ -38,12 +43,23 @@ void TaskProfile_CE::set_isJ2000(bool j2000)
 
 void TaskProfile_CE::startGoTo()
 {
-    // Nothing to send to while no mount is connected.
+    const std::shared_ptr<IMount> mount = goToMount(connection_.get(), *this);
+    if (!mount)
+        return;
+    AstroCoord position {{ra_ * M_PI / 12.0, dec_ / 180.0 * M_PI}, RDJNow};
+    if (isJ2000_)
+        position = astroCalc_->calcCoord({position.coord, RDJ2000}, RDJNow);
+    const MountTarget target {name_.toStdString(), {position.coord, RDJNow}, TrackingRate::Sidereal};
+    if (mount->slewToAsync(target))
+        return;
+    const Nullable<SlewToProhibition_::E> why = mount->slewToProhibition(target);
+    if (!why.hasValue() || why.value() != SlewToProhibition_::TooCloseToSun)
+        emit altError();
 }
 
 IUserObject* TaskProfile_CE::clone() const
 {
-    auto* copy = new TaskProfile_CE(astroCalc_);
+    auto* copy = new TaskProfile_CE(astroCalc_, connection_, reader_);
     copy->name_ = name_;
     copy->ra_ = ra_;
     copy->dec_ = dec_;
@@ -51,21 +67,46 @@ IUserObject* TaskProfile_CE::clone() const
     return copy;
 }
 
+namespace {
+
+struct CelestialReading {
+    bool failed = false;
+    double raHours = 0.0;
+    double decDeg = 0.0;
+    bool j2000 = true;
+};
+
+}  // namespace
+
 void TaskProfile_CE::loadCurrentAsync()
 {
-    // Without a mount the current object is 0 h / 0 degrees of J2000. The
-    // answer comes through the event loop, like a read from the mount.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            set_name(currentObjectName());
-            ra_ = 0.0;
-            dec_ = 0.0;
-            isJ2000_ = true;
-            emit valueChanged();
-            emit loaded();
-        },
-        Qt::QueuedConnection);
+    // Without a mount the current object is 0 h / 0 degrees of J2000.
+    std::function<CelestialReading()> read = [connection = connection_, calc = astroCalc_] {
+        CelestialReading r;
+        const std::shared_ptr<IMount> mount = connection ? connection->mountShared() : nullptr;
+        if (!mount)
+            return r;
+        const CmdResp<U_ASTRO_COORD> hd = mount->readHDObsv();
+        if (!hd.isOk()) {
+            r.failed = true;
+            return r;
+        }
+        const U_ASTRO_COORD rd = calc->calcCoords({hd.value(), HDObsv}, RDJNow).get(RDJNow).value().coord;
+        r.raHours = rd.coord1 * 12.0 / M_PI;
+        r.decDeg = rd.coord2 / M_PI * 180.0;
+        r.j2000 = false;
+        return r;
+    };
+    reader_->read<CelestialReading>(this, std::move(read), [this](const CelestialReading& r) {
+        set_name(currentObjectName());
+        ra_ = r.raHours;
+        dec_ = r.decDeg;
+        isJ2000_ = r.j2000;
+        if (r.failed)
+            emit readError();
+        emit valueChanged();
+        emit loaded();
+    });
 }
 
 QString TaskProfile_CE::invalidValues() const

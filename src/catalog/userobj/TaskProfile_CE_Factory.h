@@ -5,13 +5,22 @@
 
 namespace Telk {
 
+// Every object made shares one worker for reading the mount's position.
 class TaskProfile_CE_Factory : public ITaskProfile_CE_Factory {
 public:
-    explicit TaskProfile_CE_Factory(std::shared_ptr<IAstroCalc> astroCalc) : astroCalc_(std::move(astroCalc)) {}
-    std::shared_ptr<ITaskProfile_CE> make() override { return std::make_shared<TaskProfile_CE>(astroCalc_); }
+    TaskProfile_CE_Factory(std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IMountConnection> connection)
+        : astroCalc_(std::move(astroCalc)), connection_(std::move(connection))
+    {
+    }
+    std::shared_ptr<ITaskProfile_CE> make() override
+    {
+        return std::make_shared<TaskProfile_CE>(astroCalc_, connection_, reader_);
+    }
 
 private:
     std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IMountConnection> connection_;
+    std::shared_ptr<MountReadWorker> reader_ = std::make_shared<MountReadWorker>();
 };
 
 }  // namespace Telk

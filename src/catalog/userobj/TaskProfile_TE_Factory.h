@@ -5,13 +5,22 @@
 
 namespace Telk {
 
+// Every object made shares one worker for reading the mount's position.
 class TaskProfile_TE_Factory : public ITaskProfile_TE_Factory {
 public:
-    explicit TaskProfile_TE_Factory(std::shared_ptr<IAstroCalc> astroCalc) : astroCalc_(std::move(astroCalc)) {}
-    std::shared_ptr<ITaskProfile_TE> make() override { return std::make_shared<TaskProfile_TE>(astroCalc_); }
+    TaskProfile_TE_Factory(std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IMountConnection> connection)
+        : astroCalc_(std::move(astroCalc)), connection_(std::move(connection))
+    {
+    }
+    std::shared_ptr<ITaskProfile_TE> make() override
+    {
+        return std::make_shared<TaskProfile_TE>(astroCalc_, connection_, reader_);
+    }
 
 private:
     std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IMountConnection> connection_;
+    std::shared_ptr<MountReadWorker> reader_ = std::make_shared<MountReadWorker>();
 };
 
 }  // namespace Telk

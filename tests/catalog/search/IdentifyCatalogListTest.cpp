@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <deque>
 
 #include "catalog/CatalogTestSupport.h"
+#include "catalog/RecordingMount.h"
 #include "catalog/search/IdentifyCatalogList.h"
+#include "mount/connect/WritableMountConnection.h"
 
 using namespace Telk;
 using namespace catalogtest;
@@ -47,7 +50,16 @@ protected:
     std::shared_ptr<ScriptedRawList> dso = std::make_shared<ScriptedRawList>();
     std::shared_ptr<HandPlacedSky> sky = std::make_shared<HandPlacedSky>();
     std::shared_ptr<ScriptedOriSensor> sensor = std::make_shared<ScriptedOriSensor>();
-    IdentifyCatalogList identify {stars, planets, dso, sky, std::make_shared<PlainFormat>(), sensor};
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    IdentifyCatalogList identify {stars, planets, dso, sky, std::make_shared<PlainFormat>(), sensor, connection};
+
+    // A refresh from the mount's pointing, up to its answer on this thread.
+    void refreshFromTheMount()
+    {
+        identify.refresh();
+        identify.waitForMountReads();
+        QCoreApplication::processEvents();
+    }
 };
 
 TEST_F(IdentifyTest, ObjectsWithinTwentyDegreesNearestFirst)
@@ -115,11 +127,54 @@ TEST_F(IdentifyTest, AnswerToAnOlderRefreshIsDropped)
 TEST_F(IdentifyTest, AnswerAfterTheListIsGoneReachesNothing)
 {
     auto shortLived = std::make_unique<IdentifyCatalogList>(stars, planets, dso, sky, std::make_shared<PlainFormat>(),
-                                                            sensor);
+                                                            sensor, connection);
     shortLived->setUseDeviceOri(true);
     shortLived.reset();
     sensor->answer(U_ASTRO_COORD {0.0, 0.0});  // must not touch the destroyed list
     SUCCEED();
+}
+
+TEST_F(IdentifyTest, MountPointingGivesTheListAndAFailedReadAnError)
+{
+    stars->objects = {northBy("near", 3), northBy("far", 30)};
+    QSignalSpy readError(&identify, &IIdentifyCatalogList::readError);
+
+    // No mount: nothing listed, nothing reported.
+    refreshFromTheMount();
+    EXPECT_TRUE(identify.list().empty());
+    EXPECT_EQ(readError.count(), 0);
+
+    auto mount = std::make_shared<RecordingMount>();
+    connection->setMount(mount);
+    mount->answerReads({}, {});
+    refreshFromTheMount();
+    EXPECT_TRUE(identify.list().empty());
+    EXPECT_EQ(readError.count(), 1);
+
+    // The hand-placed sky reads the observed hour angle/declination as the
+    // position of date and as the azimuth/altitude.
+    mount->answerReads(U_ASTRO_COORD {0.0, 0.0}, {});
+    refreshFromTheMount();
+    EXPECT_EQ(readError.count(), 1);
+    EXPECT_EQ(identify.azAlt(), "az 0 alt 0");
+    EXPECT_EQ(identify.raDec(), "0/0");
+    ASSERT_EQ(identify.list().size(), 1u);
+    EXPECT_EQ(identify.list()[0].a, "near");
+    EXPECT_EQ(identify.getAstroObj(0).name, "near");
+}
+
+TEST_F(IdentifyTest, OnlyTheLatestRefreshFromTheMountIsShown)
+{
+    stars->objects = {northBy("near", 3)};
+    auto mount = std::make_shared<RecordingMount>();
+    mount->answerReads(U_ASTRO_COORD {0.0, 0.0}, {});
+    connection->setMount(mount);
+    QSignalSpy listChanged(&identify, &IIdentifyCatalogList::listChanged);
+    identify.refresh();
+    refreshFromTheMount();
+    EXPECT_EQ(mount->reads(), 2);
+    EXPECT_EQ(listChanged.count(), 3);  // two clears, one list
+    EXPECT_EQ(identify.list().size(), 1u);
 }
 
 }  // namespace

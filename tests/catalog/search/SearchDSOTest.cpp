@@ -3,10 +3,12 @@
 #include <QSignalSpy>
 
 #include "catalog/CatalogTestSupport.h"
+#include "catalog/RecordingMount.h"
 #include "catalog/database/AstroDatabase.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/search/SearchDSO.h"
 #include "common/MemoryKVStore.h"
+#include "mount/connect/WritableMountConnection.h"
 
 using namespace Telk;
 using namespace catalogtest;
@@ -40,7 +42,8 @@ protected:
     std::shared_ptr<SwitchableLanguage> language = std::make_shared<SwitchableLanguage>("en");
     std::shared_ptr<CountingDatabase> db = std::make_shared<CountingDatabase>(
         std::make_shared<AstroDatabase>(language, std::make_shared<AssetFileUtil>(fixtureDb("small.sqlite"))));
-    SearchDSO search {db, clock, std::make_shared<PlainFormat>(), sky, settings};
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    SearchDSO search {db, clock, std::make_shared<PlainFormat>(), sky, connection, settings};
 };
 
 TEST_F(SearchDSOTest, FindsByEachCatalogueNumber)
@@ -136,6 +139,32 @@ TEST_F(SearchDSOTest, NamesFollowTheLanguage)
     search.refresh();
     EXPECT_EQ(search.show().a, "Galaxie d'Andromède");
     EXPECT_EQ(search.show().d, "Andromeda");  // no French constellation names
+}
+
+TEST_F(SearchDSOTest, GoToSendsTheObjectFoundAtItsPlaceOfDate)
+{
+    sky->j2000ToNow = [](U_ASTRO_COORD c) { return U_ASTRO_COORD {c.coord1 + 0.003, c.coord2 + 0.001}; };
+    auto mount = std::make_shared<RecordingMount>();
+
+    // Nothing found, or no mount: nothing is sent.
+    search.startGoTo();
+    search.setDsoType(DeepSkyCatalog_::IdNgc);
+    search.setNumberID(7000);
+    search.startGoTo();
+    connection->setMount(mount);
+    search.setNumberID(9999);
+    search.startGoTo();
+    EXPECT_TRUE(mount->goTos().empty());
+
+    search.setNumberID(7000);
+    search.startGoTo();
+    ASSERT_EQ(mount->goTos().size(), 1u);
+    const MountTarget sent = mount->goTos()[0];
+    EXPECT_EQ(sent.name, "North America Nebula");
+    EXPECT_EQ(sent.coord.type, RDJNow);
+    EXPECT_NEAR(sent.coord.coord.coord1, 314.696021 * kDeg + 0.003, 1e-9);
+    EXPECT_NEAR(sent.coord.coord.coord2, 44.330001 * kDeg + 0.001, 1e-9);
+    EXPECT_EQ(sent.trackingRate, TrackingRate::Sidereal);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ protected:
     std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
     std::shared_ptr<HandPlacedSky> sky = std::make_shared<HandPlacedSky>();
     std::shared_ptr<ITaskProfileJSON> ceCodec =
-        std::make_shared<TaskProfileJSON_CE>(std::make_shared<TaskProfile_CE_Factory>(sky));
+        std::make_shared<TaskProfileJSON_CE>(std::make_shared<TaskProfile_CE_Factory>(sky, nullptr));
     std::shared_ptr<ITaskProfileJSON> teCodec =
-        std::make_shared<TaskProfileJSON_TE>(std::make_shared<TaskProfile_TE_Factory>(sky));
+        std::make_shared<TaskProfileJSON_TE>(std::make_shared<TaskProfile_TE_Factory>(sky, nullptr));
 
     std::unique_ptr<UserObjectList> ceList() { return std::make_unique<UserObjectList>(ceCodec, store, UserObjectMode_::CE); }
     std::unique_ptr<UserObjectList> teList() { return std::make_unique<UserObjectList>(teCodec, store, UserObjectMode_::TE); }
@@ -42,7 +42,7 @@ protected:
 
     static std::unique_ptr<TaskProfile_CE> ce(const char* name, double ra, double dec, bool j2000)
     {
-        auto p = std::make_unique<TaskProfile_CE>(nullptr);
+        auto p = std::make_unique<TaskProfile_CE>(nullptr, nullptr);
         p->set_name(name);
         p->set_ra(ra);
         p->set_dec(dec);
@@ -51,7 +51,7 @@ protected:
     }
     static std::unique_ptr<TaskProfile_TE> te(const char* name, double axis1, double axis2)
     {
-        auto p = std::make_unique<TaskProfile_TE>(nullptr);
+        auto p = std::make_unique<TaskProfile_TE>(nullptr, nullptr);
         p->set_name(name);
         p->set_axis1(axis1);
         p->set_axis2(axis2);
@@ -159,7 +159,7 @@ TEST_F(UserObjectListTest, ReorderingAndDeletingKeepOnlyTheListsOwnObjects)
     for (const char* n : {"A", "B", "C"})
         list->save(te(n, 0, 0).get());
     QList<QObject*> objects = list->list();  // C, B, A
-    TaskProfile_TE stranger(nullptr);
+    TaskProfile_TE stranger(nullptr, nullptr);
     list->setList({objects[2], &stranger, objects[0], objects[2]});
     EXPECT_EQ(names(*list), (QStringList {"A", "C"}));
     EXPECT_EQ(list->list()[0], objects[2]);  // the same object, not a copy

@@ -48,6 +48,19 @@ struct UploadBlock {
         return b;
     }
 
+    UploadBlock& startingAt(std::uint16_t y, std::uint8_t mo, std::uint8_t d, std::uint8_t h, std::uint8_t mi,
+                            std::uint8_t s, std::uint16_t ms = 0)
+    {
+        year = y;
+        month = mo;
+        day = d;
+        hour = h;
+        minute = mi;
+        second = s;
+        millis = ms;
+        return *this;
+    }
+
     // The request as a client sends it.
     std::string request() const { return "TrackTrailPoints," + bytes(); }
 

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Telk.AstroBase
+import Telk.Mirazon
+
+// The header's mount status: what the mount tracks while it really tracks,
+// the idle image otherwise, and a busy indicator while the mount does not
+// answer. The header's button around it takes the click.
+Item {
+    id: root
+
+    readonly property var mount: typeof inj_mountConnection !== "undefined" && inj_mountConnection
+                                 ? inj_mountConnection.mount : null
+    readonly property bool timedOut: typeof inj_converserTimeoutForwarder !== "undefined"
+                                     && !!inj_converserTimeoutForwarder && inj_converserTimeoutForwarder.timedout
+    readonly property string source: {
+        if (!mount || !mount.realTracking)
+            return "qrc:/image/Tracking_icon/idle.png"
+        switch (typeof inj_trackingUI !== "undefined" ? inj_trackingUI.trackingStatus : TrackingStatus.Idle) {
+        case TrackingStatus.Sidereal:
+            return "qrc:/image/Tracking_icon/sidereal.png"
+        case TrackingStatus.Lunar:
+            return "qrc:/image/Tracking_icon/lunar.png"
+        case TrackingStatus.Solar:
+            return "qrc:/image/Tracking_icon/solar.png"
+        case TrackingStatus.PointAndTrack:
+            return "qrc:/image/Tracking_icon/pointAndTrack.png"
+        }
+        return "qrc:/image/Tracking_icon/idle.png"
+    }
+
+    implicitWidth: 32
+    implicitHeight: 32
+
+    Image {
+        objectName: "statusImage"
+        anchors.centerIn: parent
+        width: 28
+        height: 28
+        visible: !root.timedOut
+        source: root.source
+        sourceSize.width: 56
+        sourceSize.height: 56
+        fillMode: Image.PreserveAspectFit
+    }
+
+    BusyIndicator {
+        objectName: "timeoutIndicator"
+        anchors.centerIn: parent
+        width: 32
+        height: 32
+        visible: root.timedOut
+        running: visible
+    }
+}

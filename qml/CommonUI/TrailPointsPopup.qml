@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Telk.AstroBase
+import Telk.Mirazon
+
+// A running trail (a path the mount follows point by point): its name,
+// where the mount points, the progress and the state, over the slew pad.
+// It opens when the mount starts a trail; closing it stops the mount.
+Popup {
+    id: root
+
+    // Start-up hands these over; without a mount the pop-up never opens.
+    readonly property var mount: typeof inj_mountConnection !== "undefined" && inj_mountConnection
+                                 ? inj_mountConnection.mount : null
+    readonly property var status: typeof inj_trailPointsStatus !== "undefined" ? inj_trailPointsStatus : null
+    readonly property var info: mount ? mount.trailPointsTaskInfo : undefined
+    // The last progress the mount reported: { state, donePoints }.
+    property var progress: null
+
+    readonly property int totalPoints: info ? info.totalPoints : 0
+    readonly property int donePoints: progress ? progress.donePoints : 0
+    readonly property bool finished: !!info && info.cmdRet !== undefined && info.cmdRet !== null
+
+    function progressText() {
+        if (totalPoints === 0)
+            return ""
+        return "%1/%2\n(%3%)".arg(donePoints).arg(totalPoints).arg(Math.floor(donePoints * 100 / totalPoints))
+    }
+
+    function stateText() {
+        if (finished)
+            return info.cmdRet_string
+        if (!progress)
+            return "~"
+        switch (progress.state) {
+        case TrailPointsDetailedState.SlewTo:
+            return qsTr("Go To")
+        case TrailPointsDetailedState.Waiting:
+            return qsTr("Waiting")
+        case TrailPointsDetailedState.Tracking:
+            return qsTr("Tracking")
+        }
+        return "~"
+    }
+
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+
+    onOpened: status.incActive()
+    onClosed: {
+        status.decActive()
+        if (mount)
+            mount.abortSlewAsync()
+        progress = null
+    }
+
+    Connections {
+        target: root.mount
+        ignoreUnknownSignals: true
+        function onTrailPointsTaskChanged() {
+            if (root.mount.trailPointsTracking && !root.opened)
+                root.open()
+        }
+        function onTrailPointsProgress(p) {
+            root.progress = { state: p.state, donePoints: p.donePoints }
+        }
+    }
+
+    background: Rectangle {
+        color: inj_nightManager.isNight ? "black" : "#fafafa"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Tracking")
+            font.pixelSize: 22
+            font.bold: true
+        }
+        Label {
+            objectName: "trailName"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: root.info ? root.info.objectName : ""
+            font.pixelSize: 18
+            wrapMode: Text.Wrap
+        }
+        Label {
+            objectName: "flippingWarning"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            visible: !!root.mount && root.mount.mountMode === MountMode.EQ && root.mount.flippingMode !== 0
+            text: qsTr("Warning: manual EQ flipping mode")
+            color: inj_nightManager.isNight ? "red" : "#D32F2F"
+        }
+        Label {
+            objectName: "position1"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: root.status ? root.status.targetPosition1 : ""
+            font.family: "monospace"
+        }
+        Label {
+            objectName: "position2"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: root.status ? root.status.targetPosition2 : ""
+            font.family: "monospace"
+        }
+        Label {
+            objectName: "progress"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: root.progressText()
+            font.pixelSize: 20
+        }
+        Label {
+            objectName: "state"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: root.stateText()
+        }
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            running: root.opened && !root.finished && !!root.progress
+                     && root.progress.state === TrailPointsDetailedState.Tracking
+        }
+        Item { Layout.fillHeight: true }
+        Button {
+            objectName: "closeButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Close")
+            onClicked: root.close()
+        }
+        MainFooter {
+            id: footer
+            objectName: "trailPointsPad"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            parentHeight: root.height
+        }
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../CommonUI"
+import "../Script/AppUI.js" as AppUI
+
+// One of the three alignment-star pick lists (index012 0, 1, 2: first,
+// second and third star; list 0 also lists the polar-alignment stars). The
+// procedure opens it with a title and closes it (with the pages above) when
+// it is done; a pick goes back to the procedure.
+BaseAstroListPage {
+    id: root
+
+    property int index012: 0
+
+    readonly property var calculator: typeof inj_alignStarCalculator !== "undefined" ? inj_alignStarCalculator : null
+    readonly property var listStubs: typeof inj_alignStarListUIStubs !== "undefined" ? inj_alignStarListUIStubs : null
+    readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
+    readonly property bool connected: !!mountConnection && mountConnection.connected
+
+    listModel: !calculator ? [] : index012 === 0 ? calculator.list0 : index012 === 1 ? calculator.list1
+                                                                                     : calculator.list2
+    enabled: connected
+
+    header: Label {
+        objectName: "titleLine"
+        padding: 10
+        text: root.title
+        wrapMode: Text.WordWrap
+        font.pixelSize: 16
+    }
+
+    onSearchTextChanged: {
+        if (calculator)
+            calculator.setSearchText(index012, searchText)
+    }
+
+    onSelectedIndex: function (index) {
+        var rows = root.listModel
+        if (listStubs && index >= 0 && index < rows.length && rows[index].isEnableListItem)
+            listStubs.select(index012, index)
+    }
+
+    StackView.onActivating: {
+        searchText = ""
+        inj_mainUIUtil.showFooter.push(false)
+        inj_mainUIUtil.showCatalogMenu.push(1)
+        if (calculator)
+            calculator.setDisplayed(index012, true)
+    }
+
+    StackView.onDeactivating: {
+        inj_mainUIUtil.showCatalogMenu.pop()
+        inj_mainUIUtil.showFooter.pop()
+        if (calculator)
+            calculator.setDisplayed(index012, false)
+    }
+
+    Connections {
+        target: root.listStubs
+        ignoreUnknownSignals: true
+        function onShouldShow(index012, title) {
+            if (index012 !== root.index012)
+                return
+            root.title = title
+            inj_stackView.ensureShow(root)
+        }
+        function onShouldInclusivePop(index012) {
+            if (index012 === root.index012)
+                inj_stackView.inclusivePop(root)
+        }
+    }
+
+    Connections {
+        target: root.mountConnection
+        ignoreUnknownSignals: true
+        function onMountChanged_q() {
+            if (!root.mountConnection.connected)
+                inj_stackView.inclusivePop(root)
+        }
+    }
+}

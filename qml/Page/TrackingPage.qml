@@ -1,0 +1,185 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Telk.AstroBase
+import Telk.Mirazon
+import "../CommonUI"
+
+// What the mount tracks ("inj_trackingPage"): no tracking, the sidereal,
+// lunar or (with the user's Sun permission) solar rate, or the
+// point-and-track target chosen on an object's page; and the playback of
+// the periodic-error correction stored in the mount.
+Page {
+    id: root
+
+    // Start-up hands these over; a window without them shows nothing here.
+    readonly property var trackingUI: typeof inj_trackingUI !== "undefined" ? inj_trackingUI : null
+    readonly property bool observeSun: typeof inj_catalogSettings !== "undefined" && inj_catalogSettings.enableObserveSun
+    readonly property var mount: typeof inj_mountConnection !== "undefined" && inj_mountConnection
+                                 ? inj_mountConnection.mount : null
+    readonly property bool connected: !!mount
+    readonly property string pointAndTrackTarget: trackingUI ? trackingUI.pointAndTrackTarget : ""
+    readonly property var choices: [
+        { value: TrackingStatus.Idle, text: qsTr("No Tracking") },
+        { value: TrackingStatus.Sidereal, text: qsTr("Sidereal") },
+        { value: TrackingStatus.Lunar, text: qsTr("Lunar") },
+        { value: TrackingStatus.Solar, text: qsTr("Solar") },
+        { value: TrackingStatus.PointAndTrack, text: qsTr("Point and Track") }
+    ]
+
+    function choiceText(choice) {
+        if (choice.value === TrackingStatus.PointAndTrack && pointAndTrackTarget !== "")
+            return choice.text + " - " + pointAndTrackTarget
+        return choice.text
+    }
+
+    // The switch shows the mount's value again: after the mount answered,
+    // or 2 s after the user's toggle at the latest.
+    function restorePlayback() {
+        playbackTimer.stop()
+        playback.checked = !!mount && mount.lastPpecPlayback
+        playback.waiting = false
+    }
+
+    function handleControllerAction(event, key, keyAction, value) {
+        if (keyAction !== HandleController.DOWN)
+            return
+        switch (event) {
+        case HandleControllerListener.UI_LEFT:
+        case HandleControllerListener.UI_UP:
+            focusCycle.move(-1)
+            return
+        case HandleControllerListener.UI_RIGHT:
+        case HandleControllerListener.UI_DOWN:
+            focusCycle.move(1)
+            return
+        case HandleControllerListener.UI_OK:
+            var focused = focusCycle.current
+            if (!focused || !focused.enabled)
+                return
+            if (focused === playback) {
+                playback.toggle()
+                playback.toggled()
+            } else {
+                focused.clicked()
+            }
+            return
+        }
+    }
+
+    StackView.onActivating: restorePlayback()
+    StackView.onDeactivating: focusCycle.clear()
+    onMountChanged: restorePlayback()
+
+    UI_FocusCycle {
+        id: focusCycle
+        elements: {
+            var list = []
+            for (var i = 0; i < rows.count; ++i)
+                list.push(rows.itemAt(i))
+            list.push(playback)
+            return list
+        }
+    }
+
+    Connections {
+        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
+        enabled: root.visible && !inj_mainUIUtil.headerPopupOpened
+        ignoreUnknownSignals: true
+        function onEventChanged(event, key, keyAction, value) {
+            root.handleControllerAction(event, key, keyAction, value)
+        }
+    }
+
+    Connections {
+        target: root.mount
+        ignoreUnknownSignals: true
+        function onLastPpecPlaybackChanged() { root.restorePlayback() }
+    }
+
+    Timer {
+        id: playbackTimer
+        interval: 2000
+        repeat: false
+        onTriggered: root.restorePlayback()
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 0
+
+            ColumnLayout {
+                objectName: "trackingChoices"
+                Layout.fillWidth: true
+                spacing: 0
+                enabled: root.connected
+
+                Repeater {
+                    id: rows
+                    model: root.choices
+
+                    ItemDelegate {
+                        id: choiceRow
+                        required property var modelData
+                        property bool hasBorderColor: false
+                        objectName: "tracking" + modelData.value
+                        Layout.fillWidth: true
+                        // Solar only with the user's permission to point near the Sun.
+                        visible: modelData.value !== TrackingStatus.Solar || root.observeSun
+                        // The point-and-track row only names the target.
+                        enabled: modelData.value !== TrackingStatus.PointAndTrack
+                        text: root.choiceText(modelData)
+                        highlighted: hasBorderColor
+                        onClicked: root.trackingUI.setTrackingStatus(modelData.value)
+
+                        Label {
+                            objectName: "checkMark"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "\u2713"
+                            font.pixelSize: 20
+                            visible: root.connected && !!root.trackingUI
+                                     && root.trackingUI.trackingStatus === choiceRow.modelData.value
+                            color: inj_nightManager.isNight ? "red" : "#00c566"
+                        }
+                    }
+                }
+            }
+
+            UI_Row {
+                rowTopDivider: true
+                paramText: qsTr("PPEC Playback")
+                UI_Switch {
+                    id: playback
+                    objectName: "ppecPlayback"
+                    property bool waiting: false
+                    Layout.rightMargin: 10
+                    enabled: !!root.mount && root.mount.supportsPpec && !waiting
+                    onToggled: {
+                        waiting = true
+                        root.mount.setPpecPlaybackAsync(checked)
+                        playbackTimer.restart()
+                    }
+                }
+            }
+
+            Label {
+                objectName: "playbackNote"
+                Layout.fillWidth: true
+                Layout.margins: 10
+                visible: !!root.mount && root.mount.lastPpecPlayback
+                text: qsTr("Playback requires up to %1 minutes to become stable")
+                      .arg(root.mount ? Math.ceil(root.mount.pePeriodSec / 60) : 0)
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace Telk {
+
+// The object behind the Connect button and the connect pop-up
+// ("inj_iConnectable"): runs one connect or disconnect session at a time and
+// reports its progress as a busy flag and two texts (untranslated English,
+// shown through the translation context "mount").
+class IConnectable : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool busy READ busy NOTIFY statusChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(QString statusDetailText READ statusDetailText NOTIFY statusChanged)
+    Q_PROPERTY(QVariant devicesList READ devicesList NOTIFY devicesListChanged)
+    Q_PROPERTY(QString nextActionText READ nextActionText NOTIFY statusChanged)
+    Q_PROPERTY(bool timeoutIsDisconnect READ getTimeoutIsDisconnect CONSTANT)
+public:
+    using QObject::QObject;
+    ~IConnectable() override = default;
+
+    virtual bool busy() = 0;
+    virtual QString statusText() = 0;
+    virtual QString statusDetailText() = 0;
+    virtual QVariant devicesList() = 0;
+    // "Disconnect" while a mount is connected, else "Connect".
+    virtual QString nextActionText() = 0;
+    // Whether a link that stops answering ends the session.
+    virtual bool getTimeoutIsDisconnect() = 0;
+    virtual void setTimeoutIsDisconnect(bool on) = 0;
+    // Opens a session (the pop-up) and reports whether it ended with a
+    // connected mount; true at once when one is connected already.
+    virtual void startConnectSession(std::function<void(bool)> handler) = 0;
+    Q_INVOKABLE virtual void startSession() = 0;
+    Q_INVOKABLE virtual void startNextAction() = 0;
+    Q_INVOKABLE virtual void selectDevice(int deviceIndex) = 0;
+    // Closes the session: an attempt still running is abandoned.
+    Q_INVOKABLE virtual void cancelSession() = 0;
+
+signals:
+    void statusChanged();
+    void devicesListChanged();
+    void sessionStarted();
+    void sessionDone();
+};
+
+}  // namespace Telk

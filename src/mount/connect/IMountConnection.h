@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "core/CallbackList.h"
+#include "mount/object/IMount.h"
+
+namespace Telk {
+
+class IWMProgrammerPlanner;
+
+// The one place the rest of the application finds the connected mount
+// ("inj_mountConnection"): the mount (null while none is connected) and the
+// Wi-Fi module planner of the link. It relays the mount's position and Go-To
+// changes, so a reader need not follow each new mount object.
+//
+// The mount is replaced on the connecting thread. QML reads the plain
+// pointer on the main thread, where an old mount is also released; readers
+// on other threads take a shared pointer (mountShared), which keeps the
+// mount alive while they use it.
+class IMountConnection : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ connected NOTIFY mountChanged_q)
+    Q_PROPERTY(Telk::IMount* mount READ mount NOTIFY mountChanged_q)
+    Q_PROPERTY(bool hasWifi READ hasWifi NOTIFY wifiChanged_q)
+public:
+    using QObject::QObject;
+    ~IMountConnection() override = default;
+
+    virtual bool connected() { return mount() != nullptr; }
+    virtual IMount* mount() = 0;
+    virtual IWMProgrammerPlanner* wifi() = 0;
+    // The link was lost: the mount and the Wi-Fi planner are dropped.
+    virtual void interruptionDisconnect() = 0;
+
+    virtual std::shared_ptr<IMount> mountShared() = 0;
+    virtual std::shared_ptr<IWMProgrammerPlanner> wifiShared() = 0;
+    // The mount's network address as the link reaches it, kept with the
+    // Wi-Fi planner; empty when there is none.
+    virtual std::string wifiHost() = 0;
+
+    bool hasWifi() { return wifi() != nullptr; }
+
+    // Called when the mount changes, on the thread that changed it.
+    CallbackList<void()> mountChangedListeners;
+
+signals:
+    void mountChanged_q();
+    void wifiChanged_q();
+    void positionChanged();
+    void slewToStateChanged();
+};
+
+}  // namespace Telk

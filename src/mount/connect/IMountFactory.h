@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "link/converse/ITelkConverser.h"
+#include "link/device/ITelkDevice.h"
+#include "link/protocol/MountMode.h"
+#include "mount/object/IMount.h"
+#include "pointing/store/IPerMountData.h"
+
+namespace Telk {
+
+// Builds, for one connection, the whole object stack above the link and the
+// mount on top of it.
+class IMountFactory {
+public:
+    // Publishes the connected axis object and device while the connection
+    // lasts.
+    class ISession {
+    public:
+        virtual ~ISession() = default;
+        virtual void setConnected(bool connected) = 0;
+    };
+
+    struct Made {
+        std::shared_ptr<IMount> mount;
+        std::shared_ptr<ISession> session;
+    };
+
+    virtual ~IMountFactory() = default;
+    // An empty converser means the emulated mount. perMountData is what the
+    // new stack sees of the per-mount data until the connection is adopted.
+    virtual Made make(MountMode_::E mode, std::shared_ptr<ITelkConverser> converser,
+                      std::shared_ptr<ITelkDevice> device, std::shared_ptr<IPerMountData> perMountData) = 0;
+};
+
+}  // namespace Telk

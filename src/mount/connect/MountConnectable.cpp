@@ -1,0 +1,497 @@
+#include "mount/connect/MountConnectable.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "core/MzLog.h"
+#include "link/connect/ConnectionType.h"
+#include "link/protocol/GuidingSpeed.h"
+#include "link/protocol/MountAttributes.h"
+#include "mount/connect/ConnectingPerMountData.h"
+#include "pointing/format/MountIdentity.h"
+
+namespace Telk {
+
+namespace {
+
+const char* const kConnecting = "Connecting";
+const char* const kConnected = "Connected";
+const char* const kCannotConnect = "Cannot Connect";
+const char* const kDisconnecting = "Disconnecting";
+const char* const kDisconnected = "Disconnected";
+const char* const kCannotDetectMode = "Cannot detect mount mode";
+
+// Releases a mount on the main thread: its destructor joins its worker and
+// cancels its tasks, which must not run on a link or worker thread.
+void releaseOnMainThread(std::shared_ptr<IMount> mount)
+{
+    if (!mount)
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return;
+    QMetaObject::invokeMethod(
+        app, [m = std::move(mount)]() mutable { m.reset(); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+MountConnectable::MountConnectable(std::shared_ptr<IConnectableHelper> helper,
+                                   std::shared_ptr<WritableMountConnection> connection,
+                                   std::shared_ptr<ConverserTimeoutForwarder> timeoutForwarder,
+                                   std::shared_ptr<IMountFactory> mountFactory,
+                                   std::shared_ptr<IWifiFactory> wifiFactory,
+                                   std::shared_ptr<MountModePopupStub> modeQuestion,
+                                   std::shared_ptr<IPerMountData> perMountData,
+                                   std::shared_ptr<IConnectionSettings> settings, std::shared_ptr<AppCore> appCore,
+                                   std::shared_ptr<CallbackList<void()>> connectRequest, QObject* parent)
+    : IConnectable(parent),
+      helper_(std::move(helper)),
+      connection_(std::move(connection)),
+      timeoutForwarder_(std::move(timeoutForwarder)),
+      mountFactory_(std::move(mountFactory)),
+      wifiFactory_(std::move(wifiFactory)),
+      modeQuestion_(std::move(modeQuestion)),
+      perMountData_(std::move(perMountData)),
+      settings_(std::move(settings)),
+      appCore_(std::move(appCore)),
+      connectRequest_(std::move(connectRequest)),
+      alive_(std::make_shared<Alive>()),
+      worker_(std::make_unique<JobQueue>())
+{
+    alive_->self = this;
+    const std::weak_ptr<Alive> alive = alive_;
+    // The helpers report from their worker threads; the slot runs here.
+    QObject::connect(helper_.get(), &IConnectableHelper::statusChanged, this, &MountConnectable::helperStatusChanged);
+    QObject::connect(helper_.get(), &IConnectableHelper::devicesListChanged, this,
+                     &IConnectable::devicesListChanged);
+    if (modeQuestion_) {
+        modeHandle_ = modeQuestion_->resultListeners.append([alive](Nullable<MountMode_::E> result) {
+            const auto a = alive.lock();
+            if (!a)
+                return;
+            std::lock_guard<std::recursive_mutex> lock(a->mutex);
+            if (a->self)
+                a->self->mountModePopup_resultSet(result);
+        });
+    }
+    if (connectRequest_) {
+        requestHandle_ = connectRequest_->append([alive] {
+            const auto a = alive.lock();
+            if (!a)
+                return;
+            std::lock_guard<std::recursive_mutex> lock(a->mutex);
+            if (a->self)
+                a->self->startConnect();
+        });
+    }
+    // A link lost under the Wi-Fi page ends the session like a disconnect.
+    interruptionHandle_ = connection_->interruptionListeners.append([alive] {
+        const auto a = alive.lock();
+        if (!a)
+            return;
+        std::lock_guard<std::recursive_mutex> lock(a->mutex);
+        if (a->self)
+            QMetaObject::invokeMethod(a->self, [s = a->self] { s->startDisconnect(); }, Qt::QueuedConnection);
+    });
+}
+
+MountConnectable::~MountConnectable()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(alive_->mutex);
+        alive_->self = nullptr;
+    }
+    if (modeQuestion_)
+        modeQuestion_->resultListeners.remove(modeHandle_);
+    if (connectRequest_)
+        connectRequest_->remove(requestHandle_);
+    connection_->interruptionListeners.remove(interruptionHandle_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++attempt_;  // abandons whatever the worker still does
+    }
+    worker_.reset();
+    QObject::disconnect(timeoutConnection_);
+}
+
+void MountConnectable::drainWorker() { worker_->drain(); }
+
+bool MountConnectable::acceptsModelCode(unsigned char code) { return (code & ~0x02u) != 0x08u; }
+
+int MountConnectable::kindCode(bool emulator, MountMode_::E mode)
+{
+    if (emulator)
+        return mode == MountMode_::EQ ? 6 : 7;
+    return mode == MountMode_::EQ ? 3 : 2;
+}
+
+// ------------------------------------------------------------ state, texts
+
+bool MountConnectable::busy()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return busy_;
+}
+
+QString MountConnectable::statusText()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return statusText_;
+}
+
+QString MountConnectable::statusDetailText()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return statusDetailText_;
+}
+
+QVariant MountConnectable::devicesList() { return helper_->devicesList(); }
+
+QString MountConnectable::nextActionText()
+{
+    return connection_->connected() ? QStringLiteral("Disconnect") : QStringLiteral("Connect");
+}
+
+bool MountConnectable::getTimeoutIsDisconnect()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return timeoutIsDisconnect_;
+}
+
+void MountConnectable::setTimeoutIsDisconnect(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    timeoutIsDisconnect_ = on;
+}
+
+void MountConnectable::setStatus(bool busy, const QString& status, const QString& detail)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        busy_ = busy;
+        statusText_ = status;
+        statusDetailText_ = detail;
+    }
+    emit statusChanged();
+}
+
+void MountConnectable::helperStatusChanged(bool busy, QString status, QString statusDetail)
+{
+    {
+        // Only the search is the helper's to report: after a cancel, and
+        // once a device has arrived, its late reports would overwrite the
+        // session's own state.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ != Phase::Searching)
+            return;
+    }
+    setStatus(busy, status, statusDetail);
+}
+
+bool MountConnectable::isCurrent(unsigned attempt)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return attempt == attempt_ && phase_ == Phase::SettingUp;
+}
+
+void MountConnectable::fail(unsigned attempt, const QString& detail)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (attempt != attempt_ || phase_ != Phase::SettingUp)
+            return;
+        phase_ = Phase::Failed;
+    }
+    setStatus(false, kCannotConnect, detail);
+}
+
+// ----------------------------------------------------------- the session
+
+void MountConnectable::startSession()
+{
+    emit sessionStarted();
+    if (!connection_->connected())
+        startConnect();
+}
+
+void MountConnectable::startNextAction()
+{
+    if (!connection_->connected())
+        startConnect();
+    else
+        startDisconnect();
+}
+
+void MountConnectable::selectDevice(int deviceIndex)
+{
+    if (connection_->connected())
+        return;
+    helper_->selectDevice(deviceIndex);
+}
+
+void MountConnectable::startConnectSession(std::function<void(bool)> handler)
+{
+    if (connection_->connected()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            handler_ = std::move(handler);
+        }
+        invokeThenClear_ConnectSessionHandler(true);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        handler_ = std::move(handler);
+    }
+    startSession();
+}
+
+void MountConnectable::cancelSession()
+{
+    bool wasRunning;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wasRunning = phase_ == Phase::Searching || phase_ == Phase::SettingUp || phase_ == Phase::Failed;
+        if (phase_ != Phase::Connected) {
+            // The attempt is abandoned: what it still produces is let go.
+            ++attempt_;
+            phase_ = Phase::Idle;
+            pending_.reset();
+        }
+    }
+    if (wasRunning)
+        setStatus(false, QString(), QString());
+    endSession(false);
+}
+
+void MountConnectable::invokeThenClear_ConnectSessionHandler(bool value)
+{
+    std::function<void(bool)> handler;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        handler.swap(handler_);
+    }
+    if (handler)
+        handler(value);
+}
+
+void MountConnectable::endSession(bool connected)
+{
+    emit sessionDone();
+    invokeThenClear_ConnectSessionHandler(connected);
+}
+
+// ---------------------------------------------------------------- connect
+
+void MountConnectable::startConnect()
+{
+    unsigned attempt;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // One attempt at a time; a connected mount is disconnected first.
+        if (phase_ == Phase::SettingUp || phase_ == Phase::Connected)
+            return;
+        attempt = ++attempt_;
+        phase_ = Phase::Searching;
+        pending_.reset();
+    }
+    helper_->setDeviceListFilter(&MountConnectable::acceptsModelCode);
+    const std::weak_ptr<Alive> alive = alive_;
+    helper_->setHandler([alive, attempt](DeviceSetupFinishedData setup) {
+        const auto a = alive.lock();
+        if (!a)
+            return;
+        std::lock_guard<std::recursive_mutex> lock(a->mutex);
+        if (a->self)
+            a->self->onDeviceSetupFinished(attempt, std::move(setup));
+    });
+    helper_->startConnect();
+}
+
+// On the helper's thread (for the emulator inside startConnect, on the
+// pages' thread): the work goes to the session's worker.
+void MountConnectable::onDeviceSetupFinished(unsigned attempt, DeviceSetupFinishedData setup)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (attempt != attempt_ || phase_ != Phase::Searching) {
+            MzLog("Connect: a device set up for an abandoned attempt is let go");
+            return;
+        }
+        phase_ = Phase::SettingUp;
+    }
+    worker_->post([this, attempt, setup = std::move(setup)] { bg_helperDeviceSetupFinished(attempt, setup); });
+}
+
+void MountConnectable::bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup)
+{
+    if (!isCurrent(attempt))
+        return;
+    setStatus(true, kConnecting, QString());
+    if (!setup.device || !setup.device->initReadMCVersion(AXIS1).isOk()) {
+        fail(attempt, kCannotDetectMode);
+        return;
+    }
+    const CmdResp<MountAttributes> attributes = setup.device->initReadMountStaticAttr();
+    if (!attributes.isOk()) {
+        fail(attempt, kCannotDetectMode);
+        return;
+    }
+    if (!attributes.value()[ATTR_DUAL_MODE]) {
+        const MountMode_::E mode = (setup.device->mountModelCode() & 0x80) ? MountMode_::AZ : MountMode_::EQ;
+        bg_makeAndConnectMount(attempt, mode, setup);
+        return;
+    }
+    switch (settings_->dualModeChoice()) {
+    case DualModeChoice_::PromptMode: {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (attempt != attempt_)
+                return;
+            pending_ = setup;
+            pendingAttempt_ = attempt;
+        }
+        if (modeQuestion_)
+            emit modeQuestion_->shouldShow();
+        return;
+    }
+    case DualModeChoice_::UseEQ: bg_makeAndConnectMount(attempt, MountMode_::EQ, setup); return;
+    default: bg_makeAndConnectMount(attempt, MountMode_::AZ, setup); return;
+    }
+}
+
+void MountConnectable::mountModePopup_resultSet(const Nullable<MountMode_::E>& result)
+{
+    Nullable<DeviceSetupFinishedData> setup;
+    unsigned attempt;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        setup = pending_;
+        pending_.reset();
+        attempt = pendingAttempt_;
+    }
+    if (!setup.hasValue())
+        return;  // no question open, or the session was cancelled
+    if (!result.hasValue()) {
+        // Dismissed: the set-up (converser and device) is released here.
+        fail(attempt, QString());
+        return;
+    }
+    const MountMode_::E mode = result.value();
+    worker_->post([this, attempt, mode, s = setup.value()] { bg_makeAndConnectMount(attempt, mode, s); });
+}
+
+void MountConnectable::resetSettingsForNewMount()
+{
+    const double backlash = appCore_->backlashAxisDefault();
+    appCore_->setBacklashAxis1(backlash);
+    appCore_->setBacklashAxis2(backlash);
+    appCore_->setAutoguiderRate1(GuidingSpeed_::X5);
+    appCore_->setAutoguiderRate2(GuidingSpeed_::X5);
+    appCore_->setPScopeLight(0.0);
+}
+
+void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mode,
+                                              const DeviceSetupFinishedData& setup)
+{
+    if (!isCurrent(attempt))
+        return;
+    const bool emulator = settings_->type() == ConnectionType_::Emulator;
+    MountIdentity identity;
+    identity.mcVersion = MountIdentity::mcVersionBytes(setup.device->mcVersion(AXIS1));
+    identity.mountMode = mode;
+    identity.kindCode = kindCode(emulator, mode);
+    auto view =
+        std::make_shared<ConnectingPerMountData>(perMountData_, perMountData_->matchMountIdentity(identity));
+
+    IMountFactory::Made made;
+    try {
+        made = mountFactory_->make(mode, setup.converser, setup.device, view);
+    } catch (const std::exception& e) {
+        MzLog("Connect: the mount could not be built: %s", e.what());
+        fail(attempt, QString::fromStdString(CmdRetTypeString(CmdRetType_::Other)));
+        return;
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        made.mount->moveToThread(app->thread());
+
+    std::shared_ptr<IWMProgrammerPlanner> planner;
+    if (setup.transportConverser && !setup.wifiModuleAddress.empty() && wifiFactory_)
+        planner = wifiFactory_->make(setup.transportConverser, std::string(setup.wifiModuleAddress));
+
+    CmdRet r = CmdRetType_::Other;
+    try {
+        r = made.mount->connect();
+    } catch (const std::exception& e) {
+        MzLog("Connect: the mount's first exchange failed: %s", e.what());
+    }
+    if (!r.ok() || !isCurrent(attempt)) {
+        releaseOnMainThread(std::move(made.mount));
+        if (r.ok())
+            MzLog("Connect: a mount connected for an abandoned attempt is let go");
+        else
+            fail(attempt, QString::fromStdString(CmdRetTypeString(r.type)));
+        return;
+    }
+
+    // Only now the new mount takes over the stored per-mount data; for
+    // another mount than last time, the settings made for that one go back
+    // to their starting values.
+    if (!view->adopt(identity))
+        resetSettingsForNewMount();
+
+    bool disconnectOnTimeout;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        session_ = made.session;
+        phase_ = Phase::Connected;
+        disconnectOnTimeout = timeoutIsDisconnect_;
+    }
+    connection_->setMount(made.mount);
+    connection_->setWifi(planner, setup.wifiModuleAddress);
+    timeoutForwarder_->set(setup.converserTimeout);
+    if (made.session)
+        made.session->setConnected(true);
+    setStatus(false, kConnected, QString());
+    endSession(true);
+    if (disconnectOnTimeout && setup.transportConverser) {
+        // Queued: the disconnect runs on the pages' thread, not on the
+        // thread that was conversing when the link went silent.
+        const QMetaObject::Connection c =
+            QObject::connect(setup.transportConverser.get(), &IConverser::converseTimeout, this,
+                             &MountConnectable::startDisconnect, Qt::QueuedConnection);
+        std::lock_guard<std::mutex> lock(mutex_);
+        timeoutConnection_ = c;
+    }
+    MzLog("Connected to the mount (%s)", mode == MountMode_::EQ ? "EQ" : "AZ");
+}
+
+// ------------------------------------------------------------- disconnect
+
+void MountConnectable::startDisconnect()
+{
+    std::shared_ptr<IMountFactory::ISession> session;
+    QMetaObject::Connection timeout;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ != Phase::Connected && !connection_->connected())
+            return;  // already disconnected (a late time-out)
+        phase_ = Phase::Idle;
+        ++attempt_;
+        session.swap(session_);
+        std::swap(timeout, timeoutConnection_);
+    }
+    QObject::disconnect(timeout);
+    setStatus(true, kDisconnecting, QString());
+    connection_->setMount(nullptr);
+    connection_->setWifi(nullptr, std::string());
+    timeoutForwarder_->set(nullptr);
+    if (session)
+        session->setConnected(false);
+    session.reset();
+    setStatus(false, kDisconnected, QString());
+    endSession(false);
+}
+
+}  // namespace Telk

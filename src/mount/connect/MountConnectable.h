@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QMetaObject>
+#include <memory>
+#include <mutex>
+
+#include "astro/AppCore.h"
+#include "core/CallbackList.h"
+#include "core/Nullable.h"
+#include "link/connect/DeviceSetupFinishedData.h"
+#include "link/connect/IConnectableHelper.h"
+#include "link/connect/IConnectionSettings.h"
+#include "link/converse/ConverserTimeoutForwarder.h"
+#include "mount/JobQueue.h"
+#include "mount/ui/MountModePopupStub.h"
+#include "mount/connect/IConnectable.h"
+#include "mount/connect/IMountFactory.h"
+#include "mount/connect/IWifiFactory.h"
+#include "mount/connect/WritableMountConnection.h"
+#include "pointing/store/IPerMountData.h"
+
+namespace Telk {
+
+// The connect session: has the helper of the chosen link find and set up a
+// device, settles equatorial or altazimuth mode (asking the user when the
+// mount can do both), builds the mount's stack, connects it and publishes
+// it in the mount connection; and tears it down again on Disconnect.
+//
+// The work with the mount runs on a worker of its own, never on the pages'
+// thread, so a slow link or the park question never freezes the window.
+// An attempt belongs to the session that started it: once the session is
+// cancelled, a device the helper still finds is let go and a mount still
+// connecting is dropped instead of published. The stored data of the
+// previous mount is replaced only after the new one connected.
+class MountConnectable : public IConnectable {
+    Q_OBJECT
+public:
+    // Built once by the mount connection factory; lives for the whole run.
+    // connectRequest, when given, starts a connect each time it is called.
+    MountConnectable(std::shared_ptr<IConnectableHelper> helper, std::shared_ptr<WritableMountConnection> connection,
+                     std::shared_ptr<ConverserTimeoutForwarder> timeoutForwarder,
+                     std::shared_ptr<IMountFactory> mountFactory, std::shared_ptr<IWifiFactory> wifiFactory,
+                     std::shared_ptr<MountModePopupStub> modeQuestion, std::shared_ptr<IPerMountData> perMountData,
+                     std::shared_ptr<IConnectionSettings> settings, std::shared_ptr<AppCore> appCore,
+                     std::shared_ptr<CallbackList<void()>> connectRequest = nullptr, QObject* parent = nullptr);
+    ~MountConnectable() override;
+
+    bool busy() override;
+    QString statusText() override;
+    QString statusDetailText() override;
+    QVariant devicesList() override;
+    QString nextActionText() override;
+    bool getTimeoutIsDisconnect() override;
+    void setTimeoutIsDisconnect(bool on) override;
+    void startConnectSession(std::function<void(bool)> handler) override;
+    void startSession() override;
+    void startNextAction() override;
+    void selectDevice(int deviceIndex) override;
+    void cancelSession() override;
+
+    // Returns once the connect work handed over so far is done (tests).
+    void drainWorker();
+
+    // The device-list filter given to the helpers: every model code but
+    // 0x08 and 0x0A (compared with bit 1 cleared).
+    static bool acceptsModelCode(unsigned char code);
+    // The kind code of the mount identity: an emulated mount 6 (EQ) or 7
+    // (AZ), a real one 3 (EQ) or 2 (AZ).
+    static int kindCode(bool emulator, MountMode_::E mode);
+
+public slots:
+    void helperStatusChanged(bool busy, QString status, QString statusDetail);
+
+private:
+    enum class Phase {
+        Idle,        // nothing running; disconnected or after a cancel
+        Searching,   // the helper looks for a device
+        SettingUp,   // a device arrived: mode, the mode question, build, connect
+        Connected,
+        Failed,      // "Cannot Connect" shown; the session stays open
+    };
+
+    void startConnect();
+    void startDisconnect();
+    void endSession(bool connected);
+    void invokeThenClear_ConnectSessionHandler(bool value);
+    void setStatus(bool busy, const QString& status, const QString& detail);
+    // True while the attempt is the current one and was not abandoned.
+    bool isCurrent(unsigned attempt);
+    void fail(unsigned attempt, const QString& detail);
+
+    void onDeviceSetupFinished(unsigned attempt, DeviceSetupFinishedData setup);
+    void bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup);
+    void mountModePopup_resultSet(const Nullable<MountMode_::E>& result);
+    void bg_makeAndConnectMount(unsigned attempt, MountMode_::E mode, const DeviceSetupFinishedData& setup);
+    void resetSettingsForNewMount();
+
+    std::shared_ptr<IConnectableHelper> helper_;
+    std::shared_ptr<WritableMountConnection> connection_;
+    std::shared_ptr<ConverserTimeoutForwarder> timeoutForwarder_;
+    std::shared_ptr<IMountFactory> mountFactory_;
+    std::shared_ptr<IWifiFactory> wifiFactory_;
+    std::shared_ptr<MountModePopupStub> modeQuestion_;
+    std::shared_ptr<IPerMountData> perMountData_;
+    std::shared_ptr<IConnectionSettings> settings_;
+    std::shared_ptr<AppCore> appCore_;
+    std::shared_ptr<CallbackList<void()>> connectRequest_;
+
+    // The helper's and the question's callbacks reach this object through
+    // it; cleared first by the destructor.
+    // Recursive: a callback may start a connect that calls back at once.
+    struct Alive {
+        std::recursive_mutex mutex;
+        MountConnectable* self = nullptr;
+    };
+    std::shared_ptr<Alive> alive_;
+    CallbackList<void(Nullable<MountMode_::E>)>::Handle modeHandle_ = 0;
+    CallbackList<void()>::Handle requestHandle_ = 0;
+    CallbackList<void()>::Handle interruptionHandle_ = 0;
+
+    std::mutex mutex_;  // guards everything below
+    Phase phase_ = Phase::Idle;
+    unsigned attempt_ = 0;
+    bool busy_ = false;
+    QString statusText_;
+    QString statusDetailText_;
+    bool timeoutIsDisconnect_ = false;
+    Nullable<DeviceSetupFinishedData> pending_;
+    unsigned pendingAttempt_ = 0;
+    std::shared_ptr<IMountFactory::ISession> session_;
+    std::function<void(bool)> handler_;
+    QMetaObject::Connection timeoutConnection_;
+
+    // Last: destroyed first, so connect work ends before the rest goes.
+    std::unique_ptr<JobQueue> worker_;
+};
+
+}  // namespace Telk

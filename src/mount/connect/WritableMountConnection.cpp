@@ -1,0 +1,128 @@
+#include "mount/connect/WritableMountConnection.h"
+
+#include <QThread>
+
+namespace Telk {
+
+WritableMountConnection::WritableMountConnection(QObject* parent)
+    : IMountConnection(parent), guard_(std::make_shared<Guard>())
+{
+    guard_->self = this;
+}
+
+WritableMountConnection::~WritableMountConnection()
+{
+    {
+        std::lock_guard<std::mutex> lock(guard_->mutex);
+        guard_->self = nullptr;
+    }
+    std::shared_ptr<IMount> old;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        old.swap(mount_);
+        if (old)
+            old->slewToStateListeners.remove(slewToStateHandle_);
+    }
+}
+
+IMount* WritableMountConnection::mount()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mount_.get();
+}
+
+std::shared_ptr<IMount> WritableMountConnection::mountShared()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return mount_;
+}
+
+IWMProgrammerPlanner* WritableMountConnection::wifi()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wifi_.get();
+}
+
+std::shared_ptr<IWMProgrammerPlanner> WritableMountConnection::wifiShared()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wifi_;
+}
+
+std::string WritableMountConnection::wifiHost()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return wifiString_;
+}
+
+void WritableMountConnection::setMount(const std::shared_ptr<IMount>& m)
+{
+    std::shared_ptr<IMount> old;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (m == mount_)
+            return;
+        old = mount_;
+        if (old)
+            old->slewToStateListeners.remove(slewToStateHandle_);
+        mount_ = m;
+        if (m) {
+            // A Qt connection: removed when either object goes.
+            QObject::connect(m.get(), &IMount::positionChanged, this, &IMountConnection::positionChanged);
+            const std::weak_ptr<Guard> guard = guard_;
+            slewToStateHandle_ = m->slewToStateListeners.append([guard] {
+                const std::shared_ptr<Guard> g = guard.lock();
+                if (!g)
+                    return;
+                std::lock_guard<std::mutex> lock(g->mutex);
+                if (g->self)
+                    emit g->self->slewToStateChanged();
+            });
+        }
+    }
+    if (old)
+        QObject::disconnect(old.get(), nullptr, this, nullptr);
+    mountChangedListeners();
+    emit mountChanged_q();
+    releaseOnOwnThread(std::move(old));
+}
+
+void WritableMountConnection::releaseOnOwnThread(std::shared_ptr<IMount> old)
+{
+    if (!old || QThread::currentThread() == thread())
+        return;
+    // The mount's destructor cancels its tasks and joins its worker; that
+    // must not happen on a thread the mount itself runs (a converser's or a
+    // task's), so the last reference goes to the main thread.
+    QMetaObject::invokeMethod(
+        this, [m = std::move(old)]() mutable { m.reset(); }, Qt::QueuedConnection);
+}
+
+void WritableMountConnection::setWifi(const std::shared_ptr<IWMProgrammerPlanner>& planner, const std::string& text)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (planner == wifi_)
+            return;
+        wifi_ = planner;
+        wifiString_ = text;
+    }
+    emit wifiChanged_q();
+}
+
+void WritableMountConnection::interruptionDisconnect()
+{
+    setMount(nullptr);
+    bool hadWifi;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hadWifi = wifi_ != nullptr;
+        wifi_.reset();
+        wifiString_.clear();
+    }
+    if (hadWifi)
+        emit wifiChanged_q();
+    interruptionListeners();
+}
+
+}  // namespace Telk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "mount/connect/IMountConnection.h"
+
+namespace Telk {
+
+// The mount connection holder. Only the connect session writes it.
+class WritableMountConnection : public IMountConnection {
+    Q_OBJECT
+public:
+    explicit WritableMountConnection(QObject* parent = nullptr);
+    ~WritableMountConnection() override;
+
+    IMount* mount() override;
+    IWMProgrammerPlanner* wifi() override;
+    // Drops the mount and the planner, and tells the connect session, which
+    // ends its session the same way as a disconnect.
+    void interruptionDisconnect() override;
+    std::shared_ptr<IMount> mountShared() override;
+    std::shared_ptr<IWMProgrammerPlanner> wifiShared() override;
+
+    // The same mount again changes nothing. The mount given up is released
+    // on the holder's own (the main) thread, never on a link or task thread.
+    void setMount(const std::shared_ptr<IMount>& mount);
+    // The same planner again changes nothing, not even the text.
+    void setWifi(const std::shared_ptr<IWMProgrammerPlanner>& planner, const std::string& text);
+    std::string wifiHost() override;
+
+    // Called by interruptionDisconnect after the holder was emptied.
+    CallbackList<void()> interruptionListeners;
+
+private:
+    // Releases the pointer here when this is the holder's thread, else
+    // hands it to that thread's event loop.
+    void releaseOnOwnThread(std::shared_ptr<IMount> old);
+
+    // Shared with the callback added to each mount, so that a mount that
+    // outlives the holder finds it gone.
+    struct Guard {
+        std::mutex mutex;
+        WritableMountConnection* self = nullptr;
+    };
+    std::shared_ptr<Guard> guard_;
+
+    std::mutex mutex_;
+    std::shared_ptr<IMount> mount_;
+    CallbackList<void()>::Handle slewToStateHandle_ = 0;
+    std::shared_ptr<IWMProgrammerPlanner> wifi_;
+    std::string wifiString_;
+};
+
+}  // namespace Telk

@@ -1,0 +1,237 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <cstdint>
+#include <string>
+
+#include "astro/AstroCoord.h"
+#include "core/CallbackList.h"
+#include "core/Nullable.h"
+#include "core/U_ASTRO_COORD.h"
+#include "link/protocol/AXISID.h"
+#include "link/protocol/CmdResp.h"
+#include "link/protocol/CmdRet.h"
+#include "link/protocol/GuidingSpeed.h"
+#include "link/protocol/MountMode.h"
+#include "mount/SlewToProhibition.h"
+#include "mount/object/OneShotCallbackList.h"
+#include "mount/object/SideOfPier.h"
+#include "mount/tasks/MountTarget.h"
+#include "mount/tasks/TrackingRate.h"
+#include "mount/trail/TrailPointsParam.h"
+#include "mount/trail/TrailPointsProgress.h"
+#include "mount/trail/TrailPointsTaskInfo.h"
+#include "pointing/model/FlippingMode.h"
+
+namespace Telk {
+
+class IAlignment;
+
+// The connected mount as the rest of the application sees it: its state,
+// position reads and every user operation. Operations whose names end in
+// "Async" return at once; long motions run as mount tasks, short commands on
+// the mount's own worker. Signals are emitted on the thread that caused the
+// change (task threads, the worker), so QML receives them queued.
+class IMount : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Telk::MountMode_::E mountMode READ mountMode CONSTANT)
+    Q_PROPERTY(bool realTracking READ realTracking NOTIFY realTrackingChanged)
+    Q_PROPERTY(double speedFineAdjustmentPrecision READ speedFineAdjustmentPrecision CONSTANT)
+    Q_PROPERTY(bool supportsAutoHome READ supportsAutoHome CONSTANT)
+    Q_PROPERTY(bool duringAutoHome READ duringAutoHome NOTIFY duringAutoHomeChanged)
+    Q_PROPERTY(bool supportsPpec READ supportsPpec CONSTANT)
+    Q_PROPERTY(bool lastPpecTraining READ lastPpecTraining NOTIFY lastPpecTrainingChanged)
+    Q_PROPERTY(bool lastPpecPlayback READ lastPpecPlayback NOTIFY lastPpecPlaybackChanged)
+    Q_PROPERTY(double pePeriodSec READ pePeriodSec CONSTANT)
+    Q_PROPERTY(bool parked READ parked NOTIFY parkChanged)
+    Q_PROPERTY(Telk::FlippingMode_::E flippingMode READ flippingMode WRITE setFlippingMode NOTIFY flippingModeChanged)
+    Q_PROPERTY(bool canTrackTrailPoints READ canTrackTrailPoints CONSTANT)
+    Q_PROPERTY(bool trailPointsTracking READ trailPointsTracking NOTIFY trailPointsTaskChanged)
+    Q_PROPERTY(QVariant trailPointsTaskInfo READ trailPointsTaskInfo_q NOTIFY trailPointsTaskChanged)
+    // For the pages: the user's tracking switch and whether a Go-To runs.
+    Q_PROPERTY(bool trackingEnabled READ trackingEnabled WRITE setTrackingEnabled NOTIFY trackingChanged_q)
+    Q_PROPERTY(bool slewingTo READ slewingTo NOTIFY slewToStateChanged_q)
+
+public:
+    using QObject::QObject;
+    ~IMount() override = default;
+
+    virtual std::shared_ptr<IAlignment> alignment() = 0;
+    // The first exchange with a newly linked mount; blocks on the link.
+    virtual CmdRet connect() = 0;
+    virtual MountMode_::E mountMode() = 0;
+    virtual int mcVersion(AXISID axis) = 0;
+
+    // Positions as last read (radians): the axes, the observed hour angle
+    // and declination they point at, and its right ascension of date.
+    virtual U_ASTRO_COORD lastMountAxis() = 0;
+    virtual U_ASTRO_COORD lastHDObsv() = 0;
+    virtual U_ASTRO_COORD lastRDJNow() = 0;
+    // The same after reading the axes from the mount; block on the link.
+    virtual CmdResp<U_ASTRO_COORD> readMountAxis() = 0;
+    virtual CmdResp<U_ASTRO_COORD> readHDObsv() = 0;
+    virtual CmdResp<U_ASTRO_COORD> readRDJNow() = 0;
+
+    // The user's wish to have the positions read twice a second (they are
+    // read during every Go-To anyway).
+    virtual bool periodicPositionRead() = 0;
+    Q_INVOKABLE virtual void setPeriodicPositionRead(bool on) = 0;
+
+    // Tell the controller where its axes are; block on the link. A position
+    // that is not a number is refused with Other and sends nothing.
+    virtual CmdRet writeMountAxis(const U_ASTRO_COORD& axes) = 0;
+    virtual CmdRet writeMountAxis(AXISID axis, double position) = 0;
+    virtual CmdRet writeHDObsv(const U_ASTRO_COORD& hdObsv) = 0;
+
+    // A sync sample: the mount points at `coord`; blocks on the link.
+    virtual CmdRet syncTo(const AstroCoord& coord, const std::string& name) = 0;
+
+    // Tracking.
+    virtual bool realTracking() = 0;
+    virtual bool trackingEnabled() = 0;
+    Q_INVOKABLE virtual void setTrackingEnabled(bool on) = 0;
+    virtual Nullable<TrackingRate> trackingRate() = 0;
+    virtual void setTrackingRate(TrackingRate rate) = 0;
+    virtual bool pointAndTrackAvailable() = 0;
+    virtual Nullable<MountTarget> pointAndTrackTarget() = 0;
+    virtual void setPointAndTrackTarget(const MountTarget& target) = 0;
+
+    // Motion.
+    Q_INVOKABLE virtual void abortSlewAsync() = 0;
+    virtual void stopAxisAsync(AXISID axis) = 0;
+    // A signed speed (rad/s) added to the axis's tracking; 0 stops it. A
+    // speed that is not a number is refused.
+    virtual void slewAxisAsync(AXISID axis, double speedRadPerSec) = 0;
+    // The same, the speed taken as it is.
+    virtual void moveAxis(AXISID axis, double speedRadPerSec) = 0;
+    virtual int manualSlewDirection(AXISID axis) = 0;
+    virtual bool lastSlewDirectionPositive(AXISID axis) = 0;
+    virtual Nullable<MountTarget> slewToTarget() = 0;
+    virtual Nullable<double> slewToRemainingAngle() = 0;
+    // Starts a Go-To; false when the target is refused (see slewToProhibition).
+    virtual bool slewToAsync(const MountTarget& target) = 0;
+    // Why a Go-To to the target would be refused now, empty when it would
+    // start: outside the altitude range, or near the Sun without the user's
+    // permission. A target that is not a number counts as out of range.
+    virtual Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget& target) = 0;
+    virtual bool slewingTo() = 0;
+
+    // One-shot and small commands.
+    Q_INVOKABLE virtual void setShutterOpenAsync(bool open) = 0;
+    Q_INVOKABLE virtual bool hasDualEncoders() = 0;
+    Q_INVOKABLE virtual bool lastEnableDualEncoders() = 0;
+    Q_INVOKABLE virtual void setEnableDualEncodersAsync(bool on) = 0;
+    Q_INVOKABLE virtual bool hasPolarScopeLED() = 0;
+    // From the pages: sends the speed and, once the mount took it, keeps it
+    // as the axis's guiding speed.
+    Q_INVOKABLE virtual void setGuidingSpeed(bool isAxis1, Telk::GuidingSpeed_::E value) = 0;
+    // The table speed nearest to `radPerSec`; false when the mount refused it.
+    virtual bool setGuidingSpeed(AXISID axis, double radPerSec) = 0;
+    virtual double getGuidingSpeed(AXISID axis) = 0;
+    Q_INVOKABLE virtual void setPolarLEDBrightness(double value) = 0;
+    virtual double speedFineAdjustmentPrecision() = 0;
+
+    // Auto-home.
+    virtual bool supportsAutoHome() = 0;
+    virtual bool duringAutoHome() = 0;
+    Q_INVOKABLE virtual void autoHomeAsync(double decOffsetRad) = 0;
+
+    // Periodic-error correction in the controller.
+    virtual bool supportsPpec() = 0;
+    virtual bool lastPpecTraining() = 0;
+    Q_INVOKABLE virtual void updatePpecTrainingAsync() = 0;
+    Q_INVOKABLE virtual void setPpecTrainingAsync(bool on) = 0;
+    virtual bool lastPpecPlayback() = 0;
+    Q_INVOKABLE virtual void updatePpecPlaybackAsync() = 0;
+    Q_INVOKABLE virtual void setPpecPlaybackAsync(bool on) = 0;
+    virtual double pePeriodSec() = 0;
+
+    // Park and the saved park ("hibernate") position.
+    virtual bool parked() = 0;
+    Q_INVOKABLE virtual void setParkPositionAsync() = 0;
+    virtual void parkAsync() = 0;
+    Q_INVOKABLE virtual void parkAsync(bool atHome) = 0;
+    Q_INVOKABLE virtual void unparkAsync() = 0;
+    virtual CmdRet unpark() = 0;
+
+    virtual FlippingMode_::E flippingMode() = 0;
+    virtual void setFlippingMode(FlippingMode_::E mode) = 0;
+
+    // Guiding.
+    virtual void pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) = 0;
+    virtual bool duringPulseGuide() = 0;
+
+    // Trail points.
+    virtual bool canTrackTrailPoints() = 0;
+    virtual void setTestRunCountDown_Microsec(Nullable<std::uint32_t> delay) = 0;
+    // False when the trail is refused (it cannot be followed, or a point
+    // lies near the Sun without the user's permission).
+    virtual bool trackTrailPointsAsync(TrailPointsParam&& param) = 0;
+    virtual CmdResp<U_ASTRO_COORD> addTrailPointsOffset(const U_ASTRO_COORD& offset) = 0;
+    virtual bool trailPointsTracking() = 0;
+    virtual Nullable<TrailPointsTaskInfo> trailPointsTaskInfo() = 0;
+    virtual CmdResp<std::int64_t> getMountClock() = 0;
+    virtual CmdRet setMountClock() = 0;
+
+    // Side of pier (equatorial mounts); the reads block on the link.
+    virtual SideOfPier destinationSideOfPier(const U_ASTRO_COORD& rdJNow) = 0;
+    virtual CmdResp<SideOfPier> sideOfPier() = 0;
+    virtual CmdRet setSideOfPier(SideOfPier side) = 0;
+
+    // Camera auto-alignment.
+    virtual void autoAlignAsync(unsigned count) = 0;
+    virtual bool duringAutoAlign() = 0;
+
+    // The pages' forms of the two above (axis 0 or 1; another is ignored).
+    Q_INVOKABLE void slewAxisAsync_q(int axis, double speedRadPerSec)
+    {
+        if (axis == AXIS1 || axis == AXIS2)
+            slewAxisAsync(static_cast<AXISID>(axis), speedRadPerSec);
+    }
+    Q_INVOKABLE void stopAxisAsync_q(int axis)
+    {
+        if (axis == AXIS1 || axis == AXIS2)
+            stopAxisAsync(static_cast<AXISID>(axis));
+    }
+
+    // The pages' form of lastMountAxis: [axis 1, axis 2] in degrees.
+    Q_INVOKABLE QVariantList lastMountAxisDeg_q()
+    {
+        const U_ASTRO_COORD a = lastMountAxis();
+        constexpr double kDegPerRad = 57.29577951308232;
+        return {a.coord1 * kDegPerRad, a.coord2 * kDegPerRad};
+    }
+
+    QVariant trailPointsTaskInfo_q()
+    {
+        const Nullable<TrailPointsTaskInfo> info = trailPointsTaskInfo();
+        return info ? QVariant::fromValue(info.value()) : QVariant();
+    }
+
+    // After every application of the tracking settings.
+    CallbackList<void()> trackingListeners;
+    // After a manual slew set a direction, and after a successful Go-To.
+    CallbackList<void()> slewDirectionListeners;
+    // When a Go-To starts, moves on and ends.
+    CallbackList<void()> slewToStateListeners;
+    // Once when a Go-To ends, with its result; each callback then removed.
+    OneShotCallbackList<void(CmdRet)> slewToDoneListeners;
+
+signals:
+    void realTrackingChanged();
+    void duringAutoHomeChanged();
+    void lastPpecTrainingChanged();
+    void lastPpecPlaybackChanged();
+    void parkChanged();
+    void flippingModeChanged();
+    void trailPointsTaskChanged();
+    void positionChanged();
+    void alignmentChanged_q();
+    void trailPointsProgress(Telk::TrailPointsProgress progress);
+    void duringAutoAlignChanged();
+    void trackingChanged_q();
+    void slewToStateChanged_q();
+};
+
+}  // namespace Telk

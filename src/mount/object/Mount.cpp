@@ -1,0 +1,317 @@
+#include "mount/object/Mount.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/MzLog.h"
+#include "mount/object/MountSelf.h"
+#include "mount/tasks/MountTaskTag.h"
+#include "pointing/model/AlignSamplePair.h"
+
+namespace Telk {
+
+namespace {
+constexpr double kHalfPi = 1.5707963267948966;
+}  // namespace
+
+Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
+             std::shared_ptr<IMountAxis> axis, std::shared_ptr<MountAxisTimeContainer> positions,
+             std::shared_ptr<IAlignment> alignment, std::shared_ptr<IMountTaskManager> taskManager,
+             std::shared_ptr<IMountTaskFactory> taskFactory, std::shared_ptr<IMountTask> periodicReadTask,
+             std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<AltRange> altRange,
+             std::shared_ptr<SlewToSettings> slewToSettings,
+             std::shared_ptr<SlewToTargetMAContainer> slewToTargetMA, std::shared_ptr<ITelkMCommand> command,
+             std::shared_ptr<AppCore> appCore, std::shared_ptr<IPerMountData> perMountData,
+             std::shared_ptr<IShortMessageSink> messages, std::shared_ptr<IParkDataOption> parkDataOption,
+             std::shared_ptr<IPAE> pae, std::shared_ptr<IClock> clock, std::shared_ptr<ILocation> location,
+             std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard)
+    : mountMode_(mountMode),
+      converser_(std::move(converser)),
+      device_(std::move(device)),
+      axis_(std::move(axis)),
+      positions_(std::move(positions)),
+      alignment_(std::move(alignment)),
+      taskManager_(std::move(taskManager)),
+      taskFactory_(std::move(taskFactory)),
+      periodicReadTask_(std::move(periodicReadTask)),
+      astroCalc_(std::move(astroCalc)),
+      altRange_(std::move(altRange)),
+      slewToSettings_(std::move(slewToSettings)),
+      slewToTargetMA_(std::move(slewToTargetMA)),
+      command_(std::move(command)),
+      appCore_(std::move(appCore)),
+      perMountData_(std::move(perMountData)),
+      messages_(std::move(messages)),
+      parkDataOption_(std::move(parkDataOption)),
+      pae_(std::move(pae)),
+      clock_(std::move(clock)),
+      location_(std::move(location)),
+      syncManager_(std::move(syncManager)),
+      sunGuard_(std::move(sunGuard)),
+      positionsSub_(&positions_->changed),
+      slewToTargetSub_(&slewToTargetMA_->changed),
+      tasksSub_(&taskManager_->tasksChanged),
+      alignmentSub_(alignment_ ? &alignment_->flippingModeChanged : nullptr),
+      ppecTrainingSub_(command_ ? &command_->ppecTrainingChanged : nullptr),
+      ppecPlaybackSub_(command_ ? &command_->ppecPlaybackChanged : nullptr),
+      self_(std::make_shared<Self>()),
+      runner_(std::make_unique<JobQueue>())
+{
+    if (!device_ || !axis_ || !taskManager_ || !taskFactory_ || !astroCalc_ || !altRange_ || !slewToSettings_
+        || !appCore_ || !perMountData_ || !pae_ || !clock_ || !location_ || !sunGuard_)
+        throw std::invalid_argument("Mount: a required collaborator is missing");
+    self_->mount = this;
+    const std::weak_ptr<Self> weak = self_;
+
+    positionsSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.positionChanged(); }); });
+    positionsSub_.add([weak] {
+        withMount(weak, [](Mount& m) {
+            bool going;
+            {
+                std::lock_guard<std::mutex> lock(m.mutex_);
+                going = m.slewToTarget_.hasValue();
+            }
+            if (going)
+                m.slewToStateListeners();
+        });
+    });
+    slewToTargetSub_.add([weak] { withMount(weak, [](Mount& m) { m.slewToStateListeners(); }); });
+    tasksSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.realTrackingChanged(); }); });
+    alignmentSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.flippingModeChanged(); }); });
+    ppecTrainingSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecTrainingChanged(); }); });
+    ppecPlaybackSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecPlaybackChanged(); }); });
+}
+
+Mount::~Mount()
+{
+    // No callback may start using the mount from here on; wait for those
+    // running on other threads.
+    {
+        std::unique_lock<std::mutex> lock(self_->mutex);
+        self_->mount = nullptr;
+        const std::thread::id me = std::this_thread::get_id();
+        self_->idle.wait(lock, [&] {
+            for (const auto& t : self_->inside)
+                if (t.first != me)
+                    return false;
+            return true;
+        });
+    }
+    taskManager_->cancelAll();
+    runner_.reset();
+    removeParkWatch();
+}
+
+U_ASTRO_COORD Mount::homeOf(MountMode_::E mode)
+{
+    if (mode == MountMode_::EQ)
+        return {-kHalfPi, kHalfPi};
+    return {0.0, 0.0};
+}
+
+void Mount::drainWorker() { runner_->drain(); }
+
+std::uint32_t Mount::lastTask(MountResource r) { return taskManager_->lastTask(r); }
+
+std::shared_ptr<IAlignment> Mount::alignment() { return alignment_; }
+
+MountMode_::E Mount::mountMode() { return mountMode_; }
+
+int Mount::mcVersion(AXISID axis) { return device_->mcVersion(axis); }
+
+// ---------------------------------------------------------------- connect
+
+CmdRet Mount::connect()
+{
+    // The device maps the first axis of an equatorial mount a quarter turn
+    // from the controller's count, so it needs the mount's own mode.
+    CmdRet r = device_->initRead(false, mountMode_);
+    if (!r.ok())
+        return r;
+    const CmdResp<MountAttributes> attributes = device_->initReadMountStaticAttr();
+    if (!attributes.isOk())
+        return attributes.ret;
+    r = axis_->initRead(false);
+    if (!r.ok())
+        return r;
+    if (command_) {
+        r = command_->initRead();
+        if (!r.ok())
+            return r;
+    }
+    if (hasPolarScopeLED())
+        setPolarLEDBrightness(appCore_->pScopeLight());
+
+    slewToSettings_->setArrivalToleranceRad(
+        SlewToSettings::arrivalToleranceFor(mountMode_, device_->mountModelCode(), device_->mcVersion(AXIS1)));
+
+    // The pointing model of this mount is loaded only once the connection
+    // is adopted, after this sequence; home depends on the mode alone.
+    U_ASTRO_COORD initial = homeOf(mountMode_);
+    const Nullable<U_ASTRO_COORD> park = perMountData_->parkData();
+    if (park.hasValue()) {
+        // Without anyone to ask, a parked mount is taken to stand where it
+        // was parked.
+        const ParkDataLoadOption_::E answer =
+            parkDataOption_ ? parkDataOption_->askParkDataLoad() : ParkDataLoadOption_::Load;
+        if (answer == ParkDataLoadOption_::Cancel)
+            return CmdRetType_::Cancel;
+        if (answer == ParkDataLoadOption_::Load)
+            initial = park.value();
+    }
+
+    bool wroteAny = false;
+    const double initialOf[2] = {initial.coord1, initial.coord2};
+    for (AXISID a : {AXIS1, AXIS2}) {
+        if (!device_->lastAxisStatus(a).c3Bit0Clear)
+            continue;
+        r = axis_->setAxisPosition(a, initialOf[a]);
+        if (!r.ok())
+            return r;
+        r = device_->setAxisInitialized(a);
+        if (!r.ok())
+            return r;
+        wroteAny = true;
+    }
+    if (!wroteAny) {
+        for (AXISID a : {AXIS1, AXIS2}) {
+            const CmdResp<AxisPositionTime> p = axis_->updateAxisPosition(a);
+            if (!p.isOk())
+                return p.ret;
+        }
+    }
+    // Saved park data serves one connection only.
+    if (park.hasValue()) {
+        perMountData_->setParkData({});
+        emit parkChanged();
+    }
+    return CmdRetType_::Ok;
+}
+
+// ----------------------------------------------------------------- reads
+
+U_ASTRO_COORD Mount::lastMountAxis()
+{
+    return U_ASTRO_COORD{axis_->lastAxisPosition(AXIS1).position, axis_->lastAxisPosition(AXIS2).position};
+}
+
+U_ASTRO_COORD Mount::lastHDObsv() { return alignment_->toHDObsv(pae_->getMAAligned(lastMountAxis())); }
+
+U_ASTRO_COORD Mount::lastRDJNow() { return astroCalc_->calcCoord({lastHDObsv(), HDObsv}, RDJNow).coord; }
+
+CmdResp<U_ASTRO_COORD> Mount::readMountAxis() { return axis_->updateBothAxisPosition(); }
+
+CmdResp<U_ASTRO_COORD> Mount::readHDObsv()
+{
+    const CmdResp<U_ASTRO_COORD> r = readMountAxis();
+    if (!r.isOk())
+        return r.ret;
+    return CmdResp<U_ASTRO_COORD>::ok(lastHDObsv());
+}
+
+CmdResp<U_ASTRO_COORD> Mount::readRDJNow()
+{
+    const CmdResp<U_ASTRO_COORD> r = readMountAxis();
+    if (!r.isOk())
+        return r.ret;
+    return CmdResp<U_ASTRO_COORD>::ok(lastRDJNow());
+}
+
+// ---------------------------------------------------------------- writes
+
+CmdRet Mount::writeMountAxis(const U_ASTRO_COORD& axes)
+{
+    if (!isFinite(axes)) {
+        MzLog("Mount: axis positions that are not numbers are not written");
+        return CmdRetType_::Other;
+    }
+    const CmdRet r = axis_->setAxisPosition(AXIS1, axes.coord1);
+    if (!r.ok())
+        return r;
+    return axis_->setAxisPosition(AXIS2, axes.coord2);
+}
+
+CmdRet Mount::writeMountAxis(AXISID axis, double position)
+{
+    if (!std::isfinite(position)) {
+        MzLog("Mount: an axis position that is not a number is not written");
+        return CmdRetType_::Other;
+    }
+    return axis_->setAxisPosition(axis, position);
+}
+
+CmdRet Mount::writeHDObsv(const U_ASTRO_COORD& hdObsv)
+{
+    if (!isFinite(hdObsv)) {
+        MzLog("Mount: a sky position that is not a number is not written");
+        return CmdRetType_::Other;
+    }
+    return writeMountAxis(alignment_->toMAAligned_SlewTo(hdObsv, alignment_->homeMountAxis()));
+}
+
+CmdRet Mount::syncTo(const AstroCoord& coord, const std::string& name)
+{
+    if (!isFinite(coord.coord)) {
+        tellRefused("Sync", QT_TRANSLATE_NOOP("mount", "Sync refused: the position is not a number"));
+        return CmdRetType_::Other;
+    }
+    const CmdResp<U_ASTRO_COORD> axes = readMountAxis();
+    if (!axes.isOk())
+        return axes.ret;
+    const U_ASTRO_COORD hd = astroCalc_->calcCoord(coord, HDObsv).coord;
+    if (syncManager_)
+        syncManager_->addSyncTo(AlignSamplePair{hd, axes.value(), name});
+    return CmdRetType_::Ok;
+}
+
+// ------------------------------------------------------- periodic read
+
+bool Mount::periodicPositionRead()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return periodicPositionRead_;
+}
+
+void Mount::setPeriodicPositionRead(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        periodicPositionRead_ = on;
+    }
+    periodicReadRequestChanged();
+}
+
+void Mount::periodicReadRequestChanged()
+{
+    bool wanted;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wanted = periodicPositionRead_ || slewingTo_;
+    }
+    const bool running = lastTask(MountResource::PositionRead) == MountTaskTag::PositionRead;
+    if (wanted && !running) {
+        std::shared_ptr<ICanceller> handle = taskManager_->start(periodicReadTask_, nullptr, nullptr);
+        std::lock_guard<std::mutex> lock(mutex_);
+        periodicReadHandle_ = std::move(handle);
+    } else if (running && !wanted) {
+        std::shared_ptr<ICanceller> handle;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            handle.swap(periodicReadHandle_);
+        }
+        if (handle)
+            handle->cancel();
+    }
+}
+
+// --------------------------------------------------------------- guard
+
+void Mount::tellRefused(const char* context, const char* text)
+{
+    MzLog("%s: %s", context, text);
+    if (messages_)
+        messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
+}
+
+}  // namespace Telk

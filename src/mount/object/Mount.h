@@ -1,0 +1,275 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "astro/AltRange.h"
+#include "astro/AppCore.h"
+#include "astro/IAstroCalc.h"
+#include "astro/ILocation.h"
+#include "core/ICanceller.h"
+#include "core/IClock.h"
+#include "core/IShortMessageSink.h"
+#include "link/converse/ITelkConverser.h"
+#include "link/device/IMountAxis.h"
+#include "link/device/ITelkDevice.h"
+#include "link/device/ITelkMCommand.h"
+#include "link/device/MountAxisTimeContainer.h"
+#include "mount/ui/IParkDataOption.h"
+#include "mount/JobQueue.h"
+#include "mount/factory/IMountTaskFactory.h"
+#include "mount/object/IMount.h"
+#include "mount/object/SubscriptionHolder.h"
+#include "mount/object/SunGuard.h"
+#include "mount/tasks/IMountTaskManager.h"
+#include "mount/tasks/SlewToSettings.h"
+#include "mount/tasks/SlewToTargetMAContainer.h"
+#include "mount/tasks/TrackingParam.h"
+#include "pointing/alignment/ISyncManager.h"
+#include "pointing/corrections/IPAE.h"
+#include "pointing/model/IAlignment.h"
+#include "pointing/store/IPerMountData.h"
+
+namespace Telk {
+
+// The mount of one connected session. It owns no protocol code: commands go
+// to the device, axis and command objects of the link; motions become tasks
+// that the task manager runs, each on a thread of its own; short commands
+// run in order on the mount's own worker.
+//
+// After every motion an axis returns to tracking or stands still, as the
+// user's tracking settings say (the idle rule).
+//
+// The state below is shared by the callers' threads, the task threads and
+// the worker, so it is read and written under one lock that is never held
+// while the mount calls out (task manager, listeners, signals, the link).
+//
+// Destroy it on the thread that owns it (not on a task thread or the
+// worker): the destructor waits for callbacks running on other threads,
+// cancels every task and joins the worker.
+class Mount : public IMount {
+    Q_OBJECT
+public:
+    Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
+          std::shared_ptr<IMountAxis> axis, std::shared_ptr<MountAxisTimeContainer> positions,
+          std::shared_ptr<IAlignment> alignment, std::shared_ptr<IMountTaskManager> taskManager,
+          std::shared_ptr<IMountTaskFactory> taskFactory, std::shared_ptr<IMountTask> periodicReadTask,
+          std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<AltRange> altRange,
+          std::shared_ptr<SlewToSettings> slewToSettings, std::shared_ptr<SlewToTargetMAContainer> slewToTargetMA,
+          std::shared_ptr<ITelkMCommand> command, std::shared_ptr<AppCore> appCore,
+          std::shared_ptr<IPerMountData> perMountData, std::shared_ptr<IShortMessageSink> messages,
+          std::shared_ptr<IParkDataOption> parkDataOption, std::shared_ptr<IPAE> pae,
+          std::shared_ptr<IClock> clock, std::shared_ptr<ILocation> location,
+          std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard);
+    ~Mount() override;
+
+    std::shared_ptr<IAlignment> alignment() override;
+    CmdRet connect() override;
+    MountMode_::E mountMode() override;
+    int mcVersion(AXISID axis) override;
+
+    U_ASTRO_COORD lastMountAxis() override;
+    U_ASTRO_COORD lastHDObsv() override;
+    U_ASTRO_COORD lastRDJNow() override;
+    CmdResp<U_ASTRO_COORD> readMountAxis() override;
+    CmdResp<U_ASTRO_COORD> readHDObsv() override;
+    CmdResp<U_ASTRO_COORD> readRDJNow() override;
+
+    bool periodicPositionRead() override;
+    void setPeriodicPositionRead(bool on) override;
+
+    CmdRet writeMountAxis(const U_ASTRO_COORD& axes) override;
+    CmdRet writeMountAxis(AXISID axis, double position) override;
+    CmdRet writeHDObsv(const U_ASTRO_COORD& hdObsv) override;
+    CmdRet syncTo(const AstroCoord& coord, const std::string& name) override;
+
+    bool realTracking() override;
+    bool trackingEnabled() override;
+    void setTrackingEnabled(bool on) override;
+    Nullable<TrackingRate> trackingRate() override;
+    void setTrackingRate(TrackingRate rate) override;
+    bool pointAndTrackAvailable() override;
+    Nullable<MountTarget> pointAndTrackTarget() override;
+    void setPointAndTrackTarget(const MountTarget& target) override;
+
+    void abortSlewAsync() override;
+    void stopAxisAsync(AXISID axis) override;
+    void slewAxisAsync(AXISID axis, double speedRadPerSec) override;
+    void moveAxis(AXISID axis, double speedRadPerSec) override;
+    int manualSlewDirection(AXISID axis) override;
+    bool lastSlewDirectionPositive(AXISID axis) override;
+    Nullable<MountTarget> slewToTarget() override;
+    Nullable<double> slewToRemainingAngle() override;
+    bool slewToAsync(const MountTarget& target) override;
+    Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget& target) override;
+    bool slewingTo() override;
+
+    void setShutterOpenAsync(bool open) override;
+    bool hasDualEncoders() override;
+    bool lastEnableDualEncoders() override;
+    void setEnableDualEncodersAsync(bool on) override;
+    bool hasPolarScopeLED() override;
+    void setGuidingSpeed(bool isAxis1, GuidingSpeed_::E value) override;
+    bool setGuidingSpeed(AXISID axis, double radPerSec) override;
+    double getGuidingSpeed(AXISID axis) override;
+    void setPolarLEDBrightness(double value) override;
+    double speedFineAdjustmentPrecision() override;
+
+    bool supportsAutoHome() override;
+    bool duringAutoHome() override;
+    void autoHomeAsync(double decOffsetRad) override;
+
+    bool supportsPpec() override;
+    bool lastPpecTraining() override;
+    void updatePpecTrainingAsync() override;
+    void setPpecTrainingAsync(bool on) override;
+    bool lastPpecPlayback() override;
+    void updatePpecPlaybackAsync() override;
+    void setPpecPlaybackAsync(bool on) override;
+    double pePeriodSec() override;
+
+    bool parked() override;
+    void setParkPositionAsync() override;
+    void parkAsync() override;
+    void parkAsync(bool atHome) override;
+    void unparkAsync() override;
+    CmdRet unpark() override;
+
+    FlippingMode_::E flippingMode() override;
+    void setFlippingMode(FlippingMode_::E mode) override;
+
+    void pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) override;
+    bool duringPulseGuide() override;
+
+    bool canTrackTrailPoints() override;
+    void setTestRunCountDown_Microsec(Nullable<std::uint32_t> delay) override;
+    bool trackTrailPointsAsync(TrailPointsParam&& param) override;
+    CmdResp<U_ASTRO_COORD> addTrailPointsOffset(const U_ASTRO_COORD& offset) override;
+    bool trailPointsTracking() override;
+    Nullable<TrailPointsTaskInfo> trailPointsTaskInfo() override;
+    CmdResp<std::int64_t> getMountClock() override;
+    CmdRet setMountClock() override;
+
+    SideOfPier destinationSideOfPier(const U_ASTRO_COORD& rdJNow) override;
+    CmdResp<SideOfPier> sideOfPier() override;
+    CmdRet setSideOfPier(SideOfPier side) override;
+
+    void autoAlignAsync(unsigned count) override;
+    bool duringAutoAlign() override;
+
+    // The speed of each GuidingSpeed value, radians per second.
+    static double guidingSpeedRps(GuidingSpeed_::E speed);
+    // The table speed nearest to a rate; on a tie the faster one.
+    static GuidingSpeed_::E nearestGuidingSpeed(double radPerSec);
+
+    // Where the axes of a mount in this mode stand at home: an equatorial
+    // mount at the pole with the counterweight down, an altazimuth mount
+    // level, facing north.
+    static U_ASTRO_COORD homeOf(MountMode_::E mode);
+
+    // The tag of the task that last took the resource (see MountTaskTag).
+    std::uint32_t lastTask(MountResource r);
+
+    // Returns once every command handed to the worker so far has run.
+    // For tests and orderly shutdown; not from a worker job.
+    void drainWorker();
+
+    // The callbacks handed to other threads reach the mount through this
+    // record and do nothing once the mount is being destroyed.
+    struct Self;
+
+private:
+    // Runs fn with the mount when it is still there.
+    template <typename Fn>
+    static void withMount(const std::weak_ptr<Self>& weak, Fn&& fn);
+    std::weak_ptr<Self> weakSelf() const { return self_; }
+
+    // Tracking and motion (the idle rule and its parts).
+    void applyIdleRule(AXISID axis);
+    void idleBothAxes();
+    void startTrackingTask();
+    void startAxisStopTask(AXISID axis);
+    void applyTrackingSettings();
+    void slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
+    void onSlewToStarted(const MountTarget& target);
+    void onSlewToEnded(const MountTarget& target, CmdRet ret);
+    // Starts a Go-To that has passed (or does not need) the checks.
+    void startSlewTo(const MountTarget& target);
+    void periodicReadRequestChanged();
+
+    // The checks before any Go-To: the position as right ascension and
+    // declination of date, the altitude, a refusal.
+    Nullable<U_ASTRO_COORD> rdJNowOf(const AstroCoord& coord);
+    // Shows a refusal through the short-message sink and logs it.
+    void tellRefused(const char* context, const char* text);
+
+    // Park.
+    void parkAsync_internal(Nullable<bool> atHome);
+    void armParkWatch();
+    void removeParkWatch();
+    void onParkWatch();
+
+    static bool isFinite(const U_ASTRO_COORD& c) { return std::isfinite(c.coord1) && std::isfinite(c.coord2); }
+    // Why a trail cannot be followed (it is malformed, or a point lies near
+    // the Sun without the user's permission); empty when it can.
+    struct Refusal {
+        std::string reason;  // for the log
+        const char* text;    // for the user, untranslated
+    };
+    Nullable<Refusal> trailRefusal(const TrailPointsParam& param);
+
+    const MountMode_::E mountMode_;
+    const std::shared_ptr<ITelkConverser> converser_;
+    const std::shared_ptr<ITelkDevice> device_;
+    const std::shared_ptr<IMountAxis> axis_;
+    const std::shared_ptr<MountAxisTimeContainer> positions_;
+    const std::shared_ptr<IAlignment> alignment_;
+    const std::shared_ptr<IMountTaskManager> taskManager_;
+    const std::shared_ptr<IMountTaskFactory> taskFactory_;
+    const std::shared_ptr<IMountTask> periodicReadTask_;
+    const std::shared_ptr<IAstroCalc> astroCalc_;
+    const std::shared_ptr<AltRange> altRange_;
+    const std::shared_ptr<SlewToSettings> slewToSettings_;
+    const std::shared_ptr<SlewToTargetMAContainer> slewToTargetMA_;
+    const std::shared_ptr<ITelkMCommand> command_;
+    const std::shared_ptr<AppCore> appCore_;
+    const std::shared_ptr<IPerMountData> perMountData_;
+    const std::shared_ptr<IShortMessageSink> messages_;
+    const std::shared_ptr<IParkDataOption> parkDataOption_;
+    const std::shared_ptr<IPAE> pae_;
+    const std::shared_ptr<IClock> clock_;
+    const std::shared_ptr<ILocation> location_;
+    const std::shared_ptr<ISyncManager> syncManager_;
+    const std::shared_ptr<SunGuard> sunGuard_;
+
+    SubscriptionHolder<void()> positionsSub_;
+    SubscriptionHolder<void()> slewToTargetSub_;
+    SubscriptionHolder<void()> tasksSub_;
+    SubscriptionHolder<void()> alignmentSub_;
+    SubscriptionHolder<void()> ppecTrainingSub_;
+    SubscriptionHolder<void()> ppecPlaybackSub_;
+
+    std::shared_ptr<Self> self_;
+    std::unique_ptr<JobQueue> runner_;
+
+    // Guards every field below.
+    std::mutex mutex_;
+    std::shared_ptr<ICanceller> periodicReadHandle_;
+    bool periodicPositionRead_ = false;
+    bool slewingTo_ = false;
+    bool trackingEnabled_ = false;
+    TrackingParam trackingParam_;
+    TrackingParam runningTrackingParam_;
+    std::array<int, 2> manualSlewDirection_{0, 0};
+    std::array<bool, 2> lastSlewDirectionPositive_{true, true};
+    Nullable<MountTarget> slewToTarget_;
+    Nullable<U_ASTRO_COORD> parkPosition_;
+    Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
+    Nullable<std::uint32_t> testRunCountDown_Microsec_;
+    Nullable<TrailPointsTaskInfo> trailPointsTaskInfo_;
+};
+
+}  // namespace Telk

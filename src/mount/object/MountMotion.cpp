@@ -1,0 +1,344 @@
+// Go-To, manual slews, abort and tracking of the mount object.
+#include <QCoreApplication>
+#include <cmath>
+
+#include "core/Angles.h"
+#include "core/MzLog.h"
+#include "mount/object/MountSelf.h"
+#include "mount/tasks/MountTaskTag.h"
+
+namespace Telk {
+
+namespace {
+
+
+bool isSkyTarget(CoordType t) { return t == RDJ2000 || t == RDJNow; }
+
+int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+}  // namespace
+
+// ------------------------------------------------------------- tracking
+
+bool Mount::realTracking()
+{
+    return lastTask(MountResource::Axis1) == MountTaskTag::Tracking
+           || lastTask(MountResource::Axis2) == MountTaskTag::Tracking;
+}
+
+bool Mount::trackingEnabled()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return trackingEnabled_;
+}
+
+void Mount::setTrackingEnabled(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        trackingEnabled_ = on;
+    }
+    applyTrackingSettings();
+}
+
+Nullable<TrackingRate> Mount::trackingRate()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return trackingParam_.rate;
+}
+
+void Mount::setTrackingRate(TrackingRate rate)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        trackingParam_ = TrackingParam{rate, {}};
+    }
+    applyTrackingSettings();
+}
+
+bool Mount::pointAndTrackAvailable() { return mountMode_ == MountMode_::AZ; }
+
+Nullable<MountTarget> Mount::pointAndTrackTarget()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return trackingParam_.target;
+}
+
+void Mount::setPointAndTrackTarget(const MountTarget& target)
+{
+    if (!pointAndTrackAvailable())
+        return;
+    // Tracking a target moves the mount onto it, so it passes the checks of
+    // a Go-To.
+    const Nullable<SlewToProhibition_::E> no = slewToProhibition(target);
+    if (no.hasValue()) {
+        if (!isFinite(target.coord.coord))
+            tellRefused("Point and track",
+                        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target position is not a number"));
+        else if (no.value() == SlewToProhibition_::TooCloseToSun)
+            tellRefused("Point and track",
+                        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target is too close to the Sun"));
+        else
+            tellRefused("Point and track",
+                        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target is outside the altitude limits"));
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        trackingParam_ = TrackingParam{{}, target};
+    }
+    applyTrackingSettings();
+}
+
+void Mount::startTrackingTask()
+{
+    TrackingParam param;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        runningTrackingParam_ = trackingParam_;
+        param = trackingParam_;
+    }
+    std::shared_ptr<IMountTask> task;
+    try {
+        task = taskFactory_->makeTrackingTask(mountMode_, param);
+    } catch (const std::exception& e) {
+        MzLog("Mount: no tracking task: %s", e.what());
+        return;
+    }
+    taskManager_->start(task, nullptr, nullptr);
+}
+
+void Mount::startAxisStopTask(AXISID axis) { taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr); }
+
+void Mount::applyIdleRule(AXISID axis)
+{
+    const bool enabled = trackingEnabled();
+    if (mountMode_ == MountMode_::AZ) {
+        const AXISID other = axis == AXIS1 ? AXIS2 : AXIS1;
+        const std::uint32_t t = lastTask(resourceOfAxis(other));
+        if (enabled && (t == MountTaskTag::Tracking || t == MountTaskTag::AxisStop))
+            startTrackingTask();
+        else
+            startAxisStopTask(axis);
+        return;
+    }
+    if (axis == AXIS1 && enabled)
+        startTrackingTask();
+    else
+        startAxisStopTask(axis);
+}
+
+void Mount::idleBothAxes()
+{
+    applyIdleRule(AXIS1);
+    applyIdleRule(AXIS2);
+}
+
+void Mount::applyTrackingSettings()
+{
+    const std::uint32_t t0 = lastTask(MountResource::Axis1);
+    const std::uint32_t t1 = lastTask(MountResource::Axis2);
+    bool enabled;
+    bool changed;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        enabled = trackingEnabled_;
+        changed = runningTrackingParam_ != trackingParam_;
+    }
+    if (!enabled) {
+        if (t0 == MountTaskTag::Tracking)
+            startAxisStopTask(AXIS1);
+        if (t1 == MountTaskTag::Tracking && mountMode_ == MountMode_::AZ)
+            startAxisStopTask(AXIS2);
+    } else {
+        const auto standing = [](std::uint32_t t) { return t == MountTaskTag::AxisStop; };
+        const bool eq = mountMode_ == MountMode_::EQ;
+        const bool runs =
+            eq ? t0 == MountTaskTag::Tracking : (t0 == MountTaskTag::Tracking && t1 == MountTaskTag::Tracking);
+        const bool idle = eq ? standing(t0) : (standing(t0) && standing(t1));
+        if ((runs && changed) || idle)
+            startTrackingTask();
+    }
+    trackingListeners();
+    emit trackingChanged_q();
+}
+
+// --------------------------------------------------------------- Go-To
+
+bool Mount::slewingTo()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return slewingTo_;
+}
+
+Nullable<MountTarget> Mount::slewToTarget()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return slewToTarget_;
+}
+
+Nullable<double> Mount::slewToRemainingAngle()
+{
+    const Nullable<U_ASTRO_COORD> aim = slewToTargetMA_->get();
+    if (!aim)
+        return {};
+    return angularSeparation(aim.value(), lastMountAxis());
+}
+
+Nullable<U_ASTRO_COORD> Mount::rdJNowOf(const AstroCoord& coord)
+{
+    if (coord.type == CoordType_MountAxis)
+        return astroCalc_->calcCoord({alignment_->toHDObsv(pae_->getMAAligned(coord.coord)), HDObsv}, RDJNow).coord;
+    if (coord.type == RDJNow)
+        return coord.coord;
+    return astroCalc_->calcCoord(coord, RDJNow).coord;
+}
+
+Nullable<SlewToProhibition_::E> Mount::slewToProhibition(const MountTarget& target)
+{
+    if (!isFinite(target.coord.coord))
+        return SlewToProhibition_::AltitudeOutOfRange;
+    if (target.coord.type != CoordType_MountAxis) {
+        const double alt = astroCalc_->calcCoord(target.coord, AzAltObsv).coord.coord2;
+        // Written so that an altitude that is not a number is refused too.
+        if (!(alt >= altRange_->minAlt() && alt <= altRange_->maxAlt()))
+            return SlewToProhibition_::AltitudeOutOfRange;
+    }
+    const Nullable<U_ASTRO_COORD> rd = rdJNowOf(target.coord);
+    if (rd.hasValue() && sunGuard_->refusedNearSun(rd.value()).hasValue())
+        return SlewToProhibition_::TooCloseToSun;
+    return {};
+}
+
+bool Mount::slewToAsync(const MountTarget& target)
+{
+    const Nullable<SlewToProhibition_::E> no = slewToProhibition(target);
+    if (no.hasValue()) {
+        if (!isFinite(target.coord.coord))
+            tellRefused("Go-To", QT_TRANSLATE_NOOP("mount", "Go-To refused: the target position is not a number"));
+        else if (no.value() == SlewToProhibition_::TooCloseToSun)
+            tellRefused("Go-To", SunGuard::refusalText());
+        else
+            MzLog("Go-To '%s' refused: outside the altitude limits", target.name.c_str());
+        return false;
+    }
+    startSlewTo(target);
+    return true;
+}
+
+void Mount::startSlewTo(const MountTarget& target)
+{
+    const std::weak_ptr<Self> weak = weakSelf();
+    taskManager_->start(
+        taskFactory_->makeSlewToTask(target.coord),
+        [weak, target] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(target); }); },
+        [weak, target](CmdRet ret) { withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret); }); });
+}
+
+void Mount::onSlewToStarted(const MountTarget& target)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        slewingTo_ = true;
+        slewToTarget_ = target;
+    }
+    // Positions are polled during every Go-To.
+    periodicReadRequestChanged();
+    slewToTargetMA_->set({});
+    slewToStateListeners();
+    emit slewToStateChanged_q();
+}
+
+void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret)
+{
+    alignment_->setFlippingMode(FlippingMode_::Auto);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        slewingTo_ = false;
+        slewToTarget_.reset();
+    }
+    periodicReadRequestChanged();
+    slewToTargetMA_->set({});
+    slewToStateListeners();
+    emit slewToStateChanged_q();
+    slewToDoneListeners.callOnce(ret);
+    if (ret.ok()) {
+        // A Go-To to a star goes on tracking it; one to a fixed position
+        // (observed, or the axes themselves) stands there.
+        const bool sky = isSkyTarget(target.coord.type);
+        if (sky)
+            setTrackingRate(target.trackingRate);
+        setTrackingEnabled(sky);
+    }
+    idleBothAxes();
+    if (ret.ok()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            lastSlewDirectionPositive_ = {true, true};
+        }
+        slewDirectionListeners();
+    }
+}
+
+// ---------------------------------------------------------- manual motion
+
+void Mount::abortSlewAsync()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        manualSlewDirection_ = {0, 0};
+    }
+    if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints && command_ && command_->supportsCmdX())
+        runner_->post([this] { command_->clearTrailPoints(); });
+    idleBothAxes();
+}
+
+void Mount::stopAxisAsync(AXISID axis) { slewAxisAsync(axis, 0.0); }
+
+void Mount::slewAxisAsync(AXISID axis, double speedRadPerSec) { slewAxisAsync_(axis, speedRadPerSec, false); }
+
+void Mount::moveAxis(AXISID axis, double speedRadPerSec) { slewAxisAsync_(axis, speedRadPerSec, true); }
+
+void Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
+{
+    if (!std::isfinite(speed)) {
+        tellRefused("Slew", QT_TRANSLATE_NOOP("mount", "Slew refused: the speed is not a number"));
+        return;
+    }
+    const int sign = signOf(speed);
+    if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints) {
+        // The trail task keeps the axes; the nudge goes straight to them.
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            manualSlewDirection_[axis] = sign;
+        }
+        runner_->post([this, axis, speed] { axis_->axisSlew(axis, speed); });
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        manualSlewDirection_[axis] = sign;
+        if (sign != 0)
+            lastSlewDirectionPositive_[axis] = speed > 0;
+    }
+    if (sign != 0)
+        slewDirectionListeners();
+    if (sign == 0)
+        applyIdleRule(axis);
+    else
+        taskManager_->start(taskFactory_->makeAxisSlewTask(axis, speed, absoluteSpeed), nullptr, nullptr);
+}
+
+int Mount::manualSlewDirection(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return manualSlewDirection_[axis];
+}
+
+bool Mount::lastSlewDirectionPositive(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastSlewDirectionPositive_[axis];
+}
+
+}  // namespace Telk

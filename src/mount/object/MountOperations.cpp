@@ -1,0 +1,525 @@
+// Park and hibernation, auto-home, PPEC, guiding, the polar-scope LED, the
+// shutter, dual encoders, side of pier, trail points and auto-alignment.
+#include <QCoreApplication>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include "core/JulianDate.h"
+#include "core/MzLog.h"
+#include "mount/object/MountSelf.h"
+#include "mount/tasks/MountTaskTag.h"
+
+namespace Telk {
+
+namespace {
+
+constexpr double kSiderealRps = 7.292115845221407e-5;
+constexpr double kDegToRad = 0.017453292519943295;
+
+}  // namespace
+
+// ------------------------------------------------------------------ park
+
+bool Mount::parked() { return perMountData_->parkData().hasValue(); }
+
+void Mount::setParkPositionAsync()
+{
+    runner_->post([this] {
+        const CmdResp<U_ASTRO_COORD> r = readMountAxis();
+        if (!r.isOk())
+            return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        parkPosition_ = r.value();
+    });
+}
+
+void Mount::parkAsync() { parkAsync_internal({}); }
+
+void Mount::parkAsync(bool atHome) { parkAsync_internal(atHome); }
+
+void Mount::parkAsync_internal(Nullable<bool> atHome)
+{
+    if (parked())
+        return;
+    runner_->post([this, atHome] {
+        MountTarget target;
+        target.name = QCoreApplication::translate("mount", "Park target").toStdString();
+        target.coord.type = CoordType_MountAxis;
+        target.trackingRate = TrackingRate::Sidereal;
+        if (!atHome.hasValue()) {
+            Nullable<U_ASTRO_COORD> stored;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                stored = parkPosition_;
+            }
+            target.coord.coord = stored.hasValue() ? stored.value() : alignment_->homeMountAxis();
+        } else if (atHome.value()) {
+            target.coord.coord = alignment_->homeMountAxis();
+        } else {
+            const CmdResp<U_ASTRO_COORD> here = readMountAxis();
+            if (!here.isOk())
+                return;
+            target.coord.coord = here.value();
+        }
+        // Parking is a return to a position the user chose or to home, and
+        // never waits for the Sun's permission: it is how an observer makes
+        // the mount safe.
+        if (!isFinite(target.coord.coord)) {
+            tellRefused("Park", QT_TRANSLATE_NOOP("mount", "Park refused: the park position is not a number"));
+            return;
+        }
+        const std::weak_ptr<Self> weak = weakSelf();
+        slewToDoneListeners.append([weak, target](CmdRet ret) {
+            if (!ret.ok())
+                return;
+            withMount(weak, [&](Mount& m) {
+                m.armParkWatch();
+                m.perMountData_->setParkData(target.coord.coord);
+                emit m.parkChanged();
+            });
+        });
+        startSlewTo(target);
+    });
+}
+
+void Mount::armParkWatch()
+{
+    const std::weak_ptr<Self> weak = weakSelf();
+    const auto handle = axis_->beforeMotion.append([weak] { withMount(weak, [](Mount& m) { m.onParkWatch(); }); });
+    Nullable<CallbackList<void()>::Handle> old;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        old = parkWatchHandle_;
+        parkWatchHandle_ = handle;
+    }
+    if (old.hasValue())
+        axis_->beforeMotion.remove(old.value());
+}
+
+void Mount::removeParkWatch()
+{
+    Nullable<CallbackList<void()>::Handle> handle;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        handle = parkWatchHandle_;
+        parkWatchHandle_.reset();
+    }
+    if (handle.hasValue())
+        axis_->beforeMotion.remove(handle.value());
+}
+
+void Mount::onParkWatch()
+{
+    Nullable<CallbackList<void()>::Handle> handle;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        handle = parkWatchHandle_;
+        parkWatchHandle_.reset();
+    }
+    // Only the first motion after the park counts.
+    if (!handle.hasValue() || !axis_->beforeMotion.remove(handle.value()))
+        return;
+    perMountData_->setParkData({});
+    emit parkChanged();
+    if (messages_)
+        messages_->showShortMessage(
+            QCoreApplication::translate("mount", "Hibernate data removed").toUtf8().constData());
+}
+
+CmdRet Mount::unpark()
+{
+    const Nullable<U_ASTRO_COORD> park = perMountData_->parkData();
+    if (!park.hasValue())
+        return CmdRetType_::Other;
+    // Writing the positions is itself a motion command: the watch must not
+    // take it for the first motion after the park.
+    removeParkWatch();
+    const CmdRet r = writeMountAxis(park.value());
+    if (!r.ok()) {
+        armParkWatch();
+        return r;
+    }
+    perMountData_->setParkData({});
+    emit parkChanged();
+    return CmdRetType_::Ok;
+}
+
+void Mount::unparkAsync()
+{
+    runner_->post([this] { unpark(); });
+}
+
+// ------------------------------------------------------------- auto-home
+
+bool Mount::supportsAutoHome() { return axis_->hasAxisIndex(); }
+
+bool Mount::duringAutoHome() { return lastTask(MountResource::Axis1) == MountTaskTag::AutoHome; }
+
+void Mount::autoHomeAsync(double decOffsetRad)
+{
+    if (!std::isfinite(decOffsetRad)) {
+        tellRefused("Auto-home", QT_TRANSLATE_NOOP("mount", "Auto-home refused: the offset is not a number"));
+        return;
+    }
+    const std::weak_ptr<Self> weak = weakSelf();
+    taskManager_->start(
+        taskFactory_->makeAutoHomeTask(decOffsetRad),
+        [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoHomeChanged(); }); },
+        [weak](CmdRet) {
+            withMount(weak, [](Mount& m) {
+                m.setTrackingEnabled(false);
+                m.idleBothAxes();
+                emit m.duringAutoHomeChanged();
+            });
+        });
+}
+
+// ------------------------------------------------------------------ PPEC
+
+bool Mount::supportsPpec() { return command_ && command_->supportsPpec(); }
+bool Mount::lastPpecTraining() { return command_ && command_->lastPpecTraining(); }
+bool Mount::lastPpecPlayback() { return command_ && command_->lastPpecPlayback(); }
+double Mount::pePeriodSec() { return command_ ? command_->pePeriodSec() : 0.0; }
+
+void Mount::updatePpecTrainingAsync()
+{
+    runner_->post([this] { command_->updatePpecTraining(); });
+}
+
+void Mount::setPpecTrainingAsync(bool on)
+{
+    runner_->post([this, on] { command_->setPpecTraining(on); });
+}
+
+void Mount::updatePpecPlaybackAsync()
+{
+    runner_->post([this] { command_->updatePpecPlayback(); });
+}
+
+void Mount::setPpecPlaybackAsync(bool on)
+{
+    runner_->post([this, on] { command_->setPpecPlayback(on); });
+}
+
+// --------------------------------------------------------------- guiding
+
+double Mount::guidingSpeedRps(GuidingSpeed_::E speed)
+{
+    static constexpr double kFraction[] = {0.125, 0.25, 0.5, 0.75, 1.0};
+    const int i = static_cast<int>(speed);
+    return kSiderealRps * kFraction[i < 0 || i > 4 ? 0 : i];
+}
+
+GuidingSpeed_::E Mount::nearestGuidingSpeed(double radPerSec)
+{
+    // From the fastest down; only a strictly nearer entry replaces the
+    // choice, so a tie keeps the faster speed.
+    GuidingSpeed_::E best = GuidingSpeed_::Sidereal;
+    double bestDistance = std::fabs(radPerSec - guidingSpeedRps(best));
+    for (int i = GuidingSpeed_::X75; i >= GuidingSpeed_::X125; --i) {
+        const auto s = static_cast<GuidingSpeed_::E>(i);
+        const double d = std::fabs(radPerSec - guidingSpeedRps(s));
+        if (d < bestDistance) {
+            best = s;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+double Mount::getGuidingSpeed(AXISID axis)
+{
+    const int stored = axis == AXIS1 ? appCore_->autoguiderRate1() : appCore_->autoguiderRate2();
+    return guidingSpeedRps(static_cast<GuidingSpeed_::E>(stored));
+}
+
+namespace {
+
+void storeGuidingSpeed(AppCore& appCore, AXISID axis, GuidingSpeed_::E value)
+{
+    if (axis == AXIS1)
+        appCore.setAutoguiderRate1(value);
+    else
+        appCore.setAutoguiderRate2(value);
+}
+
+}  // namespace
+
+bool Mount::setGuidingSpeed(AXISID axis, double radPerSec)
+{
+    if (!std::isfinite(radPerSec)) {
+        MzLog("Mount: a guiding speed that is not a number is refused");
+        return false;
+    }
+    const GuidingSpeed_::E value = nearestGuidingSpeed(radPerSec);
+    if (!command_->setGuidingSpeed(axis, value).ok())
+        return false;
+    storeGuidingSpeed(*appCore_, axis, value);
+    return true;
+}
+
+void Mount::setGuidingSpeed(bool isAxis1, GuidingSpeed_::E value)
+{
+    const AXISID axis = isAxis1 ? AXIS1 : AXIS2;
+    // Kept once the mount took it, so the page shows what the mount guides at.
+    runner_->post([this, axis, value] {
+        if (command_->setGuidingSpeed(axis, value).ok())
+            storeGuidingSpeed(*appCore_, axis, value);
+    });
+}
+
+void Mount::pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs)
+{
+    if (durationMs <= 0)
+        return;
+    const double rate = positive ? getGuidingSpeed(axis) : -getGuidingSpeed(axis);
+    const std::weak_ptr<Self> weak = weakSelf();
+    taskManager_->start(taskFactory_->makePulseGuideTask(axis, rate, static_cast<unsigned>(durationMs)), nullptr,
+                        [weak, axis](CmdRet) { withMount(weak, [axis](Mount& m) { m.applyIdleRule(axis); }); });
+}
+
+bool Mount::duringPulseGuide()
+{
+    return lastTask(MountResource::Axis1) == MountTaskTag::PulseGuide
+           || lastTask(MountResource::Axis2) == MountTaskTag::PulseGuide;
+}
+
+// ----------------------------------------------------- LED, shutter, encoders
+
+bool Mount::hasPolarScopeLED() { return device_->mountStaticAttr()[ATTR_POLAR_SCOPE_LED]; }
+
+void Mount::setPolarLEDBrightness(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    runner_->post([this, value] { command_->setPolarLEDBrightness(value); });
+}
+
+double Mount::speedFineAdjustmentPrecision() { return device_->speedFineAdjustmentPrecision(); }
+
+void Mount::setShutterOpenAsync(bool open)
+{
+    runner_->post([this, open] { device_->setShutterOpen(open); });
+}
+
+bool Mount::hasDualEncoders() { return device_->mountStaticAttr()[ATTR_DUAL_ENCODER]; }
+
+bool Mount::lastEnableDualEncoders()
+{
+    try {
+        return command_->lastEnableDualEncoder(AXIS1) || command_->lastEnableDualEncoder(AXIS2);
+    } catch (const std::logic_error&) {
+        return false;  // not known yet
+    }
+}
+
+void Mount::setEnableDualEncodersAsync(bool on)
+{
+    runner_->post([this, on] {
+        if (command_->setEnableDualEncoder(AXIS1, on).ok())
+            command_->setEnableDualEncoder(AXIS2, on);
+    });
+}
+
+// ------------------------------------------------------------ flipping
+
+FlippingMode_::E Mount::flippingMode() { return alignment_->flippingMode(); }
+
+void Mount::setFlippingMode(FlippingMode_::E mode) { alignment_->setFlippingMode(mode); }
+
+// ---------------------------------------------------------- side of pier
+
+namespace {
+SideOfPier sideFrom(bool north, bool flipped) { return (north != flipped) ? SideOfPier_1 : SideOfPier_0; }
+}  // namespace
+
+CmdResp<SideOfPier> Mount::sideOfPier()
+{
+    const bool north = location_->latitudeRad() >= 0;
+    if (mountMode_ == MountMode_::AZ)
+        return CmdResp<SideOfPier>::ok(sideFrom(north, false));
+    const CmdResp<U_ASTRO_COORD> r = readMountAxis();
+    if (!r.isOk())
+        return r.ret;
+    return CmdResp<SideOfPier>::ok(sideFrom(north, alignment_->isMountCoordWithFlipping(lastMountAxis())));
+}
+
+SideOfPier Mount::destinationSideOfPier(const U_ASTRO_COORD& rdJNow)
+{
+    const bool north = location_->latitudeRad() >= 0;
+    if (mountMode_ == MountMode_::AZ)
+        return sideFrom(north, false);
+    const U_ASTRO_COORD hd = astroCalc_->calcCoord({rdJNow, RDJNow}, HDObsv).coord;
+    return sideFrom(north, alignment_->doFlippingForHADec(hd, flippingMode()));
+}
+
+CmdRet Mount::setSideOfPier(SideOfPier side)
+{
+    if (mountMode_ == MountMode_::AZ)
+        return CmdRetType_::Ok;
+    if (side != SideOfPier_0 && side != SideOfPier_1)
+        return CmdRetType_::Other;
+    const bool north = location_->latitudeRad() >= 0;
+    const bool wantFlip = north ? side == SideOfPier_0 : side == SideOfPier_1;
+    const CmdResp<U_ASTRO_COORD> hd = readHDObsv();
+    if (!hd.isOk())
+        return hd.ret;
+    if (wantFlip == alignment_->isMountCoordWithFlipping(lastMountAxis()))
+        return CmdRetType_::Ok;
+    alignment_->setFlippingMode(wantFlip ? FlippingMode_::Yes : FlippingMode_::No);
+    MountTarget target;
+    target.coord = AstroCoord{hd.value(), HDObsv};
+    target.trackingRate = TrackingRate::Sidereal;
+    if (!slewToAsync(target)) {
+        alignment_->setFlippingMode(FlippingMode_::Auto);
+        return CmdRetType_::Other;
+    }
+    return CmdRetType_::Ok;
+}
+
+// ---------------------------------------------------------- trail points
+
+bool Mount::canTrackTrailPoints() { return device_->supportsCmdX(); }
+
+bool Mount::trailPointsTracking() { return lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints; }
+
+void Mount::setTestRunCountDown_Microsec(Nullable<std::uint32_t> delay)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    testRunCountDown_Microsec_ = delay;
+}
+
+CmdResp<U_ASTRO_COORD> Mount::addTrailPointsOffset(const U_ASTRO_COORD& offset)
+{
+    if (!isFinite(offset))
+        return CmdResp<U_ASTRO_COORD>(CmdRetType_::Other);
+    return command_->addTrailPointsOffset(offset);
+}
+
+Nullable<TrailPointsTaskInfo> Mount::trailPointsTaskInfo()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return trailPointsTaskInfo_;
+}
+
+CmdResp<std::int64_t> Mount::getMountClock() { return command_->getMountClock(); }
+
+CmdRet Mount::setMountClock() { return command_->setMountClock(clock_.get()); }
+
+Nullable<Mount::Refusal> Mount::trailRefusal(const TrailPointsParam& param)
+{
+    const char* const cannot = QT_TRANSLATE_NOOP("mount", "Trail refused: it cannot be followed");
+    const std::string malformed = param.refusal();
+    if (!malformed.empty())
+        return Refusal{malformed, cannot};
+    CoordType kind;
+    switch (param.coordKind) {
+    case TrailPointsParam::kRaDecJ2000: kind = RDJ2000; break;
+    case TrailPointsParam::kRaDecOfDate: kind = RDJNow; break;
+    case TrailPointsParam::kHaDecObserved: kind = HDObsv; break;
+    default: return Refusal{"the kind of its coordinates is unknown", cannot};
+    }
+    const double unit = param.inRadians ? 1.0 : kDegToRad;
+    for (std::size_t i = 0; i < param.points.size(); ++i) {
+        const U_ASTRO_COORD p{param.points[i].coord1 * unit, param.points[i].coord2 * unit};
+        if (!isFinite(p))
+            return Refusal{"point " + std::to_string(i) + " is not a number",
+                           QT_TRANSLATE_NOOP("mount", "Trail refused: a point is not a number")};
+        const long long atMs =
+            param.startUnixMs + static_cast<long long>(i) * static_cast<long long>(param.intervalUs) / 1000;
+        const Nullable<AstroCoord> rd =
+            astroCalc_->calcCoords_AtTime({p, kind}, RDJNow, UnixMsToJD(atMs)).get(RDJNow);
+        if (rd.hasValue() && sunGuard_->refusedNearSun(rd.value().coord).hasValue())
+            return Refusal{"point " + std::to_string(i) + " is near the Sun",
+                           QT_TRANSLATE_NOOP("mount", "Trail refused: a point is too close to the Sun")};
+    }
+    return {};
+}
+
+bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
+{
+    if (!canTrackTrailPoints())
+        return false;
+    const Nullable<Refusal> refusal = trailRefusal(param);
+    if (refusal.hasValue()) {
+        MzLog("Trail '%s' refused: %s", param.name.c_str(), refusal.value().reason.c_str());
+        tellRefused("Trail", refusal.value().text);
+        return false;
+    }
+    std::int64_t startUnixMs = param.startUnixMs;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (testRunCountDown_Microsec_.hasValue())
+            startUnixMs = clock_->unixMs() + testRunCountDown_Microsec_.value() / 1000;
+        testRunCountDown_Microsec_.reset();
+    }
+    TrailPointsTaskInfo info;
+    info.objectName = QString::fromStdString(param.name);
+    info.totalPoints = static_cast<unsigned>(param.points.size());
+    info.cmdRet = QVariant::fromValue(CmdRet(CmdRetType_::Timeout));
+    info.cmdRet_string = QString::fromStdString(CmdRetTypeString(CmdRetType_::Timeout));
+
+    const std::weak_ptr<Self> weak = weakSelf();
+    auto progress = [weak](const TrailPointsProgress& p) {
+        withMount(weak, [&](Mount& m) { emit m.trailPointsProgress(p); });
+    };
+    taskManager_->start(
+        taskFactory_->makeTrailPointsTask(std::move(param), startUnixMs, progress),
+        [weak, info] {
+            withMount(weak, [&](Mount& m) {
+                {
+                    std::lock_guard<std::mutex> lock(m.mutex_);
+                    m.trailPointsTaskInfo_ = info;
+                }
+                emit m.trailPointsTaskChanged();
+            });
+        },
+        [weak](CmdRet ret) {
+            withMount(weak, [&](Mount& m) {
+                m.setTrackingEnabled(false);
+                m.idleBothAxes();
+                bool had;
+                {
+                    std::lock_guard<std::mutex> lock(m.mutex_);
+                    had = m.trailPointsTaskInfo_.hasValue();
+                    if (had) {
+                        m.trailPointsTaskInfo_.value().cmdRet = QVariant::fromValue(ret);
+                        m.trailPointsTaskInfo_.value().cmdRet_string =
+                            QString::fromStdString(CmdRetTypeString(ret.type));
+                    }
+                }
+                if (had)
+                    emit m.trailPointsTaskChanged();
+            });
+        });
+    return true;
+}
+
+// -------------------------------------------------------- auto-alignment
+
+bool Mount::duringAutoAlign() { return lastTask(MountResource::Axis1) == MountTaskTag::AutoAlign; }
+
+void Mount::autoAlignAsync(unsigned count)
+{
+    std::shared_ptr<IMountTask> task;
+    try {
+        task = taskFactory_->makeAutoAlignTask(count);
+    } catch (const std::logic_error& e) {
+        MzLog("Auto-align: %s", e.what());
+        tellRefused("Auto-align", QT_TRANSLATE_NOOP("mount", "Automatic alignment is not available"));
+        return;
+    }
+    const std::weak_ptr<Self> weak = weakSelf();
+    taskManager_->start(
+        task, [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoAlignChanged(); }); },
+        [weak](CmdRet) {
+            withMount(weak, [](Mount& m) {
+                m.setTrackingEnabled(true);
+                m.idleBothAxes();
+                emit m.duringAutoAlignChanged();
+            });
+        });
+}
+
+}  // namespace Telk

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "core/CallbackList.h"
+#include "core/IKVStore.h"
+#include "net/IAppServer.h"
+#include "net/INetServer.h"
+#include "net/StoredPort.h"
+
+namespace Telk {
+
+class IMount;
+class IMountConnection;
+
+// An app-protocol server that listens only while a mount is connected: it
+// starts when the connection gets a mount and stops (dropping its clients)
+// when the mount goes. Its port is kept in the settings.
+//
+// The handlers run on the network server's thread. Each call takes the
+// mount for its own length, so a mount that disconnects meanwhile stays
+// valid until the handler returns; a handler that finds no mount does
+// nothing. A class deriving from this one calls endService() first thing
+// in its destructor, so that no handler reaches a half-destroyed object.
+class MountBoundAppServer : public IAppServer {
+    Q_OBJECT
+public:
+    ~MountBoundAppServer() override;
+
+    // MountNotConnected while not started, else whether the host listens.
+    AppServerState_::E state() override;
+    quint16 listeningPort() override;
+    // A new port is stored; a running server moves to it.
+    void setListeningPort(quint16 port) override;
+
+    void startServer();
+    void stopServer();
+
+protected:
+    MountBoundAppServer(std::shared_ptr<IMountConnection> mountConnection, std::shared_ptr<INetServer> netServer,
+                        std::shared_ptr<IKVStore> store, std::string portKey, quint16 defaultPort);
+
+    // Called on the server thread with the current mount (never null).
+    virtual void onData(INetServer::IStream* stream, IMount& mount) = 0;
+    // The once-a-second handler; only registered when hasTicks().
+    virtual void onTick(const std::vector<INetServer::IStream*>& streams, IMount& mount);
+    virtual bool hasTicks() const { return false; }
+
+    // Waits for a running handler, keeps later ones out and unregisters.
+    void endService();
+
+    const std::shared_ptr<IMountConnection> mountConnection_;
+
+private:
+    // What the handlers and subscriptions share with the server: the
+    // server while it serves. Handlers hold one lock while they run, the
+    // notifications the other, so that a mount change never waits for a
+    // request being answered; the server is cleared under both.
+    struct Life {
+        std::mutex handlerMutex;
+        std::mutex controlMutex;
+        MountBoundAppServer* self = nullptr;
+    };
+    INetServer::TcpHandler makeHandler();
+
+    const std::shared_ptr<INetServer> netServer_;
+    const std::shared_ptr<Life> life_;
+    CallbackList<void()>::Handle changedHandle_ = 0;
+    CallbackList<void()>::Handle mountChangedHandle_ = 0;
+
+    // Start and stop come from the connecting thread, the port from the
+    // pages' thread.
+    std::mutex stateMutex_;
+    StoredPort port_;
+    INetServer::TcpId tcpId_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace Telk

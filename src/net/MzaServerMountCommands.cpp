@@ -1,0 +1,475 @@
+// The commands that act on the mount. Each takes the mount object anew: the
+// link may have gone since the request was accepted, and then the request
+// goes unanswered like any other that needs a mount.
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "astro/IAstroCalc.h"
+#include "core/Angles.h"
+#include "core/MzLog.h"
+#include "mount/connect/IMountConnection.h"
+#include "net/MzaServer.h"
+#include "net/MzaUnits.h"
+
+namespace Telk {
+
+using namespace MzaUnits;
+
+namespace {
+
+// A slew is not started at once after the running one was aborted.
+constexpr std::chrono::milliseconds kAbortSettle{100};
+// The fastest axis rate a client may ask for, degrees per second.
+constexpr double kMaxAxisRateDeg = 4.0;
+
+bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }  // false for NaN
+
+const char* prohibitionText(const Nullable<SlewToProhibition_::E>& why)
+{
+    if (!why)
+        return "refused by the mount";
+    return why.value() == SlewToProhibition_::TooCloseToSun ? "too close to the Sun" : "outside the altitude limits";
+}
+
+}  // namespace
+
+bool MzaServer::mountPresent() { return mount() != nullptr; }
+
+MzaServer::MethodRet MzaServer::onMount(const std::function<MethodRet(IMount&)>& command)
+{
+    const std::shared_ptr<IMount> m = mount();
+    return m ? command(*m) : silence();
+}
+
+MzaServer::MethodRet MzaServer::onUnparkedMount(const std::function<MethodRet(IMount&)>& command)
+{
+    return onMount([&](IMount& m) { return m.parked() ? status("InvalidOperation") : command(m); });
+}
+
+std::shared_ptr<IMount> MzaServer::mount()
+{
+    return mountConnection_ ? mountConnection_->mountShared() : nullptr;
+}
+
+// --- outcome of a mount command -------------------------------------------------
+
+MzaServer::MethodRet MzaServer::fromCmdRet(const CmdRet& ret)
+{
+    switch (ret.type) {
+    case CmdRetType_::Ok:
+        return ok();
+    case CmdRetType_::Timeout:
+        return silence();
+    default:
+        return status("Error");
+    }
+}
+
+// --- state reads ------------------------------------------------------------------
+
+MzaServer::MethodRet MzaServer::CP_AtParkGet(const Args&)
+{
+    return onMount([](IMount& m) { return ok({m.parked() ? 1 : 0}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_IsPulseGuidingGet(const Args&)
+{
+    return onMount([](IMount& m) { return ok({m.duringPulseGuide() ? 1 : 0}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_TrackingGet(const Args&)
+{
+    return onMount([](IMount& m) { return ok({m.trackingEnabled() ? 1 : 0}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_SlewingGet(const Args&)
+{
+    return onMount([&](IMount& m) {
+        const bool slewing = !m.duringPulseGuide()
+                             && (m.slewToTarget().hasValue() || m.manualSlewDirection(AXIS1) != 0
+                                 || m.manualSlewDirection(AXIS2) != 0);
+        return ok({slewing ? 1 : 0});
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_AlignmentModeGet(const Args&)
+{
+    return onMount([&](IMount& m) {
+        return ok({m.mountMode() == MountMode_::AZ ? 0 : 2});
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_TrackingRateGet(const Args&)
+{
+    return onMount([&](IMount& m) {
+        const Nullable<TrackingRate> rate = m.trackingRate();
+        // Without a rate the point-and-track target's; with neither the read
+        // raises and the request is answered Error.
+        const int value = static_cast<int>(rate ? rate.value() : m.pointAndTrackTarget().value().trackingRate);
+        if (static_cast<unsigned>(value) >= 3)
+            return status("Error");
+        return ok({value});
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_SideOfPierGet(const Args&)
+{
+    return onMount([&](IMount& m) {
+        const CmdResp<SideOfPier> side = m.sideOfPier();
+        if (!side.isOk())
+            return silence();
+        return ok({static_cast<int>(side.value())});
+    });
+}
+
+// --- setters ------------------------------------------------------------------------
+
+MzaServer::MethodRet MzaServer::CP_TrackingSet(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "i"))
+        return status("Error");
+    return onMount([&](IMount& m) {
+        m.setTrackingEnabled(args[0].toInteger() != 0);
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_TrackingRateSet(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "i"))
+        return status("Error");
+    const std::int32_t v = args[0].toInteger();
+    if (static_cast<std::uint32_t>(v) > 2)
+        return status("InvalidValue");
+    return onMount([&](IMount& m) {
+        m.setTrackingRate(static_cast<TrackingRate>(v));
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_SideOfPierSet(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "i"))
+        return status("Error");
+    const std::int32_t v = args[0].toInteger();
+    // Only the two sides exist; another number is not a side.
+    if (v != SideOfPier_0 && v != SideOfPier_1)
+        return status("InvalidValue");
+    return onMount([&](IMount& m) {
+        return m.setSideOfPier(static_cast<SideOfPier>(v)).ok() ? ok() : status("Error");
+    });
+}
+
+MzaServer::MethodRet MzaServer::guideRateSet(AXISID axis, const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "d"))
+        return status("Error");
+    const double degPerSec = args[0].toDouble();
+    if (!std::isfinite(degPerSec))
+        return status("InvalidValue");
+    return onMount([&](IMount& m) { return m.setGuidingSpeed(axis, degPerSec * kDegToRad) ? ok() : silence(); });
+}
+
+MzaServer::MethodRet MzaServer::guideRateGet(AXISID axis)
+{
+    return onMount([axis](IMount& m) { return ok({m.getGuidingSpeed(axis) * kRadToDeg}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_GuideRateRightAscensionSet(const Args& args) { return guideRateSet(AXIS1, args); }
+MzaServer::MethodRet MzaServer::CP_GuideRateDeclinationSet(const Args& args) { return guideRateSet(AXIS2, args); }
+MzaServer::MethodRet MzaServer::CP_GuideRateRightAscensionGet(const Args&) { return guideRateGet(AXIS1); }
+MzaServer::MethodRet MzaServer::CP_GuideRateDeclinationGet(const Args&) { return guideRateGet(AXIS2); }
+
+// --- position reads --------------------------------------------------------------------
+
+MzaServer::MethodRet MzaServer::positionRead(CoordType kind, const std::function<MethodRet(U_ASTRO_COORD)>& reply)
+{
+    return onMount([&](IMount& m) {
+        const CmdResp<U_ASTRO_COORD> hd = m.readHDObsv();
+        if (!hd.isOk())
+            return silence();
+        return reply(astroCalc_->calcCoord({hd.value(), HDObsv}, kind).coord);
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_AzimuthGet(const Args&)
+{
+    return positionRead(AzAltObsv, [](U_ASTRO_COORD c) { return ok({NormalizedRad0_2PI(c.coord1) * kRadToDeg}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_AltitudeGet(const Args&)
+{
+    return positionRead(AzAltObsv, [](U_ASTRO_COORD c) { return ok({c.coord2 * kRadToDeg}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_AzimuthAltitudeGet(const Args&)
+{
+    return positionRead(AzAltObsv, [](U_ASTRO_COORD c) {
+        return ok({NormalizedRad0_2PI(c.coord1) * kRadToDeg, c.coord2 * kRadToDeg});
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_RightAscensionGet(const Args&)
+{
+    return positionRead(RDJNow, [](U_ASTRO_COORD c) { return ok({c.coord1 * kRadToHour}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_DeclinationGet(const Args&)
+{
+    return positionRead(RDJNow, [](U_ASTRO_COORD c) { return ok({c.coord2 * kRadToDeg}); });
+}
+
+MzaServer::MethodRet MzaServer::CP_RightAscensionDeclinationGet(const Args&)
+{
+    return positionRead(RDJNow, [](U_ASTRO_COORD c) { return ok({c.coord1 * kRadToHour, c.coord2 * kRadToDeg}); });
+}
+
+// --- slews and syncs ------------------------------------------------------------------
+
+MzaServer::MethodRet MzaServer::guardedSlew(IMount& m, const MountTarget& target)
+{
+    m.abortSlewAsync();
+    std::this_thread::sleep_for(kAbortSettle);
+    // The mount refuses a target near the Sun without the user's permission
+    // (the same guard the pages' Go-Tos pass) or outside the altitude range.
+    if (!m.slewToAsync(target)) {
+        MzLog("MzaServer: Go-To to %.4f/%.4f (kind %d) refused: %s", target.coord.coord.coord1,
+              target.coord.coord.coord2, static_cast<int>(target.coord.type),
+              prohibitionText(m.slewToProhibition(target)));
+        return status("Error");
+    }
+    return ok();
+}
+
+MzaServer::MethodRet MzaServer::slewToRaDec(U_ASTRO_COORD raDec, bool j2000)
+{
+    return onUnparkedMount([&](IMount& m) {
+        MountTarget target;
+        target.name = "Target";
+        target.coord = j2000 ? astroCalc_->calcCoord({raDec, RDJ2000}, RDJNow) : AstroCoord{raDec, RDJNow};
+        target.trackingRate = TrackingRate::Sidereal;
+        return guardedSlew(m, target);
+    });
+}
+
+MzaServer::MethodRet MzaServer::syncToHDObsv(U_ASTRO_COORD hd)
+{
+    return onUnparkedMount([&](IMount& m) {
+        return fromCmdRet(m.syncTo({hd, HDObsv}, std::string()));
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_AbortSlew(const Args&)
+{
+    return onUnparkedMount([&](IMount& m) {
+        m.abortSlewAsync();
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_MoveAxis(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "id"))
+        return status("Error");
+    const std::int32_t axis = args[0].toInteger();
+    const double rate = args[1].toDouble();
+    if (!isAxis(axis) || !inRange(std::fabs(rate), 0.0, kMaxAxisRateDeg))
+        return status("InvalidValue");
+    return onUnparkedMount([&](IMount& m) {
+        m.moveAxis(static_cast<AXISID>(axis), rate * kDegToRad);
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_SlewToAltAzAsync(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "dd"))
+        return status("Error");
+    const double az = args[0].toDouble();
+    const double alt = args[1].toDouble();
+    if (!inRange(az, 0, 360) || !inRange(alt, 0, 90))
+        return status("InvalidValue");
+    return onUnparkedMount([&](IMount& m) {
+        MountTarget target;
+        target.coord = {{az * kDegToRad, alt * kDegToRad}, AzAltObsv};
+        target.trackingRate = TrackingRate::Sidereal;
+        return guardedSlew(m, target);
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_SlewToCoordinatesAsync(const Args& args)
+{
+    if (args.size() < 2 || !args[0].isDouble() || !args[1].isDouble())
+        return status("Error");
+    const double raHours = args[0].toDouble();
+    const double decDeg = args[1].toDouble();
+    if (!inRange(raHours, 0, 24) || !inRange(decDeg, -90, 90))
+        return status("InvalidValue");
+    if (args.size() >= 3 && !args[2].isInteger())
+        return status("Error");
+    const bool j2000 = args.size() >= 3 && args[2].toInteger() != 0;
+    targetRa_ = raHours * kHourToRad;
+    targetDec_ = decDeg * kDegToRad;
+    return slewToRaDec({targetRa_.value(), targetDec_.value()}, j2000);
+}
+
+MzaServer::MethodRet MzaServer::CP_SlewToTargetAsync(const Args&)
+{
+    if (!targetRa_ || !targetDec_)
+        return status("InvalidOperation");
+    return slewToRaDec({targetRa_.value(), targetDec_.value()}, false);
+}
+
+MzaServer::MethodRet MzaServer::CP_SyncToAltAz(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "dd"))
+        return status("Error");
+    const double az = args[0].toDouble();
+    const double alt = args[1].toDouble();
+    if (!inRange(az, 0, 360) || !inRange(alt, 0, 90))
+        return status("InvalidValue");
+    return syncToHDObsv(astroCalc_->calcCoord({{az * kDegToRad, alt * kDegToRad}, AzAltObsv}, HDObsv).coord);
+}
+
+MzaServer::MethodRet MzaServer::CP_SyncToCoordinates(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "dd"))
+        return status("Error");
+    const double raHours = args[0].toDouble();
+    const double decDeg = args[1].toDouble();
+    if (!inRange(raHours, 0, 24) || !inRange(decDeg, -90, 90))
+        return status("InvalidValue");
+    targetRa_ = raHours * kHourToRad;
+    targetDec_ = decDeg * kDegToRad;
+    return syncToHDObsv(astroCalc_->calcCoord({{targetRa_.value(), targetDec_.value()}, RDJNow}, HDObsv).coord);
+}
+
+MzaServer::MethodRet MzaServer::CP_SyncToTarget(const Args&)
+{
+    if (!targetRa_ || !targetDec_)
+        return status("InvalidOperation");
+    return syncToHDObsv(astroCalc_->calcCoord({{targetRa_.value(), targetDec_.value()}, RDJNow}, HDObsv).coord);
+}
+
+MzaServer::MethodRet MzaServer::CP_Park(const Args&)
+{
+    return onMount([&](IMount& m) {
+        m.parkAsync();
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_Unpark(const Args&)
+{
+    return onMount([&](IMount& m) {
+        m.unpark();
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_SetPark(const Args&)
+{
+    return onMount([&](IMount& m) {
+        m.setParkPositionAsync();
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_PulseGuide(const Args& args)
+{
+    if (!mzaArgumentsMatch(args, "ii"))
+        return status("Error");
+    const std::int32_t direction = args[0].toInteger();
+    const std::int32_t durationMs = args[1].toInteger();
+    if (static_cast<std::uint32_t>(direction) > 3)
+        return status("Error");
+    return onUnparkedMount([&](IMount& m) {
+        // 0 and 1 move in declination (axis 2), 2 and 3 in right ascension.
+        const AXISID axis = direction < 2 ? AXIS2 : AXIS1;
+        m.pulseGuideAxisAsync(axis, direction % 2 == 0, durationMs);
+        return ok();
+    });
+}
+
+// --- trail points and the mount clock ------------------------------------------------
+
+MzaServer::MethodRet MzaServer::CP_TrackTrailPointsStatusGet(const Args&)
+{
+    return onMount([&](IMount& m) {
+        const Nullable<TrailPointsTaskInfo> info = m.trailPointsTaskInfo();
+        if (!info)
+            return status("InvalidOperation");
+        if (m.trailPointsTracking())
+            return ok({0});
+        const QVariant result = info.value().cmdRet;
+        if (!result.canConvert<CmdRet>())
+            return ok({0});
+        switch (result.value<CmdRet>().type) {
+        case CmdRetType_::Ok:
+            return ok({1});
+        case CmdRetType_::Cancel:
+            return ok({2});
+        default:
+            return status("Error");
+        }
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_StopTrackingTrailPoints(const Args&)
+{
+    return onMount([&](IMount& m) {
+        if (m.trailPointsTracking())
+            m.abortSlewAsync();
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_TrailPointsTestRunCountDownSet(const Args& args)
+{
+    return onMount([&](IMount& m) {
+        if (!m.canTrackTrailPoints())
+            return status("Unimplemented");
+        if (!mzaArgumentsMatch(args, "i") || args[0].toInteger() < 0)
+            return status("Error");
+        m.setTestRunCountDown_Microsec(static_cast<std::uint32_t>(args[0].toInteger()));
+        return ok();
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_AddTrailPointsOffset(const Args& args)
+{
+    return onMount([&](IMount& m) {
+        if (!m.canTrackTrailPoints())
+            return status("Unimplemented");
+        if (!mzaArgumentsMatch(args, "dd"))
+            return status("Error");
+        const double a = args[0].toDouble();
+        const double b = args[1].toDouble();
+        if (!std::isfinite(a) || !std::isfinite(b))
+            return status("InvalidValue");
+        const CmdResp<U_ASTRO_COORD> r = m.addTrailPointsOffset({a * kDegToRad, b * kDegToRad});
+        if (!r.isOk())
+            return silence();
+        return ok({r.value().coord1 * kRadToDeg, r.value().coord2 * kRadToDeg});
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_TelkMountClockGet(const Args&)
+{
+    return onMount([&](IMount& m) {
+        const CmdResp<std::int64_t> clock = m.getMountClock();
+        if (!clock.isOk())
+            return silence();
+        return ok({static_cast<long long>(clock.value())});
+    });
+}
+
+MzaServer::MethodRet MzaServer::CP_SyncTelkMountClock(const Args&)
+{
+    return onMount([&](IMount& m) {
+        return m.setMountClock().ok() ? ok() : silence();
+    });
+}
+
+}  // namespace Telk

@@ -1,0 +1,54 @@
+#include "net/StellariumServer.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "astro/IAstroCalc.h"
+#include "mount/connect/IMountConnection.h"
+#include "net/StellariumMessage.h"
+
+namespace Telk {
+
+StellariumServer::StellariumServer(std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAstroClock> astroClock,
+                                   std::shared_ptr<IMountConnection> mountConnection,
+                                   std::shared_ptr<INetServer> netServer, std::shared_ptr<IKVStore> store)
+    : MountBoundAppServer(std::move(mountConnection), std::move(netServer), std::move(store), kPortKey, kDefaultPort),
+      astroCalc_(std::move(astroCalc)),
+      astroClock_(std::move(astroClock))
+{
+}
+
+StellariumServer::~StellariumServer() { endService(); }
+
+void StellariumServer::handleTcp(INetServer::IStream* stream, IMount& mount)
+{
+    constexpr long long kSize = StellariumMessage::kGotoSize;
+    if (stream->bytesAvailable() < kSize)
+        return;
+    unsigned char message[StellariumMessage::kGotoSize];
+    if (stream->waitRead(reinterpret_cast<char*>(message), kSize) != kSize)
+        return;
+    const Nullable<U_ASTRO_COORD> rdJ2000 = StellariumMessage::decodeGoto(message);
+    if (!rdJ2000)
+        return;
+    MountTarget target;
+    target.name = QCoreApplication::translate("mount", "Stellarium Target").toStdString();
+    target.coord = {rdJ2000.value(), RDJ2000};
+    mount.slewToAsync(target);
+}
+
+void StellariumServer::handleTcpTimer(const std::vector<INetServer::IStream*>& streams, IMount& mount)
+{
+    const CmdResp<U_ASTRO_COORD> hd = mount.readHDObsv();
+    if (!hd.isOk())
+        return;
+    const long long now = astroClock_->unixMs();
+    const U_ASTRO_COORD rdJ2000 = astroCalc_->calcCoord({hd.value(), HDObsv}, RDJ2000).coord;
+    if (!std::isfinite(rdJ2000.coord1) || !std::isfinite(rdJ2000.coord2))
+        return;
+    const std::string message = StellariumMessage::encodePosition(now, rdJ2000);
+    for (INetServer::IStream* s : streams)
+        s->write(message.data(), static_cast<long long>(message.size()));
+}
+
+}  // namespace Telk

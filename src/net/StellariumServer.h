@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/IAstroClock.h"
+#include "net/MountBoundAppServer.h"
+
+namespace Telk {
+
+class IAstroCalc;
+
+// The planetarium program's telescope protocol on TCP (messages in
+// StellariumMessage.h): a client's 20-byte message starts a Go-To, and
+// every client gets the mount's position once a second. Runs while a mount
+// is connected. Nothing is ever answered: malformed messages and refused
+// Go-Tos are dropped, a second without a position read sends nothing.
+class StellariumServer : public MountBoundAppServer {
+    Q_OBJECT
+public:
+    static constexpr const char* kPortKey = "server.stellarium.port";
+    static constexpr std::uint16_t kDefaultPort = 10001;
+
+    StellariumServer(std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAstroClock> astroClock,
+                     std::shared_ptr<IMountConnection> mountConnection, std::shared_ptr<INetServer> netServer,
+                     std::shared_ptr<IKVStore> store);
+    ~StellariumServer() override;
+
+    // Takes at most one message per arrival of data; a second one in the
+    // same packet waits for the next arrival.
+    void handleTcp(INetServer::IStream* stream, IMount& mount);
+    void handleTcpTimer(const std::vector<INetServer::IStream*>& streams, IMount& mount);
+
+protected:
+    void onData(INetServer::IStream* stream, IMount& mount) override { handleTcp(stream, mount); }
+    void onTick(const std::vector<INetServer::IStream*>& streams, IMount& mount) override
+    {
+        handleTcpTimer(streams, mount);
+    }
+    bool hasTicks() const override { return true; }
+
+private:
+    std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IAstroClock> astroClock_;
+};
+
+}  // namespace Telk

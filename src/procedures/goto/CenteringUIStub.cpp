@@ -1,0 +1,54 @@
+#include "procedures/goto/CenteringUIStub.h"
+
+#include "astro/IAstroCalc.h"
+#include "astro/IAstroFormat.h"
+#include "procedures/slew/ISlewingControl.h"
+
+namespace Telk {
+
+CenteringUIStub::CenteringUIStub(std::shared_ptr<ISlewingControl> slewingControl,
+                                 std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAstroFormat> astroFormat)
+    : slewingControl_(std::move(slewingControl)), astroCalc_(std::move(astroCalc)), astroFormat_(std::move(astroFormat))
+{
+    slewingControl_->promptButtonChanged.append(
+        guard_.bind([](CenteringUIStub& self) { emit self.centerButtonReadyChanged(); }));
+}
+
+CenteringUIStub::~CenteringUIStub()
+{
+    guard_.release();
+}
+
+void CenteringUIStub::setCallback(std::function<void()> callback)
+{
+    callback_.set(std::move(callback));
+}
+
+void CenteringUIStub::showTarget(const std::string& name, const AstroCoord& coordinate)
+{
+    slewingControl_->setEnablePromptButton(true);
+    const AstroCoord azAlt = astroCalc_->calcCoord(coordinate, AzAlt);
+    emit shouldShow(QString::fromStdString(name), QString::fromStdString(astroFormat_->azAlt_0(azAlt.coord)));
+}
+
+bool CenteringUIStub::centerButtonReady()
+{
+    const std::vector<bool> prompt = slewingControl_->promptButton();
+    for (bool p : prompt) {
+        if (p)
+            return false;
+    }
+    return true;
+}
+
+void CenteringUIStub::center()
+{
+    callback_.call();
+}
+
+void CenteringUIStub::onClose()
+{
+    slewingControl_->setEnablePromptButton(false);
+}
+
+}  // namespace Telk

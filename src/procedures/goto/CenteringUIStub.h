@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "astro/AstroCoord.h"
+#include "procedures/common/CallbackGuard.h"
+#include "procedures/common/StubCallback.h"
+
+namespace Telk {
+
+class IAstroCalc;
+class IAstroFormat;
+class ISlewingControl;
+
+// The centring page's bridge ("inj_centeringUIStub"), shared by the Go-To
+// and alignment procedures: the procedure that set the callback last owns
+// the page's Centre button. Opening the page makes the slew pad prompt for
+// a final positive move of each axis; the Centre button is ready once
+// neither axis's last manual slew went negative.
+class CenteringUIStub : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool centerButtonReady READ centerButtonReady NOTIFY centerButtonReadyChanged)
+public:
+    CenteringUIStub(std::shared_ptr<ISlewingControl> slewingControl, std::shared_ptr<IAstroCalc> astroCalc,
+                    std::shared_ptr<IAstroFormat> astroFormat);
+    ~CenteringUIStub() override;
+
+    // Any thread.
+    void setCallback(std::function<void()> callback);
+    // Opens the page on the named target; any thread.
+    void showTarget(const std::string& name, const AstroCoord& coordinate);
+
+    bool centerButtonReady();
+    // The Centre button; runs the owner's callback, if any.
+    Q_INVOKABLE void center();
+    // The page left.
+    Q_INVOKABLE void onClose();
+
+signals:
+    void centerButtonReadyChanged();
+    void shouldShow(QString targetName, QString coord);
+    void shouldInclusivePop();
+
+private:
+    StubCallback<> callback_;
+    std::shared_ptr<ISlewingControl> slewingControl_;
+    std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IAstroFormat> astroFormat_;
+    CallbackGuard<CenteringUIStub> guard_{this};
+};
+
+}  // namespace Telk

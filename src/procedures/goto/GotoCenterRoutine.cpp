@@ -1,0 +1,79 @@
+#include "procedures/goto/GotoCenterRoutine.h"
+
+#include <QCoreApplication>
+#include <thread>
+
+#include "core/IShortMessageSink.h"
+#include "mount/connect/IMountConnection.h"
+#include "procedures/goto/CenteringUIStub.h"
+
+namespace Telk {
+
+GotoCenterRoutine::GotoCenterRoutine(std::shared_ptr<IMountConnection> mountConnection,
+                                     std::shared_ptr<CenteringUIStub> centeringUI,
+                                     std::shared_ptr<IShortMessageSink> messageSink)
+    : mountConnection_(std::move(mountConnection)),
+      centeringUI_(std::move(centeringUI)),
+      messageSink_(std::move(messageSink))
+{
+    target_.coord = {{0.0, 0.0}, RDJNow};
+}
+
+GotoCenterRoutine::~GotoCenterRoutine()
+{
+    // No step of this routine runs from now on: not the Go-To's, not a
+    // sync's, not the centring page's.
+    guard_.release();
+    completion_.disarm();
+}
+
+MountTarget GotoCenterRoutine::target()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return target_;
+}
+
+void GotoCenterRoutine::start(const MountTarget& target)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        target_ = target;
+    }
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return;
+    completion_.arm(mount, target, guard_.bind([](GotoCenterRoutine& self, CmdRet result) {
+        self.onSlewToDone(result);
+    }));
+    // A refused Go-To never ends: nothing may wait for it.
+    if (!mount->slewToAsync(target))
+        completion_.disarm();
+}
+
+void GotoCenterRoutine::onSlewToDone(CmdRet result)
+{
+    if (!result.ok())
+        return;
+    const MountTarget t = target();
+    centeringUI_->setCallback(guard_.bind([](GotoCenterRoutine& self) { self.centeringUI_centered(); }));
+    centeringUI_->showTarget(t.name, t.coord);
+}
+
+void GotoCenterRoutine::centeringUI_centered()
+{
+    std::thread(guard_.bind([](GotoCenterRoutine& self) { self.bg_centeringUI_centered(); })).detach();
+}
+
+void GotoCenterRoutine::bg_centeringUI_centered()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return;
+    const MountTarget t = target();
+    if (mount->syncTo(t.coord, t.name).ok())
+        emit centeringUI_->shouldInclusivePop();
+    else
+        messageSink_->showShortMessage(QCoreApplication::translate("mount", "Communication error").toUtf8().constData());
+}
+
+}  // namespace Telk

@@ -1,0 +1,136 @@
+#include "procedures/goto/GotoStatus.h"
+
+#include <cmath>
+
+#include "astro/IAstroCalc.h"
+#include "astro/IAstroFormat.h"
+#include "mount/connect/IMountConnection.h"
+
+namespace Telk {
+
+GotoStatus::GotoStatus(std::shared_ptr<IMountConnection> mountConnection, std::shared_ptr<IAstroFormat> astroFormat,
+                       std::shared_ptr<IAstroCalc> astroCalc)
+    : mountConnection_(std::move(mountConnection)), astroFormat_(std::move(astroFormat)), astroCalc_(std::move(astroCalc))
+{
+    connect(mountConnection_.get(), &IMountConnection::slewToStateChanged, this, &IGotoStatus::valueChanged);
+    // A mount that goes away ends its Go-To for the pop-up too.
+    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this, &IGotoStatus::valueChanged);
+    mountConnection_->mountChangedListeners.append(guard_.bind([](GotoStatus& self) { self.onMountChanged(); }));
+    onMountChanged();
+}
+
+GotoStatus::~GotoStatus()
+{
+    guard_.release();
+}
+
+void GotoStatus::onMountChanged()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    std::uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        generation = ++generation_;
+        listening_ = false;
+    }
+    if (!mount)
+        return;
+    const std::weak_ptr<IMount> weak = mount;
+    mount->slewToStateListeners.append(guard_.bind([weak, generation](GotoStatus& self) {
+        self.onSlewToState(weak, generation);
+    }));
+    // A Go-To may already run on a mount that just connected.
+    onSlewToState(weak, generation);
+}
+
+void GotoStatus::onSlewToState(const std::weak_ptr<IMount>& weak, std::uint64_t generation)
+{
+    const std::shared_ptr<IMount> mount = weak.lock();
+    if (!mount || !mount->slewToTarget())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (generation != generation_ || listening_)
+            return;
+        listening_ = true;
+    }
+    // The mount calls its completion list once per Go-To end, and only
+    // after the running Go-To started: this hears the end of that one.
+    mount->slewToDoneListeners.append(guard_.bind([generation](GotoStatus& self, CmdRet result) {
+        self.onSlewToDone(generation, result);
+    }));
+}
+
+void GotoStatus::onSlewToDone(std::uint64_t generation, CmdRet result)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (generation != generation_)
+            return;
+        listening_ = false;
+    }
+    emit goToEnded(result.ok());
+}
+
+Nullable<MountTarget> GotoStatus::running()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return {};
+    return mount->slewToTarget();
+}
+
+bool GotoStatus::done()
+{
+    return !running().hasValue();
+}
+
+QString GotoStatus::targetName()
+{
+    const Nullable<MountTarget> target = running();
+    return target ? QString::fromStdString(target.value().name) : QString();
+}
+
+QString GotoStatus::targetPosition1()
+{
+    const Nullable<MountTarget> target = running();
+    if (!target)
+        return {};
+    const AstroCoord& c = target.value().coord;
+    switch (static_cast<int>(c.type)) {
+    case RDJ2000:
+    case RDJNow:
+    case HDObsv:
+        return QString::fromStdString(astroFormat_->haDec_000(c.coord));
+    case AzAltObsv:
+        return QString::fromStdString(astroFormat_->azAlt_000(c.coord));
+    case CoordType_MountAxis:
+        return QString::fromStdString(astroFormat_->axis_000(c.coord));
+    default:
+        return {};
+    }
+}
+
+QString GotoStatus::targetPosition2()
+{
+    const Nullable<MountTarget> target = running();
+    if (!target)
+        return {};
+    const AstroCoord& c = target.value().coord;
+    if (c.type != RDJ2000 && c.type != RDJNow && c.type != HDObsv)
+        return {};
+    return QString::fromStdString(astroFormat_->azAlt_000(astroCalc_->calcCoord(c, AzAltObsv).coord));
+}
+
+QString GotoStatus::remainingAngle()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount || !mount->slewToTarget())
+        return {};
+    const Nullable<double> r = mount->slewToRemainingAngle();
+    if (!r)
+        return {};
+    return QString::number(r.value() / M_PI * 180.0, 'f', 1);
+}
+
+}  // namespace Telk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "procedures/common/CallbackGuard.h"
+#include "procedures/slew/ISlewingControl.h"
+
+namespace Telk {
+
+class IMountConnection;
+
+// Turns the slew pad's buttons into manual axis slews. Only combinations
+// that make sense are allowed: once a button is held, only its neighbours
+// on the pad stay enabled, so the two directions of one axis are never
+// asked for together. QML thread, but for the mount's notifications.
+class SlewingControl : public ISlewingControl {
+    Q_OBJECT
+public:
+    // Multipliers of the sidereal rate, by speed index.
+    static constexpr double kRateMultiplier[10] = {0.5, 1, 8, 16, 32, 64, 128, 400, 600, 800};
+
+    explicit SlewingControl(std::shared_ptr<IMountConnection> mountConnection);
+    ~SlewingControl() override;
+
+    int intRate() override;
+    std::vector<bool> promptButton() override;
+    std::vector<bool> enButton() override;
+    void setEnablePromptButton(bool enable) override;
+    void incrementIntRate(bool add) override;
+    void inputButtons(std::vector<bool> buttonDown) override;
+
+private:
+    // Sets enButton_ for the buttons held down.
+    void decideButton(const std::vector<bool>& buttonDown);
+    // The mount's manual-slew direction changed.
+    void onCDPChanged();
+    void onMountChanged();
+    void raisePromptButtonChanged();
+
+    std::shared_ptr<IMountConnection> mountConnection_;
+    int intRate_ = 5;
+    std::atomic<bool> enablePromptButton_{false};
+    std::vector<bool> enButton_ = std::vector<bool>(8, true);
+    CallbackGuard<SlewingControl> guard_{this};
+};
+
+}  // namespace Telk

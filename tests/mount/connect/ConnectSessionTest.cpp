@@ -1,0 +1,315 @@
+// The connect session: mode detection and the mode question, the mount's
+// identity, cancel, disconnect and the time-out disconnect.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <atomic>
+
+#include "link/connect/ConnectionType.h"
+#include "link/connect/DualModeChoice.h"
+#include "mount/fakes/SessionRig.h"
+
+using namespace Telk;
+using namespace Telk::MountTest;
+
+namespace {
+
+DeviceSetupFinishedData setupWith(std::shared_ptr<ITelkDevice> device)
+{
+    DeviceSetupFinishedData d;
+    d.device = std::move(device);
+    return d;
+}
+
+struct ScriptedRig : SessionRig {
+    ScriptedRig() : SessionRig([](MountWorld&) { return std::make_shared<ScriptedHelper>(); }) {}
+    ScriptedHelper& scripted() { return static_cast<ScriptedHelper&>(*helper); }
+    // Starts a session and hands over a device.
+    void connectWith(std::shared_ptr<ITelkDevice> device)
+    {
+        session->startSession();
+        scripted().finish(setupWith(std::move(device)));
+        settle();
+    }
+};
+
+// A second mount comes through its own identity: the emulator's is
+// version FF FF FF.
+const MountIdentity kRealMount = [] {
+    MountIdentity id;
+    id.mcVersion = {0x03, 0x27, 0x10};
+    id.mountMode = MountMode_::EQ;
+    id.kindCode = 3;
+    return id;
+}();
+
+}  // namespace
+
+TEST(ConnectSession, TheModeComesFromTheMountOrFromTheUser)
+{
+    struct Case {
+        const char* what;
+        unsigned char modelCode;
+        bool dualMode;
+        DualModeChoice_::E choice;
+        ConnectionType_::E link;
+        MountMode_::E mode;
+        int kindCode;
+    };
+    const Case cases[] = {
+        {"single mode, code 0x80", 0x80, false, DualModeChoice_::PromptMode, ConnectionType_::UDP, MountMode_::AZ, 2},
+        {"single mode, code 0x7F", 0x7F, false, DualModeChoice_::PromptMode, ConnectionType_::UDP, MountMode_::EQ, 3},
+        {"both modes, use EQ", 0x10, true, DualModeChoice_::UseEQ, ConnectionType_::Emulator, MountMode_::EQ, 6},
+        {"both modes, use AZ", 0x10, true, DualModeChoice_::UseAZ, ConnectionType_::Emulator, MountMode_::AZ, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedRig r;
+        r.world.connectionSettings->setDualModeChoice(c.choice);
+        r.world.connectionSettings->setType(c.link);
+        r.connectWith(std::make_shared<ScriptedModeDevice>(c.modelCode, c.dualMode));
+        ASSERT_TRUE(r.waitConnected());
+        EXPECT_EQ(r.questions(), 0);
+        EXPECT_EQ(r.connection->mount()->mountMode(), c.mode);
+        EXPECT_EQ(r.world.perMountData->mountIdentity().mountMode, c.mode);
+        EXPECT_EQ(r.world.perMountData->mountIdentity().kindCode, c.kindCode);
+        EXPECT_EQ(r.sessionsDone(), 1);
+        EXPECT_EQ(r.session->nextActionText(), "Disconnect");
+        EXPECT_FALSE(r.session->busy());
+        // The connected axis and device are published while connected.
+        EXPECT_NE(r.world.connectedAxis->get(), nullptr);
+        EXPECT_NE(r.world.connectedDevice->get(), nullptr);
+    }
+}
+
+// A mount that can do both asks the user (off the pages' thread); the
+// answer connects it, a dismissed question leaves the session open.
+TEST(ConnectSession, TheModeQuestionIsAskedAndAnswered)
+{
+    {
+        ScriptedRig r;
+        r.connectWith(std::make_shared<ScriptedModeDevice>(0x10, true));
+        ASSERT_EQ(r.questions(), 1);
+        EXPECT_FALSE(r.questionOnMainThread());
+        r.question->setResult(QVariant(static_cast<int>(MountMode_::AZ)));
+        ASSERT_TRUE(r.waitConnected());
+        EXPECT_EQ(r.connection->mount()->mountMode(), MountMode_::AZ);
+    }
+    {
+        ScriptedRig r;
+        r.connectWith(std::make_shared<ScriptedModeDevice>(0x10, true));
+        ASSERT_EQ(r.questions(), 1);
+        r.question->setResult(QVariant());
+        r.settle();
+        EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Cannot Connect", ""));
+        EXPECT_FALSE(r.connection->connected());
+        EXPECT_EQ(r.sessionsDone(), 0);
+        // A late second answer finds no question.
+        r.question->setResult(QVariant(static_cast<int>(MountMode_::EQ)));
+        r.settle();
+        EXPECT_FALSE(r.connection->connected());
+    }
+}
+
+TEST(ConnectSession, AMountWhoseReadsFailIsNotConnected)
+{
+    struct Case {
+        const char* what;
+        bool failVersion;
+        bool failFirstRead;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"version not read", true, false, "Cannot detect mount mode"},
+        {"first reads refused", false, true, "Negative response"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedRig r;
+        auto device = std::make_shared<ScriptedModeDevice>(0x10, false);
+        device->failVersion = c.failVersion;
+        device->failFirstRead = c.failFirstRead;
+        r.connectWith(device);
+        EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Cannot Connect", c.detail));
+        EXPECT_FALSE(r.connection->connected());
+        EXPECT_EQ(r.world.connectedAxis->get(), nullptr);
+        EXPECT_EQ(r.sessionsDone(), 0);
+    }
+}
+
+// The previous mount's stored data and the settings made for it stay until
+// another mount has connected; then they are dropped and reset. The same
+// mount again keeps them.
+TEST(ConnectSession, AnotherMountTakesOverOnlyOnceItConnected)
+{
+    ScriptedRig r;
+    r.world.perMountData->initWithMount(kRealMount);
+    r.world.perMountData->setParkData(U_ASTRO_COORD{0.3, 0.4});
+    r.world.appCore->setBacklashAxisDefault(0.001);
+    r.world.appCore->setBacklashAxis1(0.004);
+    r.world.appCore->setAutoguiderRate2(GuidingSpeed_::Sidereal);
+    r.world.appCore->setPScopeLight(0.6);
+
+    auto failing = std::make_shared<ScriptedModeDevice>(0x10, false);
+    failing->failFirstRead = true;
+    r.connectWith(failing);
+    ASSERT_EQ(std::get<1>(r.lastStatus()), "Cannot Connect");
+    EXPECT_EQ(r.world.perMountData->mountIdentity(), kRealMount);
+    EXPECT_TRUE(r.world.perMountData->parkData().hasValue());
+    EXPECT_EQ(r.world.appCore->backlashAxis1(), 0.004);
+    EXPECT_EQ(r.world.appCore->autoguiderRate2(), GuidingSpeed_::Sidereal);
+    EXPECT_EQ(r.world.parkOption->asked.load(), 0);
+
+    r.world.connectionSettings->setType(ConnectionType_::Emulator);
+    r.session->startNextAction();
+    r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
+    ASSERT_TRUE(r.waitConnected());
+    EXPECT_EQ(r.world.perMountData->mountIdentity(), MountWorld::emulatorIdentity(MountMode_::EQ));
+    EXPECT_FALSE(r.world.perMountData->parkData().hasValue());
+    EXPECT_EQ(r.world.appCore->backlashAxis1(), 0.001);
+    EXPECT_EQ(r.world.appCore->backlashAxis2(), 0.001);
+    EXPECT_EQ(r.world.appCore->autoguiderRate1(), GuidingSpeed_::X5);
+    EXPECT_EQ(r.world.appCore->autoguiderRate2(), GuidingSpeed_::X5);
+    EXPECT_EQ(r.world.appCore->pScopeLight(), 0.0);
+
+    // The same mount after a disconnect keeps what was set for it.
+    r.world.appCore->setBacklashAxis1(0.002);
+    r.session->startNextAction();
+    r.settle();
+    r.session->startNextAction();
+    r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
+    ASSERT_TRUE(r.waitConnected());
+    EXPECT_EQ(r.world.appCore->backlashAxis1(), 0.002);
+}
+
+// Disconnect empties the holder and the published axis and device, and
+// the session ends consistent: not busy, "Disconnected".
+TEST(ConnectSession, DisconnectLeavesAConsistentState)
+{
+    ScriptedRig r;
+    r.connectWith(std::make_shared<ScriptedModeDevice>(0x10, false));
+    ASSERT_TRUE(r.waitConnected());
+    QPointer<IMount> mount = r.connection->mount();
+    int handled = -1;
+    r.session->startConnectSession([&](bool ok) { handled = ok; });
+    EXPECT_EQ(handled, 1);  // connected already: at once
+
+    r.session->startNextAction();
+    r.settle();
+    EXPECT_FALSE(r.connection->connected());
+    EXPECT_EQ(r.world.connectedAxis->get(), nullptr);
+    EXPECT_EQ(r.world.connectedDevice->get(), nullptr);
+    EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Disconnected", ""));
+    EXPECT_EQ(r.session->nextActionText(), "Connect");
+    EXPECT_TRUE(mount.isNull());  // released on this (the main) thread
+}
+
+// Cancel abandons the attempt: a device the helper still delivers is let
+// go, and an open mode question leads nowhere.
+TEST(ConnectSession, CancelStopsTheAttempt)
+{
+    {
+        ScriptedRig r;
+        int handled = -1;
+        r.session->startConnectSession([&](bool ok) { handled = ok; });
+        r.session->cancelSession();
+        EXPECT_EQ(handled, 0);
+        EXPECT_EQ(r.sessionsDone(), 1);
+        r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
+        r.settle();
+        EXPECT_FALSE(r.connection->connected());
+        EXPECT_FALSE(r.session->busy());
+        EXPECT_EQ(r.sessionsDone(), 1);
+    }
+    {
+        ScriptedRig r;
+        r.connectWith(std::make_shared<ScriptedModeDevice>(0x10, true));
+        ASSERT_EQ(r.questions(), 1);
+        r.session->cancelSession();
+        r.question->setResult(QVariant(static_cast<int>(MountMode_::EQ)));
+        r.settle();
+        EXPECT_FALSE(r.connection->connected());
+        EXPECT_FALSE(r.session->busy());
+    }
+}
+
+// With the time-out disconnect on, a link that stops answering ends the
+// session on the main thread, and the mount goes there too.
+TEST(ConnectSession, ASilentLinkEndsTheSessionWhenSoConfigured)
+{
+    class SilentLink : public IConverser {
+    public:
+        CmdResp<CBytes> converse(const CBytes&) override { return CmdResp<CBytes>(CmdRetType_::Timeout); }
+    };
+    for (const bool disconnect : {false, true}) {
+        SCOPED_TRACE(disconnect);
+        ScriptedRig r;
+        r.session->setTimeoutIsDisconnect(disconnect);
+        auto link = std::make_shared<SilentLink>();
+        DeviceSetupFinishedData setup = setupWith(std::make_shared<ScriptedModeDevice>(0x10, false));
+        setup.transportConverser = link;
+        r.session->startSession();
+        r.scripted().finish(setup);
+        ASSERT_TRUE(r.waitConnected());
+        QPointer<IMount> mount = r.connection->mount();
+        QThread* destroyedOn = nullptr;
+        QObject::connect(mount.data(), &QObject::destroyed, [&] { destroyedOn = QThread::currentThread(); });
+
+        std::thread([&] { emit link->converseTimeout(); }).join();
+        r.settle();
+        EXPECT_EQ(r.connection->connected(), !disconnect);
+        if (disconnect) {
+            EXPECT_EQ(destroyedOn, QCoreApplication::instance()->thread());
+            EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Disconnected", ""));
+            EXPECT_EQ(r.sessionsDone(), 2);
+        }
+    }
+}
+
+TEST(ConnectSession, WhileConnectedTheSessionOnlyOpensAndIgnoresDevices)
+{
+    ScriptedRig r;
+    r.connectWith(std::make_shared<ScriptedModeDevice>(0x10, false));
+    ASSERT_TRUE(r.waitConnected());
+    const int starts = r.scripted().starts;
+    int opened = 0;
+    QObject::connect(r.session.get(), &IConnectable::sessionStarted, [&] { ++opened; });
+    r.session->startSession();
+    r.session->selectDevice(0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(r.scripted().starts, starts);
+    EXPECT_TRUE(r.scripted().selected.empty());
+}
+
+// Two waiting callers: only the later one hears the outcome.
+TEST(ConnectSession, OnlyTheLastWaitingCallerIsAnswered)
+{
+    ScriptedRig r;
+    std::atomic<int> first{-1};
+    std::atomic<int> second{-1};
+    r.session->startConnectSession([&](bool ok) { first = ok; });
+    r.session->startConnectSession([&](bool ok) { second = ok; });
+    r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
+    ASSERT_TRUE(r.waitConnected());
+    EXPECT_EQ(first.load(), -1);
+    EXPECT_EQ(second.load(), 1);
+}
+
+TEST(ConnectSession, FoundDevicesAreFilteredByModelCode)
+{
+    struct Case {
+        unsigned char code;
+        bool accepted;
+    };
+    for (const Case& c : {Case{0x08, false}, Case{0x0A, false}, Case{0x09, true}, Case{0x00, true},
+                          Case{0x02, true}, Case{0x88, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        EXPECT_EQ(MountConnectable::acceptsModelCode(c.code), c.accepted);
+    }
+    ScriptedRig r;
+    r.session->startSession();
+    ASSERT_TRUE(r.scripted().filter);
+    EXPECT_FALSE(r.scripted().filter(0x0A));
+}

@@ -1,0 +1,172 @@
+// The connection holder, the mount factory and its session, and the
+// composition of the whole connection.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QThread>
+#include <cmath>
+#include <thread>
+
+#include "link/connect/ConnectionType.h"
+#include "link/emulator/EmulatorMountAxis.h"
+#include "mount/connect/MountConnectionFactory.h"
+#include "mount/emulator/EmTelkMCommand.h"
+#include "mount/fakes/SessionRig.h"
+
+using namespace Telk;
+using namespace Telk::MountTest;
+
+namespace {
+
+constexpr double kDeg = 0.017453292519943295;
+
+// A planner is only ever held, never called, by the holder.
+std::shared_ptr<IWMProgrammerPlanner> fakePlanner(int tag)
+{
+    return std::shared_ptr<IWMProgrammerPlanner>(reinterpret_cast<IWMProgrammerPlanner*>(tag), [](auto*) {});
+}
+
+}  // namespace
+
+TEST(WritableMountConnection, ChangesAreAnnouncedOnceAndTheDisconnectClearsBoth)
+{
+    MountWorld w;
+    WritableMountConnection c;
+    QSignalSpy mountSpy(&c, &IMountConnection::mountChanged_q);
+    QSignalSpy wifiSpy(&c, &IMountConnection::wifiChanged_q);
+    int listeners = 0;
+    c.mountChangedListeners.append([&] { ++listeners; });
+
+    std::shared_ptr<IMount> m = w.makeEmulatedMount(MountMode_::EQ);
+    c.setMount(m);
+    c.setMount(m);
+    EXPECT_EQ(mountSpy.count(), 1);
+    EXPECT_EQ(listeners, 1);
+    EXPECT_TRUE(c.connected());
+
+    c.setWifi(fakePlanner(1), "first");
+    c.setWifi(fakePlanner(1), "second");  // the same planner: the text stays
+    EXPECT_EQ(c.wifiHost(), "first");
+    EXPECT_TRUE(c.hasWifi());
+    EXPECT_EQ(wifiSpy.count(), 1);
+
+    int interruptions = 0;
+    c.interruptionListeners.append([&] { ++interruptions; });
+    c.interruptionDisconnect();
+    EXPECT_FALSE(c.connected());
+    EXPECT_FALSE(c.hasWifi());
+    EXPECT_EQ(c.wifiHost(), "");
+    EXPECT_EQ(mountSpy.count(), 2);
+    EXPECT_EQ(wifiSpy.count(), 2);
+    EXPECT_EQ(interruptions, 1);
+
+    // Without a planner only the mount's change is told.
+    c.setMount(m);
+    c.interruptionDisconnect();
+    EXPECT_EQ(mountSpy.count(), 4);
+    EXPECT_EQ(wifiSpy.count(), 2);
+}
+
+// A mount given up on another thread (a link's, a task's) is released on
+// the holder's thread, where its destructor may join its worker.
+TEST(WritableMountConnection, AMountGivenUpElsewhereIsReleasedOnTheHoldersThread)
+{
+    MountWorld w;
+    auto c = std::make_shared<WritableMountConnection>();
+    {
+        std::shared_ptr<IMount> m = w.makeEmulatedMount(MountMode_::EQ);
+        c->setMount(m);
+    }
+    QPointer<IMount> held = c->mount();
+    QThread* releasedOn = nullptr;
+    QObject::connect(held.data(), &QObject::destroyed, [&] { releasedOn = QThread::currentThread(); });
+    std::thread([&] { c->setMount(nullptr); }).join();
+    EXPECT_FALSE(held.isNull());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(held.isNull());
+    EXPECT_EQ(releasedOn, QCoreApplication::instance()->thread());
+}
+
+// The holder relays the mount's position and Go-To state, so readers need
+// not follow each new mount.
+TEST(WritableMountConnection, RelaysPositionAndGoToStateOfTheMountItHolds)
+{
+    MountWorld w;
+    WritableMountConnection c;
+    auto m = w.makeEmulatedMount(MountMode_::EQ);
+    c.setMount(m);
+    QSignalSpy position(&c, &IMountConnection::positionChanged);
+    QSignalSpy goTo(&c, &IMountConnection::slewToStateChanged);
+    m->readMountAxis();
+    m->slewToStateListeners();
+    QCoreApplication::processEvents();
+    EXPECT_GE(position.count(), 1);
+    EXPECT_EQ(goTo.count(), 1);
+    c.setMount(nullptr);
+    m->readMountAxis();
+    m->slewToStateListeners();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(goTo.count(), 1);
+}
+
+TEST(MountFactory, TheEmulatorIsRecognisedByItsMissingConverser)
+{
+    MountWorld w;
+    // The stored Go-To speed of the emulator is not read: always 10°/s.
+    w.store->saveDouble("test.emulator_slewto_dps", 1.0);
+    auto made = MountFactory(w.deps).make(MountMode_::EQ, nullptr, std::make_shared<EmulatorTelkDevice>(),
+                                          w.perMountData);
+    ASSERT_NE(made.mount, nullptr);
+    made.session->setConnected(true);
+    auto axis = std::dynamic_pointer_cast<EmulatorMountAxis>(w.connectedAxis->get());
+    ASSERT_NE(axis, nullptr);
+    ASSERT_NE(w.connectedDevice->get(), nullptr);
+
+    ASSERT_TRUE(axis->initRead(false).ok());
+    ASSERT_TRUE(axis->setAxisPosition(AXIS2, 0.0).ok());
+    ASSERT_TRUE(axis->axisSlewTo(AXIS2, 1.0).ok());
+    w.clock->advance(1000);
+    EXPECT_NEAR(axis->updateAxisPosition(AXIS2).value().position, 10 * kDeg, 1e-9);
+
+    made.session->setConnected(false);
+    EXPECT_EQ(w.connectedAxis->get(), nullptr);
+    EXPECT_EQ(w.connectedDevice->get(), nullptr);
+    // Dropping the session leaves the holders alone.
+    made.session->setConnected(true);
+    made.session.reset();
+    EXPECT_NE(w.connectedAxis->get(), nullptr);
+}
+
+// The composition of a connection: one thread-context cancellable in both
+// roles, and a session that connects the emulated mount through it.
+TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
+{
+    MountWorld w;
+    w.deps->cancellable = nullptr;
+    w.deps->threadContext = nullptr;
+    w.connectionSettings->setType(ConnectionType_::Emulator);
+    w.connectionSettings->setDualModeChoice(DualModeChoice_::UseAZ);
+    MountConnectionFactory_Deps deps;
+    deps.mainDeps = w.deps;
+    deps.timeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
+    deps.mountModePopup = std::make_shared<MountModePopupStub>();
+    deps.wifiFactory = std::make_shared<RecordingWifiFactory>();
+    deps.broadcaster = std::make_shared<NoBroadcaster>();
+    deps.accessPoint = UdpRemoteHost{"127.0.0.43", "127.0.0.255"};
+    const MountConnectionPair made = makeMountConnection(deps);
+
+    ASSERT_NE(w.deps->cancellable, nullptr);
+    EXPECT_EQ(dynamic_cast<void*>(w.deps->cancellable.get()), dynamic_cast<void*>(w.deps->threadContext.get()));
+
+    made.connectable->startSession();
+    ASSERT_TRUE(eventually([&] {
+        QCoreApplication::processEvents();
+        return made.mountConnection->connected();
+    }));
+    EXPECT_EQ(made.mountConnection->mount()->mountMode(), MountMode_::AZ);
+    EXPECT_EQ(made.connectable->statusText(), "Connected");
+    made.connectable->startNextAction();
+    EXPECT_FALSE(made.mountConnection->connected());
+}

@@ -1,0 +1,279 @@
+// The mount object over the link's emulator, built by the real factory:
+// Go-To, tracking, slews, park and guiding, in virtual time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <QSignalSpy>
+#include <limits>
+
+#include "core/Angles.h"
+#include "mount/fakes/EventLog.h"
+#include "mount/fakes/Eventually.h"
+#include "mount/fakes/MountWorld.h"
+#include "mount/tasks/MountTaskTag.h"
+
+using namespace Telk;
+using namespace Telk::MountTest;
+
+namespace {
+
+constexpr double kDeg = 0.017453292519943295;
+constexpr double kArcmin = kDeg / 60.0;
+constexpr double kSidereal = 7.292115845221407e-5;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct Rig {
+    explicit Rig(MountMode_::E mode = MountMode_::EQ) : mount(world.makeEmulatedMount(mode))
+    {
+        EXPECT_NE(mount, nullptr);
+        mount->slewToDoneListeners.append([this](CmdRet r) { onGoToDone(r); });
+    }
+    void onGoToDone(CmdRet r)
+    {
+        log.add(r.ok() ? "goto ok" : "goto failed");
+        // One-shot: listen again for the next Go-To.
+        mount->slewToDoneListeners.append([this](CmdRet next) { onGoToDone(next); });
+    }
+
+    std::uint32_t task(MountResource r) { return mount->lastTask(r); }
+    bool axesAre(std::uint32_t first, std::uint32_t second)
+    {
+        return task(MountResource::Axis1) == first && task(MountResource::Axis2) == second;
+    }
+    // Waits for the n-th Go-To to end and for the axes' motion after it.
+    bool goToEnds(int n, std::uint32_t first, std::uint32_t second)
+    {
+        return log.waitFor("goto ok", n) && eventually([&] { return !mount->slewingTo() && axesAre(first, second); });
+    }
+    MountTarget skyTarget(double azDeg, double altDeg, TrackingRate rate = TrackingRate::Sidereal)
+    {
+        return MountTarget{"star", {world.rdJNowAt(azDeg * kDeg, altDeg * kDeg), RDJNow}, rate};
+    }
+
+    MountWorld world;
+    std::shared_ptr<Mount> mount;
+    EventLog log;
+};
+
+}  // namespace
+
+// A Go-To to a star ends tracking it at the star's rate; one to a fixed
+// place in the sky (observed azimuth and altitude) ends with the axes
+// standing. Either way the mount points where it was sent.
+TEST(MountGoTo, EndsTrackingAStarAndStandingAtAFixedPlace)
+{
+    struct Case {
+        const char* what;
+        bool star;
+        TrackingRate rate;
+        bool tracking;
+        std::uint32_t axis2;
+    };
+    const Case cases[] = {
+        {"star, lunar rate", true, TrackingRate::Lunar, true, MountTaskTag::AxisStop},
+        {"fixed azimuth and altitude", false, TrackingRate::Sidereal, false, MountTaskTag::AxisStop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig r;
+        const MountTarget target =
+            c.star ? r.skyTarget(200, 50, c.rate) : MountTarget{"mark", {{200 * kDeg, 50 * kDeg}, AzAltObsv}, c.rate};
+        ASSERT_TRUE(r.mount->slewToAsync(target));
+        const std::uint32_t axis1 = c.tracking ? MountTaskTag::Tracking : MountTaskTag::AxisStop;
+        ASSERT_TRUE(r.goToEnds(1, axis1, c.axis2));
+        EXPECT_EQ(r.mount->trackingEnabled(), c.tracking);
+        EXPECT_EQ(r.mount->realTracking(), c.tracking);
+        if (c.star) {
+            EXPECT_EQ(r.mount->trackingRate(), Nullable<TrackingRate>(c.rate));
+        }
+        EXPECT_FALSE(r.mount->slewToTarget().hasValue());
+
+        // Time runs on in leaps while the position is polled during the
+        // Go-To, so a star's hour angle is not compared; its declination and
+        // a fixed place are.
+        const CmdResp<U_ASTRO_COORD> at = r.mount->readHDObsv();
+        ASSERT_TRUE(at.isOk());
+        const U_ASTRO_COORD want = r.world.astroCalc->calcCoord(target.coord, HDObsv).coord;
+        if (c.star) {
+            EXPECT_NEAR(at.value().coord2, want.coord2, 3 * kArcmin);
+        } else {
+            EXPECT_LT(angularSeparation(at.value(), want), 3 * kArcmin);
+        }
+    }
+}
+
+TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbers)
+{
+    struct Case {
+        const char* what;
+        AstroCoord coord;
+        bool accepted;
+        bool toldUser;
+    };
+    Rig r;
+    const Case cases[] = {
+        {"below the minimum", {r.world.rdJNowAt(90 * kDeg, -2 * kDeg), RDJNow}, false, false},
+        {"above the maximum", {r.world.rdJNowAt(90 * kDeg, 80 * kDeg), RDJNow}, false, false},
+        {"right ascension not a number", {{kNaN, 0.3}, RDJNow}, false, true},
+        {"infinite altitude", {{1.0, std::numeric_limits<double>::infinity()}, AzAltObsv}, false, true},
+        {"axis positions pointing below the horizon", {{0.0, -1.2}, CoordType_MountAxis}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.world.messages->clear();
+        const std::uint32_t before = r.task(MountResource::Axis1);
+        EXPECT_EQ(r.mount->slewToAsync(MountTarget{"t", c.coord, TrackingRate::Sidereal}), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(r.task(MountResource::Axis1), before);
+        }
+        EXPECT_EQ(r.world.messages->texts().size(), c.toldUser ? 1u : 0u);
+    }
+    ASSERT_TRUE(r.goToEnds(1, MountTaskTag::AxisStop, MountTaskTag::AxisStop));
+}
+
+// With tracking running, another rate restarts the tracking task at it.
+TEST(MountTracking, ANewRateRestartsRunningTracking)
+{
+    Rig r;
+    ASSERT_TRUE(r.mount->slewToAsync(r.skyTarget(120, 40, TrackingRate::Lunar)));
+    ASSERT_TRUE(r.goToEnds(1, MountTaskTag::Tracking, MountTaskTag::AxisStop));
+    EXPECT_EQ(r.mount->trackingRate(), Nullable<TrackingRate>(TrackingRate::Lunar));
+
+    auto axis = r.world.connectedAxis->get();
+    ASSERT_NE(axis, nullptr);
+    r.mount->setTrackingRate(TrackingRate::Solar);
+    ASSERT_TRUE(eventually([&] { return axis->lastTrackingSpeedRps(AXIS1).hasValue(); }));
+    EXPECT_TRUE(eventually([&] {
+        const Nullable<double> v = axis->lastTrackingSpeedRps(AXIS1);
+        return v.hasValue() && std::fabs(v.value() - trackingRateRps(TrackingRate::Solar)) < 1e-12;
+    }));
+}
+
+// Right after connecting the axes stand: switching tracking on starts it.
+TEST(MountTracking, SwitchingOnRightAfterTheConnectStartsTracking)
+{
+    Rig r;
+    r.mount->setTrackingEnabled(true);
+    EXPECT_TRUE(eventually([&] { return r.mount->realTracking(); }));
+    r.mount->setTrackingEnabled(false);
+    EXPECT_TRUE(eventually([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
+}
+
+TEST(MountSlew, AStoppedAxisReturnsToWhatTheTrackingSwitchSays)
+{
+    Rig r;
+    r.mount->setTrackingEnabled(true);
+    ASSERT_TRUE(eventually([&] { return r.mount->realTracking(); }));
+    struct Case {
+        AXISID axis;
+        std::uint32_t after;
+    };
+    // Equatorial: the first axis tracks again, the second stands.
+    for (const Case& c : {Case{AXIS2, MountTaskTag::AxisStop}, Case{AXIS1, MountTaskTag::Tracking}}) {
+        SCOPED_TRACE(c.axis);
+        const MountResource res = resourceOfAxis(c.axis);
+        r.mount->slewAxisAsync(c.axis, 0.01);
+        EXPECT_EQ(r.task(res), MountTaskTag::AxisSlew);
+        EXPECT_EQ(r.mount->manualSlewDirection(c.axis), 1);
+        r.mount->stopAxisAsync(c.axis);
+        EXPECT_EQ(r.task(res), c.after);
+        EXPECT_EQ(r.mount->manualSlewDirection(c.axis), 0);
+    }
+}
+
+// A speed that is not a number is refused with a message and sends nothing.
+TEST(MountSlew, ASpeedThatIsNotANumberNeverReachesTheAxes)
+{
+    Rig r;
+    // The mount tells of every task start and end.
+    QSignalSpy tasks(r.mount.get(), &IMount::realTrackingChanged);
+    for (double bad : {kNaN, std::numeric_limits<double>::infinity()}) {
+        r.mount->slewAxisAsync(AXIS1, bad);
+        r.mount->moveAxis(AXIS2, bad);
+    }
+    EXPECT_EQ(tasks.count(), 0);
+    EXPECT_EQ(r.world.messages->texts().size(), 4u);
+    EXPECT_FALSE(r.mount->setGuidingSpeed(AXIS1, kNaN));
+}
+
+// Parking where the mount stands: the Go-To ends at once and that place
+// becomes the saved park position; the first motion afterwards removes it
+// and says so.
+TEST(MountPark, ParkHereThenASlewRemovesTheHibernateData)
+{
+    Rig r;
+    ASSERT_TRUE(r.mount->slewToAsync(r.skyTarget(150, 45)));
+    ASSERT_TRUE(r.goToEnds(1, MountTaskTag::Tracking, MountTaskTag::AxisStop));
+    const U_ASTRO_COORD here = r.mount->readMountAxis().value();
+
+    r.mount->parkAsync(false);
+    ASSERT_TRUE(r.goToEnds(2, MountTaskTag::AxisStop, MountTaskTag::AxisStop));
+    ASSERT_TRUE(r.mount->parked());
+    const U_ASTRO_COORD park = r.world.perMountData->parkData().value();
+    EXPECT_LT(angularSeparation(park, here), 0.01);
+    EXPECT_FALSE(r.mount->trackingEnabled());
+
+    r.mount->parkAsync(true);  // parked already: nothing
+    r.mount->drainWorker();
+    EXPECT_EQ(r.log.count("goto ok"), 2);
+
+    r.world.messages->clear();
+    r.mount->slewAxisAsync(AXIS2, 0.01);
+    ASSERT_TRUE(eventually([&] { return !r.mount->parked(); }));
+    EXPECT_FALSE(r.world.perMountData->parkData().hasValue());
+    EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{"Hibernate data removed"});
+}
+
+TEST(MountPark, UnparkWritesThePositionsAndWithoutParkDataFails)
+{
+    Rig r;
+    EXPECT_EQ(r.mount->unpark(), CmdRetType_::Other);
+    const U_ASTRO_COORD park{-1.2, 1.1};
+    r.world.perMountData->setParkData(park);
+    ASSERT_EQ(r.mount->unpark(), CmdRetType_::Ok);
+    EXPECT_FALSE(r.mount->parked());
+    const U_ASTRO_COORD now = r.mount->readMountAxis().value();
+    EXPECT_NEAR(now.coord1, park.coord1, 1e-9);
+    EXPECT_NEAR(now.coord2, park.coord2, 1e-9);
+    // Writing the positions is no motion that would count against a park.
+    EXPECT_TRUE(r.world.messages->texts().empty());
+}
+
+// The table speed nearest to the asked rate is sent and kept per axis; a
+// tie keeps the faster speed.
+TEST(MountGuiding, TheNearestTableSpeedIsSentAndKept)
+{
+    struct Case {
+        AXISID axis;
+        double fraction;
+        GuidingSpeed_::E expected;
+    };
+    const Case cases[] = {
+        {AXIS1, 0.3, GuidingSpeed_::X25},
+        {AXIS2, 0.0, GuidingSpeed_::X75},  // halfway between 0.5 and 0.75 (below)
+        {AXIS1, 5.0, GuidingSpeed_::Sidereal},
+        {AXIS2, -1.0, GuidingSpeed_::X125},
+    };
+    Rig r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        const double rate = c.fraction != 0.0 ? c.fraction * kSidereal
+                                              : (Mount::guidingSpeedRps(GuidingSpeed_::X5)
+                                                 + Mount::guidingSpeedRps(GuidingSpeed_::X75)) / 2;
+        ASSERT_TRUE(r.mount->setGuidingSpeed(c.axis, rate));
+        const int stored = c.axis == AXIS1 ? r.world.appCore->autoguiderRate1() : r.world.appCore->autoguiderRate2();
+        EXPECT_EQ(stored, c.expected);
+        EXPECT_DOUBLE_EQ(r.mount->getGuidingSpeed(c.axis), Mount::guidingSpeedRps(c.expected));
+    }
+}
+
+// The speed chosen on the page is the one the page shows afterwards.
+TEST(MountGuiding, ThePagesChoiceIsKeptOnceSent)
+{
+    Rig r;
+    r.mount->setGuidingSpeed(true, GuidingSpeed_::X125);
+    r.mount->setGuidingSpeed(false, GuidingSpeed_::Sidereal);
+    r.mount->drainWorker();
+    EXPECT_EQ(r.world.appCore->autoguiderRate1(), GuidingSpeed_::X125);
+    EXPECT_EQ(r.world.appCore->autoguiderRate2(), GuidingSpeed_::Sidereal);
+}

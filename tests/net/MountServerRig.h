@@ -1,0 +1,90 @@
+#pragma once
+
+// The one-letter and planetarium servers on free loopback ports, hosted by
+// the real network thread, over a mount connection that the test fills with
+// a mount on the link's emulator (virtual time).
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/MountWorld.h"
+#include "net/McpServer.h"
+#include "net/NetServer.h"
+#include "net/NetTestSupport.h"
+#include "net/StellariumServer.h"
+#include "net/fakes/LoopbackClient.h"
+#include "pointing/alignment/AlignIterator.h"
+#include "pointing/alignment/AlignStarRater.h"
+#include "pointing/alignment/Aligner.h"
+#include "pointing/alignment/MountModeContainer.h"
+#include "pointing/alignment/SyncManager.h"
+
+namespace Telk::Test {
+
+struct MountServerRig {
+    MountServerRig()
+    {
+        // A sync on the mount is a sample of the pointing model, as at
+        // start-up.
+        world.deps->syncManager = std::make_shared<SyncManager>(
+            world.paeSamples,
+            std::make_shared<Aligner>(world.alignmentStore, world.perMountData, world.location, world.clock),
+            world.alignment, world.alignmentStore,
+            std::make_shared<AlignIterator>(
+                std::make_shared<AlignStarRater>(std::make_shared<MountModeContainer>(world.perMountData))),
+            world.astroCalc);
+        store->saveInt(McpServer::kPortKey, mcpPort);
+        store->saveInt(StellariumServer::kPortKey, stellariumPort);
+        mcp = std::make_shared<McpServer>(world.location, world.astroCalc, world.astroClock, connection,
+                                          world.alignmentStore, netServer, store);
+        stellarium = std::make_shared<StellariumServer>(world.astroCalc, world.astroClock, connection, netServer,
+                                                        store);
+    }
+    ~MountServerRig()
+    {
+        mcp.reset();
+        stellarium.reset();
+        connection->setMount(nullptr);
+    }
+
+    // Connects a mount on the emulator and waits until both servers listen.
+    std::shared_ptr<Mount> connect(MountMode_::E mode = MountMode_::EQ)
+    {
+        mount = world.makeEmulatedMount(mode);
+        connection->setMount(mount);
+        settle();
+        return mount;
+    }
+    void disconnect()
+    {
+        connection->setMount(nullptr);
+        mount.reset();
+        settle();
+    }
+    // Runs start (which begins a Go-To) and waits until the Go-To has ended
+    // with success.
+    bool goToEnds(const std::function<void()>& start)
+    {
+        auto ok = std::make_shared<std::atomic<bool>>(false);
+        mount->slewToDoneListeners.append([ok](CmdRet r) { *ok = r.ok(); });
+        start();
+        return eventually([&] { return ok->load(); }, 20000);
+    }
+    // Returns once the host has done what was asked of it so far.
+    void settle() { drain(netServer->thread()); }
+
+    MountTest::MountWorld world;
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    // The once-a-second handlers tick every 50 ms here.
+    std::shared_ptr<NetServer> netServer = std::make_shared<NetServer>(NetServer::Timing{200, 50});
+    std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
+    std::uint16_t mcpPort = freePort();
+    std::uint16_t stellariumPort = freePort();
+    std::shared_ptr<McpServer> mcp;
+    std::shared_ptr<StellariumServer> stellarium;
+    std::shared_ptr<Mount> mount;
+};
+
+}  // namespace Telk::Test

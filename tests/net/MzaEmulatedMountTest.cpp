@@ -1,0 +1,152 @@
+// The text-protocol server in front of the emulated mount, built and
+// connected as the connect session does, over loopback TCP: Go-To, the Sun
+// guard, position reads and a trail-point upload, in the mount's virtual
+// time.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <cmath>
+#include <string>
+
+#include "core/Angles.h"
+#include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/MountWorld.h"
+#include "net/MzaServer.h"
+#include "net/NetServer.h"
+#include "net/NetTestSupport.h"
+#include "net/fakes/LoopbackClient.h"
+#include "net/fakes/UploadBlock.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+constexpr double kHour = M_PI / 12.0;
+
+struct EmulatedRig {
+    MountTest::MountWorld world;
+    std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    std::shared_ptr<NetServer> net = std::make_shared<NetServer>(NetServer::Timing{200, 1000});
+    std::uint16_t port = freePort();
+    std::shared_ptr<MzaServer> server;
+
+    EmulatedRig()
+    {
+        EXPECT_NE(mount, nullptr);
+        connection->setMount(mount);
+        world.store->saveInt(MzaServer::kPortKey, port);
+        server = std::make_shared<MzaServer>(world.location, world.astroCalc, world.astroClock, connection,
+                                             world.alignmentStore, nullptr, net, world.store);
+        drain(net->thread());
+    }
+    ~EmulatedRig()
+    {
+        server.reset();
+        connection->setMount(nullptr);
+    }
+
+    // The values of an "Ok" reply.
+    std::vector<double> values(TcpClient& c, const std::string& request)
+    {
+        const std::vector<MzaArgument> reply = parseMzaArguments(c.request(request));
+        std::vector<double> v;
+        if (reply.empty() || reply[0].toString() != "Ok")
+            return v;
+        for (std::size_t i = 2; i < reply.size(); ++i)
+            v.push_back(reply[i].toDouble());
+        return v;
+    }
+    bool goToEnds(TcpClient& c)
+    {
+        return eventually([&] { return c.request("SlewingGet") == "Ok,SlewingGet,0" && !mount->slewingTo(); }, 20000);
+    }
+    std::string slewTo(TcpClient& c, U_ASTRO_COORD rdJNow)
+    {
+        return c.request(fmt::format("SlewToCoordinatesAsync,{:.9f},{:.9f}", NormalizedRad0_2PI(rdJNow.coord1) / kHour,
+                                     rdJNow.coord2 / kDeg));
+    }
+};
+
+}  // namespace
+
+TEST(MzaEmulatedMountTest, AGoToEndsWhereTheClientSentTheMount)
+{
+    EmulatedRig r;
+    TcpClient client(r.port);
+    const U_ASTRO_COORD star = r.world.rdJNowAt(160 * kDeg, 40 * kDeg);
+    EXPECT_EQ(r.slewTo(client, star), "Ok,SlewToCoordinatesAsync");
+    ASSERT_TRUE(r.goToEnds(client));
+    EXPECT_EQ(client.request("TrackingGet"), "Ok,TrackingGet,1");
+    // Virtual time leaps while the Go-To polls, so only the declination is
+    // compared.
+    const std::vector<double> rd = r.values(client, "RightAscensionDeclinationGet");
+    ASSERT_EQ(rd.size(), 2u);
+    EXPECT_NEAR(rd[1], star.coord2 / kDeg, 3.0 / 60);
+}
+
+TEST(MzaEmulatedMountTest, TheSunGuardOfThePagesStopsAClientsGoTo)
+{
+    EmulatedRig r;
+    TcpClient client(r.port);
+    const U_ASTRO_COORD nearSun = r.world.rdJNowAt(200 * kDeg, 35 * kDeg);
+    r.world.sun->placeAt(nearSun);
+    EXPECT_EQ(r.slewTo(client, nearSun), "Error,SlewToCoordinatesAsync");
+    EXPECT_EQ(client.request("SlewingGet"), "Ok,SlewingGet,0");
+    EXPECT_FALSE(r.mount->slewingTo());
+    // The same request with the user's permission to observe the Sun.
+    r.world.sunPermission->on = true;
+    EXPECT_EQ(r.slewTo(client, nearSun), "Ok,SlewToCoordinatesAsync");
+    EXPECT_TRUE(r.goToEnds(client));
+}
+
+// The mount takes a trail it can follow, the task finds out whether its
+// points can be reached in time, and the client reads how it ended.
+TEST(MzaEmulatedMountTest, UploadedTrailsAreFollowedOrReportedAsFailed)
+{
+    struct Case {
+        const char* what;
+        int startsInSeconds;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"two minutes ahead", 120, "Ok,TrackTrailPointsStatusGet,1"},
+        // Its points are due before the mount could get there.
+        {"starting now", 0, "Error,TrackTrailPointsStatusGet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmulatedRig r;
+        TcpClient client(r.port);
+        // The world's clock reads 14 Nov 2023 22:13:20 UTC.
+        const U_ASTRO_COORD first =
+            r.world.astroCalc->calcCoord({r.world.rdJNowAt(150 * kDeg, 45 * kDeg), RDJNow}, RDJ2000).coord;
+        UploadBlock block;
+        block.startingAt(2023, 11, 14, 22, 13 + c.startsInSeconds / 60, 20 + c.startsInSeconds % 60);
+        block.name = "TEST SAT";
+        block.intervalUs = 1000000;
+        for (int i = 0; i < 10; ++i)
+            block.points.push_back({first.coord1 + i * 0.0005, first.coord2 + i * 0.0002});
+        EXPECT_EQ(client.request(block.request()), "Ok,TrackTrailPoints");
+        EXPECT_TRUE(eventually([&] { return client.request("TrackTrailPointsStatusGet") == c.ends; }, 20000));
+        ASSERT_TRUE(r.mount->trailPointsTaskInfo().hasValue());
+        EXPECT_EQ(r.mount->trailPointsTaskInfo().value().objectName, "TEST SAT");
+        EXPECT_EQ(r.mount->trailPointsTaskInfo().value().totalPoints, 10u);
+    }
+}
+
+TEST(MzaEmulatedMountTest, ATrailNearTheSunIsRefused)
+{
+    EmulatedRig r;
+    TcpClient client(r.port);
+    const U_ASTRO_COORD rd = r.world.rdJNowAt(150 * kDeg, 45 * kDeg);
+    r.world.sun->placeAt(rd);
+    UploadBlock block;
+    block.startingAt(2023, 11, 14, 22, 15, 0);
+    block.intervalUs = 1000000;
+    block.points = {{rd.coord1, rd.coord2}, {rd.coord1 + 0.001, rd.coord2}};
+    EXPECT_EQ(client.request(block.request()), "Error,TrackTrailPoints");
+    EXPECT_EQ(client.request("TrackTrailPointsStatusGet"), "InvalidOperation,TrackTrailPointsStatusGet");
+}

@@ -1,0 +1,399 @@
+// The commands that act on the mount, against a scripted mount object (its
+// state and outcomes set by the test) and against the emulated mount.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <QThread>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/LogCapture.h"
+#include "mount/connect/WritableMountConnection.h"
+#include "net/MzaTestRig.h"
+#include "net/fakes/ScriptedMount.h"
+#include "net/fakes/UploadBlock.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+constexpr double kHour = M_PI / 12.0;
+
+struct MountRig {
+    std::shared_ptr<ScriptedMount> mount = std::make_shared<ScriptedMount>();
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    std::unique_ptr<MzaRig> rig;
+
+    MountRig()
+    {
+        connection->setMount(mount);
+        MzaRigOptions options;
+        options.mountConnection = connection;
+        rig = std::make_unique<MzaRig>(options);
+    }
+    std::string reply(const std::string& request)
+    {
+        return rig->server->processTextCommand(request.data(), request.size());
+    }
+    // The line the scripted mount writes for a Go-To or a sync.
+    std::string slewLine(const char* name, AstroCoord c)
+    {
+        return fmt::format("slewToAsync '{}' {} {:.6f} {:.6f}", name, int(c.type), c.coord.coord1, c.coord.coord2);
+    }
+    std::string syncLine(U_ASTRO_COORD hd) { return fmt::format("syncTo 5 {:.6f} {:.6f} ''", hd.coord1, hd.coord2); }
+    U_ASTRO_COORD toHD(U_ASTRO_COORD c, CoordType kind) { return rig->astroCalc->calcCoord({c, kind}, HDObsv).coord; }
+};
+
+struct Exchange {
+    std::string request, reply;
+    std::vector<std::string> calls;  // what the mount was asked, in order
+};
+
+void expectExchanges(MountRig& r, const std::vector<Exchange>& cases)
+{
+    for (const Exchange& c : cases) {
+        SCOPED_TRACE(c.request);
+        r.mount->clearCalls();
+        EXPECT_EQ(r.reply(c.request), c.reply);
+        EXPECT_EQ(r.mount->calls(), c.calls);
+    }
+}
+
+}  // namespace
+
+TEST(MzaMountCommandsTest, ReadsAndSetters)
+{
+    MountRig r;
+    expectExchanges(r, {
+        {"ServerTestCommunication", "Ok,ServerTestCommunication", {}},
+        {"TrackingGet", "Ok,TrackingGet,0", {}},
+        {"AtParkGet", "Ok,AtParkGet,0", {}},
+        {"IsPulseGuidingGet", "Ok,IsPulseGuidingGet,0", {}},
+        {"SlewingGet", "Ok,SlewingGet,0", {}},
+        {"AlignmentModeGet", "Ok,AlignmentModeGet,2", {}},
+        {"TrackingRateGet", "Ok,TrackingRateGet,0", {}},
+        {"TrackingRatesGet", "Ok,TrackingRatesGet,0,1,2", {}},
+        {"SideOfPierGet", "Ok,SideOfPierGet,1", {}},
+        {"CanSlewAsyncGet", "Ok,CanSlewAsyncGet,1", {}},
+        {"SlewToTarget", "Unimplemented,SlewToTarget", {}},
+        {"AxisRates,0", "Ok,AxisRates,0,4", {}},
+        {"GuideRateRightAscensionGet", "Ok,GuideRateRightAscensionGet,0.00206264806247", {}},
+        {"TrackingSet,5", "Ok,TrackingSet", {"setTrackingEnabled true"}},
+        {"TrackingSet,0", "Ok,TrackingSet", {"setTrackingEnabled false"}},
+        {"TrackingSet,on", "Error,TrackingSet", {}},
+        {"TrackingRateSet,2", "Ok,TrackingRateSet", {"setTrackingRate 2"}},
+        {"TrackingRateSet,3", "InvalidValue,TrackingRateSet", {}},
+        {"TrackingRateSet,-1", "InvalidValue,TrackingRateSet", {}},
+        {"SideOfPierSet,0", "Ok,SideOfPierSet", {"setSideOfPier 0"}},
+        {"SideOfPierSet,7", "InvalidValue,SideOfPierSet", {}},
+        {"GuideRateDeclinationSet,0.002", "Ok,GuideRateDeclinationSet", {"setGuidingSpeed 1 0.000034907"}},
+        {"GuideRateDeclinationSet,fast", "Error,GuideRateDeclinationSet", {}},
+        {"Park", "Ok,Park", {"parkAsync"}},
+        {"Unpark", "Ok,Unpark", {"unpark"}},
+        {"SetPark", "Ok,SetPark", {"setParkPositionAsync"}},
+        {"TelkMountClockGet", "Ok,TelkMountClockGet,123456789012", {}},
+        {"SyncTelkMountClock", "Ok,SyncTelkMountClock", {"setMountClock"}},
+        {"StopTrackingTrailPoints", "Ok,StopTrackingTrailPoints", {}},
+        {"TrailPointsTestRunCountDownSet,-1", "Error,TrailPointsTestRunCountDownSet", {}},
+        {"TrailPointsTestRunCountDownSet,5000",
+         "Ok,TrailPointsTestRunCountDownSet",
+         {"setTestRunCountDown_Microsec 5000"}},
+        {"AddTrailPointsOffset,1,-2",
+         "Ok,AddTrailPointsOffset,0.572957795131,-1.14591559026",
+         {"addTrailPointsOffset 0.017453293 -0.034906585"}},
+        {"AddTrailPointsOffset,1", "Error,AddTrailPointsOffset", {}},
+    });
+    r.mount->with([](ScriptedMount::State& s) {
+        s.tracking = true;
+        s.mode = MountMode_::AZ;
+        s.trackingRate = TrackingRate::Lunar;
+        s.manualDirection[1] = -1;
+    });
+    expectExchanges(r, {
+        {"TrackingGet", "Ok,TrackingGet,1", {}},
+        {"AlignmentModeGet", "Ok,AlignmentModeGet,0", {}},
+        {"TrackingRateGet", "Ok,TrackingRateGet,1", {}},
+        {"SlewingGet", "Ok,SlewingGet,1", {}},
+    });
+    // A pulse being guided is not a slew.
+    r.mount->with([](ScriptedMount::State& s) { s.pulseGuiding = true; });
+    EXPECT_EQ(r.reply("SlewingGet"), "Ok,SlewingGet,0");
+    // Without a rate, the rate of the target being tracked.
+    r.mount->with([](ScriptedMount::State& s) {
+        s.trackingRate = {};
+        s.pointAndTrack = MountTarget{"comet", {{1, 0.2}, RDJNow}, TrackingRate::Solar};
+    });
+    EXPECT_EQ(r.reply("TrackingRateGet"), "Ok,TrackingRateGet,2");
+}
+
+TEST(MzaMountCommandsTest, MotionTakesOnlyNumbersInRange)
+{
+    MountRig r;
+    const AstroCoord j2000Target = r.rig->astroCalc->calcCoord({{5.5 * kHour, 20 * kDeg}, RDJ2000}, RDJNow);
+    expectExchanges(r, {
+        {"MoveAxis,0,4.5", "InvalidValue,MoveAxis", {}},
+        {"MoveAxis,2,1", "InvalidValue,MoveAxis", {}},
+        {"MoveAxis,0,nan", "Error,MoveAxis", {}},
+        {"MoveAxis,0", "Error,MoveAxis", {}},
+        {"MoveAxis,0,-4", "Ok,MoveAxis", {"moveAxis 0 -0.069813"}},
+        {"AbortSlew", "Ok,AbortSlew", {"abortSlewAsync"}},
+        {"PulseGuide,4,100", "Error,PulseGuide", {}},
+        {"PulseGuide,-1,100", "Error,PulseGuide", {}},
+        {"PulseGuide,0,100", "Ok,PulseGuide", {"pulseGuideAxisAsync 1 true 100"}},
+        {"PulseGuide,1,100", "Ok,PulseGuide", {"pulseGuideAxisAsync 1 false 100"}},
+        {"PulseGuide,2,50", "Ok,PulseGuide", {"pulseGuideAxisAsync 0 true 50"}},
+        {"PulseGuide,3,50", "Ok,PulseGuide", {"pulseGuideAxisAsync 0 false 50"}},
+        {"SlewToAltAzAsync,400,10", "InvalidValue,SlewToAltAzAsync", {}},
+        {"SlewToAltAzAsync,180,-1", "InvalidValue,SlewToAltAzAsync", {}},
+        {"SlewToAltAzAsync,180,45",
+         "Ok,SlewToAltAzAsync",
+         {"abortSlewAsync", r.slewLine("", {{M_PI, M_PI / 4}, AzAltObsv})}},
+        {"TargetDeclinationGet", "InvalidOperation,TargetDeclinationGet", {}},
+        {"SlewToTargetAsync", "InvalidOperation,SlewToTargetAsync", {}},
+        {"SlewToCoordinatesAsync,25,20", "InvalidValue,SlewToCoordinatesAsync", {}},
+        {"SlewToCoordinatesAsync,5.5,-91", "InvalidValue,SlewToCoordinatesAsync", {}},
+        {"SlewToCoordinatesAsync,5.5", "Error,SlewToCoordinatesAsync", {}},
+        {"SlewToCoordinatesAsync,6,30",
+         "Ok,SlewToCoordinatesAsync",
+         {"abortSlewAsync", r.slewLine("Target", {{6 * kHour, 30 * kDeg}, RDJNow})}},
+        // A third argument that is not an integer leaves the target as it was.
+        {"SlewToCoordinatesAsync,5.5,20,x", "Error,SlewToCoordinatesAsync", {}},
+        {"TargetRightAscensionGet", "Ok,TargetRightAscensionGet,6", {}},
+        // Non-zero: the position is of J2000; the target keeps what was sent.
+        {"SlewToCoordinatesAsync,5.5,20,1",
+         "Ok,SlewToCoordinatesAsync",
+         {"abortSlewAsync", r.slewLine("Target", j2000Target)}},
+        {"TargetRightAscensionGet", "Ok,TargetRightAscensionGet,5.5", {}},
+        {"TargetDeclinationGet", "Ok,TargetDeclinationGet,20", {}},
+        {"SlewToTargetAsync",
+         "Ok,SlewToTargetAsync",
+         {"abortSlewAsync", r.slewLine("Target", {{5.5 * kHour, 20 * kDeg}, RDJNow})}},
+        {"SyncToCoordinates,6,91", "InvalidValue,SyncToCoordinates", {}},
+        {"SyncToCoordinates,6,30",
+         "Ok,SyncToCoordinates",
+         {r.syncLine(r.toHD({6 * kHour, 30 * kDeg}, RDJNow))}},
+        {"SyncToTarget", "Ok,SyncToTarget", {r.syncLine(r.toHD({6 * kHour, 30 * kDeg}, RDJNow))}},
+        {"SyncToAltAz,-1,10", "InvalidValue,SyncToAltAz", {}},
+        {"SyncToAltAz,90,10", "Ok,SyncToAltAz", {r.syncLine(r.toHD({90 * kDeg, 10 * kDeg}, AzAltObsv))}},
+    });
+}
+
+TEST(MzaMountCommandsTest, AParkedMountDoesNotMove)
+{
+    MountRig r;
+    r.reply("TargetRightAscensionSet,1");
+    r.reply("TargetDeclinationSet,10");
+    r.mount->with([](ScriptedMount::State& s) { s.parked = true; });
+    for (const char* request : {"AbortSlew", "MoveAxis,0,1", "SlewToAltAzAsync,10,10", "SlewToCoordinatesAsync,1,10",
+                                "SlewToTargetAsync", "SyncToAltAz,10,10", "SyncToCoordinates,1,10", "SyncToTarget",
+                                "PulseGuide,0,100"}) {
+        SCOPED_TRACE(request);
+        const std::string name = std::string(request).substr(0, std::string(request).find(','));
+        EXPECT_EQ(r.reply(request), "InvalidOperation," + name);
+    }
+    EXPECT_TRUE(r.mount->calls().empty());
+    expectExchanges(r, {
+        {"AtParkGet", "Ok,AtParkGet,1", {}},
+        {"Unpark", "Ok,Unpark", {"unpark"}},
+    });
+}
+
+TEST(MzaMountCommandsTest, GoTosTheMountRefusesAreErrorsAndLogged)
+{
+    struct Case {
+        const char* why;
+        Nullable<SlewToProhibition_::E> prohibition;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"near the Sun", SlewToProhibition_::TooCloseToSun, "too close to the Sun"},
+        {"too low", SlewToProhibition_::AltitudeOutOfRange, "outside the altitude limits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        MountRig r;
+        r.mount->with([&](ScriptedMount::State& s) { s.prohibition = c.prohibition; });
+        for (const char* request : {"SlewToCoordinatesAsync,6,30", "SlewToAltAzAsync,180,45", "SlewToTargetAsync"}) {
+            SCOPED_TRACE(request);
+            LogCapture log;
+            const std::string name = std::string(request).substr(0, std::string(request).find(','));
+            EXPECT_EQ(r.reply(request), "Error," + name);
+            EXPECT_TRUE(log.contains(c.logged));
+        }
+    }
+}
+
+TEST(MzaMountCommandsTest, FailedMountCommandsAreSilentAndBrokenAnswersAreErrors)
+{
+    MountRig r;
+    r.mount->with([](ScriptedMount::State& s) {
+        s.hdObsv = CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
+        s.side = CmdResp<SideOfPier>(CmdRetType_::Nak);
+        s.clock = CmdResp<std::int64_t>(CmdRetType_::Timeout);
+        s.offset = CmdResp<U_ASTRO_COORD>(CmdRetType_::Nak);
+        s.acceptGuidingSpeed = false;
+        s.setClockRet = CmdRetType_::Nak;
+        s.setSideRet = CmdRetType_::Nak;
+    });
+    for (const char* request :
+         {"AzimuthGet", "AltitudeGet", "AzimuthAltitudeGet", "RightAscensionGet", "DeclinationGet",
+          "RightAscensionDeclinationGet", "SideOfPierGet", "TelkMountClockGet", "AddTrailPointsOffset,1,1",
+          "GuideRateRightAscensionSet,0.004", "SyncTelkMountClock"}) {
+        SCOPED_TRACE(request);
+        EXPECT_EQ(r.reply(request), "");
+    }
+    EXPECT_EQ(r.reply("SideOfPierSet,1"), "Error,SideOfPierSet");
+
+    // A sync: refused is an Error, timed out is silence.
+    r.mount->with([](ScriptedMount::State& s) { s.syncRet = CmdRetType_::Nak; });
+    EXPECT_EQ(r.reply("SyncToAltAz,90,10"), "Error,SyncToAltAz");
+    r.mount->with([](ScriptedMount::State& s) { s.syncRet = CmdRetType_::Timeout; });
+    EXPECT_EQ(r.reply("SyncToAltAz,90,10"), "");
+
+    // Neither a rate nor a tracked target: the read of nothing is caught
+    // and answered, and the server goes on.
+    r.mount->with([](ScriptedMount::State& s) {
+        s.trackingRate = {};
+        s.pointAndTrack = {};
+    });
+    LogCapture log;
+    EXPECT_EQ(r.reply("TrackingRateGet"), "Error,TrackingRateGet");
+    EXPECT_TRUE(log.contains("Read null Nullable"));
+    EXPECT_EQ(r.reply("TrackingGet"), "Ok,TrackingGet,0");
+
+    // Without trail points, the trail commands are not there.
+    r.mount->with([](ScriptedMount::State& s) { s.canTrackTrails = false; });
+    EXPECT_EQ(r.reply("AddTrailPointsOffset,x"), "Unimplemented,AddTrailPointsOffset");
+    EXPECT_EQ(r.reply("TrailPointsTestRunCountDownSet,1"), "Unimplemented,TrailPointsTestRunCountDownSet");
+}
+
+TEST(MzaMountCommandsTest, PositionsInHoursAndDegrees)
+{
+    MountRig r;
+    const U_ASTRO_COORD hd{-0.4, 0.7};
+    r.mount->with([&](ScriptedMount::State& s) { s.hdObsv = CmdResp<U_ASTRO_COORD>::ok(hd); });
+    const U_ASTRO_COORD rd = r.rig->astroCalc->calcCoord({hd, HDObsv}, RDJNow).coord;
+    const U_ASTRO_COORD azAlt = r.rig->astroCalc->calcCoord({hd, HDObsv}, AzAltObsv).coord;
+    auto values = [&](const std::string& name) {
+        const std::vector<MzaArgument> reply = parseMzaArguments(r.reply(name));
+        EXPECT_GE(reply.size(), 3u) << name;
+        EXPECT_EQ(reply.at(0).toString(), "Ok");
+        std::vector<double> v;
+        for (std::size_t i = 2; i < reply.size(); ++i)
+            v.push_back(reply[i].toDouble());
+        return v;
+    };
+    const double raHours = rd.coord1 / kHour;
+    const double decDeg = rd.coord2 / kDeg;
+    const double azDeg = std::fmod(azAlt.coord1 / kDeg + 360.0, 360.0);
+    const double altDeg = azAlt.coord2 / kDeg;
+    EXPECT_GE(raHours, 0.0);
+    EXPECT_LT(raHours, 24.0);
+    const double tol = 1e-9;
+    EXPECT_NEAR(values("RightAscensionGet").at(0), raHours, tol);
+    EXPECT_NEAR(values("DeclinationGet").at(0), decDeg, tol);
+    EXPECT_NEAR(values("RightAscensionDeclinationGet").at(1), decDeg, tol);
+    EXPECT_NEAR(values("AzimuthGet").at(0), azDeg, tol);
+    EXPECT_NEAR(values("AltitudeGet").at(0), altDeg, tol);
+    EXPECT_NEAR(values("AzimuthAltitudeGet").at(0), azDeg, tol);
+    EXPECT_NEAR(values("AzimuthAltitudeGet").at(1), altDeg, tol);
+}
+
+TEST(MzaMountCommandsTest, TrailTaskStatus)
+{
+    MountRig r;
+    EXPECT_EQ(r.reply("TrackTrailPointsStatusGet"), "InvalidOperation,TrackTrailPointsStatusGet");
+    struct Case {
+        bool running;
+        CmdRetType_::E result;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {true, CmdRetType_::Timeout, "Ok,TrackTrailPointsStatusGet,0"},
+        {false, CmdRetType_::Ok, "Ok,TrackTrailPointsStatusGet,1"},
+        {false, CmdRetType_::Cancel, "Ok,TrackTrailPointsStatusGet,2"},
+        {false, CmdRetType_::Nak, "Error,TrackTrailPointsStatusGet"},
+        {false, CmdRetType_::Timeout, "Error,TrackTrailPointsStatusGet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        r.mount->with([&](ScriptedMount::State& s) {
+            TrailPointsTaskInfo info;
+            info.objectName = "ISS";
+            info.cmdRet = QVariant::fromValue(CmdRet(c.result));
+            s.trailInfo = info;
+            s.trailTracking = c.running;
+        });
+        EXPECT_EQ(r.reply("TrackTrailPointsStatusGet"), c.reply);
+    }
+    // Stopping stops only a running trail.
+    r.mount->clearCalls();
+    r.mount->with([](ScriptedMount::State& s) { s.trailTracking = true; });
+    EXPECT_EQ(r.reply("StopTrackingTrailPoints"), "Ok,StopTrackingTrailPoints");
+    EXPECT_EQ(r.mount->calls(), std::vector<std::string>{"abortSlewAsync"});
+}
+
+TEST(MzaMountCommandsTest, ClearingTheSyncResetsThePointingModelOnItsThread)
+{
+    MountRig r;
+    // Before a mount was adopted there is no default model to reset to:
+    // the failure stays on the model's thread and is logged.
+    {
+        LogCapture log;
+        EXPECT_EQ(r.reply("Action,ClearSyncTo"), "Ok,Action,ClearSyncTo");
+        EXPECT_TRUE(eventually([&] { return log.contains("ClearSyncTo failed"); }));
+    }
+    r.rig->perMountData->initWithMount(MountIdentity{{0x03, 0x10, 0x21}, MountMode_::EQ, 3});
+    std::atomic<int> resets{0};
+    std::atomic<bool> elsewhere{false};
+    r.rig->alignmentData->changed.append([&] {
+        ++resets;
+        if (QThread::currentThread() != qApp->thread())
+            elsewhere = true;
+    });
+    // Asked over the network, as a client asks.
+    UdpClient client(r.rig->port);
+    r.rig->settle();
+    EXPECT_EQ(client.request("Action,ClearSyncTo"), "Ok,Action,ClearSyncTo");
+    EXPECT_TRUE(eventually([&] { return resets == 1; }));
+    EXPECT_TRUE(r.rig->alignmentData->hasAlignmentData());
+    EXPECT_FALSE(elsewhere);
+}
+
+// --- the upload with a mount ----------------------------------------------------
+
+TEST(MzaMountCommandsTest, AnUploadGoesToTheMountAndIsOkOnlyWhenTaken)
+{
+    MountRig r;
+    r.rig->settle();
+    TcpClient client(r.rig->port);
+    // No points at all: the mount gets an empty trail.
+    EXPECT_EQ(client.request(UploadBlock().request()), "Ok,TrackTrailPoints");
+
+    UploadBlock block;
+    block.name = "METEOR-M2";
+    block.kind = 3;
+    block.points = {{1.0, 0.5}, {1.01, 0.49}};
+    EXPECT_EQ(client.request(block.request()), "Ok,TrackTrailPoints");
+
+    r.mount->with([](ScriptedMount::State& s) { s.acceptTrail = false; });
+    LogCapture log;
+    EXPECT_EQ(client.request(block.request()), "Error,TrackTrailPoints");
+    EXPECT_TRUE(log.contains("refused by the mount"));
+    // The connection stays usable after a refusal.
+    EXPECT_EQ(client.request("TrackingGet"), "Ok,TrackingGet,0");
+
+    const std::vector<TrailPointsParam> trails = r.mount->trails();
+    ASSERT_EQ(trails.size(), 3u);
+    EXPECT_TRUE(trails[0].points.empty());
+    EXPECT_EQ(trails[1].name, "METEOR-M2");
+    EXPECT_EQ(trails[1].coordKind, 0u);
+    EXPECT_TRUE(trails[1].inRadians);
+    EXPECT_EQ(trails[1].startUnixMs, 1710936000500LL);
+    ASSERT_EQ(trails[1].points.size(), 2u);
+    EXPECT_EQ(trails[1].points[1].coord1, 1.01);
+}

@@ -1,0 +1,114 @@
+// The planetarium protocol server over loopback TCP, on a mount on the
+// link's emulator, with a client written from the protocol's layout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+
+#include "core/Angles.h"
+#include "net/MountServerRig.h"
+#include "net/fakes/StellariumClient.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+constexpr double kArcmin = kDeg / 60.0;
+
+}  // namespace
+
+TEST(StellariumServerTest, ServesOnlyWhileAMountIsConnected)
+{
+    MountServerRig r;
+    r.settle();
+    EXPECT_EQ(r.stellarium->state(), AppServerState_::MountNotConnected);
+    EXPECT_FALSE(StellariumClient(r.stellariumPort).connected());
+
+    r.connect();
+    EXPECT_EQ(r.stellarium->state(), AppServerState_::Working);
+    StellariumClient c(r.stellariumPort);
+    ASSERT_TRUE(c.connected());
+    EXPECT_TRUE(c.nextPosition().has_value());
+
+    r.disconnect();
+    EXPECT_EQ(r.stellarium->state(), AppServerState_::MountNotConnected);
+    EXPECT_FALSE(c.nextPosition(500).has_value());
+}
+
+TEST(StellariumServerTest, EveryClientGetsTheSamePositionEachTick)
+{
+    MountServerRig r;
+    r.connect();
+    r.mount->setTrackingEnabled(false);
+    StellariumClient a(r.stellariumPort);
+    StellariumClient b(r.stellariumPort);
+    std::optional<StellariumClient::Position> pa = a.nextPosition();
+    std::optional<StellariumClient::Position> pb = b.nextPosition();
+    ASSERT_TRUE(pa && pb);
+    // A client that connected later may first see one tick more: both are
+    // in step from the next one.
+    while (pa->raw != pb->raw && (pa = a.nextPosition()) && (pb = b.nextPosition())) {
+    }
+    ASSERT_TRUE(pa && pb);
+    EXPECT_EQ(pa->raw, pb->raw);
+    EXPECT_EQ(pa->timeMs, r.world.clock->unixMs());
+    EXPECT_EQ(pa->status, 0);
+
+    // The mount's position in J2000.
+    const U_ASTRO_COORD hd = r.mount->readHDObsv().value();
+    const U_ASTRO_COORD rd = r.world.astroCalc->calcCoord({hd, HDObsv}, RDJ2000).coord;
+    EXPECT_NEAR(NormalizedRadPI_PI(pa->raRad - rd.coord1), 0.0, 1e-6);
+    EXPECT_NEAR(pa->decRad, rd.coord2, 1e-6);
+}
+
+TEST(StellariumServerTest, AGoToMessageSendsTheMountThere)
+{
+    MountServerRig r;
+    r.connect();
+    StellariumClient c(r.stellariumPort);
+    const U_ASTRO_COORD target = r.world.rdJNowAt(140 * kDeg, 45 * kDeg);
+    const U_ASTRO_COORD targetJ2000 = r.world.astroCalc->calcCoord({target, RDJNow}, RDJ2000).coord;
+
+    // A message of another length is read and dropped; the next one counts.
+    ASSERT_TRUE(c.send(StellariumClient::gotoMessage(targetJ2000.coord1, targetJ2000.coord2, 24)));
+    ASSERT_TRUE(c.nextPosition().has_value());
+    EXPECT_FALSE(r.mount->slewingTo());
+    std::mutex m;
+    Nullable<MountTarget> started;
+    r.mount->slewToStateListeners.append([&] {
+        const Nullable<MountTarget> t = r.mount->slewToTarget();
+        std::lock_guard<std::mutex> lock(m);
+        if (t && !started)
+            started = t;
+    });
+    ASSERT_TRUE(c.sendGoto(targetJ2000.coord1, targetJ2000.coord2));
+    ASSERT_TRUE(eventually([&] {
+        std::lock_guard<std::mutex> lock(m);
+        return started.hasValue();
+    }, 20000));
+    EXPECT_EQ(started.value().name, "Stellarium Target");
+    EXPECT_EQ(started.value().coord.type, RDJ2000);
+    EXPECT_NEAR(started.value().coord.coord.coord2, targetJ2000.coord2, 1e-8);
+    ASSERT_TRUE(eventually([&] { return !r.mount->slewingTo(); }, 20000));
+
+    // The client sees the mount arrive.
+    std::optional<StellariumClient::Position> p = c.nextPosition();
+    ASSERT_TRUE(p);
+    p = c.nextPosition();
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->decRad, targetJ2000.coord2, 3 * kArcmin);
+}
+
+TEST(StellariumServerTest, GoTosTheMountRefusesAreDropped)
+{
+    MountServerRig r;
+    r.connect();
+    StellariumClient c(r.stellariumPort);
+    const U_ASTRO_COORD below = r.world.astroCalc->calcCoord({r.world.rdJNowAt(10 * kDeg, -20 * kDeg), RDJNow}, RDJ2000).coord;
+    ASSERT_TRUE(c.sendGoto(below.coord1, below.coord2));
+    ASSERT_TRUE(c.nextPosition().has_value());
+    ASSERT_TRUE(c.nextPosition().has_value());
+    EXPECT_FALSE(r.mount->slewingTo());
+}

@@ -1,0 +1,275 @@
+// The URL-scheme API: which URLs it answers, what it answers, and what it
+// never opens.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/LogCapture.h"
+#include "core/Base64.h"
+#include "mount/connect/IConnectable.h"
+#include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/MountWorld.h"
+#include "net/NetTestSupport.h"
+#include "net/Url.h"
+#include "net/UrlApiServer.h"
+#include "pointing/format/FourCC.h"
+#include "pointing/format/KLVList.h"
+#include "procedures/ui/UiBlockingMessage.h"
+#include "wifi/IWMProgrammerPlanner.h"
+
+using namespace Telk;
+using namespace Telk::Test;
+
+namespace {
+
+class RecordingPlatformUrl : public IPlatformUrl {
+public:
+    void setUrlHandler(const std::string& scheme, std::function<void(std::string)> h) override
+    {
+        schemes.push_back(scheme);
+        handler = std::move(h);
+    }
+    void unsetUrlHandler(const std::string& scheme) override
+    {
+        unset.push_back(scheme);
+        handler = nullptr;
+    }
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+
+    std::vector<std::string> schemes;
+    std::vector<std::string> unset;
+    std::vector<std::string> opened;
+    std::function<void(std::string)> handler;
+};
+
+// The connect session's outcome as the test scripts it, reported from a
+// thread of its own as the real session does.
+class ScriptedConnectable : public IConnectable {
+public:
+    bool busy() override { return false; }
+    QString statusText() override { return {}; }
+    QString statusDetailText() override { return {}; }
+    QVariant devicesList() override { return {}; }
+    QString nextActionText() override { return {}; }
+    bool getTimeoutIsDisconnect() override { return false; }
+    void setTimeoutIsDisconnect(bool) override {}
+    void startSession() override {}
+    void startNextAction() override {}
+    void selectDevice(int) override {}
+    void cancelSession() override {}
+    void startConnectSession(std::function<void(bool)> handler) override
+    {
+        ++sessions;
+        const bool outcome = succeeds;
+        if (threads.joinable())
+            threads.join();
+        threads = std::thread([handler, outcome] { handler(outcome); });
+    }
+    ~ScriptedConnectable() override
+    {
+        if (threads.joinable())
+            threads.join();
+    }
+
+    bool succeeds = true;
+    int sessions = 0;
+    std::thread threads;
+};
+
+class IdlePlanner : public IWMProgrammerPlanner {
+public:
+    Nullable<WifiSetting> readWifiSetting() override { return {}; }
+    WMWriteResult apply(WMProgrammerPlannerWriteState, const WifiSetting&, const WifiSetting&) override { return {}; }
+    bool writeWifiModeBoth() override { return false; }
+};
+
+struct UrlRig {
+    UrlRig() { server = std::make_unique<UrlApiServer>(platform, world.alignmentStore, connection, blocking, connectable); }
+    ~UrlRig() { connection->setMount(nullptr); }
+
+    void connectMount() { connection->setMount(world.makeEmulatedMount(MountMode_::AZ)); }
+    void open(const std::string& url) { platform->handler(url); }
+    // Waits for the n-th URL to be opened, running queued work meanwhile.
+    bool answered(std::size_t n = 1) { return eventually([&] { return platform->opened.size() >= n; }); }
+
+    MountTest::MountWorld world;
+    std::shared_ptr<RecordingPlatformUrl> platform = std::make_shared<RecordingPlatformUrl>();
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    std::shared_ptr<UiBlockingMessage> blocking = std::make_shared<UiBlockingMessage>(20);
+    std::shared_ptr<ScriptedConnectable> connectable = std::make_shared<ScriptedConnectable>();
+    std::unique_ptr<UrlApiServer> server;
+};
+
+const std::string kApp = "com-quorvantis-mirazon:";
+const std::string kBack = "https%3A%2F%2Fcaller.example%2Fback";
+
+}  // namespace
+
+TEST(UrlApiServerTest, ClaimsTheSchemeWhileItLives)
+{
+    auto platform = std::make_shared<RecordingPlatformUrl>();
+    MountTest::MountWorld world;
+    {
+        UrlApiServer server(platform, world.alignmentStore, std::make_shared<WritableMountConnection>(),
+                            std::make_shared<UiBlockingMessage>(20), std::make_shared<ScriptedConnectable>());
+        EXPECT_EQ(platform->schemes, std::vector<std::string>{"com-quorvantis-mirazon"});
+    }
+    EXPECT_EQ(platform->unset, std::vector<std::string>{"com-quorvantis-mirazon"});
+}
+
+TEST(UrlApiServerTest, OnlyTheExactPathsAreRequests)
+{
+    struct Case {
+        std::string url;
+        bool request;
+    };
+    const Case cases[] = {
+        {kApp + "/getAlignData?returnUrl=" + kBack, true},
+        {kApp + "//anyhost/getAlignData?returnUrl=" + kBack, true},
+        {kApp + "/get%41lignData?returnUrl=" + kBack, true},
+        {kApp + "/getaligndata?returnUrl=" + kBack, false},
+        {kApp + "/getAlignData/?returnUrl=" + kBack, false},
+        {kApp + "//getAlignData?returnUrl=" + kBack, false},  // a host, no path
+        {kApp + "/GOTO?returnUrl=" + kBack, false},
+        {kApp + "/other?returnUrl=" + kBack, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        UrlRig r;
+        r.connectMount();
+        r.open(c.url);
+        EXPECT_EQ(r.connectable->sessions, c.request ? 1 : 0);
+        if (c.request) {
+            EXPECT_TRUE(r.answered());
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(r.platform->opened.empty());
+        }
+    }
+}
+
+TEST(UrlApiServerTest, AlignDataIsReturnedAfterTheNotice)
+{
+    UrlRig r;
+    r.connectMount();
+    LogCapture log;
+    r.open(kApp + "/getAlignData?returnUrl=https%3A%2F%2Fcaller.example%2Fback%3Fid%3D7");
+    ASSERT_TRUE(r.answered());
+    EXPECT_TRUE(r.blocking->showing() || r.platform->opened.size() == 1);
+
+    const std::string opened = r.platform->opened.at(0);
+    const Url back(opened);
+    EXPECT_EQ(opened.rfind("https://caller.example/back?id=7&alignData=", 0), 0u) << opened;
+    EXPECT_EQ(opened.substr(opened.size() - 10), "&result=ok");
+    const std::string model = back.queryValue("alignData");
+    const Nullable<TransportAlignmentData> tad = TransportAlignmentData::fromString(model);
+    ASSERT_TRUE(tad.hasValue());
+    EXPECT_EQ(tad.value(), r.world.alignmentStore->getTad());
+    // The model travels only to the caller.
+    EXPECT_FALSE(log.contains(model.substr(0, 24)));
+}
+
+TEST(UrlApiServerTest, ConnectionDataNamesTheLink)
+{
+    struct Case {
+        const char* what;
+        bool wifi;
+    };
+    const Case cases[] = {{"without a Wi-Fi module", false}, {"over the Wi-Fi module", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UrlRig r;
+        r.connectMount();
+        if (c.wifi)
+            r.connection->setWifi(std::make_shared<IdlePlanner>(), "192.168.4.1");
+        r.open(kApp + "/connect?returnUrl=other-app%3A%2Fdone");
+        ASSERT_TRUE(r.answered());
+        const Url back(r.platform->opened.at(0));
+        EXPECT_EQ(back.queryValue("result"), "ok");
+        const Nullable<KLVList> list = KLVList::decode(CBytes(base64_decode(back.queryValue("connectionData"))));
+        ASSERT_TRUE(list.hasValue());
+        EXPECT_EQ(list.value().getInt(fourCC("pmod")), Nullable<std::int32_t>(MountMode_::AZ));
+        EXPECT_EQ(list.value().getInt(fourCC("puem")), Nullable<std::int32_t>(c.wifi ? 0 : 1));
+        EXPECT_EQ(list.value().getString(fourCC("phst")).hasValue(), c.wifi);
+        if (c.wifi)
+            EXPECT_EQ(list.value().getString(fourCC("phst")).value(), "192.168.4.1");
+        const Nullable<CBytes> adat = list.value().getBytes(fourCC("adat"));
+        ASSERT_TRUE(adat.hasValue());
+        EXPECT_EQ(TransportAlignmentData::fromBytes(adat.value()).value(), r.world.alignmentStore->getTad());
+    }
+}
+
+TEST(UrlApiServerTest, AnswersCancelAndError)
+{
+    // The user cancels the connect session.
+    {
+        UrlRig r;
+        r.connectable->succeeds = false;
+        r.open(kApp + "/connect?returnUrl=" + kBack);
+        ASSERT_TRUE(r.answered());
+        EXPECT_EQ(r.platform->opened.at(0), "https://caller.example/back?result=cancel");
+    }
+    // No Go-To is started from a URL, whatever it asks; no notice either.
+    {
+        UrlRig r;
+        r.connectMount();
+        r.open(kApp + "/goto?name=M%2031&coordType=rd_j2000&coord1=10.68&coord2=41.27&returnUrl=" + kBack);
+        ASSERT_EQ(r.platform->opened.size(), 1u);
+        EXPECT_EQ(r.platform->opened.at(0), "https://caller.example/back?result=error");
+        EXPECT_FALSE(r.blocking->showing());
+        EXPECT_EQ(r.connectable->sessions, 0);
+        EXPECT_FALSE(r.connection->mount()->slewingTo());
+    }
+    // A session that reports success without a mount, or a model that is
+    // not there to export: "error", not a failure of the application.
+    {
+        UrlRig r;
+        r.open(kApp + "/connect?returnUrl=" + kBack);
+        ASSERT_TRUE(r.answered());
+        EXPECT_EQ(r.platform->opened.at(0), "https://caller.example/back?result=error");
+    }
+    {
+        UrlRig r;
+        r.world.perMountData->initWithMount(MountTest::MountWorld::emulatorIdentity(MountMode_::EQ));
+        r.world.model->reset();
+        r.open(kApp + "/getAlignData?returnUrl=" + kBack);
+        ASSERT_TRUE(r.answered());
+        EXPECT_EQ(r.platform->opened.at(0), "https://caller.example/back?result=error");
+    }
+}
+
+TEST(UrlApiServerTest, AnswersOnlyReturnUrlsThatBringAnApplicationBack)
+{
+    struct Case {
+        const char* returnUrl;  // as the caller percent-encodes it
+        bool answered;
+    };
+    const Case cases[] = {
+        {"https%3A%2F%2Fcaller.example%2Fback", true},
+        {"http%3A%2F%2Fcaller.example%2F", true},
+        {"other-app%3A%2F%2Fcallback", true},
+        {"file%3A%2F%2F%2Ftmp%2Fx", false},
+        {"javascript%3Aalert(1)", false},
+        {"JavaScript%3Aalert(1)", false},
+        {"data%3Atext%2Fhtml%2Cx", false},
+        {"com-quorvantis-mirazon%3A%2Fgoto", false},
+        {"https%3A%2Fno-host", false},
+        {"relative%2Fpath", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.returnUrl);
+        UrlRig r;
+        r.open(kApp + "/goto?returnUrl=" + c.returnUrl);
+        EXPECT_EQ(r.platform->opened.size(), c.answered ? 1u : 0u);
+    }
+    // Without the key there is nobody to answer.
+    UrlRig r;
+    r.open(kApp + "/goto");
+    EXPECT_TRUE(r.platform->opened.empty());
+}
