@@ -25,6 +25,7 @@
 #include "catalog/raw/NamedStarCatalogList.h"
 #include "catalog/search/SearchDSO.h"
 #include "catalog/view/CatalogList.h"
+#include "mount/connect/WritableMountConnection.h"
 
 using namespace Telk;
 
@@ -142,7 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         view.setSearchText_(in.ConsumeRandomLengthString(8));
     }
 
-    SearchDSO search(database, std::make_shared<catalogtest::FakeClock>(), format, astroCalc, settings);
+    SearchDSO search(database, std::make_shared<catalogtest::FakeClock>(), format, astroCalc,
+                     std::make_shared<WritableMountConnection>(), settings);
     for (int type = 0; type < 4; ++type) {
         search.setDsoType(static_cast<DeepSkyCatalog_::E>(type));
         search.setNumberID(in.ConsumeIntegralInRange(-2, 8000));

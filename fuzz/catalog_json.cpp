@@ -16,16 +16,11 @@
 #include "catalog/userobj/ITaskProfile_TE.h"
 #include "catalog/userobj/MakeProfileList.h"
 #include "common/MemoryKVStore.h"
+#include "mount/connect/WritableMountConnection.h"
 
 using namespace Telk;
 
 namespace {
-
-class NoShutter : public ICameraShutter {
-public:
-    bool connected() override { return false; }
-    void setShutterOpenAsync(bool) override {}
-};
 
 bool same(double a, double b) { return a == b || (!std::isfinite(a) && !std::isfinite(b)); }
 
@@ -71,8 +66,9 @@ void run(const QJsonObject& root)
     auto store = std::make_shared<MemoryKVStore>();
     store->setRootObject(root);
     auto sky = std::make_shared<catalogtest::HandPlacedSky>();
-    auto shutter = std::make_shared<NoShutter>();
-    auto [ce, te, camera] = makeProfileList(store, sky, shutter);
+    // No mount: the lists load and save without one.
+    auto connection = std::make_shared<WritableMountConnection>();
+    auto [ce, te, camera] = makeProfileList(store, sky, connection);
     checkCameraGroups(camera->list());
     for (int i = -1; i <= ce->list().size(); ++i)
         delete ce->load(i);
@@ -81,7 +77,7 @@ void run(const QJsonObject& root)
     ce->setList(ce->list());
     te->setList(te->list());
     camera->setList(camera->list());
-    auto [ce2, te2, camera2] = makeProfileList(store, sky, shutter);
+    auto [ce2, te2, camera2] = makeProfileList(store, sky, connection);
     compareUserObjects(ce->list(), ce2->list());
     compareUserObjects(te->list(), te2->list());
     const QList<QObject*> g1 = camera->list();

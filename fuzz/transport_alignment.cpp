@@ -8,34 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzModel.h"
 #include "FuzzSupport.h"
 #include "core/Base64.h"
-#include "pointing/format/FourCC.h"
-#include "pointing/format/KLVList.h"
 #include "pointing/format/TransportAlignmentData.h"
-#include "pointing/format/TransportCipher.h"
 
 using namespace Telk;
 
 namespace {
-
-// The outer form around a record list, as TransportAlignmentData writes it.
-CBytes sealed(const CBytes& record, const TransportCipherKeys& keys)
-{
-    CBytes payload = record;
-    const auto v = TransportCipher::checkValue(payload, keys.checkKey);
-    const CBytes check(v.data(), static_cast<unsigned long>(v.size()));
-    payload.Append(check);
-    CBytes key(keys.keyPrefix);
-    key.Append(check);
-    TransportCipher::apply(payload, key);
-    CBytes dtsp = check;
-    dtsp.Append(payload);
-    KLVList outer;
-    outer.putInt(fourCC("mtvr"), 0);
-    outer.putBytes(fourCC("dtsp"), dtsp);
-    return outer.encode();
-}
 
 void checkAccepted(const Nullable<TransportAlignmentData>& tad, const TransportCipherKeys& keys)
 {
@@ -62,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TransportCipherKeys keys;
     const CBytes bytes(data, static_cast<unsigned long>(size));
     checkAccepted(TransportAlignmentData::fromBytes(bytes, keys), keys);
-    checkAccepted(TransportAlignmentData::fromBytes(sealed(bytes, keys), keys), keys);
+    checkAccepted(TransportAlignmentData::fromBytes(fuzz::sealed(bytes, keys), keys), keys);
     const std::string text(reinterpret_cast<const char*>(data), size);
     checkAccepted(TransportAlignmentData::fromString(text, keys), keys);
     return 0;

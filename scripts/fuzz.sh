@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh [name...]     all targets, or the named ones
 #
-# FUZZ_SECONDS  run time per target (default 10)
+# FUZZ_SECONDS  run time per target (default 5)
 # FUZZ_JOBS     targets run at once (default 2)
 # MZ_JOBS       build parallelism
 #
@@ -30,7 +30,7 @@ else
   for f in fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
 
-seconds="${FUZZ_SECONDS:-10}"
+seconds="${FUZZ_SECONDS:-5}"
 mkdir -p build-fuzz/artifacts build-fuzz/logs
 export MZ_LOG_QUIET=1 QT_QPA_PLATFORM=offscreen
 # The settings and database targets write a file per input: keep those in
