@@ -45,8 +45,11 @@ Page {
             shareSwitch.hasBorderColor = true
             return
         case HandleControllerListener.UI_OK:
-            if (shareSwitch.hasBorderColor)
+            // toggle() alone is not the user's toggling: write it as well.
+            if (shareSwitch.hasBorderColor && sharing) {
                 shareSwitch.toggle()
+                sharing.serving = shareSwitch.checked
+            }
             return
         }
     }

@@ -81,6 +81,7 @@
 #include "procedures/goto/CenteringUIStub.h"
 #include "procedures/goto/GotoCenterRoutine.h"
 #include "procedures/goto/GotoStatus.h"
+#include "procedures/goto/PointAndGo.h"
 #include "procedures/info/GeneralInfoList.h"
 #include "procedures/info/ObjectInfoList.h"
 #include "procedures/slew/SlewingControl.h"
@@ -234,6 +235,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
     auto generalInfoList =
         std::make_shared<GeneralInfoList>(astroCalc, astroFormat, mountConnection, alignmentDataContainer, astroClock);
+    auto pointAndGo =
+        std::make_shared<PointAndGo>(mountConnection, oriSensor, astroCalc, catalogSettings, toastManagerUIStub);
 
     // The deep-sky search and identify send to and read from whichever mount
     // the connection holds.
@@ -372,6 +375,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mzaServer"), mzaServer},
         {QStringLiteral("inj_helpFile"), helpFile},
         {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_pointAndGo"), pointAndGo},
         {QStringLiteral("inj_uiSetting"), uiSetting},
         {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_userObject_CE"), userObject_CE},

@@ -206,7 +206,11 @@ bool PMSharing::takeReply(Shared& shared, const UDPBroadcasterResult& reply)
         if (!model)
             return false;
         for (const Received& r : shared.models) {
-            if (r.address == reply.remoteIp && sameAlignTime(r.model, model.value()))
+            // The same model again: from the same sender at the same
+            // alignment time, or the very same model through another of
+            // the sender's addresses (a device on two networks answers on
+            // each).
+            if ((r.address == reply.remoteIp && sameAlignTime(r.model, model.value())) || r.model == model.value())
                 return false;
         }
         shared.models.push_back({reply.remoteIp, std::move(model.value())});

@@ -18,6 +18,7 @@
 #include "app/DependencyInjectToQml.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
+#include "core/ToastManagerUIStub.h"
 #include "link/connect/ConnectionType.h"
 #include "mount/IOriSensor.h"
 #include "mount/ui/MountModePopupStub.h"
@@ -102,7 +103,7 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
           "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
           "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing",
-          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl"})
+          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl", "inj_pointAndGo"})
         EXPECT_TRUE(names.contains(name)) << name;
     // What QML never sees stays with the holder.
     EXPECT_NE(holder.urlApiServer, nullptr);
@@ -308,6 +309,16 @@ TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
     });
     EXPECT_EQ(answers, 1);  // without a compass, at once
     EXPECT_FALSE(present);
+
+    // Point and Go asks the same sensor, gets nothing and says nothing.
+    ToastManagerUIStub* toasts = nullptr;
+    for (const auto& object : keepAlive)
+        toasts = toasts ? toasts : qobject_cast<ToastManagerUIStub*>(object.get());
+    ASSERT_NE(toasts, nullptr);
+    QSignalSpy toasted(toasts, &ToastManagerUIStub::shouldToast);
+    qmlValue("inj_pointAndGo.startGoTo()");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toasted.count(), 0);
 
     // The default key map replaced the damaged one.
     QFile file(settingsPath());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Angles.h"
+#include "mount/fakes/GoToGate.h"
 #include "net/McpAngles.h"
 #include "net/MountServerRig.h"
 
@@ -221,6 +222,22 @@ TEST(McpServerTest, GoToIsAcknowledgedOnlyWhenTheMountTakesIt)
     ASSERT_TRUE(r.goToEnds([&] { EXPECT_EQ(replyTo(c, "r" + pairArgument(highJ2000, true)), "#"); }));
     const U_ASTRO_COORD at = r.mount->readHDObsv().value();
     EXPECT_NEAR(at.coord2, r.world.astroCalc->calcCoord({high, RDJNow}, HDObsv).coord.coord2, 3.0 / 60 * kDeg);
+}
+
+// Clients ask "L" right after the acknowledgement to learn when the Go-To
+// ends: it must not read as over before it has begun.
+TEST(McpServerTest, AnAcknowledgedGoToReadsAsRunning)
+{
+    MountServerRig r;
+    const std::shared_ptr<MountTest::GoToGate> gate = MountTest::GoToGate::install(*r.world.cancellable);
+    r.connect();
+    gate->watch(r.mount.get());
+    TcpClient c(r.mcpPort);
+    const U_ASTRO_COORD high = r.world.astroCalc->calcCoord({r.world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}, RDJ2000).coord;
+    EXPECT_EQ(replyTo(c, "r" + pairArgument(high, true) + "L"), "#1#");
+    ASSERT_TRUE(r.goToEnds([&] { gate->release(); }));
+    EXPECT_EQ(replyTo(c, "L"), "0#");
+    gate->watch(nullptr);
 }
 
 TEST(McpServerTest, TrackingFollowsTheMountsMode)

@@ -195,7 +195,8 @@ private:
     void applyTrackingSettings();
     void slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
     void onSlewToStarted(const MountTarget& target);
-    void onSlewToEnded(const MountTarget& target, CmdRet ret);
+    // `number` is the Go-To's place in the sequence of Go-Tos started.
+    void onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number);
     // Starts a Go-To that has passed (or does not need) the checks.
     void startSlewTo(const MountTarget& target);
     void periodicReadRequestChanged();
@@ -266,6 +267,9 @@ private:
     std::array<int, 2> manualSlewDirection_{0, 0};
     std::array<bool, 2> lastSlewDirectionPositive_{true, true};
     Nullable<MountTarget> slewToTarget_;
+    // Counts the Go-Tos started: a Go-To that ends after a later one was
+    // started has been replaced by it.
+    std::uint64_t slewToCount_ = 0;
     Nullable<U_ASTRO_COORD> parkPosition_;
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;

@@ -229,10 +229,17 @@ bool Mount::slewToAsync(const MountTarget& target)
 void Mount::startSlewTo(const MountTarget& target)
 {
     const std::weak_ptr<Self> weak = weakSelf();
+    std::uint64_t number = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        number = ++slewToCount_;
+    }
     taskManager_->start(
         taskFactory_->makeSlewToTask(target.coord),
         [weak, target] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(target); }); },
-        [weak, target](CmdRet ret) { withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret); }); });
+        [weak, target, number](CmdRet ret) {
+            withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret, number); });
+        });
 }
 
 void Mount::onSlewToStarted(const MountTarget& target)
@@ -249,8 +256,19 @@ void Mount::onSlewToStarted(const MountTarget& target)
     emit slewToStateChanged_q();
 }
 
-void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret)
+void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number)
 {
+    bool replaced = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        replaced = number != slewToCount_;
+    }
+    if (replaced) {
+        // A later Go-To is waiting for the axes: stopping or tracking them
+        // now would be a newer task than it and push it out.
+        slewToDoneListeners.callOnce(ret);
+        return;
+    }
     alignment_->setFlippingMode(FlippingMode_::Auto);
     {
         std::lock_guard<std::mutex> lock(mutex_);
