@@ -9,8 +9,12 @@
 // A 2-star alignment solves the mount's orientation and the second axis's
 // index error but keeps the cone error it had (none at first), so on its
 // own it cannot take out a cone error; a 3-star alignment solves the cone
-// error as well, and a 2-star alignment after it keeps that.
+// error as well, and a 2-star alignment after it keeps that. Polar
+// alignment runs the same way, the test turning the mount's screws.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <future>
@@ -28,6 +32,7 @@
 #include "procedures/align/AlignTestSupport.h"
 #include "procedures/align/AlignmentPages.h"
 #include "procedures/align/AlignmentRoutine.h"
+#include "procedures/align/PolarAlignmentRoutine.h"
 #include "procedures/align/ErrorMount.h"
 #include "procedures/align/GoToPacedTime.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
@@ -93,7 +98,7 @@ struct AlignmentEndToEnd : ::testing::Test {
                 continue;
             }
             const U_ASTRO_COORD at = mount->readMountAxis().value();
-            const double off = pointingSeparation(at, errorAxes(hdObsvNow(rd), kError, at));
+            const double off = pointingSeparation(at, errorAxes(hdObsvNow(rd), error, at));
             l.mean += off / 10;
             l.worst = std::max(l.worst, off);
         }
@@ -122,11 +127,25 @@ struct AlignmentEndToEnd : ::testing::Test {
         for (unsigned k = 0; k < n; ++k) {
             ASSERT_TRUE(ProceduresTest::settle([&] { return pages.centringOpen; })) << "star " << k;
             const U_ASTRO_COORD at = mount->readMountAxis().value();
-            ASSERT_TRUE(mount->writeMountAxis(errorAxes(hdObsvNow(picked[k].coord), kError, at)).ok());
+            centreOn(picked[k].coord);
             centring->center();
         }
         ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("pop list 0") > popsBefore; }));
         ASSERT_EQ(world.alignmentStore->alignedStarCount(), static_cast<int>(n));
+    }
+
+    // The user moves the axes until the star is in the eyepiece's centre.
+    void centreOn(const U_ASTRO_COORD& rdJNow)
+    {
+        const U_ASTRO_COORD at = mount->readMountAxis().value();
+        ASSERT_TRUE(mount->writeMountAxis(errorAxes(hdObsvNow(rdJNow), error, at)).ok());
+    }
+
+    // How far from the eyepiece's centre the star is where the mount stands.
+    double offCentre(const U_ASTRO_COORD& rdJNow)
+    {
+        const U_ASTRO_COORD at = mount->readMountAxis().value();
+        return pointingSeparation(at, errorAxes(hdObsvNow(rdJNow), error, at));
     }
 
     const std::vector<AstroListUIItem>& publishedList(unsigned i)
@@ -142,6 +161,8 @@ struct AlignmentEndToEnd : ::testing::Test {
         RecordProperty(std::string(what) + " worst arcmin", std::to_string(l.worst / kArcmin));
     }
 
+    // Where the mount really points; the user's screws change it.
+    aligntest::MountError error = kError;
     MountTest::MountWorld world;
     std::shared_ptr<aligntest::GoToPacedTime> paced = std::make_shared<aligntest::GoToPacedTime>(world.clock);
     std::shared_ptr<Mount> mount = [this] {
@@ -157,12 +178,12 @@ struct AlignmentEndToEnd : ::testing::Test {
         std::make_shared<Aligner>(world.alignmentStore, world.perMountData, world.location, world.clock),
         world.alignment, world.alignmentStore, std::make_shared<AlignIterator>(rater), world.astroCalc);
     std::shared_ptr<catalogtest::ScriptedRawList> stars = std::make_shared<catalogtest::ScriptedRawList>();
+    std::shared_ptr<PolarAligner> polarAligner =
+        std::make_shared<PolarAligner>(world.altRange, world.location, world.astroCalc, world.alignmentStore, sync);
     std::shared_ptr<AlignStarCalculator> calculator = std::make_shared<AlignStarCalculator>(
         stars, std::make_shared<aligntest::PlacedSolarSystem>(), rater, world.astroCalc,
         std::make_shared<CatalogSettings>(world.store, world.clock, world.altRange, world.astroCalc, world.sun),
-        std::make_shared<catalogtest::PlainFormat>(),
-        std::make_shared<PolarAligner>(world.altRange, world.location, world.astroCalc, world.alignmentStore, sync),
-        world.altRange);
+        std::make_shared<catalogtest::PlainFormat>(), polarAligner, world.altRange);
     std::shared_ptr<AlignStarListUIStubs> listStubs = std::make_shared<AlignStarListUIStubs>();
     std::shared_ptr<CenteringUIStub> centring = std::make_shared<CenteringUIStub>(
         std::make_shared<SlewingControl>(connection), world.astroCalc, std::make_shared<catalogtest::PlainFormat>());
@@ -197,6 +218,59 @@ TEST_F(AlignmentEndToEnd, ThreeStarsTakeOutIndexAndConeErrors)
     const Landing twoAfterThree = goToCheckStars();
     report("2-star after 3-star", twoAfterThree);
     EXPECT_LT(twoAfterThree.worst, 1 * kArcmin);
+}
+
+// The polar axis is off as well (30' up from the pole and 20' east of it).
+// A 3-star alignment measures that; polar alignment then sends the mount to
+// where the star would be without each error in turn, and the user turns the
+// latitude and then the azimuth screws until the star is back in the
+// centre. Each time the star must be there once the axis is right, and in
+// the end the rewritten model must point as well as before.
+TEST_F(AlignmentEndToEnd, PolarAlignmentLeadsTheScrewsToTheTrueAxis)
+{
+    error.polarElevation = 30 * kArcmin;
+    error.polarAzimuth = 20 * kArcmin;
+    error.latitude = 0.9;
+    align(AlignmentType_::Star3);
+    const Landing aligned = goToCheckStars();
+    report("3-star, polar axis off", aligned);
+    EXPECT_LT(aligned.worst, 1 * kArcmin);
+    EXPECT_NEAR(std::hypot(world.alignmentStore->melAmin(), world.alignmentStore->mazAmin()), std::hypot(30.0, 20.0),
+                2.0);
+
+    PolarAlignmentRoutine polar(calculator, connection, listStubs, centring, instructionStub, world.astroCalc,
+                                polarAligner, world.alignmentStore, world.messages);
+    polar.start();
+    ASSERT_FALSE(calculator->list0().empty());
+    const AlignStar star = calculator->listItem(0, 0);
+    const int centringsBefore = pages.count("centre: ");
+    listStubs->select(0, 0);
+    ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("centre: ") > centringsBefore && pages.centringOpen; }));
+    centreOn(star.coord);
+    centring->center();
+
+    ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("instruction: Adjust Latitude") == 1; }));
+    error.polarElevation = 0.0;
+    const double afterLatitude = offCentre(star.coord);
+    std::printf("star off centre once the elevation is right: %.2f'\n", afterLatitude / kArcmin);
+    EXPECT_LT(afterLatitude, 1 * kArcmin);
+    instructionStub->pressNext();
+
+    ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("instruction: Adjust Azimuth") == 1; }));
+    error.polarAzimuth = 0.0;
+    const double afterAzimuth = offCentre(star.coord);
+    std::printf("star off centre once the azimuth is right: %.2f'\n", afterAzimuth / kArcmin);
+    EXPECT_LT(afterAzimuth, 1 * kArcmin);
+    instructionStub->pressNext();
+    ASSERT_TRUE(ProceduresTest::settle([&] {
+        const std::vector<std::string> texts = world.messages->texts();
+        return std::find(texts.begin(), texts.end(), "Polar alignment finished") != texts.end();
+    }));
+
+    const Landing corrected = goToCheckStars();
+    report("after polar alignment", corrected);
+    EXPECT_LT(corrected.worst, 1 * kArcmin);
+    EXPECT_LT(std::hypot(world.alignmentStore->melAmin(), world.alignmentStore->mazAmin()), 1.0);
 }
 
 }  // namespace
