@@ -156,7 +156,7 @@ def planetarium(ra_hours, dec_deg):
         return ((ra_hours + hours) % 24.0, dec_deg + degrees)
 
     target = near(-1.0, 5.0)
-    print("Go-To RA %.4f h, Dec %.1f" % target)
+    print("Go-To RA %.4f h, Dec %.3f" % target)
     client.goto(*target)
     follow(client, target, 120)
 
@@ -164,7 +164,7 @@ def planetarium(ra_hours, dec_deg):
     # next Go-To, which must take over the running one.
     replaced = near(1.5, -10.0)
     final = near(0.5, 12.0)
-    print("Go-To RA %.4f h, Dec %.1f, replaced after 5 s by RA %.4f h, Dec %.1f" % (replaced + final))
+    print("Go-To RA %.4f h, Dec %.3f, replaced after 5 s by RA %.4f h, Dec %.3f" % (replaced + final))
     client.goto(*replaced)
     for _ in range(5):
         client.position()
