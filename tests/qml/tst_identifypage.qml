@@ -210,12 +210,12 @@ TestCase {
         compare(inj_objectInfoPage.opened.length, 1)
         compare(inj_objectInfoPage.opened[0].name, "M57")
 
-        inj_identifyList.list = rows.slice()
+        inj_identifyList.list = rows.slice().reverse()
         compare(list.currentIndex, -1, "nor after a new identification")
         press(HandleControllerListener.UI_DOWN)
         press(HandleControllerListener.UI_OK)
         compare(inj_objectInfoPage.opened.length, 2)
-        compare(inj_objectInfoPage.opened[1].row, 0)
+        compare(inj_objectInfoPage.opened[1].name, "Deneb")
     }
 
     // A failed mount read is said in a toast, and only while the page
