@@ -28,24 +28,88 @@ using namespace Telk;
 namespace {
 
 // Every context property of the finished application, in the order QML
-// receives them. The objects built so far come in this order too.
-const char* const kHandOverOrder[] = {
-    "inj_kvStore", "inj_languageManager", "inj_location", "inj_locationSensor", "inj_locationOpenSetting",
-    "inj_bluetoothOpenSetting", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_cometFile",
-    "inj_perMountData", "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings",
-    "inj_altRange", "inj_astroList_ss", "inj_astroList_star", "inj_astroList_double", "inj_astroList_dso",
-    "inj_astroList_comet", "inj_searchDSO", "inj_astroList_ss_bt", "inj_astroList_double_bt",
-    "inj_astroList_dso_bt", "inj_toastManagerUIStub", "inj_mountModePopupStub", "inj_parkDataLoadUIStub",
-    "inj_alignmentDataContainer", "inj_alignStarCalculator", "inj_alignStarListUIStubs", "inj_centeringUIStub",
-    "inj_alignSelectionUIStub", "inj_alignmentRoutine", "inj_instructionStepUIStub", "inj_polarAlignmentRoutine",
-    "inj_trailPointsListMaker", "inj_pae", "inj_syncManager", "inj_connectSettings", "inj_mountConnection",
-    "inj_converserTimeoutForwarder", "inj_iConnectable", "inj_generalInfoList", "inj_trackingUI",
-    "inj_slewingControl", "inj_wifiConfig", "inj_pmSharing", "inj_objectInfoList", "inj_gotoStatus",
-    "inj_trailPointsStatus", "inj_uiBlockingMessage", "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
-    "inj_helpFile", "inj_oriSensor", "inj_pointAndGo", "inj_uiSetting", "inj_identifyList", "inj_userObject_CE",
-    "inj_userObject_TE", "inj_cameraControl", "inj_appVersion", "inj_testAZTracking", "inj_testTrailPoints",
-    "inj_logPage", "inj_handleControllerListener", "inj_trailPointsTestOption", "inj_devSetting",
-    "inj_screenRotationSetting", "inj_autoAlignmentRoutine",
+// receives them, with the class of the object behind it. A row still
+// Pending names an object not built yet: the hand-over leaves it out until
+// it lands, and then its row turns Built.
+enum RowState { Built, Pending };
+struct HandOverRow {
+    const char* name;
+    const char* className;  // null: the property is null
+    RowState state;
+};
+const HandOverRow kHandOver[] = {
+    {"inj_kvStore", "Telk::QmlKVStore", Built},
+    {"inj_languageManager", "Telk::LanguageManager", Built},
+    {"inj_location", "Telk::Location2", Built},
+    {"inj_locationSensor", "Telk::QtLocationSensor", Built},
+    {"inj_locationOpenSetting", "Telk::OpenLocationSetting", Built},
+    {"inj_bluetoothOpenSetting", "Telk::OpenBluetoothSetting", Built},
+    {"inj_polarScopePaintedItem", "Telk::PolarScopePaintedItem", Built},
+    {"inj_polarScopeInfo", "Telk::PolarScopeInfo", Built},
+    {"inj_cometFile", "Telk::CometFile", Built},
+    {"inj_perMountData", "Telk::PerMountData", Built},
+    {"inj_appCore", "Telk::AppCore", Built},
+    {"inj_qAstroFormatSettings", "Telk::QAstroFormatSettings", Built},
+    {"inj_sunVisibility", "Telk::SunVisibility", Built},
+    {"inj_catalogSettings", "Telk::CatalogSettings", Built},
+    {"inj_altRange", "Telk::AltRange", Built},
+    {"inj_astroList_ss", "Telk::CatalogList", Built},
+    {"inj_astroList_star", "Telk::CatalogList", Built},
+    {"inj_astroList_double", "Telk::CatalogList", Built},
+    {"inj_astroList_dso", "Telk::CatalogList", Built},
+    {"inj_astroList_comet", "Telk::CatalogList", Built},
+    {"inj_searchDSO", "Telk::SearchDSO", Built},
+    {"inj_astroList_ss_bt", "Telk::CatalogList", Built},
+    {"inj_astroList_double_bt", "Telk::CatalogList", Built},
+    {"inj_astroList_dso_bt", "Telk::CatalogList", Built},
+    {"inj_toastManagerUIStub", "Telk::ToastManagerUIStub", Built},
+    {"inj_mountModePopupStub", "Telk::MountModePopupStub", Built},
+    {"inj_parkDataLoadUIStub", "Telk::ParkDataLoadUIStub", Built},
+    {"inj_alignmentDataContainer", "Telk::AlignmentDataContainer", Built},
+    {"inj_alignStarCalculator", "Telk::AlignStarCalculator", Built},
+    {"inj_alignStarListUIStubs", "Telk::AlignStarListUIStubs", Built},
+    {"inj_centeringUIStub", "Telk::CenteringUIStub", Built},
+    {"inj_alignSelectionUIStub", "Telk::AlignSelectionUIStub", Built},
+    {"inj_alignmentRoutine", "Telk::AlignmentRoutine", Pending},
+    {"inj_instructionStepUIStub", "Telk::InstructionStepUIStub", Built},
+    {"inj_polarAlignmentRoutine", "Telk::PolarAlignmentRoutine", Pending},
+    {"inj_trailPointsListMaker", "Telk::TrailPointsListMaker", Built},
+    {"inj_pae", "Telk::PAE", Built},
+    {"inj_syncManager", "Telk::SyncManager", Built},
+    {"inj_connectSettings", "Telk::ConnectionSettings", Built},
+    {"inj_mountConnection", "Telk::WritableMountConnection", Built},
+    {"inj_converserTimeoutForwarder", "Telk::ConverserTimeoutForwarder", Built},
+    {"inj_iConnectable", "Telk::MountConnectable", Built},
+    {"inj_generalInfoList", "Telk::GeneralInfoList", Built},
+    {"inj_trackingUI", "Telk::TrackingUI", Built},
+    {"inj_slewingControl", "Telk::SlewingControl", Built},
+    {"inj_wifiConfig", "Telk::WifiConfig", Built},
+    {"inj_pmSharing", "Telk::PMSharing", Built},
+    {"inj_objectInfoList", "Telk::ObjectInfoList", Built},
+    {"inj_gotoStatus", "Telk::GotoStatus", Built},
+    {"inj_trailPointsStatus", "Telk::TrailPointsStatus", Built},
+    {"inj_uiBlockingMessage", "Telk::UiBlockingMessage", Built},
+    {"inj_stellariumServer", "Telk::StellariumServer", Built},
+    {"inj_mcpServer", "Telk::McpServer", Built},
+    {"inj_mzaServer", "Telk::MzaServer", Built},
+    {"inj_helpFile", "Telk::HelpFile", Built},
+    {"inj_oriSensor", "Telk::OriSensor", Built},
+    {"inj_pointAndGo", "Telk::PointAndGo", Pending},
+    {"inj_uiSetting", "Telk::UISetting", Built},
+    {"inj_identifyList", "Telk::IdentifyCatalogList", Built},
+    {"inj_userObject_CE", "Telk::UserObjectList", Built},
+    {"inj_userObject_TE", "Telk::UserObjectList", Built},
+    {"inj_cameraControl", "Telk::CameraControlList", Built},
+    {"inj_appVersion", "Telk::AppVersion", Built},
+    {"inj_testAZTracking", "Telk::TestAZTracking", Built},
+    {"inj_testTrailPoints", "Telk::TestTrailPoints", Built},
+    {"inj_logPage", "Telk::LogPage", Built},
+    {"inj_handleControllerListener", "Telk::HandleControllerListener", Built},
+    {"inj_trailPointsTestOption", "Telk::TrailPointsTestOption", Built},
+    {"inj_devSetting", "Telk::DevSetting", Built},
+    {"inj_screenRotationSetting", "Telk::ScreenRotationSetting", Built},
+    // There is no automatic-alignment procedure: the pages find null.
+    {"inj_autoAlignmentRoutine", nullptr, Built},
 };
 
 class Composition : public ::testing::Test {
@@ -81,43 +145,44 @@ protected:
 
 TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
 {
+    ASSERT_EQ(std::size(kHandOver), 71u);
+    ASSERT_EQ(kHandOver[70].className, nullptr) << "the last property is the null one";
+
     const std::vector<QmlInjection> injections = composeObjectGraph(&engine, holder, StartupOptions{});
-    QSet<QString> names;
-    for (const QmlInjection& injection : injections) {
-        EXPECT_TRUE(injection.name.startsWith("inj_")) << injection.name.toStdString();
-        EXPECT_FALSE(names.contains(injection.name)) << "twice: " << injection.name.toStdString();
-        names.insert(injection.name);
+    // The whole list, in order, less the objects still to come.
+    std::vector<std::string> expected, handedOver;
+    for (const HandOverRow& row : kHandOver)
+        if (row.state == Built)
+            expected.push_back(row.name);
+    for (const QmlInjection& injection : injections)
+        handedOver.push_back(injection.name.toStdString());
+    EXPECT_EQ(handedOver, expected);
+    for (const HandOverRow& row : kHandOver) {
+        if (row.state == Pending)
+            EXPECT_EQ(std::count(handedOver.begin(), handedOver.end(), row.name), 0)
+                << row.name << " is handed over now: mark its row Built";
     }
-    for (const char* name :
-         {"inj_kvStore", "inj_appVersion", "inj_languageManager", "inj_location", "inj_locationSensor",
-          "inj_locationOpenSetting", "inj_bluetoothOpenSetting", "inj_polarScopePaintedItem", "inj_polarScopeInfo",
-          "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings", "inj_altRange",
-          "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
-          "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
-          "inj_cometFile", "inj_parkDataLoadUIStub", "inj_pae", "inj_uiBlockingMessage", "inj_helpFile",
-          "inj_uiSetting", "inj_logPage", "inj_screenRotationSetting", "inj_wifiConfig", "inj_perMountData",
-          "inj_mountModePopupStub", "inj_alignmentDataContainer", "inj_trailPointsTestOption", "inj_devSetting",
-          "inj_autoAlignmentRoutine", "inj_astroList_ss", "inj_astroList_star",
-          "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
-          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
-          "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
-          "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing",
-          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl"})
-        EXPECT_TRUE(names.contains(name)) << name;
+
+    // Each property is the real object of its kind, each object a
+    // different one.
+    QSet<const QObject*> objects;
+    for (const QmlInjection& injection : injections) {
+        const auto row = std::find_if(std::begin(kHandOver), std::end(kHandOver), [&](const HandOverRow& r) {
+            return injection.name == QLatin1String(r.name);
+        });
+        if (row == std::end(kHandOver))
+            continue;  // reported above
+        if (!row->className) {
+            EXPECT_EQ(injection.object, nullptr) << row->name;
+            continue;
+        }
+        ASSERT_NE(injection.object, nullptr) << row->name;
+        EXPECT_STREQ(injection.object->metaObject()->className(), row->className) << row->name;
+        EXPECT_FALSE(objects.contains(injection.object.get())) << row->name << " is another property's object";
+        objects.insert(injection.object.get());
+    }
     // What QML never sees stays with the holder.
     EXPECT_NE(holder.urlApiServer, nullptr);
-
-    // Each property comes after every one that precedes it in the finished
-    // hand-over.
-    const std::vector<std::string> order(std::begin(kHandOverOrder), std::end(kHandOverOrder));
-    ASSERT_EQ(order.size(), 71u);
-    std::ptrdiff_t last = -1;
-    for (const QmlInjection& injection : injections) {
-        const auto at = std::find(order.begin(), order.end(), injection.name.toStdString());
-        ASSERT_NE(at, order.end()) << injection.name.toStdString();
-        EXPECT_GT(at - order.begin(), last) << injection.name.toStdString() << " is out of place";
-        last = at - order.begin();
-    }
 
     injectToQml(engine.rootContext(), injections, keepAlive);
     int kept = 0;
@@ -131,6 +196,28 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
         }
     }
     EXPECT_EQ(kept, keepAlive.size());
+    EXPECT_EQ(qmlValue("inj_autoAlignmentRoutine === null").toBool(), true);
+}
+
+// "--emulator" changes only the kind of link the connection settings give:
+// every other property is the same kind of object as in a normal start.
+TEST_F(Composition, EmulatorRunWrapsOnlyTheConnectionSettings)
+{
+    const std::vector<QmlInjection> normal = composeObjectGraph(&engine, holder, StartupOptions{});
+    StartupOptions options;
+    options.emulator = true;
+    PDepContainer otherHolder;
+    const std::vector<QmlInjection> emulated = composeObjectGraph(&engine, otherHolder, options);
+    ASSERT_EQ(normal.size(), emulated.size());
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        ASSERT_EQ(normal[i].name, emulated[i].name);
+        const char* want = normal[i].object ? normal[i].object->metaObject()->className() : "null";
+        const char* got = emulated[i].object ? emulated[i].object->metaObject()->className() : "null";
+        if (normal[i].name == "inj_connectSettings")
+            EXPECT_STREQ(got, "Telk::ConnectionTypeRunOverride");
+        else
+            EXPECT_STREQ(got, want) << normal[i].name.toStdString();
+    }
 }
 
 TEST_F(Composition, NullObjectIsANullPropertyAndNotKept)
