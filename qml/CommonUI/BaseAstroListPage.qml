@@ -17,6 +17,8 @@ Page {
     property bool enableHandlerControl: true
     property var listModel: []
     property bool loadingList: false
+    // Shown in place of an empty list.
+    property string emptyText: qsTr("No objects")
     property alias searchText: searchField.text
     readonly property alias listView: list
 
@@ -169,6 +171,17 @@ Page {
                 }
             }
         }
+    }
+
+    Label {
+        objectName: "emptyText"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: !root.loadingList && list.count === 0
+        text: root.emptyText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        opacity: 0.8
     }
 
     BusyIndicator {

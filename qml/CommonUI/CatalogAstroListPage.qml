@@ -13,6 +13,10 @@ BaseAstroListPage {
 
     readonly property var objectInfoPage: typeof inj_objectInfoPage !== "undefined" ? inj_objectInfoPage : null
 
+    // The comet elements come by download; without them the list is empty.
+    emptyText: isComet && searchText.length === 0
+               ? qsTr("No comet data. Download it with Update in the catalogue menu (the funnel above).")
+               : qsTr("No objects")
     listModel: catalogList ? catalogList.list : []
     loadingList: !!catalogList && catalogList.loadingList
 

@@ -62,11 +62,12 @@ Dialog {
     }
 
     contentItem: ColumnLayout {
-        implicitWidth: 220
         spacing: 8
 
         Label {
             objectName: "statusText"
+            // The dialog's content is 220 wide.
+            Layout.preferredWidth: 220
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -132,10 +133,15 @@ Dialog {
             Layout.fillWidth: true
             spacing: 8
 
+            // Two buttons share 220 pixels: the session's longer texts
+            // ("Disconnect") fit only without capitals and wide padding.
             Button {
                 objectName: "nextButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                font.capitalization: Font.MixedCase
+                leftPadding: 6
+                rightPadding: 6
                 enabled: !root.busy
                 text: root.sessionText("nextActionText")
                 onClicked: root.connectable.startNextAction()
@@ -144,6 +150,9 @@ Dialog {
                 objectName: "cancelButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                font.capitalization: Font.MixedCase
+                leftPadding: 6
+                rightPadding: 6
                 enabled: !root.busy
                 text: qsTr("Cancel")
                 onClicked: root.connectable.cancelSession()

@@ -282,11 +282,21 @@ TestCase {
         compare(list.currentIndex, -1)
     }
 
-    function test_busyIndicatorWhileLoading() {
-        var page = pushList(inj_astroList_star)
+    // While loading: the busy indicator; loaded and empty: a line that
+    // says so, over comets how to get them.
+    function test_loadingAndEmptyLists() {
+        var page = pushList(inj_astroList_comet, true)
         var busy = findChild(page, "busy")
-        verify(!busy.visible)
-        inj_astroList_star.loadingList = true
+        var empty = findChild(page, "emptyText")
+        verify(!busy.visible && !empty.visible)
+        inj_astroList_comet.loadingList = true
         verify(busy.visible)
+        inj_astroList_comet.list = []
+        verify(!empty.visible, "not while loading")
+        inj_astroList_comet.loadingList = false
+        verify(empty.visible)
+        verify(empty.text.indexOf("Update") >= 0)
+        page.searchText = "x"
+        compare(empty.text, "No objects")
     }
 }

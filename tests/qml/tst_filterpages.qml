@@ -279,4 +279,42 @@ TestCase {
         inj_stackView.pop()
         verify(inj_searchDSO.refreshes > refreshes, "refreshed when it becomes active again")
     }
+
+    // Text that is not a number of the field's range shows the field's own
+    // message and reaches nothing: the limits stay, the search finds nothing.
+    function test_badTextIsRefused_data() {
+        return [
+            { tag: "magnitude not a number", page: "MagnitudeLimitPage", field: "starField", text: "abc",
+              message: "Enter a magnitude from -99.0 to 99.0" },
+            { tag: "magnitude two decimals", page: "MagnitudeLimitPage", field: "otherField", text: "6.55",
+              message: "Enter a magnitude from -99.0 to 99.0" },
+            { tag: "magnitude past 99", page: "MagnitudeLimitPage", field: "starField", text: "100",
+              message: "Enter a magnitude from -99.0 to 99.0" },
+            { tag: "catalogue number 0", page: "DeepSkyMenu", field: "numberField", text: "0",
+              message: "Enter a catalog number from 1 to 10000" },
+            { tag: "catalogue number with letters", page: "DeepSkyMenu", field: "numberField", text: "12a",
+              message: "Enter a catalog number from 1 to 10000" },
+        ]
+    }
+
+    function test_badTextIsRefused(data) {
+        inj_catalogSettings.enableVmagFilter = true
+        inj_searchDSO.numberID = 42
+        var page = inj_stackView.push("qrc:/Page/" + data.page + ".qml")
+        var input = findChild(page, data.field)
+        var message = findChild(input, "message")
+        verify(!message.visible)
+        // As pasted: one edit.
+        var field = findChild(input, "field")
+        field.text = data.text
+        field.textEdited()
+        verify(message.visible)
+        compare(message.text, data.message)
+        compare(inj_catalogSettings.maxStarVmag, 6.5)
+        compare(inj_catalogSettings.maxDsoVmag, 11)
+        if (data.page === "DeepSkyMenu") {
+            compare(inj_searchDSO.numberID, -1, "the last object found is not kept for a Go-To")
+            verify(!findChild(page, "goToButton").enabled)
+        }
+    }
 }

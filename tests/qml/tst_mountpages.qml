@@ -231,6 +231,13 @@ TestCase {
         compare(findChild(popup, "sumText").text, popup.addend1 + " + " + popup.addend2 + " = ?")
         verify(!inj_catalogSettings.enableObserveSun)
 
+        var answer = findChild(popup, "answerField")
+        findChild(answer, "field").text = "4x"
+        verify(findChild(answer, "message").visible)
+        compare(findChild(answer, "message").text, "Enter the sum as a whole number")
+        mouseClick(findChild(popup, "confirmButton"))
+        verify(popup.opened && !inj_catalogSettings.enableObserveSun, "text that is no number is a wrong sum")
+
         answerSum(popup, 1)
         verify(popup.opened, "a wrong sum keeps the dialog")
         compare(findChild(findChild(popup, "answerField"), "field").text, "", "and clears the field")
