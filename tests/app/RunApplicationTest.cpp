@@ -450,21 +450,39 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
                 }
             });
         };
-        const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose, {"--emulator"});
+        const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
+                             {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"});
         QByteArray report = QByteArray::number(code) + "\n";
         // Threads the run added, counted by name (a thread of ours carries
         // the program's name, like the main thread). Qt's process-wide D-Bus
         // connection, its global pool and its system-proxy lookup (started by
         // the first network server) keep theirs until the process ends.
-        std::vector<std::string> left = threadNames();
-        for (const std::string& name : before) {
-            const auto at = std::find(left.begin(), left.end(), name);
-            if (at != left.end())
-                left.erase(at);
+        const auto threadsLeft = [&before] {
+            std::vector<std::string> left = threadNames();
+            for (const std::string& name : before) {
+                const auto at = std::find(left.begin(), left.end(), name);
+                if (at != left.end())
+                    left.erase(at);
+            }
+            left.erase(std::remove_if(left.begin(), left.end(),
+                                      [](const std::string& name) {
+                                          return name == "QDBusConnection" || name == "Thread (pooled)"
+                                              || name == "QLibProxyWrappe";
+                                      }),
+                       left.end());
+            return left;
+        };
+        // A worker told to stop ends on its own time: a joined QThread has
+        // signalled its end but its system thread is still leaving, a
+        // detached worker returns from its last step. Each is given the time
+        // to go; the bound only tells one that never goes.
+        std::vector<std::string> left = threadsLeft();
+        for (int i = 0; i < 1000 && !left.empty(); ++i) {
+            usleep(10000);
+            left = threadsLeft();
         }
         for (const std::string& name : left)
-            if (name != "QDBusConnection" && name != "Thread (pooled)" && name != "QLibProxyWrappe")
-                report += QByteArray::fromStdString(name) + "\n";
+            report += QByteArray::fromStdString(name) + "\n";
         return report;
     });
     const QList<QByteArray> lines = report.trimmed().split('\n');
