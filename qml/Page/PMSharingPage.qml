@@ -45,8 +45,11 @@ Page {
             shareSwitch.hasBorderColor = true
             return
         case HandleControllerListener.UI_OK:
-            if (shareSwitch.hasBorderColor)
+            // toggle() alone is not the user's toggling: write it as well.
+            if (shareSwitch.hasBorderColor && sharing) {
                 shareSwitch.toggle()
+                sharing.serving = shareSwitch.checked
+            }
             return
         }
     }
@@ -216,6 +219,7 @@ Page {
         id: loadDialog
         objectName: "loadDialog"
         modal: true
+        Overlay.modal: UI_ModalDim {}
         anchors.centerIn: parent
         title: qsTr("Pointing model sharing")
         standardButtons: Dialog.Ok | Dialog.Cancel

@@ -81,6 +81,7 @@
 #include "procedures/goto/CenteringUIStub.h"
 #include "procedures/goto/GotoCenterRoutine.h"
 #include "procedures/goto/GotoStatus.h"
+#include "procedures/goto/PointAndGo.h"
 #include "procedures/info/GeneralInfoList.h"
 #include "procedures/info/ObjectInfoList.h"
 #include "procedures/slew/SlewingControl.h"
@@ -89,7 +90,9 @@
 #include "procedures/align/AlignSelectionUIStub.h"
 #include "procedures/align/AlignStarCalculator.h"
 #include "procedures/align/AlignStarListUIStubs.h"
+#include "procedures/align/AlignmentRoutine.h"
 #include "procedures/align/InstructionStepUIStub.h"
+#include "procedures/align/PolarAlignmentRoutine.h"
 #include "procedures/ui/LogPage.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/ScreenRotationSetting.h"
@@ -234,6 +237,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     const std::shared_ptr<IMountConnection> mountConnection = mountConnectionPair.mountConnection;
     auto generalInfoList =
         std::make_shared<GeneralInfoList>(astroCalc, astroFormat, mountConnection, alignmentDataContainer, astroClock);
+    auto pointAndGo =
+        std::make_shared<PointAndGo>(mountConnection, oriSensor, astroCalc, catalogSettings, toastManagerUIStub);
 
     // The deep-sky search and identify send to and read from whichever mount
     // the connection holds.
@@ -272,7 +277,14 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto alignStarListUIStubs = std::make_shared<AlignStarListUIStubs>();
     auto centeringUIStub = std::make_shared<CenteringUIStub>(slewingControl, astroCalc, astroFormat);
     auto alignSelectionUIStub = std::make_shared<AlignSelectionUIStub>();
+    auto alignmentRoutine = std::make_shared<AlignmentRoutine>(alignStarCalculator, mountConnection,
+                                                               alignStarListUIStubs, centeringUIStub,
+                                                               alignSelectionUIStub, astroFormat, astroCalc,
+                                                               alignmentDataContainer, syncManager);
     auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
+    auto polarAlignmentRoutine = std::make_shared<PolarAlignmentRoutine>(
+        alignStarCalculator, mountConnection, alignStarListUIStubs, centeringUIStub, instructionStepUIStub,
+        astroCalc, polarAligner, alignmentDataContainer, toastManagerUIStub);
     auto gotoCenterRoutine = std::make_shared<GotoCenterRoutine>(mountConnection, centeringUIStub, toastManagerUIStub);
 
     // The protocol servers share one network thread. The text-protocol
@@ -350,7 +362,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_alignStarListUIStubs"), alignStarListUIStubs},
         {QStringLiteral("inj_centeringUIStub"), centeringUIStub},
         {QStringLiteral("inj_alignSelectionUIStub"), alignSelectionUIStub},
+        {QStringLiteral("inj_alignmentRoutine"), alignmentRoutine},
         {QStringLiteral("inj_instructionStepUIStub"), instructionStepUIStub},
+        {QStringLiteral("inj_polarAlignmentRoutine"), polarAlignmentRoutine},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_syncManager"), syncManager},
@@ -372,6 +386,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_mzaServer"), mzaServer},
         {QStringLiteral("inj_helpFile"), helpFile},
         {QStringLiteral("inj_oriSensor"), oriSensor},
+        {QStringLiteral("inj_pointAndGo"), pointAndGo},
         {QStringLiteral("inj_uiSetting"), uiSetting},
         {QStringLiteral("inj_identifyList"), identifyList},
         {QStringLiteral("inj_userObject_CE"), userObject_CE},

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -27,6 +28,9 @@ constexpr double kSiderealRps = 7.292115845221407e-5;
 constexpr std::array<double, 10> kFixedRates = {0.5, 1, 8, 16, 32, 64, 128, 400, 600, 800};
 // Between the abort of a running slew and the new Go-To.
 constexpr std::chrono::milliseconds kGotoSettle{100};
+// How long an accepted Go-To may take to start before it is acknowledged
+// anyway.
+constexpr std::chrono::milliseconds kGotoStartWait{2000};
 
 void send(INetServer::IStream* s, const std::string& bytes)
 {
@@ -168,7 +172,20 @@ bool McpServer::pm_Goto(IMount& mount, const U_ASTRO_COORD& rdJNow)
         return false;
     mount.abortSlewAsync();
     std::this_thread::sleep_for(kGotoSettle);
-    return mount.slewToAsync(target);
+    // Clients poll "L" as soon as a Go-To is acknowledged: the answer waits
+    // until the mount reports the Go-To running (or already over), so that
+    // "L" never reads "0" for a Go-To that has not begun yet.
+    const auto ended = std::make_shared<std::atomic<bool>>(false);
+    const auto handle = mount.slewToDoneListeners.append([ended](CmdRet) { *ended = true; });
+    if (!mount.slewToAsync(target)) {
+        mount.slewToDoneListeners.remove(handle);
+        return false;
+    }
+    const auto bound = std::chrono::steady_clock::now() + kGotoStartWait;
+    while (!mount.slewingTo() && !*ended && std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    mount.slewToDoneListeners.remove(handle);
+    return true;
 }
 
 void McpServer::CP_GotoRD(INetServer::IStream* s, IMount& mount, char letter, const CBytes& arg)

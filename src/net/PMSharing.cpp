@@ -134,11 +134,11 @@ void PMSharing::loadItem(int index)
         model = shared_->models[static_cast<std::size_t>(index)].model;
     }
     if (mountConnection_->connected() && !alignmentData_->tadIdentityMatchesCurrent(model.value())) {
-        showTranslated(*messages_, "Pointing model does not match mount");
+        showTranslated(*messages_, QT_TRANSLATE_NOOP("mount", "Pointing model does not match mount"));
         return;
     }
     alignmentData_->loadTad(model.value());
-    showTranslated(*messages_, "Pointing model loaded");
+    showTranslated(*messages_, QT_TRANSLATE_NOOP("mount", "Pointing model loaded"));
 }
 
 // --- the client -------------------------------------------------------------
@@ -206,7 +206,11 @@ bool PMSharing::takeReply(Shared& shared, const UDPBroadcasterResult& reply)
         if (!model)
             return false;
         for (const Received& r : shared.models) {
-            if (r.address == reply.remoteIp && sameAlignTime(r.model, model.value()))
+            // The same model again: from the same sender at the same
+            // alignment time, or the very same model through another of
+            // the sender's addresses (a device on two networks answers on
+            // each).
+            if ((r.address == reply.remoteIp && sameAlignTime(r.model, model.value())) || r.model == model.value())
                 return false;
         }
         shared.models.push_back({reply.remoteIp, std::move(model.value())});

@@ -33,8 +33,9 @@ struct UDPBroadcasterResult;
 // the copies that serve, lists the answers, and loads the one the user
 // picks.
 //
-// What arrives is untrusted: only replies that decode fully are listed, the
-// same model from the same sender once, and no more than kMaxModels models
+// What arrives is untrusted: only replies that decode fully are listed, each
+// model once (a sender's model again at the same alignment time, or the very
+// same model through another address), and no more than kMaxModels models
 // and kMaxDevices device names are kept. Nothing received changes the local
 // model until the user loads it; with a mount connected, only a model made
 // on that mount loads.

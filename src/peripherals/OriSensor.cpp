@@ -246,6 +246,38 @@ Nullable<U_ASTRO_COORD> OriSensor::cameraAxis_azAlt() const
     return U_ASTRO_COORD {az.deg * kDegToRad, cameraAxisAltDeg(t.xRotationDeg, t.yRotationDeg) * kDegToRad};
 }
 
+Nullable<VECTOR> OriSensor::get_coordP_g_unit() const
+{
+    if (tiltReading_.isNull())
+        return {};
+    const double x = tiltReading_.value().xRotationDeg * kDegToRad;
+    const double y = tiltReading_.value().yRotationDeg * kDegToRad;
+    return VECTOR {std::sin(y), -std::cos(y) * std::sin(x), -std::cos(y) * std::cos(x)};
+}
+
+CMatrix OriSensor::get_coordP_to_coordH() const
+{
+    const TiltReading& t = tiltReading_.value();
+    const double x = t.xRotationDeg * kDegToRad;
+    const double y = t.yRotationDeg * kDegToRad;
+    CMatrix rx = CMatrix::DiagMatrix(1);
+    rx.at(1, 1) = std::cos(x);
+    rx.at(1, 2) = -std::sin(x);
+    rx.at(2, 1) = std::sin(x);
+    rx.at(2, 2) = std::cos(x);
+    CMatrix ry = CMatrix::DiagMatrix(1);
+    ry.at(0, 0) = std::cos(y);
+    ry.at(0, 2) = std::sin(y);
+    ry.at(2, 0) = -std::sin(y);
+    ry.at(2, 2) = std::cos(y);
+    return rx * ry;
+}
+
+Nullable<VECTOR> OriSensor::get_coordH_trueNorth() const
+{
+    return {};
+}
+
 std::string OriSensor::azAltString()
 {
     const Nullable<U_ASTRO_COORD> v = azAlt();

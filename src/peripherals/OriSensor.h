@@ -9,6 +9,8 @@
 #include "astro/IAstroFormat.h"
 #include "core/IMagneticDeclination.h"
 #include "mount/IOriSensor.h"
+#include "pointing/model/CMatrix.h"
+#include "pointing/model/VECTOR.h"
 
 namespace Telk {
 
@@ -51,6 +53,21 @@ public:
     Deg azDeg(QString* info) const;
     Deg altDeg(QString* info) const;
     Deg cameraAxis_altDeg(QString* info) const;
+
+    // The device frame (P): x along the screen's right edge, y along its top
+    // edge, z out of the screen. The horizon frame (H) has z up.
+    //
+    // The direction of gravity in the device frame, a unit vector; empty
+    // without a tilt reading.
+    Nullable<VECTOR> get_coordP_g_unit() const;
+    // From the device frame towards the horizon frame: Rx(xRotation) x
+    // Ry(yRotation). It takes gravity straight down for a tilt about either
+    // axis alone. Needs a tilt reading: without one it throws
+    // std::logic_error.
+    CMatrix get_coordP_to_coordH() const;
+    // True north in the horizon frame. The compass gives only an azimuth,
+    // not a field vector, so there is none: always empty.
+    Nullable<VECTOR> get_coordH_trueNorth() const;
 
 private:
     struct CompassReading {

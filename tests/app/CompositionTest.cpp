@@ -18,6 +18,7 @@
 #include "app/DependencyInjectToQml.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
+#include "core/ToastManagerUIStub.h"
 #include "link/connect/ConnectionType.h"
 #include "mount/IOriSensor.h"
 #include "mount/ui/MountModePopupStub.h"
@@ -70,9 +71,9 @@ const HandOverRow kHandOver[] = {
     {"inj_alignStarListUIStubs", "Telk::AlignStarListUIStubs", Built},
     {"inj_centeringUIStub", "Telk::CenteringUIStub", Built},
     {"inj_alignSelectionUIStub", "Telk::AlignSelectionUIStub", Built},
-    {"inj_alignmentRoutine", "Telk::AlignmentRoutine", Pending},
+    {"inj_alignmentRoutine", "Telk::AlignmentRoutine", Built},
     {"inj_instructionStepUIStub", "Telk::InstructionStepUIStub", Built},
-    {"inj_polarAlignmentRoutine", "Telk::PolarAlignmentRoutine", Pending},
+    {"inj_polarAlignmentRoutine", "Telk::PolarAlignmentRoutine", Built},
     {"inj_trailPointsListMaker", "Telk::TrailPointsListMaker", Built},
     {"inj_pae", "Telk::PAE", Built},
     {"inj_syncManager", "Telk::SyncManager", Built},
@@ -94,7 +95,7 @@ const HandOverRow kHandOver[] = {
     {"inj_mzaServer", "Telk::MzaServer", Built},
     {"inj_helpFile", "Telk::HelpFile", Built},
     {"inj_oriSensor", "Telk::OriSensor", Built},
-    {"inj_pointAndGo", "Telk::PointAndGo", Pending},
+    {"inj_pointAndGo", "Telk::PointAndGo", Built},
     {"inj_uiSetting", "Telk::UISetting", Built},
     {"inj_identifyList", "Telk::IdentifyCatalogList", Built},
     {"inj_userObject_CE", "Telk::UserObjectList", Built},
@@ -280,6 +281,9 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_userObject_CE.objectLoadCurrent().isJ2000").toBool(), true);
     EXPECT_EQ(qmlValue("(function() { inj_cameraControl.add(); return inj_cameraControl.load(0).photos })()").toInt(), 1);
     EXPECT_EQ(qmlValue("inj_cameraControl.count").toString(), "0.0");
+    // The alignment menus start the procedures.
+    EXPECT_EQ(qmlValue("typeof inj_alignmentRoutine.start").toString(), "function");
+    EXPECT_EQ(qmlValue("typeof inj_polarAlignmentRoutine.start").toString(), "function");
 }
 
 // The catalogue pages list objects from the shipped database and the
@@ -395,6 +399,16 @@ TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
     });
     EXPECT_EQ(answers, 1);  // without a compass, at once
     EXPECT_FALSE(present);
+
+    // Point and Go asks the same sensor, gets nothing and says nothing.
+    ToastManagerUIStub* toasts = nullptr;
+    for (const auto& object : keepAlive)
+        toasts = toasts ? toasts : qobject_cast<ToastManagerUIStub*>(object.get());
+    ASSERT_NE(toasts, nullptr);
+    QSignalSpy toasted(toasts, &ToastManagerUIStub::shouldToast);
+    qmlValue("inj_pointAndGo.startGoTo()");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toasted.count(), 0);
 
     // The default key map replaced the damaged one.
     QFile file(settingsPath());

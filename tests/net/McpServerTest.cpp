@@ -223,6 +223,19 @@ TEST(McpServerTest, GoToIsAcknowledgedOnlyWhenTheMountTakesIt)
     EXPECT_NEAR(at.coord2, r.world.astroCalc->calcCoord({high, RDJNow}, HDObsv).coord.coord2, 3.0 / 60 * kDeg);
 }
 
+// Clients ask "L" right after the acknowledgement to learn when the Go-To
+// ends: it must not read as over before it has begun.
+TEST(McpServerTest, AnAcknowledgedGoToReadsAsRunning)
+{
+    MountServerRig r;
+    r.connectHoldingGoTos();
+    TcpClient c(r.mcpPort);
+    const U_ASTRO_COORD high = r.world.astroCalc->calcCoord({r.world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}, RDJ2000).coord;
+    EXPECT_EQ(replyTo(c, "r" + pairArgument(high, true) + "L"), "#1#");
+    ASSERT_TRUE(r.goToEnds([&] { r.gate->release(); }));
+    EXPECT_EQ(replyTo(c, "L"), "0#");
+}
+
 TEST(McpServerTest, TrackingFollowsTheMountsMode)
 {
     struct Case {

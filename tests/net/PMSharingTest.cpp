@@ -7,10 +7,14 @@
 #include <ctime>
 #include <memory>
 
+#include "link/udp/QtUDPBroadcaster.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/MountWorld.h"
 #include "net/NetTestSupport.h"
+#include "net/MzaServer.h"
+#include "net/NetServer.h"
 #include "net/PMSharing.h"
+#include "net/fakes/LoopbackClient.h"
 #include "net/fakes/ScriptedBroadcaster.h"
 #include "pointing/model/DefaultAlignmentData.h"
 
@@ -138,6 +142,7 @@ TEST(PMSharingTest, RowsShowEachModelOnceWithItsSender)
 
     r.receive({{"192.0.2.7", alignmentReply(early)},
                {"192.0.2.7", alignmentReply(early)},  // the same reply again
+               {"198.51.100.7", alignmentReply(early)},  // the same device on another network
                {"192.0.2.7", alignmentReply(later)},
                {"192.0.2.9", alignmentReply(untimed)},
                {"192.0.2.9", alignmentReply(untimed)}});
@@ -248,4 +253,51 @@ TEST(PMSharingTest, GoesWhileItsClientIsWaitingForTheNextRound)
     ASSERT_TRUE(eventually([&] { return !r->network->passes().empty(); }));
     r->sharing.reset();
     EXPECT_EQ(r->network->running(), 0);
+}
+
+// Two copies on one machine, over loopback only: the first shares its
+// model through its text-protocol server, the second finds it and loads it.
+TEST(PMSharingTest, TwoCopiesShareAModelOverLoopback)
+{
+    // The sharing copy.
+    MountWorld first;
+    first.perMountData->initWithMount(kOtherMount);
+    auto firstConnection = std::make_shared<WritableMountConnection>();
+    auto firstSharing = std::make_shared<PMSharing>(first.alignmentStore, firstConnection,
+                                                    std::make_shared<ScriptedBroadcaster>(), first.messages,
+                                                    first.store);
+    auto netServer = std::make_shared<NetServer>();
+    const std::uint16_t port = freePort();
+    first.store->saveInt(MzaServer::kPortKey, port);
+    auto server = std::make_shared<MzaServer>(first.location, first.astroCalc, first.astroClock, firstConnection,
+                                              first.alignmentStore, firstSharing, netServer, first.store);
+    drain(netServer->thread());
+    firstSharing->setServing(true);
+
+    // The copy whose page asks; its broadcasts go to loopback only.
+    SharingRig second;
+    auto loopbackOnly = std::make_shared<QtUDPBroadcaster>(
+        [] { return LocalBroadcastAddrList{{QHostAddress::LocalHost, QHostAddress::LocalHost}}; }, 0);
+    second.sharing = std::make_unique<PMSharing>(second.world.alignmentStore, second.connection, loopbackOnly,
+                                                 second.messages, second.store, std::chrono::milliseconds(50));
+    second.sharing->setRemotePort(port);
+    second.sharing->setActive(true);
+    ASSERT_TRUE(eventually([&] { return second.sharing->list().size() == 1; }, 5000));
+    const AstroListUIItem row = second.sharing->list().front();
+    EXPECT_EQ(row.a, "AZ");
+    EXPECT_EQ(row.c, "3.16.21");
+    EXPECT_EQ(row.b.rfind("127.0.0.1", 0), 0u) << row.b;
+    // The device name follows in the same round or the next.
+    EXPECT_TRUE(eventually([&] { return second.sharing->list().front().b.size() > std::string("127.0.0.1").size(); }));
+
+    second.sharing->loadItem(0);
+    EXPECT_EQ(second.messages->texts(), (std::vector<std::string>{"Pointing model loaded"}));
+    EXPECT_EQ(second.world.perMountData->mountIdentity(), kOtherMount);
+    EXPECT_EQ(second.world.alignmentStore->getTad().alignmentData, first.alignmentStore->getTad().alignmentData);
+    // The last request is answered (on this thread's pointing model)
+    // before the server goes.
+    second.sharing.reset();
+    std::atomic<bool> idle{false};
+    QThreadPoster::post(netServer->thread(), [&idle] { idle = true; });
+    EXPECT_TRUE(eventually([&] { return idle.load(); }));
 }

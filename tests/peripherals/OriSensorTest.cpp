@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTiltReading>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "astro/AstroTestSupport.h"
@@ -270,6 +271,63 @@ TEST_F(OriSensorTest, PeriodicUpdatingKeepsTheSensorsOnUntilNoOneWaits)
     rig.tilt->deliver(30, 0);
     EXPECT_EQ(answers.size(), 2u);
     EXPECT_FALSE(rig.compass->running || rig.tilt->running);
+}
+
+// The device frame: x to the screen's right, y to its top, z out of it.
+TEST_F(OriSensorTest, DeviceFrameFollowsTheTilt)
+{
+    auto sensor = makeSensor(Qt::PortraitOrientation, 0);
+    EXPECT_FALSE(sensor->get_coordP_g_unit().hasValue());
+    try {
+        sensor->get_coordP_to_coordH();
+        ADD_FAILURE() << "a rotation without a tilt reading";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Read null Nullable");
+    }
+
+    struct Case {
+        const char* name;
+        double x, y;
+        VECTOR gravity;
+    };
+    const double h = std::sqrt(0.5);
+    const Case cases[] = {
+        {"flat, face up", 0, 0, {0, 0, -1}},
+        {"top edge raised 30", 30, 0, {0, -0.5, -std::sqrt(0.75)}},
+        {"face down, top edge raised 30", 150, 0, {0, -0.5, std::sqrt(0.75)}},
+        {"rolled 45 to the left", 0, -45, {-h, 0, -h}},
+        {"upright", 90, 0, {0, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sensor->requestOne(record());
+        rig.tilt->deliver(c.x, c.y);
+        const Nullable<VECTOR> g = sensor->get_coordP_g_unit();
+        ASSERT_TRUE(g.hasValue());
+        EXPECT_NEAR(g.value().x, c.gravity.x, 1e-12);
+        EXPECT_NEAR(g.value().y, c.gravity.y, 1e-12);
+        EXPECT_NEAR(g.value().z, c.gravity.z, 1e-12);
+
+        // A rotation (orthonormal, not a reflection) that takes gravity
+        // straight down.
+        const CMatrix m = sensor->get_coordP_to_coordH();
+        CMatrix mt = m;
+        mt.Transpose();
+        CMatrix product = mt;
+        product * m;  // in place: product = mt x m
+        for (int i = 0; i < 9; ++i)
+            EXPECT_NEAR(product.m[i], i % 4 == 0 ? 1 : 0, 1e-12) << i;
+        const VECTOR down = m.MultVector(g.value());
+        EXPECT_NEAR(down.x, 0, 1e-12);
+        EXPECT_NEAR(down.y, 0, 1e-12);
+        EXPECT_NEAR(down.z, -1, 1e-12);
+        const VECTOR ex = m.MultVector(VECTOR {1, 0, 0}), ey = m.MultVector(VECTOR {0, 1, 0});
+        const VECTOR ez = m.MultVector(VECTOR {0, 0, 1});
+        EXPECT_NEAR(ex.Cross(ey).Dot(ez), 1, 1e-12);
+    }
+    // The compass gives no field vector to find north from.
+    rig.compass->deliver(10);
+    EXPECT_FALSE(sensor->get_coordH_trueNorth().hasValue());
 }
 
 }  // namespace

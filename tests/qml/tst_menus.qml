@@ -21,6 +21,18 @@ TestCase {
         property bool isNight: false
     }
 
+    QtObject {
+        id: inj_mountConnection
+        property bool connected: false
+        property bool hasWifi: false
+    }
+
+    QtObject {
+        id: inj_pointAndGo
+        property int started: 0
+        function startGoTo() { ++started }
+    }
+
     MainUIUtil {
         id: inj_mainUIUtil
         stackView: inj_stackView
@@ -44,6 +56,8 @@ TestCase {
     function cleanup() {
         inj_stackView.pop(null)
         inj_nightManager.isNight = false
+        inj_mountConnection.connected = false
+        inj_pointAndGo.started = 0
     }
 
     function entryTexts(item, found) {
@@ -120,6 +134,12 @@ TestCase {
         var menu = inj_stackView.push("qrc:/Page/SettingsMenu.qml")
         var wifi = menu.entries[2]
         verify(!menu.isEnabled(wifi), "no mount with a Wi-Fi module")
+        // A mount reached over its Wi-Fi module opens the entry, and only
+        // while it stays connected that way.
+        inj_mountConnection.hasWifi = true
+        verify(menu.isEnabled(menu.entries[2]))
+        inj_mountConnection.hasWifi = false
+        verify(!menu.isEnabled(menu.entries[2]))
         verify(!menu.isEnabled(menu.entries[3]), "no location page in this window")
         verify(menu.isEnabled(menu.entries[0]), "the user-interface page")
 
@@ -138,5 +158,42 @@ TestCase {
         menu.handleControllerAction(HandleControllerListener.UI_OK, 0, HandleController.DOWN, 0)
         compare(inj_stackView.depth, 3)
         compare(String(inj_stackView.currentItem).indexOf("UserInterfacePage"), 0)
+    }
+
+    // Point and Go needs a mount and a phone's or tablet's sensors: on the
+    // desktop it is never enabled, and neither a click nor the controller's
+    // OK reaches it.
+    function test_utilityMenuPointAndGo_data() {
+        return [
+            { tag: "desktop, connected", mobile: false, connected: true, enabled: false },
+            { tag: "phone, disconnected", mobile: true, connected: false, enabled: false },
+            { tag: "phone, connected", mobile: true, connected: true, enabled: true },
+        ]
+    }
+
+    function test_utilityMenuPointAndGo(data) {
+        var menu = inj_stackView.push("qrc:/Page/UtilityMenu.qml")
+        compare(menu.entries.map(function (e) { return e.text }),
+                ["Information", "Tracking", "Tonight's Best", "Point and Go", "Identify", "Hibernate",
+                 "PM Sharing", "Advanced", "Help"])
+        verify(!menu.mobilePlatform, "this build runs on the desktop")
+        menu.mobilePlatform = data.mobile
+        inj_mountConnection.connected = data.connected
+        var entry = menu.entries[3]
+        compare(menu.isEnabled(entry), data.enabled)
+
+        waitForRendering(menu)
+        var button = entryTexts(menu, [])[3].parent
+        compare(button.opacity, data.enabled ? 1 : 0.5)
+        mouseClick(button)
+        compare(inj_pointAndGo.started, data.enabled ? 1 : 0)
+
+        // The fourth entry from the controller.
+        for (var i = 0; i < 4; ++i)
+            menu.handleControllerAction(HandleControllerListener.UI_RIGHT, 0, HandleController.DOWN, 0)
+        compare(menu.focusIndex, 3)
+        menu.handleControllerAction(HandleControllerListener.UI_OK, 0, HandleController.DOWN, 0)
+        compare(inj_pointAndGo.started, data.enabled ? 2 : 0)
+        compare(inj_stackView.depth, 2, "Point and Go opens no page")
     }
 }

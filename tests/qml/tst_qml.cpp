@@ -30,6 +30,9 @@
 #include "core/QtKVStore.h"
 #include "core/LanguageManager.h"
 #include "link/connect/ConnectionSettings.h"
+#include "mount/connect/WritableMountConnection.h"
+#include "net/PMSharing.h"
+#include "net/fakes/ScriptedBroadcaster.h"
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
@@ -119,6 +122,38 @@ private:
     QVariantList answers_;
 };
 
+// The network seen by the sharing page ("pmSharingTestNetwork"): what the
+// page's client sent, and replies of other copies the test makes up.
+class PMSharingTestNetwork : public QObject {
+    Q_OBJECT
+public:
+    explicit PMSharingTestNetwork(std::shared_ptr<Telk::Test::ScriptedBroadcaster> network)
+        : network_(std::move(network))
+    {
+    }
+    Q_INVOKABLE int passes() const { return static_cast<int>(network_->passes().size()); }
+    Q_INVOKABLE int running() const { return network_->running(); }
+    Q_INVOKABLE void reply(const QString& from, const QString& bytes)
+    {
+        network_->reply(from.toStdString(), bytes.toStdString());
+    }
+    // The reply of a copy that shares a one-star model of an altazimuth
+    // mount with controller version 3.16.0x21.
+    Q_INVOKABLE QString modelReply(double alignTimeMs) const
+    {
+        using namespace Telk;
+        TransportAlignmentData tad;
+        tad.identity = MountIdentity{{3, 16, 33}, MountMode_::AZ, 7};
+        tad.alignmentData = DefaultAlignmentData::makeDefault(MountMode_::AZ, tad.location);
+        tad.alignmentData.alignMethod = 1;
+        tad.alignmentData.alignTime = static_cast<long long>(alignTimeMs);
+        return QString::fromStdString("Ok,AlignmentDataGet," + tad.toString());
+    }
+
+private:
+    std::shared_ptr<Telk::Test::ScriptedBroadcaster> network_;
+};
+
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
 
@@ -195,6 +230,16 @@ public slots:
         container->setAlignmentData(&twoStar, std::move(samples));
         objects_.push_back({"inj_perMountData", perMount});
         objects_.push_back({"inj_alignmentDataContainer", container});
+
+        // Pointing-model sharing over a network the test scripts; no mount.
+        auto sharingNetwork = std::make_shared<Test::ScriptedBroadcaster>();
+        auto sharingToasts = std::make_shared<ToastManagerUIStub>();
+        objects_.push_back({"pmSharingTestNetwork", std::make_shared<PMSharingTestNetwork>(sharingNetwork)});
+        objects_.push_back({"pmSharingToasts", sharingToasts});
+        objects_.push_back({"inj_pmSharing",
+                            std::make_shared<PMSharing>(container, std::make_shared<WritableMountConnection>(),
+                                                        sharingNetwork, sharingToasts, kvStore_,
+                                                        std::chrono::milliseconds(20))});
 
         auto parkStub = std::make_shared<ParkDataLoadUIStub>();
         objects_.push_back({"inj_qAstroFormatSettings", formatSettings});

@@ -195,7 +195,8 @@ private:
     void applyTrackingSettings();
     void slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
     void onSlewToStarted(const MountTarget& target);
-    void onSlewToEnded(const MountTarget& target, CmdRet ret);
+    // `number` is the Go-To's place in the sequence of Go-Tos started.
+    void onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number);
     // Starts a Go-To that has passed (or does not need) the checks.
     void startSlewTo(const MountTarget& target);
     void periodicReadRequestChanged();
@@ -255,6 +256,12 @@ private:
     std::shared_ptr<Self> self_;
     std::unique_ptr<JobQueue> runner_;
 
+    // Held by a Go-To's end from its listeners through tracking and idling
+    // the axes, and by the start of a Go-To: a Go-To asked for meanwhile on
+    // another thread starts after that follow-up, which would otherwise
+    // push it out. Recursive: a listener may start the next Go-To itself.
+    std::recursive_mutex goToEndMutex_;
+
     // Guards every field below.
     std::mutex mutex_;
     std::shared_ptr<ICanceller> periodicReadHandle_;
@@ -266,6 +273,9 @@ private:
     std::array<int, 2> manualSlewDirection_{0, 0};
     std::array<bool, 2> lastSlewDirectionPositive_{true, true};
     Nullable<MountTarget> slewToTarget_;
+    // Counts the Go-Tos started: a Go-To that ends after a later one was
+    // started has been replaced by it.
+    std::uint64_t slewToCount_ = 0;
     Nullable<U_ASTRO_COORD> parkPosition_;
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;

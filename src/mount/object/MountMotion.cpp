@@ -229,10 +229,18 @@ bool Mount::slewToAsync(const MountTarget& target)
 void Mount::startSlewTo(const MountTarget& target)
 {
     const std::weak_ptr<Self> weak = weakSelf();
+    const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
+    std::uint64_t number = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        number = ++slewToCount_;
+    }
     taskManager_->start(
         taskFactory_->makeSlewToTask(target.coord),
         [weak, target] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(target); }); },
-        [weak, target](CmdRet ret) { withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret); }); });
+        [weak, target, number](CmdRet ret) {
+            withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret, number); });
+        });
 }
 
 void Mount::onSlewToStarted(const MountTarget& target)
@@ -249,8 +257,19 @@ void Mount::onSlewToStarted(const MountTarget& target)
     emit slewToStateChanged_q();
 }
 
-void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret)
+void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number)
 {
+    bool replaced = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        replaced = number != slewToCount_;
+    }
+    if (replaced) {
+        // A later Go-To is waiting for the axes: stopping or tracking them
+        // now would be a newer task than it and push it out.
+        slewToDoneListeners.callOnce(ret);
+        return;
+    }
     alignment_->setFlippingMode(FlippingMode_::Auto);
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -261,7 +280,16 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret)
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
+    const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     slewToDoneListeners.callOnce(ret);
+    {
+        // A listener started the next Go-To (a procedure's next star, a
+        // client's next target): tracking and idling the axes now would
+        // take them from it. Its own end does both.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (number != slewToCount_)
+            return;
+    }
     if (ret.ok()) {
         // A Go-To to a star goes on tracking it; one to a fixed position
         // (observed, or the axes themselves) stands there.

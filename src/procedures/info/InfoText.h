@@ -4,7 +4,8 @@
 
 namespace Telk {
 
-// A row text of the information lists, translated (context "mount"), UTF-8.
+// A text of the mount pages and their lists, translated (context "mount"),
+// UTF-8.
 std::string trMount(const char* text);
 
 // A pointing-model term given in arc-minutes, as the information page shows

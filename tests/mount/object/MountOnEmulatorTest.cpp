@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <QSignalSpy>
 #include <limits>
 
 #include "core/Angles.h"
 #include "mount/fakes/EventLog.h"
+#include "mount/fakes/GoToGate.h"
 #include "mount/fakes/Eventually.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -106,6 +108,25 @@ TEST(MountGoTo, EndsTrackingAStarAndStandingAtAFixedPlace)
     }
 }
 
+// Whoever hears of a Go-To's end may start the next one at once (a
+// procedure's next star, a client's next target): the end's own follow-up
+// (tracking on, the axes idled) must not end the new Go-To again.
+TEST(MountGoTo, AGoToStartedAtTheEndOfTheLastRunsToItsEnd)
+{
+    Rig r;
+    const MountTarget next = r.skyTarget(100, 40);
+    r.mount->slewToDoneListeners.append([&](CmdRet first) {
+        if (first.ok())
+            r.mount->slewToAsync(next);
+    });
+    ASSERT_TRUE(r.mount->slewToAsync(r.skyTarget(200, 50)));
+    ASSERT_TRUE(r.goToEnds(2, MountTaskTag::Tracking, MountTaskTag::AxisStop));
+    EXPECT_EQ(r.log.count("goto failed"), 0);
+    const CmdResp<U_ASTRO_COORD> at = r.mount->readHDObsv();
+    ASSERT_TRUE(at.isOk());
+    EXPECT_NEAR(at.value().coord2, r.world.astroCalc->calcCoord(next.coord, HDObsv).coord.coord2, 3 * kArcmin);
+}
+
 TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbers)
 {
     struct Case {
@@ -136,6 +157,37 @@ TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbe
 }
 
 // With tracking running, another rate restarts the tracking task at it.
+// A planetarium's user picks a new target while the mount is still on its
+// way to the last one: the new Go-To replaces the running one and is not
+// pushed out by the stop or tracking the replaced one would start.
+TEST(MountGoTo, ANewGoToReplacesARunningOne)
+{
+    MountWorld world;
+    EventLog log;
+    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
+    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    ASSERT_NE(mount, nullptr);
+    gate->watch(mount.get());
+    std::function<void(CmdRet)> record = [&](CmdRet r) {
+        log.add(r.ok() ? "goto ok" : "goto ended");
+        mount->slewToDoneListeners.append(record);
+    };
+    mount->slewToDoneListeners.append(record);
+
+    const MountTarget first{"first", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}};
+    const MountTarget second{"second", {world.rdJNowAt(120 * kDeg, 40 * kDeg), RDJNow}};
+    ASSERT_TRUE(mount->slewToAsync(first));
+    ASSERT_TRUE(eventually([&] { return mount->slewingTo(); }));
+    ASSERT_TRUE(mount->slewToAsync(second));
+    gate->release();
+
+    ASSERT_TRUE(log.waitFor("goto ok"));
+    EXPECT_TRUE(eventually([&] { return !mount->slewingTo(); }));
+    const U_ASTRO_COORD at = mount->readHDObsv().value();
+    EXPECT_NEAR(at.coord2, world.astroCalc->calcCoord(second.coord, HDObsv).coord.coord2, 3 * kArcmin);
+    gate->watch(nullptr);
+}
+
 TEST(MountTracking, ANewRateRestartsRunningTracking)
 {
     Rig r;

@@ -174,13 +174,17 @@ public:
     VisibilityInfo GetVisibilityInfo_Now(const U_ASTRO_COORD&) override { return info; }
 };
 
-// Refuses a Go-To to the objects the test names.
+// Refuses a Go-To to the objects the test names, and keeps the last
+// question.
 class ScriptedCatalogSettings : public ICatalogSettings {
 public:
     std::function<Nullable<SlewToProhibition_::E>(U_ASTRO_COORD)> prohibition = [](U_ASTRO_COORD) {
         return Nullable<SlewToProhibition_::E>();
     };
     int prohibitionQuestions = 0;
+    // What the last question asked about.
+    U_ASTRO_COORD askedRaDecNow;
+    Nullable<U_ASTRO_COORD> askedAzAlt;
 
     CatalogSortOrder_::E sortOrder() override { return CatalogSortOrder_::Vmag; }
     void setSortOrder(CatalogSortOrder_::E) override {}
@@ -195,9 +199,12 @@ public:
     bool enableObserveSun() override { return false; }
     void setEnableObserveSun(bool) override {}
     bool isFilteredFromList(const AstroObj&, bool, const Nullable<U_ASTRO_COORD>&) override { return false; }
-    Nullable<SlewToProhibition_::E> slewToProhibition(U_ASTRO_COORD raDecNow, const Nullable<U_ASTRO_COORD>&) override
+    Nullable<SlewToProhibition_::E> slewToProhibition(U_ASTRO_COORD raDecNow,
+                                                      const Nullable<U_ASTRO_COORD>& azAlt) override
     {
         ++prohibitionQuestions;
+        askedRaDecNow = raDecNow;
+        askedAzAlt = azAlt;
         return prohibition(raDecNow);
     }
 };
