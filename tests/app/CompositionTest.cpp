@@ -28,89 +28,85 @@ using namespace Telk;
 
 namespace {
 
-// Every context property of the finished application, in the order QML
-// receives them, with the class of the object behind it. A row still
-// Pending names an object not built yet: the hand-over leaves it out until
-// it lands, and then its row turns Built.
-enum RowState { Built, Pending };
+// Every context property of the application, in the order QML receives
+// them, with the class of the object behind it.
 struct HandOverRow {
     const char* name;
     const char* className;  // null: the property is null
-    RowState state;
 };
 const HandOverRow kHandOver[] = {
-    {"inj_kvStore", "Telk::QmlKVStore", Built},
-    {"inj_languageManager", "Telk::LanguageManager", Built},
-    {"inj_location", "Telk::Location2", Built},
-    {"inj_locationSensor", "Telk::QtLocationSensor", Built},
-    {"inj_locationOpenSetting", "Telk::OpenLocationSetting", Built},
-    {"inj_bluetoothOpenSetting", "Telk::OpenBluetoothSetting", Built},
-    {"inj_polarScopePaintedItem", "Telk::PolarScopePaintedItem", Built},
-    {"inj_polarScopeInfo", "Telk::PolarScopeInfo", Built},
-    {"inj_cometFile", "Telk::CometFile", Built},
-    {"inj_perMountData", "Telk::PerMountData", Built},
-    {"inj_appCore", "Telk::AppCore", Built},
-    {"inj_qAstroFormatSettings", "Telk::QAstroFormatSettings", Built},
-    {"inj_sunVisibility", "Telk::SunVisibility", Built},
-    {"inj_catalogSettings", "Telk::CatalogSettings", Built},
-    {"inj_altRange", "Telk::AltRange", Built},
-    {"inj_astroList_ss", "Telk::CatalogList", Built},
-    {"inj_astroList_star", "Telk::CatalogList", Built},
-    {"inj_astroList_double", "Telk::CatalogList", Built},
-    {"inj_astroList_dso", "Telk::CatalogList", Built},
-    {"inj_astroList_comet", "Telk::CatalogList", Built},
-    {"inj_searchDSO", "Telk::SearchDSO", Built},
-    {"inj_astroList_ss_bt", "Telk::CatalogList", Built},
-    {"inj_astroList_double_bt", "Telk::CatalogList", Built},
-    {"inj_astroList_dso_bt", "Telk::CatalogList", Built},
-    {"inj_toastManagerUIStub", "Telk::ToastManagerUIStub", Built},
-    {"inj_mountModePopupStub", "Telk::MountModePopupStub", Built},
-    {"inj_parkDataLoadUIStub", "Telk::ParkDataLoadUIStub", Built},
-    {"inj_alignmentDataContainer", "Telk::AlignmentDataContainer", Built},
-    {"inj_alignStarCalculator", "Telk::AlignStarCalculator", Built},
-    {"inj_alignStarListUIStubs", "Telk::AlignStarListUIStubs", Built},
-    {"inj_centeringUIStub", "Telk::CenteringUIStub", Built},
-    {"inj_alignSelectionUIStub", "Telk::AlignSelectionUIStub", Built},
-    {"inj_alignmentRoutine", "Telk::AlignmentRoutine", Built},
-    {"inj_instructionStepUIStub", "Telk::InstructionStepUIStub", Built},
-    {"inj_polarAlignmentRoutine", "Telk::PolarAlignmentRoutine", Built},
-    {"inj_trailPointsListMaker", "Telk::TrailPointsListMaker", Built},
-    {"inj_pae", "Telk::PAE", Built},
-    {"inj_syncManager", "Telk::SyncManager", Built},
-    {"inj_connectSettings", "Telk::ConnectionSettings", Built},
-    {"inj_mountConnection", "Telk::WritableMountConnection", Built},
-    {"inj_converserTimeoutForwarder", "Telk::ConverserTimeoutForwarder", Built},
-    {"inj_iConnectable", "Telk::MountConnectable", Built},
-    {"inj_generalInfoList", "Telk::GeneralInfoList", Built},
-    {"inj_trackingUI", "Telk::TrackingUI", Built},
-    {"inj_slewingControl", "Telk::SlewingControl", Built},
-    {"inj_wifiConfig", "Telk::WifiConfig", Built},
-    {"inj_pmSharing", "Telk::PMSharing", Built},
-    {"inj_objectInfoList", "Telk::ObjectInfoList", Built},
-    {"inj_gotoStatus", "Telk::GotoStatus", Built},
-    {"inj_trailPointsStatus", "Telk::TrailPointsStatus", Built},
-    {"inj_uiBlockingMessage", "Telk::UiBlockingMessage", Built},
-    {"inj_stellariumServer", "Telk::StellariumServer", Built},
-    {"inj_mcpServer", "Telk::McpServer", Built},
-    {"inj_mzaServer", "Telk::MzaServer", Built},
-    {"inj_helpFile", "Telk::HelpFile", Built},
-    {"inj_oriSensor", "Telk::OriSensor", Built},
-    {"inj_pointAndGo", "Telk::PointAndGo", Built},
-    {"inj_uiSetting", "Telk::UISetting", Built},
-    {"inj_identifyList", "Telk::IdentifyCatalogList", Built},
-    {"inj_userObject_CE", "Telk::UserObjectList", Built},
-    {"inj_userObject_TE", "Telk::UserObjectList", Built},
-    {"inj_cameraControl", "Telk::CameraControlList", Built},
-    {"inj_appVersion", "Telk::AppVersion", Built},
-    {"inj_testAZTracking", "Telk::TestAZTracking", Built},
-    {"inj_testTrailPoints", "Telk::TestTrailPoints", Built},
-    {"inj_logPage", "Telk::LogPage", Built},
-    {"inj_handleControllerListener", "Telk::HandleControllerListener", Built},
-    {"inj_trailPointsTestOption", "Telk::TrailPointsTestOption", Built},
-    {"inj_devSetting", "Telk::DevSetting", Built},
-    {"inj_screenRotationSetting", "Telk::ScreenRotationSetting", Built},
+    {"inj_kvStore", "Telk::QmlKVStore"},
+    {"inj_languageManager", "Telk::LanguageManager"},
+    {"inj_location", "Telk::Location2"},
+    {"inj_locationSensor", "Telk::QtLocationSensor"},
+    {"inj_locationOpenSetting", "Telk::OpenLocationSetting"},
+    {"inj_bluetoothOpenSetting", "Telk::OpenBluetoothSetting"},
+    {"inj_polarScopePaintedItem", "Telk::PolarScopePaintedItem"},
+    {"inj_polarScopeInfo", "Telk::PolarScopeInfo"},
+    {"inj_cometFile", "Telk::CometFile"},
+    {"inj_perMountData", "Telk::PerMountData"},
+    {"inj_appCore", "Telk::AppCore"},
+    {"inj_qAstroFormatSettings", "Telk::QAstroFormatSettings"},
+    {"inj_sunVisibility", "Telk::SunVisibility"},
+    {"inj_catalogSettings", "Telk::CatalogSettings"},
+    {"inj_altRange", "Telk::AltRange"},
+    {"inj_astroList_ss", "Telk::CatalogList"},
+    {"inj_astroList_star", "Telk::CatalogList"},
+    {"inj_astroList_double", "Telk::CatalogList"},
+    {"inj_astroList_dso", "Telk::CatalogList"},
+    {"inj_astroList_comet", "Telk::CatalogList"},
+    {"inj_searchDSO", "Telk::SearchDSO"},
+    {"inj_astroList_ss_bt", "Telk::CatalogList"},
+    {"inj_astroList_double_bt", "Telk::CatalogList"},
+    {"inj_astroList_dso_bt", "Telk::CatalogList"},
+    {"inj_toastManagerUIStub", "Telk::ToastManagerUIStub"},
+    {"inj_mountModePopupStub", "Telk::MountModePopupStub"},
+    {"inj_parkDataLoadUIStub", "Telk::ParkDataLoadUIStub"},
+    {"inj_alignmentDataContainer", "Telk::AlignmentDataContainer"},
+    {"inj_alignStarCalculator", "Telk::AlignStarCalculator"},
+    {"inj_alignStarListUIStubs", "Telk::AlignStarListUIStubs"},
+    {"inj_centeringUIStub", "Telk::CenteringUIStub"},
+    {"inj_alignSelectionUIStub", "Telk::AlignSelectionUIStub"},
+    {"inj_alignmentRoutine", "Telk::AlignmentRoutine"},
+    {"inj_instructionStepUIStub", "Telk::InstructionStepUIStub"},
+    {"inj_polarAlignmentRoutine", "Telk::PolarAlignmentRoutine"},
+    {"inj_trailPointsListMaker", "Telk::TrailPointsListMaker"},
+    {"inj_pae", "Telk::PAE"},
+    {"inj_syncManager", "Telk::SyncManager"},
+    {"inj_connectSettings", "Telk::ConnectionSettings"},
+    {"inj_mountConnection", "Telk::WritableMountConnection"},
+    {"inj_converserTimeoutForwarder", "Telk::ConverserTimeoutForwarder"},
+    {"inj_iConnectable", "Telk::MountConnectable"},
+    {"inj_generalInfoList", "Telk::GeneralInfoList"},
+    {"inj_trackingUI", "Telk::TrackingUI"},
+    {"inj_slewingControl", "Telk::SlewingControl"},
+    {"inj_wifiConfig", "Telk::WifiConfig"},
+    {"inj_pmSharing", "Telk::PMSharing"},
+    {"inj_objectInfoList", "Telk::ObjectInfoList"},
+    {"inj_gotoStatus", "Telk::GotoStatus"},
+    {"inj_trailPointsStatus", "Telk::TrailPointsStatus"},
+    {"inj_uiBlockingMessage", "Telk::UiBlockingMessage"},
+    {"inj_stellariumServer", "Telk::StellariumServer"},
+    {"inj_mcpServer", "Telk::McpServer"},
+    {"inj_mzaServer", "Telk::MzaServer"},
+    {"inj_helpFile", "Telk::HelpFile"},
+    {"inj_oriSensor", "Telk::OriSensor"},
+    {"inj_pointAndGo", "Telk::PointAndGo"},
+    {"inj_uiSetting", "Telk::UISetting"},
+    {"inj_identifyList", "Telk::IdentifyCatalogList"},
+    {"inj_userObject_CE", "Telk::UserObjectList"},
+    {"inj_userObject_TE", "Telk::UserObjectList"},
+    {"inj_cameraControl", "Telk::CameraControlList"},
+    {"inj_appVersion", "Telk::AppVersion"},
+    {"inj_testAZTracking", "Telk::TestAZTracking"},
+    {"inj_testTrailPoints", "Telk::TestTrailPoints"},
+    {"inj_logPage", "Telk::LogPage"},
+    {"inj_handleControllerListener", "Telk::HandleControllerListener"},
+    {"inj_trailPointsTestOption", "Telk::TrailPointsTestOption"},
+    {"inj_devSetting", "Telk::DevSetting"},
+    {"inj_screenRotationSetting", "Telk::ScreenRotationSetting"},
     // There is no automatic-alignment procedure: the pages find null.
-    {"inj_autoAlignmentRoutine", nullptr, Built},
+    {"inj_autoAlignmentRoutine", nullptr},
 };
 
 class Composition : public ::testing::Test {
@@ -150,19 +146,13 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
     ASSERT_EQ(kHandOver[70].className, nullptr) << "the last property is the null one";
 
     const std::vector<QmlInjection> injections = composeObjectGraph(&engine, holder, StartupOptions{});
-    // The whole list, in order, less the objects still to come.
+    // The whole list, in order.
     std::vector<std::string> expected, handedOver;
     for (const HandOverRow& row : kHandOver)
-        if (row.state == Built)
-            expected.push_back(row.name);
+        expected.push_back(row.name);
     for (const QmlInjection& injection : injections)
         handedOver.push_back(injection.name.toStdString());
     EXPECT_EQ(handedOver, expected);
-    for (const HandOverRow& row : kHandOver) {
-        if (row.state == Pending)
-            EXPECT_EQ(std::count(handedOver.begin(), handedOver.end(), row.name), 0)
-                << row.name << " is handed over now: mark its row Built";
-    }
 
     // Each property is the real object of its kind, each object a
     // different one.
@@ -197,6 +187,7 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
         }
     }
     EXPECT_EQ(kept, keepAlive.size());
+    EXPECT_EQ(keepAlive.size(), 70) << "every object but the null one";
     EXPECT_EQ(qmlValue("inj_autoAlignmentRoutine === null").toBool(), true);
 }
 
