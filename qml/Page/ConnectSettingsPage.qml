@@ -193,8 +193,12 @@ Page {
 
     Component {
         id: bleTab
-        //: BLE is Bluetooth LE
-        ConnectionTab { objectName: "tabBLE"; text: qsTr("BLE"); connectionType: ConnectionType.BLE }
+        ConnectionTab {
+            objectName: "tabBLE"
+            //: BLE is Bluetooth LE
+            text: qsTr("BLE")
+            connectionType: ConnectionType.BLE
+        }
     }
 
     Component {

@@ -32,7 +32,8 @@ std::string translated(const char* text)
 std::string degMinLetter(double angleRad, const char* positive, const char* negative)
 {
     const AngleStrParts p = radToAngleStr(angleRad, true, 4);
-    const QString pattern = QCoreApplication::translate(kContext, "%1\xc2\xb0%2\xe2\x80\xb2%3");
+    const QString pattern =
+        QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("cardinal_direction", "%1°%2′%3"));
     const QString letter = p.sign > 0 ? QCoreApplication::translate(kContext, positive)
         : p.sign < 0                  ? QCoreApplication::translate(kContext, negative)
                                       : QString();

@@ -134,11 +134,11 @@ void PMSharing::loadItem(int index)
         model = shared_->models[static_cast<std::size_t>(index)].model;
     }
     if (mountConnection_->connected() && !alignmentData_->tadIdentityMatchesCurrent(model.value())) {
-        showTranslated(*messages_, "Pointing model does not match mount");
+        showTranslated(*messages_, QT_TRANSLATE_NOOP("mount", "Pointing model does not match mount"));
         return;
     }
     alignmentData_->loadTad(model.value());
-    showTranslated(*messages_, "Pointing model loaded");
+    showTranslated(*messages_, QT_TRANSLATE_NOOP("mount", "Pointing model loaded"));
 }
 
 // --- the client -------------------------------------------------------------

@@ -14,12 +14,12 @@ namespace Telk {
 
 namespace {
 
-const char* const kConnecting = "Connecting";
-const char* const kConnected = "Connected";
-const char* const kCannotConnect = "Cannot Connect";
-const char* const kDisconnecting = "Disconnecting";
-const char* const kDisconnected = "Disconnected";
-const char* const kCannotDetectMode = "Cannot detect mount mode";
+const char* const kConnecting = QT_TRANSLATE_NOOP("mount", "Connecting");
+const char* const kConnected = QT_TRANSLATE_NOOP("mount", "Connected");
+const char* const kCannotConnect = QT_TRANSLATE_NOOP("mount", "Cannot Connect");
+const char* const kDisconnecting = QT_TRANSLATE_NOOP("mount", "Disconnecting");
+const char* const kDisconnected = QT_TRANSLATE_NOOP("mount", "Disconnected");
+const char* const kCannotDetectMode = QT_TRANSLATE_NOOP("mount", "Cannot detect mount mode");
 
 // Releases a mount on the main thread: its destructor joins its worker and
 // cancels its tasks, which must not run on a link or worker thread.
@@ -150,7 +150,8 @@ QVariant MountConnectable::devicesList() { return helper_->devicesList(); }
 
 QString MountConnectable::nextActionText()
 {
-    return connection_->connected() ? QStringLiteral("Disconnect") : QStringLiteral("Connect");
+    return connection_->connected() ? QStringLiteral(QT_TRANSLATE_NOOP("mount", "Disconnect"))
+                                    : QStringLiteral(QT_TRANSLATE_NOOP("mount", "Connect"));
 }
 
 bool MountConnectable::getTimeoutIsDisconnect()

@@ -306,8 +306,8 @@ void AlignStarCalculator::updateUiList(int index012)
     std::vector<std::uint64_t>& displayIndex = displayIndex_[index012];
     published.clear();
     displayIndex.clear();
-    const std::string magnitude = trMount("Magnitude") + ": ";
-    const std::string quality = trMount("Quality") + ": ";
+    const std::string magnitude = trMount(QT_TRANSLATE_NOOP("mount", "Magnitude")) + ": ";
+    const std::string quality = trMount(QT_TRANSLATE_NOOP("mount", "Quality")) + ": ";
     for (std::size_t p = 0; p < source.size(); ++p) {
         const Star& s = source[p];
         if (!passesFilters(s, searchText_[index012]))

@@ -86,42 +86,46 @@ void GeneralInfoList::refresh()
         raDec = astroFormat_->haDec_000(coords.get(RDJNow).value().coord);
         axis = astroFormat_->axis_000(axes);
     }
-    const std::string coordinates = trMount("Coordinates");
-    rows.push_back({coordinates, trMount("Azimuth/Altitude"), azAlt});
-    rows.push_back({coordinates, trMount("H.A./Dec"), haDec});
-    rows.push_back({coordinates, trMount("R.A./Dec"), raDec});
-    rows.push_back({coordinates, trMount("Axis"), axis});
+    const std::string coordinates = trMount(QT_TRANSLATE_NOOP("mount", "Coordinates"));
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "Azimuth/Altitude")), azAlt});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "H.A./Dec")), haDec});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "R.A./Dec")), raDec});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "Axis")), axis});
 
-    const std::string polaris = trMount("Polaris");
-    rows.push_back({polaris, trMount("Clock Position"), astroFormat_->pscopePos_00(astroCalc_->calcPolarisPolarScopeClockRad())});
-    rows.push_back({polaris, trMount("Hour Angle"), astroFormat_->ha_01(astroCalc_->calcPolarisHaRad())});
+    const std::string polaris = trMount(QT_TRANSLATE_NOOP("mount", "Polaris"));
+    rows.push_back({polaris, trMount(QT_TRANSLATE_NOOP("mount", "Clock Position")),
+                    astroFormat_->pscopePos_00(astroCalc_->calcPolarisPolarScopeClockRad())});
+    rows.push_back({polaris, trMount(QT_TRANSLATE_NOOP("mount", "Hour Angle")),
+                    astroFormat_->ha_01(astroCalc_->calcPolarisHaRad())});
 
     const std::time_t now = astroClock_->time_t();
     std::tm local{};
     std::tm utc{};
     localtime_r(&now, &local);
     gmtime_r(&now, &utc);
-    const std::string time = trMount("Time");
-    rows.push_back({time, trMount("LMST"), astroFormat_->ha_000(astroCalc_->lmstRad())});
-    rows.push_back({time, trMount("GMST"), astroFormat_->ha_000(astroCalc_->gmstRad())});
-    rows.push_back({time, trMount("Local Time"), astroFormat_->time_000(local)});
-    rows.push_back({time, trMount("Greenwich Time"), astroFormat_->time_000tz(utc)});
+    const std::string time = trMount(QT_TRANSLATE_NOOP("mount", "Time"));
+    rows.push_back({time, trMount(QT_TRANSLATE_NOOP("mount", "LMST")), astroFormat_->ha_000(astroCalc_->lmstRad())});
+    rows.push_back({time, trMount(QT_TRANSLATE_NOOP("mount", "GMST")), astroFormat_->ha_000(astroCalc_->gmstRad())});
+    rows.push_back({time, trMount(QT_TRANSLATE_NOOP("mount", "Local Time")), astroFormat_->time_000(local)});
+    rows.push_back({time, trMount(QT_TRANSLATE_NOOP("mount", "Greenwich Time")), astroFormat_->time_000tz(utc)});
 
     const std::string gap = "   ";
     auto term = [](const std::string& name, double amin) { return name + "=" + alignmentTermText(amin); };
-    const std::string alignment = trMount("Alignment");
+    const std::string alignment = trMount(QT_TRANSLATE_NOOP("mount", "Alignment"));
     rows.push_back({alignment, "",
-                    term(trMount("ID"), alignmentData_->idAmin()) + gap + term(trMount("CH"), alignmentData_->chAmin()) + gap
-                        + term(trMount("NP"), alignmentData_->npAmin())});
+                    term(trMount(QT_TRANSLATE_NOOP("mount", "ID")), alignmentData_->idAmin()) + gap
+                        + term(trMount(QT_TRANSLATE_NOOP("mount", "CH")), alignmentData_->chAmin()) + gap
+                        + term(trMount(QT_TRANSLATE_NOOP("mount", "NP")), alignmentData_->npAmin())});
     rows.push_back({alignment, "",
-                    term(trMount("Mel"), alignmentData_->melAmin()) + gap + term(trMount("Maz"), alignmentData_->mazAmin()) + gap
-                        + term(trMount("Tilt"), alignmentData_->tiltAmin())});
+                    term(trMount(QT_TRANSLATE_NOOP("mount", "Mel")), alignmentData_->melAmin()) + gap
+                        + term(trMount(QT_TRANSLATE_NOOP("mount", "Maz")), alignmentData_->mazAmin()) + gap
+                        + term(trMount(QT_TRANSLATE_NOOP("mount", "Tilt")), alignmentData_->tiltAmin())});
 
     // The mount may have gone meanwhile: read it again.
     const std::shared_ptr<IMount> versionMount = mountConnection_->mountShared();
-    const std::string version = trMount("Version");
-    rows.push_back({version, trMount("App"), appVersionText_});
-    rows.push_back({version, trMount("Motor Board"),
+    const std::string version = trMount(QT_TRANSLATE_NOOP("mount", "Version"));
+    rows.push_back({version, trMount(QT_TRANSLATE_NOOP("mount", "App")), appVersionText_});
+    rows.push_back({version, trMount(QT_TRANSLATE_NOOP("mount", "Motor Board")),
                     versionMount ? motorControllerVersionText(versionMount->mcVersion(AXIS1)) : std::string()});
 
     model_->notifyChange();

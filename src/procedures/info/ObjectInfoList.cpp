@@ -127,16 +127,21 @@ void ObjectInfoList::refresh()
 
     auto& rows = model_->rows;
     rows.clear();
-    const std::string basic = trMount("Basic Information");
-    const std::string coordinates = trMount("Coordinates");
-    rows.push_back({basic, trMount("Name"), object_.name});
-    rows.push_back({basic, trMount("Magnitude"), astroFormat_->vmag(object_.vmag)});
-    rows.push_back({coordinates, trMount("R.A./Dec (now)"), astroFormat_->haDec_000(object_.rdjNow)});
-    rows.push_back({coordinates, trMount("R.A./Dec (J2000)"), astroFormat_->haDec_000(object_.rdj2000)});
-    rows.push_back({coordinates, trMount("H.A./Dec (apparent)"), astroFormat_->haDec_000(hdObsv)});
-    rows.push_back({coordinates, trMount("Azimuth/Altitude (apparent)"), astroFormat_->azAlt_00(azAltObsv)});
-    rows.push_back({coordinates, trMount("H.A./Dec"), astroFormat_->haDec_000(hd)});
-    rows.push_back({coordinates, trMount("Azimuth/Altitude"), astroFormat_->azAlt_00(azAlt)});
+    const std::string basic = trMount(QT_TRANSLATE_NOOP("mount", "Basic Information"));
+    const std::string coordinates = trMount(QT_TRANSLATE_NOOP("mount", "Coordinates"));
+    rows.push_back({basic, trMount(QT_TRANSLATE_NOOP("mount", "Name")), object_.name});
+    rows.push_back({basic, trMount(QT_TRANSLATE_NOOP("mount", "Magnitude")), astroFormat_->vmag(object_.vmag)});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "R.A./Dec (now)")),
+                    astroFormat_->haDec_000(object_.rdjNow)});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "R.A./Dec (J2000)")),
+                    astroFormat_->haDec_000(object_.rdj2000)});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "H.A./Dec (apparent)")),
+                    astroFormat_->haDec_000(hdObsv)});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "Azimuth/Altitude (apparent)")),
+                    astroFormat_->azAlt_00(azAltObsv)});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "H.A./Dec")), astroFormat_->haDec_000(hd)});
+    rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "Azimuth/Altitude")),
+                    astroFormat_->azAlt_00(azAlt)});
 
     // The object's own texts, after the magnitude.
     for (const QVariant& pair : object_.kvList()) {
@@ -145,15 +150,18 @@ void ObjectInfoList::refresh()
                     {basic, labelValue.value(0).toStdString(), labelValue.value(1).toStdString()});
     }
 
-    const std::string visible = trMount("Visibility");
+    const std::string visible = trMount(QT_TRANSLATE_NOOP("mount", "Visibility"));
     if (visibility.state == 0) {
-        rows.push_back({visible, trMount("Rise Time"), astroFormat_->hour_00am(visibility.riseTime)});
-        rows.push_back({visible, trMount("Transit Time"), astroFormat_->hour_00am(visibility.transitTime)});
-        rows.push_back({visible, trMount("Set Time"), astroFormat_->hour_00am(visibility.setTime)});
+        rows.push_back({visible, trMount(QT_TRANSLATE_NOOP("mount", "Rise Time")),
+                        astroFormat_->hour_00am(visibility.riseTime)});
+        rows.push_back({visible, trMount(QT_TRANSLATE_NOOP("mount", "Transit Time")),
+                        astroFormat_->hour_00am(visibility.transitTime)});
+        rows.push_back({visible, trMount(QT_TRANSLATE_NOOP("mount", "Set Time")),
+                        astroFormat_->hour_00am(visibility.setTime)});
     } else if (visibility.state == 1) {
-        rows.push_back({visible, "", trMount("Always above horizon")});
+        rows.push_back({visible, "", trMount(QT_TRANSLATE_NOOP("mount", "Always above horizon"))});
     } else {
-        rows.push_back({visible, "", trMount("Always below horizon")});
+        rows.push_back({visible, "", trMount(QT_TRANSLATE_NOOP("mount", "Always below horizon"))});
     }
     model_->notifyChange();
 }
