@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Unpark</source>
-        <translation>Riattiva</translation>
+        <translation>Sparcheggia</translation>
     </message>
     <message>
         <source>Parked</source>
