@@ -483,10 +483,6 @@
         <translation>Nema objekta s tim brojem</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>GoTo za ovaj objekt trenutačno nije dopušten: nalazi se ispod granice visine ili blizu Sunca.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>Idi na</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Imenovani objekti dubokog neba</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>GoTo za ovaj objekt trenutačno nije dopušten: izvan je granica visine ili preblizu Suncu.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Debug dnevnik</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Nema podataka o kompenzaciji brzine: povežite se s upravljačem motora montaže</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Pokreni</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Izradi probne točke putanje i prati ih.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Unesite brzinu veću od 0, najviše 1000 stupnjeva u sekundi</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Unesite cijeli broj milisekundi, najmanje 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Unesite satni kut od -180 do 180 stupnjeva</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Najprije ispravite označena polja</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Unesite naziv pod kojim će se objekt spremiti</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>Orijentacija uređaja</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Mel i Maz nisu izmjereni. Provedite poravnanje na 2 ili 3 zvijezde.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Pogreška: nije moguće pročitati koordinate osi</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Polarno poravnanje završeno</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Ažuriranje podataka poravnanja nije uspjelo</translation>
     </message>
 </context>
 </TS>

@@ -483,10 +483,6 @@
         <translation>Nincs ilyen számú objektum</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>Erre az objektumra most nem lehet ráállni: a magassági határ alatt van vagy közel a Naphoz.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>Ráállás</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Saját nevű mélyég-objektumok</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>Erre az objektumra most nem lehet ráállni: a magassági határokon kívül esik vagy túl közel van a Naphoz.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Hibakeresési napló</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Nincsenek sebességkorrekciós adatok: csatlakozzon egy mechanika motorvezérlőjéhez</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Indítás</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Tesztpályapontok létrehozása és követése.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Adjon meg 0-nál nagyobb, legfeljebb 1000 fok/másodperc sebességet</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Adjon meg egész számú ezredmásodpercet, legalább 1-et</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Adjon meg egy óraszöget -180 és 180 fok között</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Előbb javítsa a megjelölt mezőket</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Adja meg a nevet, amelyen az objektumot menteni szeretné</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>Az eszköz iránya</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Nincs mért Mel és Maz. Végezzen két- vagy háromcsillagos igazítást.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Hiba: a tengelykoordináták nem olvashatók ki</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>A pólusra állás befejeződött</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Az igazítási adatok frissítése sikertelen</translation>
     </message>
 </context>
 </TS>

@@ -483,10 +483,6 @@
         <translation>Geen object met dit nummer</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>GoTo is nu niet toegestaan voor dit object: het staat onder de hoogtegrens of dicht bij de zon.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>Ga naar</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Deep-skyobjecten met naam</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>GoTo is nu niet toegestaan voor dit object: het ligt buiten de hoogtegrenzen of te dicht bij de zon.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Debuglog</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Geen gegevens over snelheidscompensatie: verbind met de motorbesturing van een montering</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Testbaanpunten maken en volgen.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Voer een snelheid in boven 0, tot 1000 graden per seconde</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Voer een geheel aantal milliseconden in, vanaf 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Voer een uurhoek in van -180 tot 180 graden</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Corrigeer eerst de gemarkeerde velden</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Voer een naam in waaronder het object wordt opgeslagen</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>Richting van het apparaat</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Geen gemeten Mel en Maz. Voer een uitlijning met 2 of 3 sterren uit.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Fout: kan de ascoördinaten niet lezen</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Pooluitlijning voltooid</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Bijwerken van de uitlijningsgegevens mislukt</translation>
     </message>
 </context>
 </TS>

@@ -483,10 +483,6 @@
         <translation>Brak obiektu o tym numerze</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>GoTo dla tego obiektu nie jest teraz dozwolone: jest poniżej limitu wysokości lub blisko Słońca.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>Naprowadź</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Nazwane obiekty głębokiego nieba</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>GoTo dla tego obiektu nie jest teraz dozwolone: jest poza limitami wysokości lub zbyt blisko Słońca.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Dziennik debugowania</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Brak informacji o kompensacji prędkości: połącz się ze sterownikiem silników montażu</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Uruchom</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Utwórz testowe punkty trajektorii i prowadź.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Wprowadź prędkość powyżej 0, do 1000 stopni na sekundę</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Wprowadź całkowitą liczbę milisekund, od 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Wprowadź kąt godzinny od -180 do 180 stopni</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Najpierw popraw zaznaczone pola</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Wprowadź nazwę, pod którą obiekt zostanie zapisany</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>Orientacja urządzenia</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Brak zmierzonych Mel i Maz. Wykonaj kalibrację na 2 lub 3 gwiazdy.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Błąd: nie można odczytać współrzędnych osi</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Ustawienie na biegun zakończone</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Nie udało się zaktualizować danych kalibracji</translation>
     </message>
 </context>
 </TS>

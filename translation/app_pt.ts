@@ -483,10 +483,6 @@
         <translation>Nenhum objeto com este número</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>O GoTo não é permitido para este objeto agora: ele está abaixo do limite de altura ou perto do Sol.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>Ir para</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Objetos de céu profundo com nome</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>O GoTo não é permitido para este objeto agora: ele está fora dos limites de altura ou muito perto do Sol.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Log de depuração</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Sem detalhes da compensação de velocidade: conecte-se ao controlador de motores de uma montagem</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Gerar pontos de trajetória de teste e rastrear.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Insira uma taxa acima de 0, até 1000 graus por segundo</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Insira um número inteiro de milissegundos, a partir de 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Insira um ângulo horário de -180 a 180 graus</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Corrija primeiro os campos marcados</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Insira um nome para salvar o objeto</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>Orientação do dispositivo</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Sem Mel e Maz medidos. Faça um alinhamento com 2 ou 3 estrelas.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Erro: não foi possível ler as coordenadas dos eixos</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Alinhamento polar concluído</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Falha ao atualizar os dados de alinhamento</translation>
     </message>
 </context>
 </TS>

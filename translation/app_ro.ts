@@ -483,10 +483,6 @@
         <translation>Niciun obiect cu acest număr</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>GoTo nu este permis acum pentru acest obiect: este sub limita de altitudine sau aproape de Soare.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>Mergi la</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Obiecte de cer profund cu nume</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>GoTo nu este permis acum pentru acest obiect: este în afara limitelor de altitudine sau prea aproape de Soare.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Jurnal de depanare</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Nu există detalii despre compensarea vitezei: conectați-vă la controlerul de motoare al unei monturi</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Generează puncte de traiectorie de test și urmărește-le.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Introduceți o viteză peste 0, de cel mult 1000 de grade pe secundă</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Introduceți un număr întreg de milisecunde, de la 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Introduceți un unghi orar între -180 și 180 de grade</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Corectați mai întâi câmpurile marcate</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Introduceți numele sub care se salvează obiectul</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>Orientarea dispozitivului</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Mel și Maz nu au fost măsurate. Efectuați o aliniere cu 2 sau 3 stele.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Eroare: coordonatele axelor nu pot fi citite</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Alinierea polară s-a încheiat</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Actualizarea datelor de aliniere a eșuat</translation>
     </message>
 </context>
 </TS>
