@@ -15,6 +15,7 @@ PACKAGES=(
   libsdl2-dev libeigen3-dev libfmt-dev libnova-dev liblbfgs-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick socat libgl1-mesa-dri locales python3
   xdg-utils desktop-file-utils
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -32,6 +32,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    Overlay.modal: UI_ModalDim {}
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

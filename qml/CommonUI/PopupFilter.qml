@@ -62,6 +62,7 @@ Dialog {
     anchors.centerIn: parent
     width: 320
     modal: true
+    Overlay.modal: UI_ModalDim {}
     focus: true
     padding: 0
     topPadding: 0

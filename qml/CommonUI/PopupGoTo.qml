@@ -17,6 +17,7 @@ Dialog {
     property bool cancelled: false
 
     modal: true
+    Overlay.modal: UI_ModalDim {}
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 40, 360) : 320

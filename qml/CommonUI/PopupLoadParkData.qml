@@ -28,6 +28,7 @@ Dialog {
     }
 
     modal: true
+    Overlay.modal: UI_ModalDim {}
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

@@ -45,6 +45,7 @@ Dialog {
     }
 
     modal: true
+    Overlay.modal: UI_ModalDim {}
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: qsTr("Mount Mode")
@@ -64,7 +65,8 @@ Dialog {
         }
     }
 
-    ColumnLayout {
+    // The two choices side by side.
+    RowLayout {
         spacing: 10
 
         Button {

@@ -47,6 +47,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 40 : 360, 360)
     modal: true
+    Overlay.modal: UI_ModalDim {}
     closePolicy: Popup.NoAutoClose
     title: qsTr("Danger")
 

@@ -21,7 +21,9 @@ Popup {
 
     readonly property int totalPoints: info ? info.totalPoints : 0
     readonly property int donePoints: progress ? progress.donePoints : 0
-    readonly property bool finished: !!info && info.cmdRet !== undefined && info.cmdRet !== null
+    // A running trail's result is only a placeholder: the outcome shows
+    // once the run has ended.
+    readonly property bool finished: !!info && !!info.ended
 
     function progressText() {
         if (totalPoints === 0)
@@ -46,6 +48,7 @@ Popup {
     }
 
     modal: true
+    Overlay.modal: UI_ModalDim {}
     closePolicy: Popup.CloseOnEscape
     padding: 0
 

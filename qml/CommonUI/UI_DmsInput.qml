@@ -15,7 +15,7 @@ ColumnLayout {
     property real minValue: -180
     property real maxValue: 180
     // The unit marks after the three fields.
-    property var marks: ["\u00B0", "'", "\""]
+    property var marks: ["\u00B0", "\u2032", "\u2033"]
     property string errorText: qsTr("%1: enter whole units from %2 to %3, minutes 0 to 59 and seconds below 60")
                                .arg(labelText).arg(minValue).arg(maxValue)
 
@@ -75,6 +75,13 @@ ColumnLayout {
         }
     }
 
+    // A unit mark after a field, of one width whatever the mark, so that
+    // the fields of inputs with other marks (h m s, degrees) stand in line.
+    component Mark: Label {
+        Layout.preferredWidth: 14
+        horizontalAlignment: Text.AlignHCenter
+    }
+
     RowLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 10
@@ -87,11 +94,11 @@ ColumnLayout {
             text: root.labelText
         }
         Part { id: degField; objectName: "degField" }
-        Label { text: root.marks[0] }
+        Mark { text: root.marks[0] }
         Part { id: minField; objectName: "minField" }
-        Label { text: root.marks[1] }
+        Mark { text: root.marks[1] }
         Part { id: secField; objectName: "secField" }
-        Label { text: root.marks[2] }
+        Mark { text: root.marks[2] }
     }
 
     Label {

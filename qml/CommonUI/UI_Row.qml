@@ -14,6 +14,10 @@ Item {
     property bool rowBottomDivider: true
     default property alias content: row.data
 
+    // The label was tapped: a row that leads to a page opens it, as its
+    // arrow does.
+    signal labelClicked()
+
     width: parent ? parent.width : implicitWidth
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(50, row.implicitHeight)
@@ -35,7 +39,10 @@ Item {
             // Tapping beside a text field closes the on-screen keyboard.
             MouseArea {
                 anchors.fill: parent
-                onClicked: Qt.inputMethod.hide()
+                onClicked: {
+                    Qt.inputMethod.hide()
+                    root.labelClicked()
+                }
             }
         }
     }

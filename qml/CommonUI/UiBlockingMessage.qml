@@ -10,6 +10,7 @@ Popup {
                                     && inj_uiBlockingMessage.showing
 
     modal: true
+    Overlay.modal: UI_ModalDim {}
     closePolicy: Popup.NoAutoClose
     visible: showing
 

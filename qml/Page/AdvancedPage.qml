@@ -186,6 +186,10 @@ UI_ControllerPage {
 
             UI_Row {
                 paramText: qsTr("Alignment Compensation")
+                onLabelClicked: {
+                    if (compensationButton.enabled)
+                        compensationButton.clicked()
+                }
                 Button {
                     id: compensationButton
                     objectName: "compensationButton"

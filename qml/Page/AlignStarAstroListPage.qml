@@ -43,15 +43,15 @@ BaseAstroListPage {
 
     StackView.onActivating: {
         searchText = ""
-        inj_mainUIUtil.showFooter.push(false)
-        inj_mainUIUtil.showCatalogMenu.push(1)
+        inj_mainUIUtil.showFooter.push(false, root)
+        inj_mainUIUtil.showCatalogMenu.push(1, root)
         if (calculator)
             calculator.setDisplayed(index012, true)
     }
 
     StackView.onDeactivating: {
-        inj_mainUIUtil.showCatalogMenu.pop()
-        inj_mainUIUtil.showFooter.pop()
+        inj_mainUIUtil.showCatalogMenu.pop(root)
+        inj_mainUIUtil.showFooter.pop(root)
         if (calculator)
             calculator.setDisplayed(index012, false)
     }

@@ -76,6 +76,7 @@ UI_MenuGrid {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        Overlay.modal: UI_ModalDim {}
         title: qsTr("Mount")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAccepted: inj_alignmentDataContainer.reset()

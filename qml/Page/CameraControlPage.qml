@@ -15,6 +15,12 @@ Page {
                                       && inj_mountConnection.connected
     readonly property var groups: camera.list
     property bool editing: false
+    // The three columns of a group's row (photos, exposure, pause) share
+    // the row with its 60 pixels wide button; the titles above use the same
+    // width so that each stands over its column.
+    readonly property int rowButtonWidth: 60
+    readonly property int columnSpacing: 5
+    readonly property real columnWidth: Math.max(0, (width - 20 - rowButtonWidth - 3 * columnSpacing) / 3)
 
     function toast(text) {
         if (typeof inj_toaster !== "undefined" && inj_toaster)
@@ -39,16 +45,30 @@ Page {
         id: cell
         property string target
         property string progress
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: root.columnWidth
+        Layout.maximumWidth: root.columnWidth
         spacing: 0
-        Label { text: cell.target }
         Label {
+            Layout.fillWidth: true
+            text: cell.target
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
             visible: root.camera.isRunning
+            elide: Text.ElideRight
             text: cell.progress
             font.pixelSize: 12
             opacity: 0.8
         }
+    }
+
+    // A column's title.
+    component Title: Label {
+        Layout.preferredWidth: root.columnWidth
+        Layout.maximumWidth: root.columnWidth
+        elide: Text.ElideRight
+        font.pixelSize: 12
     }
 
     StackView.onActivating: tabBar.currentIndex = camera.isBulb ? 1 : 0
@@ -133,11 +153,13 @@ Page {
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.leftMargin: 10
-                    Layout.rightMargin: 70
+                    Layout.rightMargin: 10
+                    spacing: root.columnSpacing
                     opacity: 0.7
-                    Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Photos"); font.pixelSize: 12 }
-                    Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Exposure"); font.pixelSize: 12 }
-                    Label { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Pause"); font.pixelSize: 12 }
+                    Title { objectName: "photosTitle"; text: qsTr("Photos") }
+                    Title { objectName: "exposureTitle"; text: qsTr("Exposure") }
+                    Title { objectName: "pauseTitle"; text: qsTr("Pause") }
+                    Item { Layout.fillWidth: true }
                 }
 
                 ListView {
@@ -175,7 +197,7 @@ Page {
                         }
                         Button {
                             objectName: "rowButton"
-                            Layout.preferredWidth: 60
+                            Layout.preferredWidth: root.rowButtonWidth
                             flat: true
                             enabled: !root.camera.isRunning
                             text: root.editing ? qsTr("Delete") : "..."

@@ -43,12 +43,12 @@ Page {
     }
 
     StackView.onActivating: {
-        inj_mainUIUtil.showFooter.push(true)
+        inj_mainUIUtil.showFooter.push(true, root)
         if (oriSensor)
             oriSensor.requestPeriodicUpdate(true)
     }
     StackView.onDeactivating: {
-        inj_mainUIUtil.showFooter.pop()
+        inj_mainUIUtil.showFooter.pop(root)
         if (oriSensor)
             oriSensor.requestPeriodicUpdate(false)
         if (stub)

@@ -129,7 +129,7 @@ Page {
                     objectName: "notAllowed"
                     Layout.fillWidth: true
                     visible: root.search.searchSuccess && !root.search.slewToOk
-                    text: qsTr("Go To is not allowed for this object now: it is below the altitude limit or near the Sun.")
+                    text: qsTr("Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.")
                     wrapMode: Text.Wrap
                     color: Material.color(Material.Red)
                 }

@@ -46,7 +46,13 @@ Page {
                     Layout.rightMargin: 10
                     text: qsTr("Read")
                     enabled: !!root.dev
-                    onClicked: precisionText.text = root.dev.speedFineAdjustmentPrecision_debugString()
+                    onClicked: {
+                        precisionText.text = root.dev.speedFineAdjustmentPrecision_debugString()
+                        // Without a mount, or with the emulated one, there
+                        // is nothing to show: say so rather than nothing.
+                        if (precisionText.text.length === 0 && typeof inj_toaster !== "undefined" && inj_toaster)
+                            inj_toaster.show(qsTr("No speed compensation details: connect to a mount's motor controller"))
+                    }
                 }
             }
 
@@ -79,7 +85,12 @@ Page {
 
             UI_Row {
                 paramText: qsTr("Test Trail Points")
+                onLabelClicked: {
+                    if (openTestTrail.enabled)
+                        openTestTrail.clicked()
+                }
                 Button {
+                    id: openTestTrail
                     objectName: "openTestTrail"
                     Layout.rightMargin: 10
                     text: "\u2192"
@@ -90,7 +101,12 @@ Page {
 
             UI_Row {
                 paramText: qsTr("AZ Tracking Test")
+                onLabelClicked: {
+                    if (openTestAZTracking.enabled)
+                        openTestAZTracking.clicked()
+                }
                 Button {
+                    id: openTestAZTracking
                     objectName: "openTestAZTracking"
                     Layout.rightMargin: 10
                     text: "\u2192"
@@ -148,7 +164,12 @@ Page {
 
             UI_Row {
                 paramText: qsTr("Debug Log")
+                onLabelClicked: {
+                    if (openLog.enabled)
+                        openLog.clicked()
+                }
                 Button {
+                    id: openLog
                     objectName: "openLog"
                     Layout.rightMargin: 10
                     text: "\u2192"

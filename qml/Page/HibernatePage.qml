@@ -29,6 +29,7 @@ UI_ControllerPage {
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 40 : 340, 340)
         modal: true
+        Overlay.modal: UI_ModalDim {}
         title: qsTr("Mount")
         standardButtons: Dialog.Ok
         onAboutToShow: {

@@ -219,6 +219,7 @@ Page {
         id: loadDialog
         objectName: "loadDialog"
         modal: true
+        Overlay.modal: UI_ModalDim {}
         anchors.centerIn: parent
         title: qsTr("Pointing model sharing")
         standardButtons: Dialog.Ok | Dialog.Cancel

@@ -58,6 +58,7 @@ UI_ControllerPage {
     }
 
     GridLayout {
+        anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 10

@@ -18,17 +18,34 @@ Page {
     function readData2UI() {
         if (!test)
             return
-        rate.text = String(test.absRateDps)
-        interval.text = String(test.intervalMs)
-        haStart.text = String(test.haStartDeg)
-        haEnd.text = String(test.haEndDeg)
+        rate.setValue(test.absRateDps)
+        interval.setValue(test.intervalMs)
+        haStart.setValue(test.haStartDeg)
+        haEnd.setValue(test.haEndDeg)
     }
 
     StackView.onActivating: readData2UI()
 
+    component TrailField: UI_NumberField {
+        Layout.preferredWidth: 160
+        Layout.rightMargin: 10
+        enabled: !!root.test
+        shownDecimals: -1
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.topMargin: 10
+            wrapMode: Text.Wrap
+            font.bold: true
+            text: qsTr("Make test trail points and track.")
+        }
 
         Label {
             Layout.fillWidth: true
@@ -39,59 +56,54 @@ Page {
 
         UI_Row {
             paramText: qsTr("HA Abs Rate (Deg/sec)")
-            UI_TextInput {
+            TrailField {
                 id: rate
                 objectName: "rate"
-                Layout.maximumWidth: 120
-                Layout.rightMargin: 10
-                enabled: !!root.test
-                isOnlyNumber: true
                 // A rate of 0 would never reach the end of the trail: only
                 // rates above 0 are taken.
-                validator: DoubleValidator { bottom: 1e-9; notation: DoubleValidator.StandardNotation }
-                onEditingFinished: root.test.setAbsRateDps(Number(text))
+                minValue: 0.000001
+                maxValue: 1000
+                decimals: 6
+                errorText: qsTr("Enter a rate above 0, up to 1000 degrees per second")
+                onValueEdited: function (value) { root.test.setAbsRateDps(value) }
             }
         }
 
         UI_Row {
             paramText: qsTr("Points interval (millisec)")
-            UI_TextInput {
+            TrailField {
                 id: interval
                 objectName: "interval"
-                Layout.maximumWidth: 120
-                Layout.rightMargin: 10
-                enabled: !!root.test
-                isOnlyNumber: true
-                validator: IntValidator { bottom: 1; top: 2147483647 }
-                onEditingFinished: root.test.setIntervalMs(Number(text))
+                minValue: 1
+                maxValue: 2147483647
+                errorText: qsTr("Enter a whole number of milliseconds from 1")
+                onValueEdited: function (value) { root.test.setIntervalMs(value) }
             }
         }
 
         UI_Row {
             paramText: qsTr("HA start (deg)")
-            UI_TextInput {
+            TrailField {
                 id: haStart
                 objectName: "haStart"
-                Layout.maximumWidth: 120
-                Layout.rightMargin: 10
-                enabled: !!root.test
-                isOnlyNumber: true
-                validator: DoubleValidator { bottom: -180; top: 180; notation: DoubleValidator.StandardNotation }
-                onEditingFinished: root.test.setHaStartDeg(Number(text))
+                minValue: -180
+                maxValue: 180
+                decimals: 6
+                errorText: qsTr("Enter an hour angle from -180 to 180 degrees")
+                onValueEdited: function (value) { root.test.setHaStartDeg(value) }
             }
         }
 
         UI_Row {
             paramText: qsTr("HA end (deg)")
-            UI_TextInput {
+            TrailField {
                 id: haEnd
                 objectName: "haEnd"
-                Layout.maximumWidth: 120
-                Layout.rightMargin: 10
-                enabled: !!root.test
-                isOnlyNumber: true
-                validator: DoubleValidator { bottom: -180; top: 180; notation: DoubleValidator.StandardNotation }
-                onEditingFinished: root.test.setHaEndDeg(Number(text))
+                minValue: -180
+                maxValue: 180
+                decimals: 6
+                errorText: qsTr("Enter an hour angle from -180 to 180 degrees")
+                onValueEdited: function (value) { root.test.setHaEndDeg(value) }
             }
         }
 

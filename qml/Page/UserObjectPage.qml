@@ -24,8 +24,7 @@ Page {
     readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
                                       && inj_mountConnection.connected
     readonly property var objects: objectList ? objectList.list : []
-    readonly property bool fieldsAcceptable: celestial ? raInput.acceptable && decInput.acceptable
-                                                       : axis1Input.acceptable && axis2Input.acceptable
+    readonly property var inputs: celestial ? [raInput, decInput] : [axis1Input, axis2Input]
 
     function toast(text) {
         if (typeof inj_toaster !== "undefined" && inj_toaster)
@@ -47,9 +46,12 @@ Page {
     // Copies the fields into `o`; false (and nothing copied) while a field
     // holds no usable number.
     function copyFieldsInto(o) {
-        if (!fieldsAcceptable) {
-            toast(qsTr("Correct the marked fields first"))
-            return false
+        // The first field that holds no usable number tells why.
+        for (var i = 0; i < inputs.length; ++i) {
+            if (!inputs[i].acceptable) {
+                toast(inputs[i].errorText)
+                return false
+            }
         }
         o.name = nameField.text
         if (celestial) {
@@ -125,6 +127,13 @@ Page {
         function onLoaded() { root.fillFields(root.current) }
         function onReadError() { root.toast(qsTr("Cannot read mount position")) }
         function onAltError() { root.toast(qsTr("Altitude out of limits")) }
+        function onInvalidValue(message) { root.toast(message) }
+    }
+
+    Connections {
+        target: root.objectList
+        ignoreUnknownSignals: true
+        function onInvalidValue(message) { root.toast(message) }
     }
 
     ColumnLayout {

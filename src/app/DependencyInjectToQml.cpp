@@ -90,7 +90,9 @@
 #include "procedures/align/AlignSelectionUIStub.h"
 #include "procedures/align/AlignStarCalculator.h"
 #include "procedures/align/AlignStarListUIStubs.h"
+#include "procedures/align/AlignmentRoutine.h"
 #include "procedures/align/InstructionStepUIStub.h"
+#include "procedures/align/PolarAlignmentRoutine.h"
 #include "procedures/ui/LogPage.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/ScreenRotationSetting.h"
@@ -275,7 +277,14 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto alignStarListUIStubs = std::make_shared<AlignStarListUIStubs>();
     auto centeringUIStub = std::make_shared<CenteringUIStub>(slewingControl, astroCalc, astroFormat);
     auto alignSelectionUIStub = std::make_shared<AlignSelectionUIStub>();
+    auto alignmentRoutine = std::make_shared<AlignmentRoutine>(alignStarCalculator, mountConnection,
+                                                               alignStarListUIStubs, centeringUIStub,
+                                                               alignSelectionUIStub, astroFormat, astroCalc,
+                                                               alignmentDataContainer, syncManager);
     auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
+    auto polarAlignmentRoutine = std::make_shared<PolarAlignmentRoutine>(
+        alignStarCalculator, mountConnection, alignStarListUIStubs, centeringUIStub, instructionStepUIStub,
+        astroCalc, polarAligner, alignmentDataContainer, toastManagerUIStub);
     auto gotoCenterRoutine = std::make_shared<GotoCenterRoutine>(mountConnection, centeringUIStub, toastManagerUIStub);
 
     // The protocol servers share one network thread. The text-protocol
@@ -353,7 +362,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_alignStarListUIStubs"), alignStarListUIStubs},
         {QStringLiteral("inj_centeringUIStub"), centeringUIStub},
         {QStringLiteral("inj_alignSelectionUIStub"), alignSelectionUIStub},
+        {QStringLiteral("inj_alignmentRoutine"), alignmentRoutine},
         {QStringLiteral("inj_instructionStepUIStub"), instructionStepUIStub},
+        {QStringLiteral("inj_polarAlignmentRoutine"), polarAlignmentRoutine},
         {QStringLiteral("inj_trailPointsListMaker"), trailPointsListMaker},
         {QStringLiteral("inj_pae"), pae},
         {QStringLiteral("inj_syncManager"), syncManager},

@@ -30,7 +30,12 @@ double AltRange::readLocked(Limit& limit)
 {
     if (limit.cached.hasValue())
         return limit.cached.value();
-    const double v = store_ ? store_->loadDouble(limit.key, limit.def) : limit.def;
+    double v = store_ ? store_->loadDouble(limit.key, limit.def) : limit.def;
+    // A settings file edited by hand may hold any number: a limit outside
+    // the range a write accepts reads as its default, as the Go-To limits
+    // must never be wider than the user could have chosen.
+    if (!(v >= limit.low && v <= limit.high))
+        v = limit.def;
     if (store_)
         limit.cached = v;
     return v;

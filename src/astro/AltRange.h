@@ -11,8 +11,9 @@
 namespace Telk {
 
 // The altitudes a Go-To may reach ("inj_altRange"), radians. Each limit is
-// read from the store on first use and cached. A write outside its accepted
-// range, or not a number, is ignored; a write of a new value saves it,
+// read from the store on first use and cached; a stored value outside its
+// accepted range reads as the default. A write outside its accepted range,
+// or not a number, is ignored; a write of a new value saves it,
 // calls `valueChanged`, then emits valueChanged_q(). The two limits are
 // independent. Written on the main thread; the mount reads the limits from
 // the threads that start a Go-To, so the cache is guarded.

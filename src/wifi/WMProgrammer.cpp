@@ -26,16 +26,25 @@ bool parseInt(const std::string& text, int& out)
 
 bool ssidLengthOk(const std::string& ssid) { return ssid.size() >= kSsidMin && ssid.size() <= kSsidMax; }
 
-// Four pieces separated by dots, each a whole number 0..255. The pieces are
-// read as a stream would give them, so a final dot adds no empty piece.
+// Four pieces separated by dots, each one to three decimal digits worth
+// 0..255 (no sign, no blanks: the text is shown and compared as it is). The
+// pieces are read as a stream would give them, so a final dot adds no empty
+// piece.
 bool isDottedIPv4(const std::string& text)
 {
     std::istringstream in(text);
     std::string piece;
     int count = 0;
     while (std::getline(in, piece, '.')) {
-        int v;
-        if (++count > 4 || !parseInt(piece, v) || v < 0 || v > 255)
+        if (++count > 4 || piece.empty() || piece.size() > 3)
+            return false;
+        int v = 0;
+        for (char c : piece) {
+            if (c < '0' || c > '9')
+                return false;
+            v = v * 10 + (c - '0');
+        }
+        if (v > 255)
             return false;
     }
     return count == 4;

@@ -103,7 +103,8 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
           "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
           "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
           "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing",
-          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl", "inj_pointAndGo"})
+          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl", "inj_pointAndGo", "inj_alignmentRoutine",
+          "inj_polarAlignmentRoutine"})
         EXPECT_TRUE(names.contains(name)) << name;
     // What QML never sees stays with the holder.
     EXPECT_NE(holder.urlApiServer, nullptr);
@@ -194,6 +195,9 @@ TEST_F(Composition, PagesReachTheirObjects)
     EXPECT_EQ(qmlValue("inj_userObject_CE.objectLoadCurrent().isJ2000").toBool(), true);
     EXPECT_EQ(qmlValue("(function() { inj_cameraControl.add(); return inj_cameraControl.load(0).photos })()").toInt(), 1);
     EXPECT_EQ(qmlValue("inj_cameraControl.count").toString(), "0.0");
+    // The alignment menus start the procedures.
+    EXPECT_EQ(qmlValue("typeof inj_alignmentRoutine.start").toString(), "function");
+    EXPECT_EQ(qmlValue("typeof inj_polarAlignmentRoutine.start").toString(), "function");
 }
 
 // The catalogue pages list objects from the shipped database and the

@@ -64,6 +64,25 @@ TEST(AltRange, WritesOutsideTheirRangeAreIgnored)
     }
 }
 
+TEST(AltRange, StoredLimitsOutsideTheirRangeReadAsTheDefault)
+{
+    // An edited settings file: what a write would refuse is not read either.
+    struct Case { const char* what; const char* key; double stored; double want; };
+    const Case cases[] = {
+        {"max 95", "altitude.max", 95 * kDeg, 75 * kDeg},     {"max 1e300", "altitude.max", 1e300, 75 * kDeg},
+        {"max 59", "altitude.max", 59 * kDeg, 75 * kDeg},     {"max 80 kept", "altitude.max", 80 * kDeg, 80 * kDeg},
+        {"min -20", "altitude.min", -20 * kDeg, 0.0},         {"min 40", "altitude.min", 40 * kDeg, 0.0},
+        {"min -10 kept", "altitude.min", -10 * kDeg, -10 * kDeg},
+    };
+    for (const Case& c : cases) {
+        auto store = std::make_shared<MemoryKVStore>();
+        store->saveDouble(c.key, c.stored);
+        AltRange range(store);
+        const double got = std::string(c.key) == "altitude.max" ? range.maxAlt() : range.minAlt();
+        EXPECT_NEAR(got, c.want, 1e-12) << c.what;
+    }
+}
+
 TEST(AltRange, EqualWriteIsSilentAndLimitsAreIndependent)
 {
     auto store = std::make_shared<MemoryKVStore>();

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/Angles.h"
-#include "mount/fakes/GoToGate.h"
 #include "net/McpAngles.h"
 #include "net/MountServerRig.h"
 
@@ -229,15 +228,12 @@ TEST(McpServerTest, GoToIsAcknowledgedOnlyWhenTheMountTakesIt)
 TEST(McpServerTest, AnAcknowledgedGoToReadsAsRunning)
 {
     MountServerRig r;
-    const std::shared_ptr<MountTest::GoToGate> gate = MountTest::GoToGate::install(*r.world.cancellable);
-    r.connect();
-    gate->watch(r.mount.get());
+    r.connectHoldingGoTos();
     TcpClient c(r.mcpPort);
     const U_ASTRO_COORD high = r.world.astroCalc->calcCoord({r.world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}, RDJ2000).coord;
     EXPECT_EQ(replyTo(c, "r" + pairArgument(high, true) + "L"), "#1#");
-    ASSERT_TRUE(r.goToEnds([&] { gate->release(); }));
+    ASSERT_TRUE(r.goToEnds([&] { r.gate->release(); }));
     EXPECT_EQ(replyTo(c, "L"), "0#");
-    gate->watch(nullptr);
 }
 
 TEST(McpServerTest, TrackingFollowsTheMountsMode)

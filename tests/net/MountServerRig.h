@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/GoToGate.h"
 #include "mount/fakes/MountWorld.h"
 #include "net/McpServer.h"
 #include "net/NetServer.h"
@@ -44,6 +45,8 @@ struct MountServerRig {
     }
     ~MountServerRig()
     {
+        if (gate)
+            gate->watch(nullptr);
         mcp.reset();
         stellarium.reset();
         connection->setMount(nullptr);
@@ -56,6 +59,14 @@ struct MountServerRig {
         connection->setMount(mount);
         settle();
         return mount;
+    }
+    // Connects as connect() does, with every Go-To held at its first step
+    // until gate->release().
+    void connectHoldingGoTos()
+    {
+        gate = MountTest::GoToGate::install(*world.cancellable);
+        connect();
+        gate->watch(mount.get());
     }
     void disconnect()
     {
@@ -85,6 +96,7 @@ struct MountServerRig {
     std::shared_ptr<McpServer> mcp;
     std::shared_ptr<StellariumServer> stellarium;
     std::shared_ptr<Mount> mount;
+    std::shared_ptr<MountTest::GoToGate> gate;
 };
 
 }  // namespace Telk::Test

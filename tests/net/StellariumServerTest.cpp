@@ -106,9 +106,56 @@ TEST(StellariumServerTest, GoTosTheMountRefusesAreDropped)
     MountServerRig r;
     r.connect();
     StellariumClient c(r.stellariumPort);
-    const U_ASTRO_COORD below = r.world.astroCalc->calcCoord({r.world.rdJNowAt(10 * kDeg, -20 * kDeg), RDJNow}, RDJ2000).coord;
-    ASSERT_TRUE(c.sendGoto(below.coord1, below.coord2));
+    const U_ASTRO_COORD high = r.world.rdJNowAt(200 * kDeg, 50 * kDeg);
+    const U_ASTRO_COORD start = r.mount->readMountAxis().value();
+    struct Case {
+        const char* what;
+        U_ASTRO_COORD ofDate;
+        bool sunThere;
+    };
+    const Case refused[] = {
+        {"below the horizon", r.world.rdJNowAt(10 * kDeg, -20 * kDeg), false},
+        {"next to the Sun", high, true},
+    };
+    for (const Case& k : refused) {
+        SCOPED_TRACE(k.what);
+        if (k.sunThere)
+            r.world.sun->placeAt(high);
+        const U_ASTRO_COORD j2000 = r.world.astroCalc->calcCoord({k.ofDate, RDJNow}, RDJ2000).coord;
+        ASSERT_TRUE(c.sendGoto(j2000.coord1, j2000.coord2));
+        ASSERT_TRUE(c.nextPosition().has_value());
+        ASSERT_TRUE(c.nextPosition().has_value());
+        EXPECT_FALSE(r.mount->slewingTo());
+        EXPECT_LT(angularSeparation(r.mount->readMountAxis().value(), start), 0.01);
+    }
+}
+
+// The protocol has no stop: a client changes its mind by sending the next
+// Go-To while one runs, and the mount must end at the newer target.
+TEST(StellariumServerTest, ANewGoToTakesOverTheRunningOne)
+{
+    MountServerRig r;
+    r.connectHoldingGoTos();
+    StellariumClient c(r.stellariumPort);
+    const U_ASTRO_COORD first = r.world.rdJNowAt(200 * kDeg, 50 * kDeg);
+    const U_ASTRO_COORD second = r.world.rdJNowAt(120 * kDeg, 40 * kDeg);
+    const auto sendGoto = [&](const U_ASTRO_COORD& ofDate) {
+        const U_ASTRO_COORD j2000 = r.world.astroCalc->calcCoord({ofDate, RDJNow}, RDJ2000).coord;
+        return c.sendGoto(j2000.coord1, j2000.coord2);
+    };
+
+    ASSERT_TRUE(sendGoto(first));
+    ASSERT_TRUE(eventually([&] { return r.mount->slewingTo(); }, 20000));
+    ASSERT_TRUE(sendGoto(second));
+    // Two position ticks later the server has handed the second on.
     ASSERT_TRUE(c.nextPosition().has_value());
     ASSERT_TRUE(c.nextPosition().has_value());
-    EXPECT_FALSE(r.mount->slewingTo());
+    r.settle();
+    r.gate->release();
+
+    const double wantDec = r.world.astroCalc->calcCoord({second, RDJNow}, HDObsv).coord.coord2;
+    EXPECT_TRUE(eventually([&] {
+        return !r.mount->slewingTo() && std::abs(r.mount->readHDObsv().value().coord2 - wantDec) < 3 * kArcmin;
+    }, 20000));
+    EXPECT_TRUE(r.mount->trackingEnabled());
 }

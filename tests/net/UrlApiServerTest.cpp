@@ -273,3 +273,51 @@ TEST(UrlApiServerTest, AnswersOnlyReturnUrlsThatBringAnApplicationBack)
     r.open(kApp + "/goto");
     EXPECT_TRUE(r.platform->opened.empty());
 }
+
+// Whatever another application sends is read without failing: a request
+// the server cannot make sense of is answered "error" when there is a
+// return URL to answer, and left alone when there is none.
+TEST(UrlApiServerTest, MalformedRequestsNeverFailTheApplication)
+{
+    struct Case {
+        const char* what;
+        std::string url;
+        const char* answer;  // nullptr: nothing is opened
+        int sessions;        // connect sessions started
+    };
+    const Case cases[] = {
+        {"numbers that are not numbers", kApp + "/goto?coordType=rd_j2000&coord1=abc&coord2=1e999&returnUrl=" + kBack,
+         "https://caller.example/back?result=error", 0},
+        // One broken escape makes the tolerant parser read every escape
+        // as plain text: the return URL is then no address to open.
+        {"a broken escape beside the return URL", kApp + "/goto?coord1=%zz&returnUrl=" + kBack, nullptr, 0},
+        {"a broken escape in the path", kApp + "/getAlign%zzData?returnUrl=" + kBack, nullptr, 0},
+        {"bytes that are not UTF-8 in the path", kApp + "/get%FF%FEAlignData?returnUrl=" + kBack, nullptr, 0},
+        // The request itself is served; its answer has nowhere to go.
+        {"a return URL cut short", kApp + "/getAlignData?returnUrl=https%3A%2", nullptr, 1},
+        {"a return URL that is only an escape", kApp + "/getAlignData?returnUrl=%", nullptr, 1},
+        {"control characters", kApp + "/connect\x01\x7F?returnUrl=" + kBack, nullptr, 0},
+        {"no URL at all", "", nullptr, 0},
+        {"no scheme", "connect?returnUrl=" + kBack, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UrlRig r;
+        r.connectMount();
+        r.open(c.url);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.connectable->sessions, c.sessions);
+        if (c.sessions > 0) {
+            // Past the notice, when the answer would be opened.
+            ASSERT_TRUE(eventually([&] { return r.blocking->showing(); }));
+            ASSERT_TRUE(eventually([&] { return !r.blocking->showing(); }));
+            QCoreApplication::processEvents();
+        }
+        if (c.answer) {
+            ASSERT_EQ(r.platform->opened.size(), 1u);
+            EXPECT_EQ(r.platform->opened.at(0), c.answer);
+        } else {
+            EXPECT_TRUE(r.platform->opened.empty());
+        }
+    }
+}

@@ -91,6 +91,15 @@ TestCase {
     }
 
     QtObject {
+        id: inj_centeringUIStub
+        property bool centerButtonReady: true
+        signal shouldShow(string targetName, string coord)
+        signal shouldInclusivePop()
+        function center() { testCase.record("centre") }
+        function onClose() {}
+    }
+
+    QtObject {
         id: inj_alignmentRoutine
         function start(type) { testCase.record("start(" + type + ")") }
     }
@@ -115,11 +124,13 @@ TestCase {
         selectionPage = Qt.createComponent("qrc:/Page/AlignSelectionPage.qml").createObject(testCase, { visible: false })
         instructionPage = Qt.createComponent("qrc:/Page/InstructionStepPage.qml").createObject(testCase,
                                                                                                 { visible: false })
-        verify(selectionPage && instructionPage)
+        centringPage = Qt.createComponent("qrc:/Page/CenteringPage.qml").createObject(testCase, { visible: false })
+        verify(selectionPage && instructionPage && centringPage)
     }
 
     property var selectionPage: null
     property var instructionPage: null
+    property var centringPage: null
 
     function init() {
         inj_mountConnection.mount = fakeMount
@@ -169,6 +180,25 @@ TestCase {
         // A list is displayed (rebuilt with the settings) only while shown.
         for (var i = 0; i < 3; ++i)
             compare(lastDisplayed(i), "displayed(" + i + ",false)")
+    }
+
+    // Polar alignment opens the centring page straight over the pick list:
+    // the direction pad the user centres with shows, and goes again when
+    // the centring page closes over the list.
+    function test_centringOverAPickListShowsThePad() {
+        inj_alignStarListUIStubs.shouldShow(0, "Choose Polar Align Star")
+        verify(!inj_mainUIUtil.showFooter.value)
+        inj_centeringUIStub.shouldShow("Vega", "az 10 alt 30")
+        compare(inj_stackView.currentItem, centringPage)
+        verify(inj_mainUIUtil.showFooter.value, "the pad shows while centring")
+        compare(inj_mainUIUtil.showCatalogMenu.value, false)
+        inj_centeringUIStub.shouldInclusivePop()
+        compare(inj_stackView.currentItem, listPages[0])
+        verify(!inj_mainUIUtil.showFooter.value, "hidden over the list again")
+        compare(inj_mainUIUtil.showCatalogMenu.value, 1)
+        inj_alignStarListUIStubs.shouldInclusivePop(0)
+        verify(inj_mainUIUtil.showFooter.value)
+        compare(inj_mainUIUtil.showCatalogMenu.value, false)
     }
 
     function lastDisplayed(i) {

@@ -134,6 +134,12 @@ TestCase {
         var menu = inj_stackView.push("qrc:/Page/SettingsMenu.qml")
         var wifi = menu.entries[2]
         verify(!menu.isEnabled(wifi), "no mount with a Wi-Fi module")
+        // A mount reached over its Wi-Fi module opens the entry, and only
+        // while it stays connected that way.
+        inj_mountConnection.hasWifi = true
+        verify(menu.isEnabled(menu.entries[2]))
+        inj_mountConnection.hasWifi = false
+        verify(!menu.isEnabled(menu.entries[2]))
         verify(!menu.isEnabled(menu.entries[3]), "no location page in this window")
         verify(menu.isEnabled(menu.entries[0]), "the user-interface page")
 

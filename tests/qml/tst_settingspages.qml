@@ -150,8 +150,11 @@ TestCase {
     function test_testTrailRefusesZeroRateAndInterval(data) {
         var page = inj_stackView.push("qrc:/Page/TestTrailPointsPage.qml")
         compare(findChild(page, "rate").text, "0.125")
-        typeAndFinish(findChild(page, data.field), data.text)
+        var input = findChild(page, data.field)
+        typeAndFinish(findChild(input, "field"), data.text)
         compare(inj_testTrailPoints.calls.indexOf(data.written) < 0, data.refused, inj_testTrailPoints.calls)
+        // A refused text says why under its field.
+        compare(findChild(input, "message").visible, data.refused)
         verify(!findChild(page, "start").enabled, "no mount")
     }
 
@@ -177,6 +180,14 @@ TestCase {
         mouseClick(findChild(page, "openTestTrail"))
         compare(String(inj_stackView.currentItem).indexOf("TestTrailPointsPage"), 0)
         inj_stackView.pop()
+        // The row's label leads where its arrow does, unless the arrow is off.
+        var trailRow = findChild(page, "openTestTrail").parent.parent
+        mouseClick(trailRow, 30, trailRow.height / 2)
+        compare(String(inj_stackView.currentItem).indexOf("TestTrailPointsPage"), 0)
+        inj_stackView.pop()
+        var azRow = findChild(page, "openTestAZTracking").parent.parent
+        mouseClick(azRow, 30, azRow.height / 2)
+        compare(inj_stackView.currentItem, page)
         mouseClick(findChild(page, "openLog"))
         compare(String(inj_stackView.currentItem).indexOf("DebugLogPage"), 0)
     }

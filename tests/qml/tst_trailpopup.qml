@@ -67,7 +67,9 @@ TestCase {
     function text(name) { return findChild(popup.contentItem, name).text }
 
     function startTrail() {
-        fakeMount.trailPointsTaskInfo = { objectName: "ISS", totalPoints: 200, cmdRet: undefined, cmdRet_string: "" }
+        // As the mount starts a run: a placeholder result, not ended.
+        fakeMount.trailPointsTaskInfo = { objectName: "ISS", totalPoints: 200, cmdRet: 2,
+                                          cmdRet_string: "Communication error", ended: false }
         fakeMount.trailPointsTracking = true
         fakeMount.trailPointsTaskChanged()
         tryVerify(function () { return popup.opened })
@@ -94,7 +96,8 @@ TestCase {
         fakeMount.trailPointsProgress({ state: TrailPointsDetailedState.Tracking, donePoints: 67 })
         compare(text("state"), "Tracking")
         compare(text("progress"), "67/200\n(33%)")
-        fakeMount.trailPointsTaskInfo = { objectName: "ISS", totalPoints: 200, cmdRet: 0, cmdRet_string: "OK" }
+        fakeMount.trailPointsTaskInfo = { objectName: "ISS", totalPoints: 200, cmdRet: 0, cmdRet_string: "OK",
+                                          ended: true }
         compare(text("state"), "OK")
     }
 

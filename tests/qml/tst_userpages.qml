@@ -60,6 +60,7 @@ TestCase {
         signal loaded()
         signal readError()
         signal altError()
+        signal invalidValue(string message)
         function startGoTo() { ++goTos }
         function loadCurrentAsync() {
             name = "Current object"
@@ -83,6 +84,7 @@ TestCase {
         property var list: []
         property var saved: []
         property var current: null
+        signal invalidValue(string message)
         function objectLoadCurrent() {
             current = objectComponent.createObject(testCase)
             return current
@@ -136,8 +138,27 @@ TestCase {
         compare(dmsTexts(findChild(page, "raInput")), ["5", "30", "0.0"])
         compare(dmsTexts(findChild(page, "decInput")), ["-20", "15", "0.0"])
         verify(!findChild(page, "j2000Switch").checked, "a position read from the mount is of date")
-        ceList.current.readError()
-        compare(inj_toaster.shown, ["Cannot read mount position"])
+    }
+
+    // What the object or the list refuses, or the mount could not do,
+    // reaches the user as a short message.
+    function test_refusalsAreShown_data() {
+        return [
+            { tag: "position not read", emit: function() { ceList.current.readError() },
+              message: "Cannot read mount position" },
+            { tag: "altitude", emit: function() { ceList.current.altError() }, message: "Altitude out of limits" },
+            { tag: "Go-To of a value that is not a number",
+              emit: function() { ceList.current.invalidValue("R.A. is not a number") },
+              message: "R.A. is not a number" },
+            { tag: "save of a value that is not a number",
+              emit: function() { ceList.invalidValue("Dec is not a number") }, message: "Dec is not a number" },
+        ]
+    }
+
+    function test_refusalsAreShown(data) {
+        openObjects(ceList, true)
+        data.emit()
+        compare(inj_toaster.shown, [data.message])
     }
 
     // |d| + (m + s / 60) / 60 with the sign of d; "-0" is negative; a part
@@ -205,7 +226,8 @@ TestCase {
         mouseClick(findChild(page, "saveButton"))
         compare(list.current.goTos, 0)
         compare(list.saved, [])
-        compare(inj_toaster.shown, ["Correct the marked fields first", "Correct the marked fields first"])
+        // The toast repeats the field's own message.
+        compare(inj_toaster.shown, [input.errorText, input.errorText])
     }
 
     function test_saveLoadReorderDelete() {
@@ -303,6 +325,12 @@ TestCase {
         waitForRendering(groups)
         compare(findChild(groups.itemAtIndex(0), "exposureCell").target, "3s")
         compare(groups.itemAtIndex(1).opacity, 0.5, "a disabled group is faded")
+        for (var name of ["photos", "exposure", "pause"]) {
+            var title = findChild(page, name + "Title")
+            var cell = findChild(groups.itemAtIndex(0), name + "Cell")
+            fuzzyCompare(title.mapToItem(page, 0, 0).x, cell.mapToItem(page, 0, 0).x, 0.5,
+                         name + ": the title stands over its column")
+        }
         var start = findChild(page, "startButton")
         mouseClick(start)
         compare(inj_cameraControl.calls, ["start"])

@@ -314,6 +314,10 @@ TEST(WMProgrammer, AddressesMustBeDottedIPv4)
         {"1.2.3.4", true},     {"1.2.3.4.", true},   {"0.0.0.0", true},   {"255.255.255.255", true},
         {"1.2.3.256", false},  {"1.2.3", false},     {"1.2.3.4.5", false}, {"1..3.4", false},
         {"a.b.c.d", false},    {"1.2.3.-1", false},  {"", false},          {".1.2.3", false},
+        // Only digits: a sign or blank inside would reach the page and the
+        // comparison with the link's address.
+        {"10.0.0.\n9", false}, {"1.+2.3.4", false},  {" 1.2.3.4", false},  {"1.2.3.4 ", false},
+        {"1.2.3.0004", false}, {"01.002.3.4", true},
     };
     for (const Case& c : cases) {
         Programmer t;

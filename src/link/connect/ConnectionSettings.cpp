@@ -69,9 +69,14 @@ void ConnectionSettings::write(KVCachedValue<T>& v, const T& value)
         emit valueChanged();
 }
 
+// An edited settings file may hold any number for a choice: a number that
+// names none reads as the default.
 DualModeChoice_::E ConnectionSettings::dualModeChoice()
 {
-    return static_cast<DualModeChoice_::E>(read(dualModeChoice_));
+    const int stored = read(dualModeChoice_);
+    if (stored < DualModeChoice_::PromptMode || stored > DualModeChoice_::UseAZ)
+        return DualModeChoice_::PromptMode;
+    return static_cast<DualModeChoice_::E>(stored);
 }
 void ConnectionSettings::setDualModeChoice(DualModeChoice_::E v) { write(dualModeChoice_, static_cast<int>(v)); }
 
@@ -85,7 +90,10 @@ ConnectionType_::E ConnectionSettings::type()
         return hasITelkBLEImpl() ? ConnectionType_::BLE : ConnectionType_::UDP;
     if (stored == ConnectionType_::Serial)
         return hasISerialPortImpl() ? ConnectionType_::Serial : ConnectionType_::UDP;
-    return static_cast<ConnectionType_::E>(stored);
+    if (stored == ConnectionType_::Emulator)
+        return ConnectionType_::Emulator;
+    // Wi-Fi, and any number that names no link (an edited settings file).
+    return ConnectionType_::UDP;
 }
 void ConnectionSettings::setType(ConnectionType_::E v) { write(type_, static_cast<int>(v)); }
 

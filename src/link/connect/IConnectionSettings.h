@@ -39,7 +39,7 @@ public:
     virtual bool connectAtLaunch() = 0;
     virtual void setConnectAtLaunch(bool v) = 0;
     // The stored kind of link; a stored BLE or Serial choice reads as UDP on
-    // a build without that transport.
+    // a build without that transport, a number that names no link as UDP.
     virtual ConnectionType_::E type() = 0;
     virtual void setType(ConnectionType_::E v) = 0;
     // Read time-out of serial and Wi-Fi exchanges, ms (key "cxn.resends").

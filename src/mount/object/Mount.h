@@ -256,6 +256,12 @@ private:
     std::shared_ptr<Self> self_;
     std::unique_ptr<JobQueue> runner_;
 
+    // Held by a Go-To's end from its listeners through tracking and idling
+    // the axes, and by the start of a Go-To: a Go-To asked for meanwhile on
+    // another thread starts after that follow-up, which would otherwise
+    // push it out. Recursive: a listener may start the next Go-To itself.
+    std::recursive_mutex goToEndMutex_;
+
     // Guards every field below.
     std::mutex mutex_;
     std::shared_ptr<ICanceller> periodicReadHandle_;

@@ -229,6 +229,7 @@ bool Mount::slewToAsync(const MountTarget& target)
 void Mount::startSlewTo(const MountTarget& target)
 {
     const std::weak_ptr<Self> weak = weakSelf();
+    const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     std::uint64_t number = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -279,7 +280,16 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t n
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
+    const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     slewToDoneListeners.callOnce(ret);
+    {
+        // A listener started the next Go-To (a procedure's next star, a
+        // client's next target): tracking and idling the axes now would
+        // take them from it. Its own end does both.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (number != slewToCount_)
+            return;
+    }
     if (ret.ok()) {
         // A Go-To to a star goes on tracking it; one to a fixed position
         // (observed, or the axes themselves) stands there.

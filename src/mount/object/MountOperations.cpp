@@ -487,6 +487,7 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                         m.trailPointsTaskInfo_.value().cmdRet = QVariant::fromValue(ret);
                         m.trailPointsTaskInfo_.value().cmdRet_string =
                             QString::fromStdString(CmdRetTypeString(ret.type));
+                        m.trailPointsTaskInfo_.value().ended = true;
                     }
                 }
                 if (had)

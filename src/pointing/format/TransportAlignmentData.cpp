@@ -216,6 +216,12 @@ Nullable<TransportAlignmentData> TransportAlignmentData::fromBytes(const CBytes&
     const Nullable<std::int32_t> kind = r.getInt(kMdmi);
     if (!mcv || !mode || !kind)
         return {};
+    // Only the two modes exist; any other number would be carried on as a
+    // mount mode no code expects.
+    if (mode.value() != MountMode_::EQ && mode.value() != MountMode_::AZ) {
+        MzLog("Alignment data refused: unknown mount mode %d", static_cast<int>(mode.value()));
+        return {};
+    }
     const Nullable<CBytes> adBytes = r.getBytes(kMdad);
     const Nullable<CBytes> locBytes = r.getBytes(kMdlc);
     if (!adBytes || !locBytes)

@@ -96,6 +96,25 @@ TEST_F(Settings, StoredValuesAreReadSafely)
     recordITelkBLEImpl(false);
 }
 
+TEST_F(Settings, StoredNumbersThatNameNoChoiceReadAsTheDefault)
+{
+    struct Case { int stored; ConnectionType_::E type; DualModeChoice_::E dual; };
+    const Case cases[] = {
+        {-1, ConnectionType_::UDP, DualModeChoice_::PromptMode},
+        {4, ConnectionType_::UDP, DualModeChoice_::PromptMode},
+        {77, ConnectionType_::UDP, DualModeChoice_::PromptMode},
+        {1, ConnectionType_::Emulator, DualModeChoice_::UseEQ},
+        {2, hasISerialPortImpl() ? ConnectionType_::Serial : ConnectionType_::UDP, DualModeChoice_::UseAZ},
+    };
+    for (const Case& c : cases) {
+        store->saveInt("cxn.commtype", c.stored);
+        store->saveInt("connect_multi_mountmode", c.stored);
+        ConnectionSettings fresh(store);
+        EXPECT_EQ(fresh.type(), c.type) << c.stored;
+        EXPECT_EQ(fresh.dualModeChoice(), c.dual) << c.stored;
+    }
+}
+
 // A zero time-out must not make a link wait forever; a huge retry count
 // must not resend without end.
 TEST_F(Settings, TimeoutsAndRetriesStayInRange)

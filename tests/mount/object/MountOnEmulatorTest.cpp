@@ -104,6 +104,25 @@ TEST(MountGoTo, EndsTrackingAStarAndStandingAtAFixedPlace)
     }
 }
 
+// Whoever hears of a Go-To's end may start the next one at once (a
+// procedure's next star, a client's next target): the end's own follow-up
+// (tracking on, the axes idled) must not end the new Go-To again.
+TEST(MountGoTo, AGoToStartedAtTheEndOfTheLastRunsToItsEnd)
+{
+    Rig r;
+    const MountTarget next = r.skyTarget(100, 40);
+    r.mount->slewToDoneListeners.append([&](CmdRet first) {
+        if (first.ok())
+            r.mount->slewToAsync(next);
+    });
+    ASSERT_TRUE(r.mount->slewToAsync(r.skyTarget(200, 50)));
+    ASSERT_TRUE(r.goToEnds(2, MountTaskTag::Tracking, MountTaskTag::AxisStop));
+    EXPECT_EQ(r.log.count("goto failed"), 0);
+    const CmdResp<U_ASTRO_COORD> at = r.mount->readHDObsv();
+    ASSERT_TRUE(at.isOk());
+    EXPECT_NEAR(at.value().coord2, r.world.astroCalc->calcCoord(next.coord, HDObsv).coord.coord2, 3 * kArcmin);
+}
+
 TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbers)
 {
     struct Case {

@@ -52,5 +52,8 @@ TEST(TestTrailPoints, StartMakesTheConnectedMountFollowTheTestTrail)
     TestTrailSweep sweep{1.0, 500, -10.0, 10.0};
     EXPECT_EQ(info.totalPoints, TestTrailPointsGenerator::generateHDObsvEastWest(sweep).points.size());
     EXPECT_GE(info.totalPoints, 40u);
+    // The run's end is marked, so that its outcome can be shown (this
+    // trail cannot be reached in time here and ends at once).
+    ASSERT_TRUE(eventually([&] { return mount->trailPointsTaskInfo().value().ended; }));
     connection->setMount(nullptr);
 }

@@ -266,6 +266,14 @@ TEST(TransportAlignmentData, NonFiniteOrBadIndexRefused)
     record.replace(record.find(anix), anix.size(), item("anix", 0, "01 00 00 00"));
     EXPECT_TRUE(TransportAlignmentData::fromBytes(seal(hexBytes(smallRecordListHex()))).hasValue());
     EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(hexBytes(record))).hasValue());
+
+    // A mount mode other than EQ (0) and AZ (1).
+    const std::string mode = item("mdmm", 1, "01 00 00 00");
+    for (const char* bad : {"02 00 00 00", "05 00 00 00", "FF FF FF FF"}) {
+        std::string spoiled = smallRecordListHex();
+        spoiled.replace(spoiled.find(mode), mode.size(), item("mdmm", 1, bad));
+        EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(hexBytes(spoiled))).hasValue()) << bad;
+    }
 }
 
 TEST(TransportAlignmentData, KeysFromSettingsChangeTheBytes)

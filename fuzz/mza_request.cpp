@@ -1,0 +1,76 @@
+// Requests of the comma-separated text protocol, over TCP (where a request
+// may also start a trail-point upload) and UDP: any bytes get a reply of the
+// form status,name[,values] or none, never a fault, and the server keeps
+// answering afterwards; every field reads as a number exactly when it says
+// it is one.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "FuzzNet.h"
+#include "FuzzSupport.h"
+#include "net/MzaArgument.h"
+#include "net/fakes/MemoryStream.h"
+
+using namespace Telk;
+
+namespace {
+
+void checkReply(const std::string& reply)
+{
+    if (reply.empty())
+        return;
+    const std::size_t comma = reply.find(',');
+    fuzz::check(comma != std::string::npos && comma > 0, "reply without a status word");
+}
+
+template <typename T, typename Read>
+void checkField(bool says, Read read)
+{
+    bool reads = true;
+    try {
+        (void)read();
+    } catch (const std::logic_error&) {
+        reads = false;
+    }
+    fuzz::check(says == reads, "a field's type test and its reading disagree");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initQt(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 4096)
+        return 0;
+    static fuzz::MzaHarness harness;
+    const std::string request(reinterpret_cast<const char*>(data), size);
+
+    for (const MzaArgument& a : parseMzaArguments(request)) {
+        checkField<std::int32_t>(a.isInteger(), [&] { return a.toInteger(); });
+        checkField<std::int64_t>(a.isLong(), [&] { return a.toLong(); });
+        checkField<double>(a.isDouble(), [&] { return a.toDouble(); });
+    }
+
+    // UDP: the datagram is the request.
+    for (auto& [id, handler] : harness.host->udp)
+        checkReply(handler(CBytes(request)));
+
+    // TCP: what the client has sent so far.
+    for (auto& [id, handler] : harness.host->tcp) {
+        Test::MemoryStream stream(request);
+        if (!request.empty())
+            handler.handler(&stream);
+        checkReply(stream.out);
+    }
+
+    // Still answering.
+    fuzz::check(harness.server->processTextCommand("ServerVersion", 13).rfind("Ok,ServerVersion,", 0) == 0,
+                "the server stopped answering");
+    return 0;
+}

@@ -1,0 +1,110 @@
+// The planetarium protocol both ways. The input starts with a mount
+// position (two doubles, hour angle and declination, any bits), then the
+// client's TCP stream. Every message of the right length and type with its
+// declination within the poles starts one Go-To to its J2000 position,
+// every other message none, and none is answered; the position sent back
+// is one 24-byte message whose angles are the mount's within a wire step,
+// or nothing for a position that is not one.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzNet.h"
+#include "core/Angles.h"
+#include "net/StellariumMessage.h"
+#include "net/StellariumServer.h"
+#include "net/fakes/MemoryStream.h"
+
+using namespace Telk;
+
+namespace {
+
+struct StellariumHarness : fuzz::ServerWorld {
+    std::shared_ptr<StellariumServer> server =
+        std::make_shared<StellariumServer>(astroCalc, clock, connection, host, store);
+};
+
+std::int32_t int32At(const std::string& s, std::size_t at)
+{
+    std::uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
+    return static_cast<std::int32_t>(u);
+}
+
+// Each Go-To is the position of one well-formed message, in order: length
+// 20, type 0, declination count within a quarter turn.
+void checkGotos(StellariumHarness& h, const std::string& stream)
+{
+    std::vector<U_ASTRO_COORD> wanted;
+    for (std::size_t at = 0; at + StellariumMessage::kGotoSize <= stream.size(); at += StellariumMessage::kGotoSize) {
+        const std::string m = stream.substr(at, StellariumMessage::kGotoSize);
+        const std::int32_t dec = int32At(m, 16);
+        if (m.compare(0, 4, std::string("\x14\0\0\0", 4)) == 0 && dec >= -(1 << 30) && dec <= (1 << 30))
+            wanted.push_back({StellariumMessage::angleFromWire(int32At(m, 12)), StellariumMessage::angleFromWire(dec)});
+    }
+    const auto gotos = h.callsOf("slewToAsync 'Stellarium Target'");
+    fuzz::check(gotos.size() == wanted.size(), "Go-Tos and well-formed messages differ in number");
+    for (std::size_t i = 0; i < gotos.size(); ++i) {
+        const auto& g = gotos[i];
+        fuzz::check(g.size() == 3 && g[0] == RDJ2000 && std::fabs(g[1] - wanted[i].coord1) <= 1e-6
+                        && std::fabs(g[2] - wanted[i].coord2) <= 1e-6,
+                    "a Go-To elsewhere than its message says");
+    }
+}
+
+void checkPosition(StellariumHarness& h, const U_ASTRO_COORD& hd)
+{
+    h.mount->with([hd](Test::ScriptedMount::State& s) { s.hdObsv = CmdResp<U_ASTRO_COORD>::ok(hd); });
+    Test::MemoryStream client("");
+    h.server->handleTcpTimer({&client}, *h.mount);
+    const U_ASTRO_COORD rd = h.astroCalc->calcCoord({hd, HDObsv}, RDJ2000).coord;
+    if (!std::isfinite(rd.coord1) || !std::isfinite(rd.coord2)) {
+        fuzz::check(client.out.empty(), "a position sent for one that is not a number");
+        return;
+    }
+    fuzz::check(client.out.size() == StellariumMessage::kPositionSize, "a position message of the wrong length");
+    fuzz::check(client.out[0] == 24 && client.out[1] == 0 && client.out[2] == 0 && client.out[3] == 0,
+                "a position message with the wrong length or type field");
+    const double step = M_PI / 2 / 1073741824.0;
+    const double ra = StellariumMessage::angleFromWire(int32At(client.out, 12));
+    const double dec = StellariumMessage::angleFromWire(int32At(client.out, 16));
+    // Within a step on the circle; angles of a size where a double holds
+    // no step any more are only required to arrive as a finite count.
+    if (std::fabs(rd.coord1) < 1e6)
+        fuzz::check(std::fabs(NormalizedRadPI_PI(ra - rd.coord1)) <= step, "a right ascension off by more than a step");
+    if (std::fabs(rd.coord2) < 1e6)
+        fuzz::check(std::fabs(NormalizedRadPI_PI(dec - rd.coord2)) <= step, "a declination off by more than a step");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initQt(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 16 || size > 4096)
+        return 0;
+    static StellariumHarness harness;
+    U_ASTRO_COORD hd;
+    std::memcpy(&hd.coord1, data, 8);
+    std::memcpy(&hd.coord2, data + 8, 8);
+    const std::string stream(reinterpret_cast<const char*>(data + 16), size - 16);
+
+    // One message per arrival of data, as the host calls the handler.
+    harness.mount->clearCalls();
+    Test::MemoryStream client(stream);
+    while (client.bytesAvailable() >= static_cast<long long>(StellariumMessage::kGotoSize))
+        harness.server->handleTcp(&client, *harness.mount);
+    fuzz::check(client.out.empty(), "a Go-To message answered");
+    checkGotos(harness, stream);
+
+    checkPosition(harness, hd);
+    return 0;
+}

@@ -1,0 +1,283 @@
+#include "procedures/align/AlignmentRoutine.h"
+
+#include <QCoreApplication>
+#include <thread>
+
+#include "astro/IAstroCalc.h"
+#include "astro/IAstroFormat.h"
+#include "mount/connect/IMountConnection.h"
+#include "pointing/alignment/ISyncManager.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "procedures/align/AlignSelectionUIStub.h"
+#include "procedures/align/AlignStarListUIStubs.h"
+#include "procedures/align/IAlignStarCalculator.h"
+#include "procedures/goto/CenteringUIStub.h"
+
+namespace Telk {
+
+namespace {
+
+QString trMount(const char* text) { return QCoreApplication::translate("mount", text); }
+
+QString typeTitle(AlignmentType_::E type)
+{
+    switch (type) {
+    case AlignmentType_::Star2:
+        return trMount("2-Star Alignment");
+    case AlignmentType_::Star3:
+        return trMount("3-Star Alignment");
+    case AlignmentType_::BrightestStar:
+        return trMount("Brightest Star Alignment");
+    case AlignmentType_::NorthLevel:
+        return trMount("North-Level Alignment");
+    default:
+        return trMount("1-Star Alignment");
+    }
+}
+
+const std::vector<AstroListUIItem>& publishedList(IAlignStarCalculator& calculator, int index012)
+{
+    return index012 == 0 ? calculator.list0() : index012 == 1 ? calculator.list1() : calculator.list2();
+}
+
+}  // namespace
+
+AlignmentRoutine::AlignmentRoutine(std::shared_ptr<IAlignStarCalculator> calculator,
+                                   std::shared_ptr<IMountConnection> mountConnection,
+                                   std::shared_ptr<AlignStarListUIStubs> listUI,
+                                   std::shared_ptr<CenteringUIStub> centeringUI,
+                                   std::shared_ptr<AlignSelectionUIStub> selectionUI,
+                                   std::shared_ptr<IAstroFormat> astroFormat, std::shared_ptr<IAstroCalc> astroCalc,
+                                   std::shared_ptr<IAlignmentDataContainer> alignmentData,
+                                   std::shared_ptr<ISyncManager> syncManager, QObject* parent)
+    : QObject(parent),
+      calculator_(std::move(calculator)),
+      mountConnection_(std::move(mountConnection)),
+      listUI_(std::move(listUI)),
+      centeringUI_(std::move(centeringUI)),
+      selectionUI_(std::move(selectionUI)),
+      astroFormat_(std::move(astroFormat)),
+      astroCalc_(std::move(astroCalc)),
+      alignmentData_(std::move(alignmentData)),
+      syncManager_(std::move(syncManager))
+{
+}
+
+AlignmentRoutine::~AlignmentRoutine()
+{
+    // No step of this routine runs from now on: not a Go-To's end, not the
+    // work after Centre, not a page's callback.
+    guard_.release();
+    completion_.disarm();
+}
+
+AlignmentRoutine::Run AlignmentRoutine::snapshot()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return run_;
+}
+
+Nullable<AlignStar> AlignmentRoutine::currentStar()
+{
+    // Empty once a new start has begun another run.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!run_.current || run_.current.value() >= run_.stars.size())
+        return {};
+    return run_.stars[run_.current.value()];
+}
+
+U_ASTRO_COORD AlignmentRoutine::hdObsvNow(const U_ASTRO_COORD& rdJNow) const
+{
+    return astroCalc_->calcCoord(AstroCoord{rdJNow, RDJNow}, HDObsv).coord;
+}
+
+void AlignmentRoutine::start(AlignmentType_::E alignmentType)
+{
+    listUI_->setCallback(guard_.bind([](AlignmentRoutine& self, int index012, int indexInList) {
+        self.listUI_itemSelected(index012, indexInList);
+    }));
+    selectionUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.selectionUI_started(); }));
+    centeringUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
+    // The Go-To of an earlier run no longer opens its centring page.
+    completion_.disarm();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        run_.type = alignmentType;
+        run_.stars.clear();
+        run_.current.reset();
+    }
+    calculator_->calculate0(alignmentType);
+    emit listUI_->shouldShow(0, trMount("Choose 1st Star"));
+}
+
+void AlignmentRoutine::listUI_itemSelected(int index012, int indexInList)
+{
+    if (index012 < 0 || index012 > 2)
+        return;
+    // A row the list no longer has (it was rebuilt under the user's finger)
+    // picks nothing.
+    if (indexInList < 0 || static_cast<std::size_t>(indexInList) >= publishedList(*calculator_, index012).size())
+        return;
+    const AlignStar picked = calculator_->listItem(index012, indexInList);
+    Run run;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // A pick in a list whose earlier lists have no pick (a page left
+        // over from an earlier run) would leave holes.
+        if (static_cast<std::size_t>(index012) > run_.stars.size())
+            return;
+        run_.stars.resize(static_cast<std::size_t>(index012) + 1);
+        run_.stars[static_cast<std::size_t>(index012)] = picked;
+        run = run_;
+    }
+    if (static_cast<unsigned>(index012) + 1 >= AlignmentType_::starsNeeded(run.type)) {
+        showSelection(run);
+    } else if (index012 == 0) {
+        calculator_->calculate1(run.type, run.stars[0]);
+        emit listUI_->shouldShow(1, QString::fromStdString(run.stars[0].name) + ".  " + trMount("Choose 2nd Star"));
+    } else {
+        calculator_->calculate2(run.type, run.stars[0], run.stars[1]);
+        emit listUI_->shouldShow(2, QString::fromStdString(run.stars[0].name) + ", "
+                                        + QString::fromStdString(run.stars[1].name) + ".  "
+                                        + trMount("Choose 3rd Star"));
+    }
+}
+
+void AlignmentRoutine::showSelection(const Run& run)
+{
+    std::vector<AstroListUIItem> rows;
+    for (const AlignStar& s : run.stars) {
+        AstroListUIItem item;
+        item.isEnableListItem = true;
+        item.a = s.name;
+        item.b = astroFormat_->azAlt_0(astroCalc_->calcCoord(AstroCoord{s.coord, RDJNow}, AzAlt).coord);
+        rows.push_back(std::move(item));
+    }
+    emit selectionUI_->shouldShow(typeTitle(run.type), rows);
+}
+
+void AlignmentRoutine::selectionUI_started()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return;
+    AlignmentType_::E type;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // The selection page of an earlier run may still be there after a
+        // new start emptied the picks.
+        if (run_.stars.size() < AlignmentType_::starsNeeded(run_.type))
+            return;
+        run_.current = 0u;
+        run_.northLevelPending = run_.type == AlignmentType_::NorthLevel;
+        type = run_.type;
+    }
+    switch (type) {
+    case AlignmentType_::BrightestStar:
+        // The user points at the star by hand: the mount only tracks.
+        mount->setTrackingEnabled(true);
+        onSlewToDone(CmdRet(CmdRetType_::Ok));
+        break;
+    case AlignmentType_::NorthLevel:
+        showCentering(trMount("Level your telescope and point it to north.").toStdString(), {0.0, 0.0}, AzAlt);
+        break;
+    default:
+        startSlewTo();
+        break;
+    }
+}
+
+void AlignmentRoutine::showCentering(const std::string& name, const U_ASTRO_COORD& coord, CoordType type)
+{
+    // Taken at every opening: another procedure may have used the centring
+    // page since this run started, and its Centre must not act for us.
+    centeringUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
+    centeringUI_->showTarget(name, AstroCoord{coord, type});
+}
+
+void AlignmentRoutine::startSlewTo()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return;
+    const Nullable<AlignStar> star = currentStar();
+    if (!star)
+        return;
+    const MountTarget target{star.value().name, AstroCoord{star.value().coord, RDJNow}, TrackingRate::Sidereal};
+    completion_.arm(mount, target,
+                    guard_.bind([](AlignmentRoutine& self, CmdRet result) { self.onSlewToDone(result); }));
+    // A refused Go-To never ends: nothing may wait for it.
+    if (!mount->slewToAsync(target))
+        completion_.disarm();
+}
+
+void AlignmentRoutine::onSlewToDone(CmdRet result)
+{
+    if (!result.ok())
+        return;
+    const Nullable<AlignStar> star = currentStar();
+    if (star)
+        showCentering(star.value().name, star.value().coord, RDJNow);
+}
+
+void AlignmentRoutine::centeringUI_centered()
+{
+    emit centeringUI_->shouldInclusivePop();
+    std::thread(guard_.bind([](AlignmentRoutine& self) { self.bg_centeringUI_centered(); })).detach();
+}
+
+void AlignmentRoutine::bg_centeringUI_centered()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return;
+    const Run run = snapshot();
+    if (!run.current || run.current.value() >= run.stars.size())
+        return;
+    if (run.northLevelPending) {
+        if (!mount->writeMountAxis(U_ASTRO_COORD{0.0, 0.0}).ok())
+            return;
+        alignmentData_->resetKeepingChNp();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            run_.northLevelPending = false;
+        }
+        startSlewTo();
+        return;
+    }
+    const std::uint32_t current = run.current.value();
+    const AlignStar& star = run.stars.at(current);
+    if (run.type == AlignmentType_::BrightestStar && current == 0) {
+        // Hand-pointed: the mount learns where it points from the star.
+        mount->setTrackingEnabled(false);
+        alignmentData_->resetKeepingChNp();
+        if (!mount->writeHDObsv(hdObsvNow(star.coord)).ok())
+            return;
+        mount->setTrackingEnabled(true);
+    }
+    const CmdResp<U_ASTRO_COORD> axes = mount->readMountAxis();
+    if (!axes.isOk())
+        return;
+    AlignSamplePair sample;
+    sample.axis = axes.value();
+    sample.observed = hdObsvNow(star.coord);
+    sample.name = star.name;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        run_.samples.resize(current + 1);
+        run_.samples[current] = sample;
+    }
+    if (!syncManager_->addAlign(sample, current + 1))
+        return;
+    if (current + 1 >= AlignmentType_::starsNeeded(run.type)) {
+        emit listUI_->shouldInclusivePop(0);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        run_.current = current + 1;
+    }
+    startSlewTo();
+}
+
+}  // namespace Telk

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/Nullable.h"
+#include "link/protocol/CmdRet.h"
+#include "pointing/model/AlignSamplePair.h"
+#include "procedures/align/AlignStar.h"
+#include "procedures/align/AlignmentType.h"
+#include "procedures/common/CallbackGuard.h"
+#include "procedures/goto/OwnGotoCompletion.h"
+
+namespace Telk {
+
+class AlignSelectionUIStub;
+class AlignStarListUIStubs;
+class CenteringUIStub;
+class IAlignStarCalculator;
+class IAlignmentDataContainer;
+class IAstroCalc;
+class IAstroFormat;
+class IMountConnection;
+class ISyncManager;
+
+// Leads the user through a star alignment ("inj_alignmentRoutine"): the
+// user picks the stars from the pick lists, the mount slews to each in turn,
+// the user centres it and presses Centre, and the centred star becomes an
+// alignment sample of the pointing model (through the sync manager, which
+// refits). Brightest Star: the first star is pointed at by hand and the
+// mount's position synced on it; North-Level: the levelled, north-pointing
+// tube sets both axes to 0 first.
+//
+// A failed Go-To or a failed step after centring ends the run without a
+// message: the selection page is on top again and Begin Alignment starts
+// over with the same stars.
+//
+// Threads: start, the picks, Begin and Centre on the pages' thread; the
+// Go-To's end on the Go-To task's thread; the work after Centre on a thread
+// of its own. The run's state is guarded.
+class AlignmentRoutine : public QObject {
+    Q_OBJECT
+public:
+    AlignmentRoutine(std::shared_ptr<IAlignStarCalculator> calculator, std::shared_ptr<IMountConnection> mountConnection,
+                     std::shared_ptr<AlignStarListUIStubs> listUI, std::shared_ptr<CenteringUIStub> centeringUI,
+                     std::shared_ptr<AlignSelectionUIStub> selectionUI, std::shared_ptr<IAstroFormat> astroFormat,
+                     std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAlignmentDataContainer> alignmentData,
+                     std::shared_ptr<ISyncManager> syncManager, QObject* parent = nullptr);
+    ~AlignmentRoutine() override;
+
+    Q_INVOKABLE void start(Telk::AlignmentType_::E alignmentType);
+
+    // The steps.
+    void listUI_itemSelected(int index012, int indexInList);
+    void selectionUI_started();
+    void centeringUI_centered();
+    void onSlewToDone(CmdRet result);
+    void startSlewTo();
+    void bg_centeringUI_centered();
+
+private:
+    struct Run {
+        AlignmentType_::E type = AlignmentType_::Star1;
+        std::vector<AlignStar> stars;
+        Nullable<std::uint32_t> current;
+        bool northLevelPending = false;
+        std::vector<AlignSamplePair> samples;
+    };
+
+    Run snapshot();
+    Nullable<AlignStar> currentStar();
+    void showCentering(const std::string& name, const U_ASTRO_COORD& coord, CoordType type);
+    void showSelection(const Run& run);
+    U_ASTRO_COORD hdObsvNow(const U_ASTRO_COORD& rdJNow) const;
+
+    std::shared_ptr<IAlignStarCalculator> calculator_;
+    std::shared_ptr<IMountConnection> mountConnection_;
+    std::shared_ptr<AlignStarListUIStubs> listUI_;
+    std::shared_ptr<CenteringUIStub> centeringUI_;
+    std::shared_ptr<AlignSelectionUIStub> selectionUI_;
+    std::shared_ptr<IAstroFormat> astroFormat_;
+    std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IAlignmentDataContainer> alignmentData_;
+    std::shared_ptr<ISyncManager> syncManager_;
+
+    std::mutex mutex_;
+    Run run_;
+    OwnGotoCompletion completion_;
+    CallbackGuard<AlignmentRoutine> guard_{this};
+};
+
+}  // namespace Telk

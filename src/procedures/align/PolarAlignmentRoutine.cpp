@@ -1,0 +1,225 @@
+#include "procedures/align/PolarAlignmentRoutine.h"
+
+#include <QCoreApplication>
+#include <thread>
+
+#include "astro/IAstroCalc.h"
+#include "core/IShortMessageSink.h"
+#include "mount/connect/IMountConnection.h"
+#include "pointing/alignment/IPolarAligner.h"
+#include "pointing/store/IAlignmentDataContainer.h"
+#include "procedures/align/AlignStarListUIStubs.h"
+#include "procedures/align/IAlignStarCalculator.h"
+#include "procedures/align/InstructionStepUIStub.h"
+#include "procedures/goto/CenteringUIStub.h"
+
+namespace Telk {
+
+namespace {
+
+QString trMount(const char* text) { return QCoreApplication::translate("mount", text); }
+
+const char* const kNoMelMaz = QT_TRANSLATE_NOOP("mount", "No measured Mel Maz. Please perform alignment with 2 or 3 stars.");
+
+}  // namespace
+
+PolarAlignmentRoutine::PolarAlignmentRoutine(std::shared_ptr<IAlignStarCalculator> calculator,
+                                             std::shared_ptr<IMountConnection> mountConnection,
+                                             std::shared_ptr<AlignStarListUIStubs> listUI,
+                                             std::shared_ptr<CenteringUIStub> centeringUI,
+                                             std::shared_ptr<InstructionStepUIStub> instructionUI,
+                                             std::shared_ptr<IAstroCalc> astroCalc,
+                                             std::shared_ptr<IPolarAligner> polarAligner,
+                                             std::shared_ptr<IAlignmentDataContainer> alignmentData,
+                                             std::shared_ptr<IShortMessageSink> messageSink, QObject* parent)
+    : QObject(parent),
+      calculator_(std::move(calculator)),
+      mountConnection_(std::move(mountConnection)),
+      listUI_(std::move(listUI)),
+      centeringUI_(std::move(centeringUI)),
+      instructionUI_(std::move(instructionUI)),
+      astroCalc_(std::move(astroCalc)),
+      polarAligner_(std::move(polarAligner)),
+      alignmentData_(std::move(alignmentData)),
+      messageSink_(std::move(messageSink))
+{
+}
+
+PolarAlignmentRoutine::~PolarAlignmentRoutine()
+{
+    guard_.release();
+    completion_.disarm();
+}
+
+PolarAlignmentRoutine::State PolarAlignmentRoutine::state()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_;
+}
+
+void PolarAlignmentRoutine::toast(const char* text)
+{
+    messageSink_->showShortMessage(trMount(text).toUtf8().constData());
+}
+
+std::string PolarAlignmentRoutine::instructionTextLoc(bool azimuth)
+{
+    // The translation's one "%s" is filled by hand: a translation is no
+    // format to hand to printf.
+    std::string text = trMount("Adjust %s of mount to bring star to center of eyepiece").toStdString();
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, trMount(azimuth ? "Azimuth" : "Latitude").toStdString());
+    // At most 198 bytes, cut between characters.
+    constexpr std::size_t kMaxBytes = 198;
+    if (text.size() > kMaxBytes) {
+        std::size_t cut = kMaxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        text.resize(cut);
+    }
+    return text;
+}
+
+void PolarAlignmentRoutine::start()
+{
+    listUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self, int index012, int indexInList) {
+        self.listUI_itemSelected(index012, indexInList);
+    }));
+    centeringUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.centeringUI_centered(); }));
+    // A Go-To of an earlier run no longer leads anywhere.
+    completion_.disarm();
+    const bool measured = alignmentData_->alignedStarCount() >= 2;
+    calculator_->calculatePolarAlignment();
+    emit listUI_->shouldShow(0, measured ? trMount("Choose Polar Align Star") : trMount(kNoMelMaz));
+}
+
+void PolarAlignmentRoutine::listUI_itemSelected(int /*index012*/, int indexInList)
+{
+    if (!mountConnection_->connected())
+        return;
+    // The list is always the polar-alignment list (list 0).
+    if (indexInList < 0 || static_cast<std::size_t>(indexInList) >= calculator_->list0().size())
+        return;
+    // Without a model of two stars the errors were never measured: there
+    // is nothing to correct, and going on would turn the screws by guesses.
+    if (alignmentData_->alignedStarCount() < 2) {
+        toast(kNoMelMaz);
+        return;
+    }
+    const AlignStar star = calculator_->listItem(0, indexInList);
+    const std::pair<double, double> mazMel = alignmentData_->calculateMelMaz();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_.name = star.name;
+        state_.coord = star.coord;
+        state_.maz = mazMel.first;
+        state_.mel = mazMel.second;
+    }
+    slewTo(star.coord, &PolarAlignmentRoutine::slewToDone_Star);
+}
+
+void PolarAlignmentRoutine::slewTo(const U_ASTRO_COORD& rdJNow, void (PolarAlignmentRoutine::*done)(CmdRet))
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return;
+    const MountTarget target{state().name, AstroCoord{rdJNow, RDJNow}, TrackingRate::Sidereal};
+    completion_.arm(mount, target,
+                    guard_.bind([done](PolarAlignmentRoutine& self, CmdRet result) { (self.*done)(result); }));
+    // A refused Go-To never ends: nothing may wait for it.
+    if (!mount->slewToAsync(target))
+        completion_.disarm();
+}
+
+void PolarAlignmentRoutine::slewToDone_Star(CmdRet result)
+{
+    if (!result.ok())
+        return;
+    const State s = state();
+    // Taken at every opening: another procedure may have used the centring
+    // page meanwhile.
+    centeringUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.centeringUI_centered(); }));
+    centeringUI_->showTarget(s.name, AstroCoord{s.coord, RDJNow});
+}
+
+void PolarAlignmentRoutine::centeringUI_centered()
+{
+    if (!mountConnection_->connected())
+        return;
+    emit centeringUI_->shouldInclusivePop();
+    std::thread(guard_.bind([](PolarAlignmentRoutine& self) { self.bg_centeringUI_centered(); })).detach();
+}
+
+void PolarAlignmentRoutine::bg_centeringUI_centered()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount)
+        return;
+    const CmdResp<U_ASTRO_COORD> read = mount->readHDObsv();
+    if (!read.isOk()) {
+        toast(QT_TRANSLATE_NOOP("mount", "Error: Cannot read axis coordinates"));
+        return;
+    }
+    const U_ASTRO_COORD p = read.value();
+    const U_ASTRO_COORD centred = astroCalc_->calcCoord(AstroCoord{p, HDObsv}, RDJNow).coord;
+    double mel;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_.centred = centred;
+        mel = state_.mel;
+    }
+    const U_ASTRO_COORD noMel = polarAligner_->removeFactor_Mel(p, mel);
+    slewTo(astroCalc_->calcCoord(AstroCoord{noMel, HDObsv}, RDJNow).coord, &PolarAlignmentRoutine::slewToDone_NoMel);
+}
+
+void PolarAlignmentRoutine::slewToDone_NoMel(CmdRet result)
+{
+    if (!result.ok())
+        return;
+    instructionUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.adjustDone_NoMel(); }));
+    emit instructionUI_->shouldShow(QString::fromStdString(instructionTextLoc(false)));
+}
+
+void PolarAlignmentRoutine::adjustDone_NoMel()
+{
+    if (!mountConnection_->connected())
+        return;
+    if (!_redoAlignment(true))
+        return;
+    const State s = state();
+    const U_ASTRO_COORD q = astroCalc_->calcCoord(AstroCoord{s.centred, RDJNow}, HDObsv).coord;
+    const U_ASTRO_COORD noMaz = polarAligner_->removeFactor_Maz(q, s.maz);
+    slewTo(astroCalc_->calcCoord(AstroCoord{noMaz, HDObsv}, RDJNow).coord, &PolarAlignmentRoutine::slewToDone_NoMaz);
+}
+
+void PolarAlignmentRoutine::slewToDone_NoMaz(CmdRet result)
+{
+    if (!result.ok())
+        return;
+    instructionUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.adjustDone_NoMaz(); }));
+    emit instructionUI_->shouldShow(QString::fromStdString(instructionTextLoc(true)));
+}
+
+void PolarAlignmentRoutine::adjustDone_NoMaz()
+{
+    if (!mountConnection_->connected())
+        return;
+    if (!_redoAlignment(false))
+        return;
+    emit listUI_->shouldInclusivePop(0);
+    toast(QT_TRANSLATE_NOOP("mount", "Polar alignment finished"));
+}
+
+bool PolarAlignmentRoutine::_redoAlignment(bool mel)
+{
+    const State s = state();
+    const bool ok = polarAligner_->redoAlignment(mel, s.mel, s.maz);
+    if (!ok) {
+        emit listUI_->shouldInclusivePop(0);
+        toast(QT_TRANSLATE_NOOP("mount", "Failed to update alignment data"));
+    }
+    return ok;
+}
+
+}  // namespace Telk

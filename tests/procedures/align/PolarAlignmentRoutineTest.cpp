@@ -1,0 +1,174 @@
+// The polar alignment procedure over a recording mount: the star, the
+// centring, then the elevation and the azimuth correction, each a Go-To to
+// where the star would be without that error and a page that asks the user
+// to turn the mount's screws.
+#include <gtest/gtest.h>
+
+#include "mount/fakes/MountObjectFakes.h"
+#include "procedures/align/AlignTestSupport.h"
+#include "procedures/align/AlignmentPages.h"
+#include "procedures/align/PolarAlignmentRoutine.h"
+#include "procedures/fakes/ProceduresTestSupport.h"
+#include "procedures/slew/SlewingControl.h"
+
+namespace Telk {
+namespace {
+
+using namespace ProceduresTest;
+using aligntest::AlignmentPages;
+using Log = std::vector<std::string>;
+
+const AlignStar kVega{"Vega", {1.0, 0.5}};
+constexpr double kMaz = 0.02, kMel = 0.01;
+
+struct PolarAlignmentRoutineTest : ::testing::Test {
+    PolarAlignmentRoutineTest()
+    {
+        rig.connect();
+        lists->stars[0] = {kVega};
+        model->starCount = 2;
+        model->mazMel = {kMaz, kMel};
+        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
+        rig.mount->lastHDObsv_ = {0.3, 0.4};
+    }
+
+    void settled()
+    {
+        rig.mount->drain();
+        pumpEvents();
+    }
+    // The running Go-To's target, as right ascension and declination.
+    U_ASTRO_COORD goToTarget()
+    {
+        const Nullable<MountTarget> t = rig.mount->slewToTarget();
+        EXPECT_TRUE(t.hasValue());
+        if (!t)
+            return {};
+        EXPECT_EQ(t.value().name, "Vega");
+        EXPECT_EQ(t.value().coord.type, RDJNow);
+        return t.value().coord.coord;
+    }
+    void arrive()
+    {
+        rig.mount->finishGoTo(CmdRetType_::Ok);
+        settled();
+    }
+    // Up to the centred star: chosen, slewed to, centred.
+    void chooseAndCentre()
+    {
+        routine->start();
+        listStubs->select(0, 0);
+        settled();
+        arrive();
+        ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+        centring->center();
+        // Asked for on the routine's own thread: wait until it runs.
+        ASSERT_TRUE(settle([&] { return rig.mount->callsOf("slewToAsync").size() == 2 && rig.mount->slewingTo(); }));
+        settled();
+    }
+
+    MountRig rig;
+    std::shared_ptr<SteppedSky> sky = std::make_shared<SteppedSky>();
+    std::shared_ptr<aligntest::FixedStarLists> lists = std::make_shared<aligntest::FixedStarLists>();
+    std::shared_ptr<AlignStarListUIStubs> listStubs = std::make_shared<AlignStarListUIStubs>();
+    std::shared_ptr<CenteringUIStub> centring = std::make_shared<CenteringUIStub>(
+        std::make_shared<SlewingControl>(rig.connection), sky, std::make_shared<EchoFormat>());
+    std::shared_ptr<AlignSelectionUIStub> selectionStub = std::make_shared<AlignSelectionUIStub>();
+    std::shared_ptr<InstructionStepUIStub> instructionStub = std::make_shared<InstructionStepUIStub>();
+    std::shared_ptr<aligntest::ScriptedAlignmentData> model = std::make_shared<aligntest::ScriptedAlignmentData>();
+    std::shared_ptr<aligntest::ScriptedPolarAligner> polar = std::make_shared<aligntest::ScriptedPolarAligner>();
+    std::shared_ptr<MountTest::RecordingMessageSink> messages = std::make_shared<MountTest::RecordingMessageSink>();
+    AlignmentPages pages{*listStubs, *selectionStub, *centring, *instructionStub};
+    std::unique_ptr<PolarAlignmentRoutine> routine = std::make_unique<PolarAlignmentRoutine>(
+        lists, rig.connection, listStubs, centring, instructionStub, sky, polar, model, messages);
+};
+
+// Elevation first, then azimuth: the first corrected Go-To starts from the
+// centred position, the second from that position converted again when
+// Next is pressed; each adjustment rewrites the model.
+TEST_F(PolarAlignmentRoutineTest, AsksForElevationThenAzimuth)
+{
+    chooseAndCentre();
+    EXPECT_EQ(pages.log(), (Log{"list 0: Choose Polar Align Star",
+                                "centre: Vega " + pair("azAlt_0", SteppedSky::as(kVega.coord, RDJNow, AzAlt)),
+                                "pop centre"}));
+    // The centred position (0.3, 0.4) without Mel, as right ascension.
+    U_ASTRO_COORD t = goToTarget();
+    EXPECT_NEAR(t.coord1, 0.3 - 0.4, 1e-12);
+    EXPECT_NEAR(t.coord2, 0.4 + kMel - 0.4, 1e-12);
+
+    arrive();
+    EXPECT_EQ(pages.log().back(), "instruction: Adjust Latitude of mount to bring star to center of eyepiece");
+    EXPECT_TRUE(polar->redos.empty());
+    instructionStub->pressNext();
+    settled();
+    EXPECT_EQ(polar->redos, (Log{"Mel " + std::to_string(kMel) + " " + std::to_string(kMaz)}));
+    t = goToTarget();
+    EXPECT_NEAR(t.coord1, 0.3 + kMaz - 0.4, 1e-12);
+    EXPECT_NEAR(t.coord2, 0.4 - 0.4, 1e-12);
+
+    arrive();
+    EXPECT_EQ(pages.log().back(), "instruction: Adjust Azimuth of mount to bring star to center of eyepiece");
+    instructionStub->pressNext();
+    settled();
+    EXPECT_EQ(polar->redos.back(), "Maz " + std::to_string(kMel) + " " + std::to_string(kMaz));
+    EXPECT_EQ(pages.log().back(), "pop list 0");
+    EXPECT_EQ(messages->texts(), (Log{"Polar alignment finished"}));
+    EXPECT_EQ(rig.mount->callsOf("slewToAsync").size(), 3u);
+}
+
+// A model of fewer than two stars never measured the polar axis: the list
+// says so, and a pick is refused instead of turning screws by guesses.
+TEST_F(PolarAlignmentRoutineTest, RefusesWithoutATwoStarModel)
+{
+    model->starCount = 1;
+    routine->start();
+    listStubs->select(0, 0);
+    settled();
+    EXPECT_EQ(pages.log(), (Log{"list 0: No measured Mel Maz. Please perform alignment with 2 or 3 stars."}));
+    EXPECT_EQ(messages->texts(), (Log{"No measured Mel Maz. Please perform alignment with 2 or 3 stars."}));
+    EXPECT_TRUE(rig.mount->callsOf("slewToAsync").empty());
+    EXPECT_EQ(lists->calculations, (Log{"polar type 1"}));
+}
+
+// A refused rewrite closes the procedure's pages with a message and goes no
+// further.
+TEST_F(PolarAlignmentRoutineTest, ARefusedRewriteEndsWithAMessage)
+{
+    polar->redoAnswer = false;
+    chooseAndCentre();
+    arrive();
+    instructionStub->pressNext();
+    settled();
+    EXPECT_EQ(pages.log().back(), "pop list 0");
+    EXPECT_EQ(messages->texts(), (Log{"Failed to update alignment data"}));
+    EXPECT_EQ(rig.mount->callsOf("slewToAsync").size(), 2u);
+}
+
+// Next while no mount is connected does nothing; a Go-To that does not end
+// Ok leaves the procedure where it is.
+TEST_F(PolarAlignmentRoutineTest, NextWithoutMountAndAFailedGoToDoNothing)
+{
+    chooseAndCentre();
+    rig.mount->finishGoTo(CmdRetType_::Timeout);
+    settled();
+    EXPECT_EQ(pages.count("instruction"), 0);
+
+    routine->slewToDone_NoMel(CmdRetType_::Ok);
+    pumpEvents();
+    rig.disconnect();
+    instructionStub->pressNext();
+    settled();
+    EXPECT_TRUE(polar->redos.empty());
+}
+
+TEST(PolarAlignmentInstruction, TextsNameTheScrews)
+{
+    EXPECT_EQ(PolarAlignmentRoutine::instructionTextLoc(false),
+              "Adjust Latitude of mount to bring star to center of eyepiece");
+    EXPECT_EQ(PolarAlignmentRoutine::instructionTextLoc(true),
+              "Adjust Azimuth of mount to bring star to center of eyepiece");
+}
+
+}  // namespace
+}  // namespace Telk
