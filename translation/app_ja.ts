@@ -483,10 +483,6 @@
         <translation>この番号の天体はありません</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>現在この天体は導入できません。高度制限より低いか、太陽に近すぎます。</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>導入</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>固有名のある星雲・星団・銀河</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>現在この天体は導入できません。高度制限の範囲外か、太陽に近すぎます。</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>デバッグログ</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>速度補正の詳細がありません: 架台のモーターコントローラーに接続してください</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>開始</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>テスト用の軌跡点を作成して追尾します。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>0より大きく1000以下の速度 (度/秒) を入力してください</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>1以上の整数でミリ秒数を入力してください</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>-180〜180度の範囲で時角を入力してください</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>先に印の付いた項目を修正してください</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>保存する名前を入力してください</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>端末の向き</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Mel、Mazの測定値がありません。2スターまたは3スターアライメントを実行してください。</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>エラー: 軸座標を読み取れません</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>極軸合わせが完了しました</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>アライメントデータを更新できませんでした</translation>
     </message>
 </context>
 </TS>

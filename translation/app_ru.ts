@@ -483,10 +483,6 @@
         <translation>Нет объекта с таким номером</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>Наведение на этот объект сейчас невозможно: он ниже предела по высоте или близко к Солнцу.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>Навести</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Объекты дальнего космоса с названиями</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>Наведение на этот объект сейчас невозможно: он вне пределов по высоте или слишком близко к Солнцу.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Журнал отладки</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Нет сведений о коррекции скорости: подключитесь к контроллеру двигателей монтировки</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Старт</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Создать тестовые точки траектории и вести по ним.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Введите скорость больше 0 и не более 1000 градусов в секунду</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Введите целое число миллисекунд, не меньше 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Введите часовой угол от -180 до 180 градусов</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Сначала исправьте отмеченные поля</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Введите имя, под которым сохранить объект</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>Направление устройства</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Нет измеренных Mel и Maz. Выполните выравнивание по 2 или 3 звёздам.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Ошибка: не удаётся прочитать координаты осей</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Выставка на полюс завершена</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Не удалось обновить данные выравнивания</translation>
     </message>
 </context>
 </TS>

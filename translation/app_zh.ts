@@ -483,10 +483,6 @@
         <translation>没有此编号的天体</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>当前无法指向此天体：它低于高度限制或太靠近太阳。</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>指向</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>有名称的深空天体</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>当前无法指向此天体：它超出高度限制或太靠近太阳。</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>调试日志</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>无速度补偿详情：请连接支架的电机控制器</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>开始</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>生成测试轨迹点并跟踪。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>请输入大于 0、不超过 1000 的速率（度/秒）</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>请输入不小于 1 的整数毫秒数</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>请输入 -180 到 180 度之间的时角</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>请先更正标记的字段</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>请输入保存目标所用的名称</translation>
@@ -1887,6 +1903,22 @@
     <message>
         <source>Device orientation</source>
         <translation>设备方向</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>没有 Mel 和 Maz 的测量值。请进行双星或三星校准。</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>错误：无法读取轴坐标</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>极轴校准完成</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>更新校准数据失败</translation>
     </message>
 </context>
 </TS>
