@@ -483,10 +483,6 @@
         <translation>Kein Objekt mit dieser Nummer</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>GoTo zu diesem Objekt ist derzeit nicht möglich: Es steht unterhalb der Höhengrenze oder nahe der Sonne.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>GoTo</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Deep-Sky-Objekte mit Namen</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>GoTo zu diesem Objekt ist derzeit nicht möglich: Es liegt außerhalb der Höhengrenzen oder zu nah an der Sonne.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Debug-Protokoll</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Keine Angaben zur Geschwindigkeitskorrektur: Verbinden Sie sich mit der Motorsteuerung einer Montierung</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Testbahnpunkte erzeugen und ihnen nachführen.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Rate über 0 bis höchstens 1000 Grad pro Sekunde eingeben</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Ganze Zahl von Millisekunden ab 1 eingeben</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Stundenwinkel von -180 bis 180 Grad eingeben</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Bitte zuerst die markierten Felder korrigieren</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Namen eingeben, unter dem das Objekt gespeichert wird</translation>

@@ -483,10 +483,6 @@
         <translation>Ningún objeto con este número</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>Ahora no se permite el GoTo a este objeto: está por debajo del límite de altura o cerca del Sol.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>GoTo</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Objetos de cielo profundo con nombre</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>Ahora no se permite el GoTo a este objeto: está fuera de los límites de altura o demasiado cerca del Sol.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Registro de depuración</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Sin datos de compensación de velocidad: conéctese al controlador de motores de una montura</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Generar puntos de trayectoria de prueba y seguirlos.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Introduzca una velocidad mayor que 0 y de hasta 1000 grados por segundo</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Introduzca un número entero de milisegundos, a partir de 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Introduzca un ángulo horario de -180 a 180 grados</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Corrija primero los campos marcados</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Introduzca el nombre con el que guardar el objeto</translation>

@@ -483,10 +483,6 @@
         <translation>Aucun objet ne porte ce numéro</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>Le GoTo vers cet objet n&apos;est pas permis pour l&apos;instant&#xa0;: il est sous la limite de hauteur ou proche du Soleil.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>GoTo</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Objets du ciel profond nommés</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>Le GoTo vers cet objet n&apos;est pas permis pour l&apos;instant&#xa0;: il est hors des limites de hauteur ou trop proche du Soleil.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Journal de débogage</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Aucun détail de compensation de vitesse&#xa0;: connectez-vous au contrôleur moteur d&apos;une monture</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Créer des points de trajectoire de test et les suivre.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Saisissez une vitesse supérieure à 0, jusqu&apos;à 1000 degrés par seconde</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Saisissez un nombre entier de millisecondes, à partir de 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Saisissez un angle horaire de -180 à 180 degrés</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Corrigez d&apos;abord les champs signalés</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Saisissez le nom sous lequel enregistrer l&apos;objet</translation>

@@ -483,10 +483,6 @@
         <translation>Nessun oggetto con questo numero</translation>
     </message>
     <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation>Il GoTo verso questo oggetto ora non è consentito: è sotto il limite di altezza o vicino al Sole.</translation>
-    </message>
-    <message>
         <source>Go To</source>
         <translation>GoTo</translation>
     </message>
@@ -497,6 +493,10 @@
     <message>
         <source>Named Deep Sky Objects</source>
         <translation>Oggetti del profondo cielo con nome</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>Il GoTo verso questo oggetto ora non è consentito: è fuori dai limiti di altezza o troppo vicino al Sole.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +544,10 @@
     <message>
         <source>Debug Log</source>
         <translation>Registro di debug</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Nessun dettaglio sulla compensazione di velocità: connettersi al controller dei motori di una montatura</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1117,22 @@
         <source>Start</source>
         <translation>Avvia</translation>
     </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Genera punti di traiettoria di prova e inseguili.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Inserire una velocità maggiore di 0, fino a 1000 gradi al secondo</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Inserire un numero intero di millisecondi, a partire da 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Inserire un angolo orario da -180 a 180 gradi</translation>
+    </message>
 </context>
 <context>
     <name>TonightBestPage</name>
@@ -1260,10 +1280,6 @@
 </context>
 <context>
     <name>UserObjectPage</name>
-    <message>
-        <source>Correct the marked fields first</source>
-        <translation>Correggere prima i campi evidenziati</translation>
-    </message>
     <message>
         <source>Enter a name to save the object under</source>
         <translation>Inserire il nome con cui salvare l&apos;oggetto</translation>

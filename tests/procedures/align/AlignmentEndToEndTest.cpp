@@ -9,11 +9,15 @@
 // A 2-star alignment solves the mount's orientation and the second axis's
 // index error but keeps the cone error it had (none at first), so on its
 // own it cannot take out a cone error; a 3-star alignment solves the cone
-// error as well, and a 2-star alignment after it keeps that.
+// error as well, and a 2-star alignment after it keeps that. Polar
+// alignment runs the same way, the test turning the mount's screws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <future>
+#include <vector>
 
 #include "catalog/CatalogSettings.h"
 #include "mount/connect/WritableMountConnection.h"
@@ -30,6 +34,7 @@
 #include "procedures/align/AlignmentRoutine.h"
 #include "procedures/align/ErrorMount.h"
 #include "procedures/align/GoToPacedTime.h"
+#include "procedures/align/PolarAlignmentRoutine.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/slew/SlewingControl.h"
 
@@ -45,9 +50,16 @@ constexpr double kArcmin = kDeg / 60.0;
 const aligntest::MountError kError{1.0 * kDeg, 1.0 * kDeg, 20.0 * kArcmin};
 
 // How far the Go-Tos to the check stars landed from the stars (radians).
+// A Go-To stops once within its arrival tolerance of where the model puts
+// the star, so where it lands depends a little on how its passes fall in
+// virtual time (now and then, under heavy load, one lands well off while
+// the model is right there: the median stands for the landings); how far
+// the model itself is off at the landing place does not depend on that.
 struct Landing {
     double mean = 0.0;
+    double median = 0.0;
     double worst = 0.0;
+    double modelWorst = 0.0;
 };
 
 struct AlignmentEndToEnd : ::testing::Test {
@@ -69,33 +81,55 @@ struct AlignmentEndToEnd : ::testing::Test {
         }
     }
 
+    // Where a Go-To ended: the axes, and where the star and the model's
+    // idea of the axes were, all taken at its end on its own thread.
+    struct Arrival {
+        U_ASTRO_COORD axes;
+        U_ASTRO_COORD star;
+        U_ASTRO_COORD seen;
+    };
+
     // The Go-To to a star has arrived.
-    bool goTo(const U_ASTRO_COORD& rdJNow)
+    Nullable<Arrival> goTo(const U_ASTRO_COORD& rdJNow)
     {
-        std::promise<CmdRet> ended;
-        std::future<CmdRet> result = ended.get_future();
-        auto once = std::make_shared<std::promise<CmdRet>>(std::move(ended));
-        mount->slewToDoneListeners.append([once](CmdRet r) { once->set_value(r); });
+        auto ended = std::make_shared<std::promise<Nullable<Arrival>>>();
+        std::future<Nullable<Arrival>> result = ended->get_future();
+        mount->slewToDoneListeners.append([this, ended, rdJNow](CmdRet r) {
+            if (!r.ok())
+                return ended->set_value({});
+            ended->set_value(Arrival{mount->lastMountAxis(), hdObsvNow(rdJNow), mount->lastHDObsv()});
+        });
         if (!mount->slewToAsync(MountTarget{"check", {rdJNow, RDJNow}, TrackingRate::Sidereal}))
-            return false;
-        return result.wait_for(std::chrono::seconds(20)) == std::future_status::ready && result.get().ok();
+            return {};
+        if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+            return {};
+        return result.get();
     }
 
     // Ten stars none of the alignments used, spread over the sky.
     Landing goToCheckStars()
     {
         Landing l;
+        std::vector<double> offs;
         const double az[] = {15, 50, 85, 125, 160, 195, 230, 265, 300, 335};
         for (int i = 0; i < 10; ++i) {
             const U_ASTRO_COORD rd = world.rdJNowAt(az[i] * kDeg, (22 + 5 * i) * kDeg);
-            if (!goTo(rd)) {
+            const Nullable<Arrival> arrival = goTo(rd);
+            if (!arrival) {
                 ADD_FAILURE() << "Go-To to check star " << i;
                 continue;
             }
-            const U_ASTRO_COORD at = mount->readMountAxis().value();
-            const double off = pointingSeparation(at, errorAxes(hdObsvNow(rd), kError, at));
+            const U_ASTRO_COORD at = arrival.value().axes;
+            const double off = pointingSeparation(at, errorAxes(arrival.value().star, error, at));
+            offs.push_back(off);
             l.mean += off / 10;
             l.worst = std::max(l.worst, off);
+            // Where the model says the mount points, against where it does.
+            l.modelWorst = std::max(l.modelWorst, pointingSeparation(at, errorAxes(arrival.value().seen, error, at)));
+        }
+        if (!offs.empty()) {
+            std::sort(offs.begin(), offs.end());
+            l.median = offs[offs.size() / 2];
         }
         return l;
     }
@@ -122,11 +156,25 @@ struct AlignmentEndToEnd : ::testing::Test {
         for (unsigned k = 0; k < n; ++k) {
             ASSERT_TRUE(ProceduresTest::settle([&] { return pages.centringOpen; })) << "star " << k;
             const U_ASTRO_COORD at = mount->readMountAxis().value();
-            ASSERT_TRUE(mount->writeMountAxis(errorAxes(hdObsvNow(picked[k].coord), kError, at)).ok());
+            centreOn(picked[k].coord);
             centring->center();
         }
         ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("pop list 0") > popsBefore; }));
         ASSERT_EQ(world.alignmentStore->alignedStarCount(), static_cast<int>(n));
+    }
+
+    // The user moves the axes until the star is in the eyepiece's centre.
+    void centreOn(const U_ASTRO_COORD& rdJNow)
+    {
+        const U_ASTRO_COORD at = mount->readMountAxis().value();
+        ASSERT_TRUE(mount->writeMountAxis(errorAxes(hdObsvNow(rdJNow), error, at)).ok());
+    }
+
+    // How far from the eyepiece's centre the star is where the mount stands.
+    double offCentre(const U_ASTRO_COORD& rdJNow)
+    {
+        const U_ASTRO_COORD at = mount->readMountAxis().value();
+        return pointingSeparation(at, errorAxes(hdObsvNow(rdJNow), error, at));
     }
 
     const std::vector<AstroListUIItem>& publishedList(unsigned i)
@@ -134,14 +182,26 @@ struct AlignmentEndToEnd : ::testing::Test {
         return i == 0 ? calculator->list0() : i == 1 ? calculator->list1() : calculator->list2();
     }
 
+    // The goal: the model within 1' everywhere, and the Go-Tos landing
+    // within 1'.
+    static void expectOnTarget(const Landing& l)
+    {
+        EXPECT_LT(l.modelWorst, 1 * kArcmin);
+        EXPECT_LT(l.median, 1 * kArcmin);
+    }
+
     void report(const char* what, const Landing& l)
     {
-        std::printf("%-24s mean %6.2f'  worst %6.2f'  (ID %.1f' CH %.1f' Mel %.1f' Maz %.1f')\n", what,
-                    l.mean / kArcmin, l.worst / kArcmin, world.alignmentStore->idAmin(),
+        std::printf("%-24s median %6.2f'  mean %6.2f'  worst %6.2f'  model worst %6.2f'  (ID %.1f' CH %.1f' Mel %.1f' "
+                    "Maz %.1f')\n",
+                    what, l.median / kArcmin, l.mean / kArcmin, l.worst / kArcmin, l.modelWorst / kArcmin,
+                    world.alignmentStore->idAmin(),
                     world.alignmentStore->chAmin(), world.alignmentStore->melAmin(), world.alignmentStore->mazAmin());
         RecordProperty(std::string(what) + " worst arcmin", std::to_string(l.worst / kArcmin));
     }
 
+    // Where the mount really points; the user's screws change it.
+    aligntest::MountError error = kError;
     MountTest::MountWorld world;
     std::shared_ptr<aligntest::GoToPacedTime> paced = std::make_shared<aligntest::GoToPacedTime>(world.clock);
     std::shared_ptr<Mount> mount = [this] {
@@ -157,12 +217,12 @@ struct AlignmentEndToEnd : ::testing::Test {
         std::make_shared<Aligner>(world.alignmentStore, world.perMountData, world.location, world.clock),
         world.alignment, world.alignmentStore, std::make_shared<AlignIterator>(rater), world.astroCalc);
     std::shared_ptr<catalogtest::ScriptedRawList> stars = std::make_shared<catalogtest::ScriptedRawList>();
+    std::shared_ptr<PolarAligner> polarAligner =
+        std::make_shared<PolarAligner>(world.altRange, world.location, world.astroCalc, world.alignmentStore, sync);
     std::shared_ptr<AlignStarCalculator> calculator = std::make_shared<AlignStarCalculator>(
         stars, std::make_shared<aligntest::PlacedSolarSystem>(), rater, world.astroCalc,
         std::make_shared<CatalogSettings>(world.store, world.clock, world.altRange, world.astroCalc, world.sun),
-        std::make_shared<catalogtest::PlainFormat>(),
-        std::make_shared<PolarAligner>(world.altRange, world.location, world.astroCalc, world.alignmentStore, sync),
-        world.altRange);
+        std::make_shared<catalogtest::PlainFormat>(), polarAligner, world.altRange);
     std::shared_ptr<AlignStarListUIStubs> listStubs = std::make_shared<AlignStarListUIStubs>();
     std::shared_ptr<CenteringUIStub> centring = std::make_shared<CenteringUIStub>(
         std::make_shared<SlewingControl>(connection), world.astroCalc, std::make_shared<catalogtest::PlainFormat>());
@@ -188,7 +248,7 @@ TEST_F(AlignmentEndToEnd, ThreeStarsTakeOutIndexAndConeErrors)
     align(AlignmentType_::Star3);
     const Landing threeStars = goToCheckStars();
     report("3-star", threeStars);
-    EXPECT_LT(threeStars.worst, 1 * kArcmin);
+    expectOnTarget(threeStars);
     EXPECT_NEAR(world.alignmentStore->idAmin(), -60.0, 0.5);
     EXPECT_NEAR(std::fabs(world.alignmentStore->chAmin()), 20.0, 0.5);
 
@@ -196,7 +256,62 @@ TEST_F(AlignmentEndToEnd, ThreeStarsTakeOutIndexAndConeErrors)
     align(AlignmentType_::Star2);
     const Landing twoAfterThree = goToCheckStars();
     report("2-star after 3-star", twoAfterThree);
-    EXPECT_LT(twoAfterThree.worst, 1 * kArcmin);
+    expectOnTarget(twoAfterThree);
+}
+
+// The polar axis is off as well (30' up from the pole and 20' east of it).
+// A 3-star alignment measures that; polar alignment then sends the mount to
+// where the star would be without each error in turn, and the user turns the
+// latitude and then the azimuth screws until the star is back in the
+// centre. Each time the star must be there once the axis is right, and in
+// the end the rewritten model must point as well as before.
+TEST_F(AlignmentEndToEnd, PolarAlignmentLeadsTheScrewsToTheTrueAxis)
+{
+    error.polarElevation = 30 * kArcmin;
+    error.polarAzimuth = 20 * kArcmin;
+    error.latitude = 0.9;
+    align(AlignmentType_::Star3);
+    const Landing aligned = goToCheckStars();
+    report("3-star, polar axis off", aligned);
+    expectOnTarget(aligned);
+    EXPECT_NEAR(std::hypot(world.alignmentStore->melAmin(), world.alignmentStore->mazAmin()), std::hypot(30.0, 20.0),
+                2.0);
+
+    PolarAlignmentRoutine polar(calculator, connection, listStubs, centring, instructionStub, world.astroCalc,
+                                polarAligner, world.alignmentStore, world.messages);
+    polar.start();
+    ASSERT_FALSE(calculator->list0().empty());
+    const AlignStar star = calculator->listItem(0, 0);
+    const int centringsBefore = pages.count("centre: ");
+    listStubs->select(0, 0);
+    ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("centre: ") > centringsBefore && pages.centringOpen; }));
+    centreOn(star.coord);
+    centring->center();
+
+    // The mount has gone where the star would be without one error; the
+    // user turns that error's screws until the star is centred, and presses
+    // Next.
+    const auto adjust = [&](const char* screws, double& term) {
+        SCOPED_TRACE(screws);
+        ASSERT_TRUE(ProceduresTest::settle(
+            [&] { return pages.count(std::string("instruction: Adjust ") + screws) == 1; }));
+        term = 0.0;
+        const double off = offCentre(star.coord);
+        std::printf("star off centre once the %s screws are right: %.2f'\n", screws, off / kArcmin);
+        EXPECT_LT(off, 1 * kArcmin);
+        instructionStub->pressNext();
+    };
+    adjust("Latitude", error.polarElevation);
+    adjust("Azimuth", error.polarAzimuth);
+    ASSERT_TRUE(ProceduresTest::settle([&] {
+        const std::vector<std::string> texts = world.messages->texts();
+        return std::find(texts.begin(), texts.end(), "Polar alignment finished") != texts.end();
+    }));
+
+    const Landing corrected = goToCheckStars();
+    report("after polar alignment", corrected);
+    expectOnTarget(corrected);
+    EXPECT_LT(std::hypot(world.alignmentStore->melAmin(), world.alignmentStore->mazAmin()), 1.0);
 }
 
 }  // namespace

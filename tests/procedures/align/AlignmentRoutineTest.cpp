@@ -3,18 +3,13 @@
 // model, the test playing the user on the pages' thread.
 #include <gtest/gtest.h>
 
-#include "mount/fakes/MountObjectFakes.h"
-#include "procedures/align/AlignTestSupport.h"
-#include "procedures/align/AlignmentPages.h"
+#include "procedures/align/AlignmentRig.h"
 #include "procedures/align/AlignmentRoutine.h"
-#include "procedures/fakes/ProceduresTestSupport.h"
-#include "procedures/slew/SlewingControl.h"
 
 namespace Telk {
 namespace {
 
 using namespace ProceduresTest;
-using aligntest::AlignmentPages;
 using Log = std::vector<std::string>;
 
 const AlignStar kVega{"Vega", {1.0, 0.5}}, kDeneb{"Deneb", {2.0, 0.7}}, kAltair{"Altair", {3.0, 0.1}},
@@ -25,21 +20,15 @@ std::string centrePage(const AlignStar& s)
     return "centre: " + s.name + " " + pair("azAlt_0", SteppedSky::as(s.coord, RDJNow, AzAlt));
 }
 
-struct AlignmentRoutineTest : ::testing::Test {
+struct AlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
     AlignmentRoutineTest()
     {
-        rig.connect();
         lists->stars[0] = {kVega, kDeneb};
         lists->stars[1] = {kAltair};
         lists->stars[2] = {kArcturus};
         sync->onAdd = [this] { pages.add("sample after " + std::to_string(rig.mount->calls().size()) + " calls"); };
     }
 
-    void settled()
-    {
-        rig.mount->drain();
-        pumpEvents();
-    }
     std::vector<std::string> goTos() { return rig.mount->callsOf("slewToAsync"); }
     void setAxes(U_ASTRO_COORD axes)
     {
@@ -68,17 +57,7 @@ struct AlignmentRoutineTest : ::testing::Test {
         settled();
     }
 
-    MountRig rig;
-    std::shared_ptr<SteppedSky> sky = std::make_shared<SteppedSky>();
-    std::shared_ptr<aligntest::FixedStarLists> lists = std::make_shared<aligntest::FixedStarLists>();
-    std::shared_ptr<AlignStarListUIStubs> listStubs = std::make_shared<AlignStarListUIStubs>();
-    std::shared_ptr<CenteringUIStub> centring = std::make_shared<CenteringUIStub>(
-        std::make_shared<SlewingControl>(rig.connection), sky, std::make_shared<EchoFormat>());
-    std::shared_ptr<AlignSelectionUIStub> selectionStub = std::make_shared<AlignSelectionUIStub>();
-    std::shared_ptr<InstructionStepUIStub> instructionStub = std::make_shared<InstructionStepUIStub>();
-    std::shared_ptr<aligntest::ScriptedAlignmentData> model = std::make_shared<aligntest::ScriptedAlignmentData>();
     std::shared_ptr<aligntest::RecordingSyncManager> sync = std::make_shared<aligntest::RecordingSyncManager>();
-    AlignmentPages pages{*listStubs, *selectionStub, *centring, *instructionStub};
     std::unique_ptr<AlignmentRoutine> routine = std::make_unique<AlignmentRoutine>(
         lists, rig.connection, listStubs, centring, selectionStub, std::make_shared<EchoFormat>(), sky, model, sync);
 };

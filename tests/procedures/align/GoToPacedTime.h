@@ -10,21 +10,18 @@
 // (a millisecond) and leave the clock alone. Between Go-Tos time stands
 // still, as it does while a user centres a star.
 #include <chrono>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-#include "core/ICancellableThreadContext.h"
-#include "core/ITCCancellable.h"
-#include "link/fakes/FakeTime.h"
+#include "mount/fakes/VirtualTCCancellable.h"
 #include "mount/object/IMount.h"
 
 namespace aligntest {
 
-class GoToPacedTime : public Telk::ITCCancellable, public Telk::ICancellableThreadContext {
+class GoToPacedTime : public Telk::MountTest::VirtualTCCancellable {
 public:
-    explicit GoToPacedTime(std::shared_ptr<Telk::MotionTest::FakeClock> clock) : clock_(std::move(clock)) {}
+    using VirtualTCCancellable::VirtualTCCancellable;
 
     // The mount's Go-To task announces its start and end on its own thread.
     void follow(Telk::IMount& mount)
@@ -39,51 +36,24 @@ public:
         });
     }
 
-    bool isCancelled() override
-    {
-        const std::shared_ptr<Telk::ICancellable> token = threadToken();
-        return token && token->isCancelled();
-    }
-
     bool sleepAwaitCancel(unsigned long ms) override
     {
-        if (isCancelled())
-            return true;
         bool paces;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             paces = goToThread_ == std::this_thread::get_id();
         }
         if (paces)
-            clock_->advance(static_cast<long long>(ms));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return VirtualTCCancellable::sleepAwaitCancel(ms);
+        if (isCancelled())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return isCancelled();
     }
 
-    std::shared_ptr<Telk::ICancellable> getICancellable() override { return threadToken(); }
-
-    void setCancellable(std::shared_ptr<Telk::ICancellable> c) override
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (c)
-            tokens_[std::this_thread::get_id()] = std::move(c);
-        else
-            tokens_.erase(std::this_thread::get_id());
-    }
-
 private:
-    std::shared_ptr<Telk::ICancellable> threadToken()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const auto it = tokens_.find(std::this_thread::get_id());
-        return it == tokens_.end() ? nullptr : it->second;
-    }
-
-    std::shared_ptr<Telk::MotionTest::FakeClock> clock_;
     std::mutex mutex_;
     std::thread::id goToThread_;
-    std::map<std::thread::id, std::shared_ptr<Telk::ICancellable>> tokens_;
 };
 
 }  // namespace aligntest

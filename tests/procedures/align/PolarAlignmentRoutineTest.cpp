@@ -4,27 +4,21 @@
 // to turn the mount's screws.
 #include <gtest/gtest.h>
 
-#include "mount/fakes/MountObjectFakes.h"
-#include "procedures/align/AlignTestSupport.h"
-#include "procedures/align/AlignmentPages.h"
+#include "procedures/align/AlignmentRig.h"
 #include "procedures/align/PolarAlignmentRoutine.h"
-#include "procedures/fakes/ProceduresTestSupport.h"
-#include "procedures/slew/SlewingControl.h"
 
 namespace Telk {
 namespace {
 
 using namespace ProceduresTest;
-using aligntest::AlignmentPages;
 using Log = std::vector<std::string>;
 
 const AlignStar kVega{"Vega", {1.0, 0.5}};
 constexpr double kMaz = 0.02, kMel = 0.01;
 
-struct PolarAlignmentRoutineTest : ::testing::Test {
+struct PolarAlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
     PolarAlignmentRoutineTest()
     {
-        rig.connect();
         lists->stars[0] = {kVega};
         model->starCount = 2;
         model->mazMel = {kMaz, kMel};
@@ -32,11 +26,6 @@ struct PolarAlignmentRoutineTest : ::testing::Test {
         rig.mount->lastHDObsv_ = {0.3, 0.4};
     }
 
-    void settled()
-    {
-        rig.mount->drain();
-        pumpEvents();
-    }
     // The running Go-To's target, as right ascension and declination.
     U_ASTRO_COORD goToTarget()
     {
@@ -67,18 +56,8 @@ struct PolarAlignmentRoutineTest : ::testing::Test {
         settled();
     }
 
-    MountRig rig;
-    std::shared_ptr<SteppedSky> sky = std::make_shared<SteppedSky>();
-    std::shared_ptr<aligntest::FixedStarLists> lists = std::make_shared<aligntest::FixedStarLists>();
-    std::shared_ptr<AlignStarListUIStubs> listStubs = std::make_shared<AlignStarListUIStubs>();
-    std::shared_ptr<CenteringUIStub> centring = std::make_shared<CenteringUIStub>(
-        std::make_shared<SlewingControl>(rig.connection), sky, std::make_shared<EchoFormat>());
-    std::shared_ptr<AlignSelectionUIStub> selectionStub = std::make_shared<AlignSelectionUIStub>();
-    std::shared_ptr<InstructionStepUIStub> instructionStub = std::make_shared<InstructionStepUIStub>();
-    std::shared_ptr<aligntest::ScriptedAlignmentData> model = std::make_shared<aligntest::ScriptedAlignmentData>();
     std::shared_ptr<aligntest::ScriptedPolarAligner> polar = std::make_shared<aligntest::ScriptedPolarAligner>();
     std::shared_ptr<MountTest::RecordingMessageSink> messages = std::make_shared<MountTest::RecordingMessageSink>();
-    AlignmentPages pages{*listStubs, *selectionStub, *centring, *instructionStub};
     std::unique_ptr<PolarAlignmentRoutine> routine = std::make_unique<PolarAlignmentRoutine>(
         lists, rig.connection, listStubs, centring, instructionStub, sky, polar, model, messages);
 };
