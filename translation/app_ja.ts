@@ -153,23 +153,23 @@
     <name>AlignmentMenu</name>
     <message>
         <source>1-Star Alignment</source>
-        <translation>1スターアライメント</translation>
+        <translation>1星アライメント</translation>
     </message>
     <message>
         <source>Brightest Star Alignment</source>
-        <translation>最輝星アライメント</translation>
+        <translation>輝星アライメント</translation>
     </message>
     <message>
         <source>North-Level Alignment</source>
-        <translation>北向き水平アライメント</translation>
+        <translation>北・水平合わせ</translation>
     </message>
     <message>
         <source>2-Star Alignment</source>
-        <translation>2スターアライメント</translation>
+        <translation>2星アライメント</translation>
     </message>
     <message>
         <source>3-Star Alignment</source>
-        <translation>3スターアライメント</translation>
+        <translation>3星アライメント</translation>
     </message>
     <message>
         <source>Sync Samples</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Reset Alignment</source>
-        <translation>アライメントのリセット</translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Mount</source>
@@ -996,7 +996,7 @@
     <name>SettingsMenu</name>
     <message>
         <source>User Interface</source>
-        <translation>ユーザーインターフェース</translation>
+        <translation>UI設定</translation>
     </message>
     <message>
         <source>Connect Settings</source>

@@ -635,7 +635,7 @@
     <name>LocationUpdater</name>
     <message>
         <source>Location Updated</source>
-        <translation>Местоположение обновлено</translation>
+        <translation>Место наблюдения обновлено</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>Location</source>
-        <translation>Местоположение</translation>
+        <translation>Место наблюдения</translation>
     </message>
     <message>
         <source>Altitude Limit</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Дополнительно</translation>
+        <translation>Доп. настройки</translation>
     </message>
 </context>
 <context>
@@ -1396,7 +1396,7 @@
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Дополнительно</translation>
+        <translation>Доп. функции</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1702,7 +1702,7 @@
     </message>
     <message>
         <source>Alignment data and location loaded</source>
-        <translation>Данные выравнивания и местоположение загружены</translation>
+        <translation>Данные выравнивания и место наблюдения загружены</translation>
     </message>
     <message>
         <source>Communication error</source>

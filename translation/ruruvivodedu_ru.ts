@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Location</source>
-        <translation>Местоположение</translation>
+        <translation>Место наблюдения</translation>
     </message>
     <message>
         <source>Use Location Sensor</source>
