@@ -28,25 +28,85 @@ using namespace Telk;
 
 namespace {
 
-// Every context property of the finished application, in the order QML
-// receives them. The objects built so far come in this order too.
-const char* const kHandOverOrder[] = {
-    "inj_kvStore", "inj_languageManager", "inj_location", "inj_locationSensor", "inj_locationOpenSetting",
-    "inj_bluetoothOpenSetting", "inj_polarScopePaintedItem", "inj_polarScopeInfo", "inj_cometFile",
-    "inj_perMountData", "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings",
-    "inj_altRange", "inj_astroList_ss", "inj_astroList_star", "inj_astroList_double", "inj_astroList_dso",
-    "inj_astroList_comet", "inj_searchDSO", "inj_astroList_ss_bt", "inj_astroList_double_bt",
-    "inj_astroList_dso_bt", "inj_toastManagerUIStub", "inj_mountModePopupStub", "inj_parkDataLoadUIStub",
-    "inj_alignmentDataContainer", "inj_alignStarCalculator", "inj_alignStarListUIStubs", "inj_centeringUIStub",
-    "inj_alignSelectionUIStub", "inj_alignmentRoutine", "inj_instructionStepUIStub", "inj_polarAlignmentRoutine",
-    "inj_trailPointsListMaker", "inj_pae", "inj_syncManager", "inj_connectSettings", "inj_mountConnection",
-    "inj_converserTimeoutForwarder", "inj_iConnectable", "inj_generalInfoList", "inj_trackingUI",
-    "inj_slewingControl", "inj_wifiConfig", "inj_pmSharing", "inj_objectInfoList", "inj_gotoStatus",
-    "inj_trailPointsStatus", "inj_uiBlockingMessage", "inj_stellariumServer", "inj_mcpServer", "inj_mzaServer",
-    "inj_helpFile", "inj_oriSensor", "inj_pointAndGo", "inj_uiSetting", "inj_identifyList", "inj_userObject_CE",
-    "inj_userObject_TE", "inj_cameraControl", "inj_appVersion", "inj_testAZTracking", "inj_testTrailPoints",
-    "inj_logPage", "inj_handleControllerListener", "inj_trailPointsTestOption", "inj_devSetting",
-    "inj_screenRotationSetting", "inj_autoAlignmentRoutine",
+// Every context property of the application, in the order QML receives
+// them, with the class of the object behind it.
+struct HandOverRow {
+    const char* name;
+    const char* className;  // null: the property is null
+};
+const HandOverRow kHandOver[] = {
+    {"inj_kvStore", "Telk::QmlKVStore"},
+    {"inj_languageManager", "Telk::LanguageManager"},
+    {"inj_location", "Telk::Location2"},
+    {"inj_locationSensor", "Telk::QtLocationSensor"},
+    {"inj_locationOpenSetting", "Telk::OpenLocationSetting"},
+    {"inj_bluetoothOpenSetting", "Telk::OpenBluetoothSetting"},
+    {"inj_polarScopePaintedItem", "Telk::PolarScopePaintedItem"},
+    {"inj_polarScopeInfo", "Telk::PolarScopeInfo"},
+    {"inj_cometFile", "Telk::CometFile"},
+    {"inj_perMountData", "Telk::PerMountData"},
+    {"inj_appCore", "Telk::AppCore"},
+    {"inj_qAstroFormatSettings", "Telk::QAstroFormatSettings"},
+    {"inj_sunVisibility", "Telk::SunVisibility"},
+    {"inj_catalogSettings", "Telk::CatalogSettings"},
+    {"inj_altRange", "Telk::AltRange"},
+    {"inj_astroList_ss", "Telk::CatalogList"},
+    {"inj_astroList_star", "Telk::CatalogList"},
+    {"inj_astroList_double", "Telk::CatalogList"},
+    {"inj_astroList_dso", "Telk::CatalogList"},
+    {"inj_astroList_comet", "Telk::CatalogList"},
+    {"inj_searchDSO", "Telk::SearchDSO"},
+    {"inj_astroList_ss_bt", "Telk::CatalogList"},
+    {"inj_astroList_double_bt", "Telk::CatalogList"},
+    {"inj_astroList_dso_bt", "Telk::CatalogList"},
+    {"inj_toastManagerUIStub", "Telk::ToastManagerUIStub"},
+    {"inj_mountModePopupStub", "Telk::MountModePopupStub"},
+    {"inj_parkDataLoadUIStub", "Telk::ParkDataLoadUIStub"},
+    {"inj_alignmentDataContainer", "Telk::AlignmentDataContainer"},
+    {"inj_alignStarCalculator", "Telk::AlignStarCalculator"},
+    {"inj_alignStarListUIStubs", "Telk::AlignStarListUIStubs"},
+    {"inj_centeringUIStub", "Telk::CenteringUIStub"},
+    {"inj_alignSelectionUIStub", "Telk::AlignSelectionUIStub"},
+    {"inj_alignmentRoutine", "Telk::AlignmentRoutine"},
+    {"inj_instructionStepUIStub", "Telk::InstructionStepUIStub"},
+    {"inj_polarAlignmentRoutine", "Telk::PolarAlignmentRoutine"},
+    {"inj_trailPointsListMaker", "Telk::TrailPointsListMaker"},
+    {"inj_pae", "Telk::PAE"},
+    {"inj_syncManager", "Telk::SyncManager"},
+    {"inj_connectSettings", "Telk::ConnectionSettings"},
+    {"inj_mountConnection", "Telk::WritableMountConnection"},
+    {"inj_converserTimeoutForwarder", "Telk::ConverserTimeoutForwarder"},
+    {"inj_iConnectable", "Telk::MountConnectable"},
+    {"inj_generalInfoList", "Telk::GeneralInfoList"},
+    {"inj_trackingUI", "Telk::TrackingUI"},
+    {"inj_slewingControl", "Telk::SlewingControl"},
+    {"inj_wifiConfig", "Telk::WifiConfig"},
+    {"inj_pmSharing", "Telk::PMSharing"},
+    {"inj_objectInfoList", "Telk::ObjectInfoList"},
+    {"inj_gotoStatus", "Telk::GotoStatus"},
+    {"inj_trailPointsStatus", "Telk::TrailPointsStatus"},
+    {"inj_uiBlockingMessage", "Telk::UiBlockingMessage"},
+    {"inj_stellariumServer", "Telk::StellariumServer"},
+    {"inj_mcpServer", "Telk::McpServer"},
+    {"inj_mzaServer", "Telk::MzaServer"},
+    {"inj_helpFile", "Telk::HelpFile"},
+    {"inj_oriSensor", "Telk::OriSensor"},
+    {"inj_pointAndGo", "Telk::PointAndGo"},
+    {"inj_uiSetting", "Telk::UISetting"},
+    {"inj_identifyList", "Telk::IdentifyCatalogList"},
+    {"inj_userObject_CE", "Telk::UserObjectList"},
+    {"inj_userObject_TE", "Telk::UserObjectList"},
+    {"inj_cameraControl", "Telk::CameraControlList"},
+    {"inj_appVersion", "Telk::AppVersion"},
+    {"inj_testAZTracking", "Telk::TestAZTracking"},
+    {"inj_testTrailPoints", "Telk::TestTrailPoints"},
+    {"inj_logPage", "Telk::LogPage"},
+    {"inj_handleControllerListener", "Telk::HandleControllerListener"},
+    {"inj_trailPointsTestOption", "Telk::TrailPointsTestOption"},
+    {"inj_devSetting", "Telk::DevSetting"},
+    {"inj_screenRotationSetting", "Telk::ScreenRotationSetting"},
+    // There is no automatic-alignment procedure: the pages find null.
+    {"inj_autoAlignmentRoutine", nullptr},
 };
 
 class Composition : public ::testing::Test {
@@ -82,44 +142,38 @@ protected:
 
 TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
 {
+    ASSERT_EQ(std::size(kHandOver), 71u);
+    ASSERT_EQ(kHandOver[70].className, nullptr) << "the last property is the null one";
+
     const std::vector<QmlInjection> injections = composeObjectGraph(&engine, holder, StartupOptions{});
-    QSet<QString> names;
+    // The whole list, in order.
+    std::vector<std::string> expected, handedOver;
+    for (const HandOverRow& row : kHandOver)
+        expected.push_back(row.name);
+    for (const QmlInjection& injection : injections)
+        handedOver.push_back(injection.name.toStdString());
+    EXPECT_EQ(handedOver, expected);
+
+    // Each property is the real object of its kind, each object a
+    // different one.
+    QSet<const QObject*> objects;
     for (const QmlInjection& injection : injections) {
-        EXPECT_TRUE(injection.name.startsWith("inj_")) << injection.name.toStdString();
-        EXPECT_FALSE(names.contains(injection.name)) << "twice: " << injection.name.toStdString();
-        names.insert(injection.name);
+        const auto row = std::find_if(std::begin(kHandOver), std::end(kHandOver), [&](const HandOverRow& r) {
+            return injection.name == QLatin1String(r.name);
+        });
+        if (row == std::end(kHandOver))
+            continue;  // reported above
+        if (!row->className) {
+            EXPECT_EQ(injection.object, nullptr) << row->name;
+            continue;
+        }
+        ASSERT_NE(injection.object, nullptr) << row->name;
+        EXPECT_STREQ(injection.object->metaObject()->className(), row->className) << row->name;
+        EXPECT_FALSE(objects.contains(injection.object.get())) << row->name << " is another property's object";
+        objects.insert(injection.object.get());
     }
-    for (const char* name :
-         {"inj_kvStore", "inj_appVersion", "inj_languageManager", "inj_location", "inj_locationSensor",
-          "inj_locationOpenSetting", "inj_bluetoothOpenSetting", "inj_polarScopePaintedItem", "inj_polarScopeInfo",
-          "inj_appCore", "inj_qAstroFormatSettings", "inj_sunVisibility", "inj_catalogSettings", "inj_altRange",
-          "inj_toastManagerUIStub", "inj_connectSettings", "inj_converserTimeoutForwarder", "inj_stellariumServer",
-          "inj_mcpServer", "inj_mzaServer", "inj_oriSensor", "inj_handleControllerListener",
-          "inj_cometFile", "inj_parkDataLoadUIStub", "inj_pae", "inj_uiBlockingMessage", "inj_helpFile",
-          "inj_uiSetting", "inj_logPage", "inj_screenRotationSetting", "inj_wifiConfig", "inj_perMountData",
-          "inj_mountModePopupStub", "inj_alignmentDataContainer", "inj_trailPointsTestOption", "inj_devSetting",
-          "inj_autoAlignmentRoutine", "inj_astroList_ss", "inj_astroList_star",
-          "inj_astroList_double", "inj_astroList_dso", "inj_astroList_comet", "inj_astroList_ss_bt",
-          "inj_astroList_double_bt", "inj_astroList_dso_bt", "inj_searchDSO", "inj_identifyList",
-          "inj_trailPointsListMaker", "inj_syncManager", "inj_testAZTracking", "inj_alignStarCalculator",
-          "inj_alignStarListUIStubs", "inj_alignSelectionUIStub", "inj_instructionStepUIStub", "inj_pmSharing",
-          "inj_userObject_CE", "inj_userObject_TE", "inj_cameraControl", "inj_pointAndGo", "inj_alignmentRoutine",
-          "inj_polarAlignmentRoutine"})
-        EXPECT_TRUE(names.contains(name)) << name;
     // What QML never sees stays with the holder.
     EXPECT_NE(holder.urlApiServer, nullptr);
-
-    // Each property comes after every one that precedes it in the finished
-    // hand-over.
-    const std::vector<std::string> order(std::begin(kHandOverOrder), std::end(kHandOverOrder));
-    ASSERT_EQ(order.size(), 71u);
-    std::ptrdiff_t last = -1;
-    for (const QmlInjection& injection : injections) {
-        const auto at = std::find(order.begin(), order.end(), injection.name.toStdString());
-        ASSERT_NE(at, order.end()) << injection.name.toStdString();
-        EXPECT_GT(at - order.begin(), last) << injection.name.toStdString() << " is out of place";
-        last = at - order.begin();
-    }
 
     injectToQml(engine.rootContext(), injections, keepAlive);
     int kept = 0;
@@ -133,6 +187,29 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
         }
     }
     EXPECT_EQ(kept, keepAlive.size());
+    EXPECT_EQ(keepAlive.size(), 70) << "every object but the null one";
+    EXPECT_EQ(qmlValue("inj_autoAlignmentRoutine === null").toBool(), true);
+}
+
+// "--emulator" changes only the kind of link the connection settings give:
+// every other property is the same kind of object as in a normal start.
+TEST_F(Composition, EmulatorRunWrapsOnlyTheConnectionSettings)
+{
+    const std::vector<QmlInjection> normal = composeObjectGraph(&engine, holder, StartupOptions{});
+    StartupOptions options;
+    options.emulator = true;
+    PDepContainer otherHolder;
+    const std::vector<QmlInjection> emulated = composeObjectGraph(&engine, otherHolder, options);
+    ASSERT_EQ(normal.size(), emulated.size());
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        ASSERT_EQ(normal[i].name, emulated[i].name);
+        const char* want = normal[i].object ? normal[i].object->metaObject()->className() : "null";
+        const char* got = emulated[i].object ? emulated[i].object->metaObject()->className() : "null";
+        if (normal[i].name == "inj_connectSettings")
+            EXPECT_STREQ(got, "Telk::ConnectionTypeRunOverride");
+        else
+            EXPECT_STREQ(got, want) << normal[i].name.toStdString();
+    }
 }
 
 TEST_F(Composition, NullObjectIsANullPropertyAndNotKept)

@@ -12,6 +12,11 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQmlExpression>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QSet>
+#include <map>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -445,27 +450,281 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
                 }
             });
         };
-        const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose, {"--emulator"});
+        const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
+                             {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"});
         QByteArray report = QByteArray::number(code) + "\n";
         // Threads the run added, counted by name (a thread of ours carries
         // the program's name, like the main thread). Qt's process-wide D-Bus
         // connection, its global pool and its system-proxy lookup (started by
         // the first network server) keep theirs until the process ends.
-        std::vector<std::string> left = threadNames();
-        for (const std::string& name : before) {
-            const auto at = std::find(left.begin(), left.end(), name);
-            if (at != left.end())
-                left.erase(at);
+        const auto threadsLeft = [&before] {
+            std::vector<std::string> left = threadNames();
+            for (const std::string& name : before) {
+                const auto at = std::find(left.begin(), left.end(), name);
+                if (at != left.end())
+                    left.erase(at);
+            }
+            left.erase(std::remove_if(left.begin(), left.end(),
+                                      [](const std::string& name) {
+                                          return name == "QDBusConnection" || name == "Thread (pooled)"
+                                              || name == "QLibProxyWrappe";
+                                      }),
+                       left.end());
+            return left;
+        };
+        // A worker told to stop ends on its own time: a joined QThread has
+        // signalled its end but its system thread is still leaving, a
+        // detached worker returns from its last step. Each is given the time
+        // to go; the bound only tells one that never goes.
+        std::vector<std::string> left = threadsLeft();
+        for (int i = 0; i < 1000 && !left.empty(); ++i) {
+            usleep(10000);
+            left = threadsLeft();
         }
         for (const std::string& name : left)
-            if (name != "QDBusConnection" && name != "Thread (pooled)" && name != "QLibProxyWrappe")
-                report += QByteArray::fromStdString(name) + "\n";
+            report += QByteArray::fromStdString(name) + "\n";
         return report;
     });
     const QList<QByteArray> lines = report.trimmed().split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "0") << "the event loop's result";
     EXPECT_EQ(lines.size(), 1) << "threads left: " << report.toStdString();
+}
+
+// Walks the shown window's menus as a user does: opens each enabled entry
+// that leads to a page, waits until the page has been drawn, opens the
+// pages its buttons lead to, and goes back.
+class MenuWalker {
+public:
+    MenuWalker(QQuickWindow* window, QObject* root) : window_(window), root_(root), context_(qmlContext(root))
+    {
+        QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++frames_; });
+    }
+
+    QVariant eval(const QString& source)
+    {
+        QQmlExpression expression(context_, root_, source);
+        const QVariant value = expression.evaluate();
+        if (expression.hasError())
+            problems << source + ": " + expression.error().toString();
+        return value;
+    }
+
+    // Runs the event loop until pred holds; the bound only guards a broken
+    // run.
+    bool settle(const std::function<bool()>& pred)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!pred()) {
+            if (timer.elapsed() > 30000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    int depth() { return eval("inj_stackView.depth").toInt(); }
+
+    // The page on top has been laid out and drawn.
+    bool drawn()
+    {
+        const int before = frames_;
+        window_->update();
+        return settle([&] { return frames_ > before && !eval("inj_stackView.busy").toBool(); });
+    }
+
+    // Connects to the emulated mount as the header's session button does,
+    // answering the mount-mode question on its pop-up.
+    bool connect()
+    {
+        eval("inj_iConnectable.startNextAction()");
+        if (!settle([&] { return eval("mainHeader.popupMountmodeOpened").toBool(); }))
+            return false;
+        QObject* eq = findByName(window_->contentItem(), "eqButton");
+        if (!eq)
+            eq = root_->findChild<QObject*>("eqButton");
+        if (!eq)
+            return false;
+        QMetaObject::invokeMethod(eq, "clicked");
+        return settle([&] { return eval("inj_mountConnection.connected").toBool(); }) && drawn();
+    }
+
+    // The page `open` pushes, named `name`: drawn, its own pages visited,
+    // then popped.
+    void visit(const QString& name, const std::function<void()>& open)
+    {
+        const int before = depth();
+        open();
+        if (!settle([&] { return depth() == before + 1; }) || !drawn()) {
+            problems << name + " did not open";
+            return;
+        }
+        opened << name;
+        if (eval("inj_stackView.currentItem.entries !== undefined").toBool())
+            walkMenu(name);
+        const auto inner = innerPages.find(name);
+        if (inner != innerPages.end()) {
+            for (const char* button : inner->second)
+                visitByButton(name, button);
+        }
+        eval("inj_stackView.pop()");
+        if (!settle([&] { return depth() == before; }) || !drawn())
+            problems << name + " did not close";
+    }
+
+    void walkMenu(const QString& path)
+    {
+        const int n = eval("inj_stackView.currentItem.entries.length").toInt();
+        for (int i = 0; i < n; ++i) {
+            const QString entry = QStringLiteral("inj_stackView.currentItem.entries[%1]").arg(i);
+            if (eval(entry + ".spacer === true").toBool())
+                continue;
+            const QString name = path + "/" + eval(entry + ".text").toString();
+            if (!eval(QStringLiteral("inj_stackView.currentItem.isEnabled(%1)").arg(entry)).toBool()) {
+                notOpened << name + " (disabled)";
+                continue;
+            }
+            if (eval("!!" + entry + ".action").toBool() && !pageActions.contains(name)) {
+                notOpened << name + " (not a page)";
+                continue;
+            }
+            visit(name, [&] {
+                // Looked up again: the menu may have rebuilt its entries.
+                eval(QStringLiteral("inj_stackView.currentItem.activate(inj_stackView.currentItem.entries[%1])").arg(i));
+            });
+        }
+    }
+
+    QStringList opened, notOpened, problems;
+    // Entries whose action only opens a page.
+    QSet<QString> pageActions;
+    // Per page, the object names of the buttons that open further pages.
+    std::map<QString, std::vector<const char*>> innerPages;
+
+private:
+    void visitByButton(const QString& page, const char* button)
+    {
+        QObject* found = findByName(qobject_cast<QQuickItem*>(eval("inj_stackView.currentItem").value<QObject*>()),
+                                    button);
+        const QString name = page + "/" + button;
+        if (!found) {
+            problems << name + ": no such button";
+            return;
+        }
+        if (!found->property("enabled").toBool()) {
+            notOpened << name + " (disabled)";
+            return;
+        }
+        visit(name, [&] { QMetaObject::invokeMethod(found, "clicked"); });
+    }
+
+    static QObject* findByName(QQuickItem* item, const char* name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QObject* found = findByName(child, name))
+                return found;
+        return nullptr;
+    }
+
+    QQuickWindow* window_;
+    QObject* root_;
+    QQmlContext* context_;
+    int frames_ = 0;
+};
+
+// Every page the menus lead to opens on the emulated mount, with every
+// object of a normal start behind it, without a single QML warning.
+TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
+{
+    const QByteArray report = inChildProcess([] {
+        static QStringList warnings;
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            // What the pages, their scripts and the QML engine report.
+            const QString category = QString::fromLatin1(context.category ? context.category : "");
+            const QString file = QString::fromLatin1(context.file ? context.file : "");
+            const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
+                || category.startsWith("qt.quick") || file.contains(".qml") || file.startsWith("qrc:")
+                || text.contains("qrc:/") || text.contains(".qml");
+            if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+                warnings << text;
+            if (previous)
+                previous(type, context, text);
+        });
+        QJsonObject result;
+        const ComposeFunction compose = [&](QQmlApplicationEngine* engine, KeepAliveList& keepAlive,
+                                            PDepContainer& holder, const StartupOptions& options) {
+            dependencyInjectToQml(engine, keepAlive, holder, options);
+            QTimer::singleShot(0, engine, [&result, engine] {
+                QObject* root = engine->rootObjects().value(0);
+                auto* window = qobject_cast<QQuickWindow*>(root);
+                if (!window) {
+                    QCoreApplication::exit(-2);
+                    return;
+                }
+                MenuWalker walker(window, root);
+                walker.pageActions = {"Home/User Objects/Celestial Objects", "Home/User Objects/Terrestrial Objects"};
+                walker.innerPages = {
+                    {"Home/Deep Sky", {"namedButton"}},
+                    {"Home/Settings/Advanced", {"compensationButton"}},
+                    {"Developer", {"openTestTrail", "openTestAZTracking", "openLog"}},
+                };
+                result["connected"] = walker.drawn() && walker.connect();
+                walker.walkMenu("Home");
+                // The developer page: the hidden header button, clicked
+                // until it opens the page.
+                walker.visit("Developer", [&] {
+                    for (int i = 0; i < 6; ++i)
+                        walker.eval("mainHeader.clickTestButton()");
+                });
+                result["opened"] = QJsonArray::fromStringList(walker.opened);
+                result["notOpened"] = QJsonArray::fromStringList(walker.notOpened);
+                result["problems"] = QJsonArray::fromStringList(walker.problems);
+                window->close();
+            });
+        };
+        // The comet list asks a closed port of this machine for its file.
+        result["exitCode"] = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
+                                 {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"});
+        result["warnings"] = QJsonArray::fromStringList(warnings);
+        return QJsonDocument(result).toJson(QJsonDocument::Compact);
+    });
+    const QJsonObject result = QJsonDocument::fromJson(report).object();
+    ASSERT_FALSE(result.isEmpty()) << report.toStdString();
+    EXPECT_EQ(result.value("exitCode").toInt(-99), 0);
+    EXPECT_TRUE(result.value("connected").toBool()) << "the emulated mount did not connect";
+    for (const QJsonValue& w : result.value("warnings").toArray())
+        ADD_FAILURE() << "warning: " << w.toString().toStdString();
+    for (const QJsonValue& p : result.value("problems").toArray())
+        ADD_FAILURE() << p.toString().toStdString();
+
+    QStringList opened;
+    for (const QJsonValue& v : result.value("opened").toArray())
+        opened << v.toString();
+    // With a mount connected, every page of the menus is there to open.
+    const char* const everyPage[] = {
+        "Home/Alignment", "Home/Alignment/Sync Samples", "Home/Star", "Home/Star/Solar System",
+        "Home/Star/Named Star", "Home/Star/Double Star", "Home/Star/Comet", "Home/Deep Sky",
+        "Home/Deep Sky/namedButton", "Home/Utility", "Home/Utility/Information", "Home/Utility/Tracking",
+        "Home/Utility/Tonight's Best", "Home/Utility/Hibernate", "Home/Utility/PM Sharing", "Home/Utility/Advanced",
+        "Home/Utility/Advanced/Polar Scope", "Home/Utility/Advanced/Auto Home", "Home/Utility/Advanced/PPEC",
+        "Home/Utility/Advanced/Camera Control", "Home/User Objects", "Home/User Objects/Celestial Objects",
+        "Home/User Objects/Terrestrial Objects", "Home/Settings", "Home/Settings/User Interface",
+        "Home/Settings/Connect Settings", "Home/Settings/Location", "Home/Settings/Altitude Limit",
+        "Home/Settings/Backlash", "Home/Settings/Advanced", "Home/Settings/Advanced/compensationButton", "Developer",
+        "Developer/openTestTrail", "Developer/openTestAZTracking", "Developer/openLog",
+    };
+    for (const char* page : everyPage)
+        EXPECT_TRUE(opened.contains(page)) << page << " was not opened; opened: " << opened.join(", ").toStdString();
+    std::string left;
+    for (const QJsonValue& v : result.value("notOpened").toArray())
+        left += v.toString().toStdString() + "; ";
+    RecordProperty("notOpened", left);
 }
 
 // The program itself, started as a user starts it the first time (an empty

@@ -26,6 +26,20 @@ struct Gate {
     }
 };
 
+// A runner whose worker the test joins, so that no job can run after the
+// test's own state is gone.
+struct JoinedRunner {
+    std::thread worker;
+    std::unique_ptr<BackgroundRunner> runner =
+        std::make_unique<BackgroundRunner>([this](std::function<void()> w) { worker = std::thread(std::move(w)); });
+    ~JoinedRunner()
+    {
+        runner.reset();
+        worker.join();
+    }
+    void runOne(std::function<void()> job) { runner->runOne(std::move(job)); }
+};
+
 template <typename Pred>
 bool waitFor(Pred p, std::chrono::milliseconds limit = 5000ms)
 {
@@ -41,13 +55,13 @@ bool waitFor(Pred p, std::chrono::milliseconds limit = 5000ms)
 
 TEST(BackgroundRunner, OneRunningOneWaitingLatestWins)
 {
-    BackgroundRunner runner;
+    std::mutex m;
+    std::vector<int> ran;
+    JoinedRunner runner;
     Gate gate;
     runner.runOne(gate.job());
     gate.entered.get_future().wait();
 
-    std::mutex m;
-    std::vector<int> ran;
     auto job = [&](int i) { return [&, i] { std::lock_guard<std::mutex> l(m); ran.push_back(i); }; };
     // While a job runs every offer is dropped, even after it ends.
     runner.runOne(job(1));
@@ -71,14 +85,28 @@ TEST(BackgroundRunner, OneRunningOneWaitingLatestWins)
 TEST(BackgroundRunner, ABurstRunsExactlyOneJob)
 {
     // However the worker is scheduled during the burst, a waiting job is
-    // replaced and an offer during a run is dropped: exactly one runs.
+    // replaced and an offer during a run is dropped: exactly one runs. The
+    // job lasts until the burst is over; a job that ended before the next
+    // offer would rightly let that one run too.
     for (int round = 0; round < 20; ++round) {
-        BackgroundRunner runner;
+        std::promise<void> burstOver;
+        std::shared_future<void> burstOverF = burstOver.get_future().share();
         std::atomic<int> count{0};
+        std::atomic<bool> after{false};
+        JoinedRunner runner;
         for (int i = 1; i <= 3; ++i)
-            runner.runOne([&] { ++count; });
+            runner.runOne([&count, burstOverF] {
+                ++count;
+                burstOverF.wait();
+            });
         ASSERT_TRUE(waitFor([&] { return count.load() >= 1; }));
-        std::this_thread::sleep_for(5ms);
+        burstOver.set_value();
+        // The worker runs its jobs in turn: once a later offer has run,
+        // every job of the burst has run that ever will.
+        ASSERT_TRUE(waitFor([&] {
+            runner.runOne([&after] { after = true; });
+            return after.load();
+        }));
         EXPECT_EQ(count.load(), 1);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,11 +17,22 @@ namespace Telk::MountTest {
 
 using MotionTest::FakeClock;
 
-// The mount's thread-context cancellable in virtual time: a sleep returns at
-// once and moves the fake clock on by its length, unless the calling
-// thread's token (or, with none installed, this object's own) is cancelled.
-// Every sleep is recorded with the clock time it began at; `onSleep` runs
-// before each one is decided, so a test can cancel at a chosen wait.
+// The mount's thread-context cancellable in virtual time: a sleep ends
+// without waiting for the real clock, having moved the fake clock on to its
+// end, unless the calling thread's token (or, with none installed, this
+// object's own) is cancelled. Every sleep is recorded with the clock time it
+// began at; `onSleep` runs before each one is decided, so a test can cancel
+// at a chosen wait.
+//
+// Several threads sleep on one clock (a Go-To and the position reads it
+// asks for, say), so time moves as a discrete-event clock: to the earliest
+// end among the sleepers, and only while every thread that runs a task
+// (one with a token installed) sleeps. A thread that polls while another
+// computes therefore cannot run the clock on by hours before the other's
+// next step; how the threads are scheduled no longer changes the times they
+// see. A task blocked on something other than a sleep would hold time for
+// ever: after kStallMs of real time with the clock standing still, the
+// earliest sleeper moves it on anyway.
 class VirtualTCCancellable : public ITCCancellable, public ICancellableThreadContext {
 public:
     struct Sleep {
@@ -81,22 +94,78 @@ public:
             onSleep(s, index);
         if (isCancelled())
             return true;
-        clock_->advance(static_cast<long long>(ms));
-        return false;
+
+        const std::thread::id self = std::this_thread::get_id();
+        std::unique_lock<std::mutex> lock(mutex_);
+        const long long wake = clock_->unixMs() + static_cast<long long>(ms);
+        asleep_[self] = wake;
+        long long seen = clock_->unixMs();
+        auto still = std::chrono::steady_clock::now();
+        bool cancelled = false;
+        for (;;) {
+            if (cancelledLocked(self)) {
+                cancelled = true;
+                break;
+            }
+            const long long now = clock_->unixMs();
+            if (now >= wake)
+                break;
+            if (now != seen) {
+                seen = now;
+                still = std::chrono::steady_clock::now();
+            }
+            const bool stalled = std::chrono::steady_clock::now() - still > kStallMs;
+            if ((earliestLocked(wake) && tasksAsleepLocked()) || stalled) {
+                clock_->advance(wake - now);
+                break;
+            }
+            // Cancellation comes from outside without a notification.
+            cv_.wait_for(lock, std::chrono::milliseconds(1));
+        }
+        asleep_.erase(self);
+        lock.unlock();
+        cv_.notify_all();
+        return cancelled;
     }
 
     std::shared_ptr<ICancellable> getICancellable() override { return threadToken(); }
 
     void setCancellable(std::shared_ptr<ICancellable> c) override
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (c)
-            tokens_[std::this_thread::get_id()] = std::move(c);
-        else
-            tokens_.erase(std::this_thread::get_id());
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (c)
+                tokens_[std::this_thread::get_id()] = std::move(c);
+            else
+                tokens_.erase(std::this_thread::get_id());
+        }
+        // A task that ends no longer holds time.
+        cv_.notify_all();
     }
 
 private:
+    static constexpr std::chrono::milliseconds kStallMs{20};
+
+    bool cancelledLocked(std::thread::id id) const
+    {
+        auto it = tokens_.find(id);
+        return it == tokens_.end() ? cancelled_ : it->second->isCancelled();
+    }
+    bool earliestLocked(long long wake) const
+    {
+        for (const auto& [id, at] : asleep_)
+            if (at < wake)
+                return false;
+        return true;
+    }
+    bool tasksAsleepLocked() const
+    {
+        for (const auto& [id, token] : tokens_)
+            if (asleep_.count(id) == 0)
+                return false;
+        return true;
+    }
+
     std::shared_ptr<ICancellable> threadToken() const
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -109,6 +178,9 @@ private:
     bool cancelled_ = false;
     std::vector<Sleep> sleeps_;
     std::map<std::thread::id, std::shared_ptr<ICancellable>> tokens_;
+    // The threads asleep and when each wakes.
+    std::map<std::thread::id, long long> asleep_;
+    std::condition_variable cv_;
 };
 
 }  // namespace Telk::MountTest

@@ -78,8 +78,12 @@ TEST(MountGoTo, EndsTrackingAStarAndStandingAtAFixedPlace)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Rig r;
+        // The star stays between 45 and 58 degrees up all night here, so
+        // however much virtual time passes before the Go-To's first step
+        // (the position polling it asks for may start first), it is never
+        // out of reach.
         const MountTarget target =
-            c.star ? r.skyTarget(200, 50, c.rate) : MountTarget{"mark", {{200 * kDeg, 50 * kDeg}, AzAltObsv}, c.rate};
+            c.star ? r.skyTarget(0, 45, c.rate) : MountTarget{"mark", {{200 * kDeg, 50 * kDeg}, AzAltObsv}, c.rate};
         ASSERT_TRUE(r.mount->slewToAsync(target));
         const std::uint32_t axis1 = c.tracking ? MountTaskTag::Tracking : MountTaskTag::AxisStop;
         ASSERT_TRUE(r.goToEnds(1, axis1, c.axis2));

@@ -91,8 +91,11 @@ std::vector<EntryPoint> entryPoints()
              trail.coordKind = TrailPointsParam::kRaDecOfDate;
              // Passing the destination on the way.
              trail.points = {{rd.coord1 - 8 * kDeg, rd.coord2}, rd, {rd.coord1 + 8 * kDeg, rd.coord2}};
+             // In virtual time the trail may have been followed to its end
+             // already; having begun, it left its record.
              return m.trackTrailPointsAsync(std::move(trail))
-                    && m.lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints;
+                    && (m.lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints
+                        || m.trailPointsTaskInfo().hasValue());
          }},
         {"point and track", MountMode_::AZ, starAt,
          [](MountWorld&, Mount& m, const U_ASTRO_COORD& rd) {
