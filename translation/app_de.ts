@@ -1904,5 +1904,73 @@
         <source>Device orientation</source>
         <translation>Geräteausrichtung</translation>
     </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Keine gemessenen Mel-/Maz-Werte. Bitte zuerst eine 2- oder 3-Stern-Ausrichtung durchführen.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Fehler: Achskoordinaten nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Einnordung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Ausrichtungsdaten konnten nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>2-Stern-Ausrichtung</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>3-Stern-Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>Ausrichtung am hellsten Stern</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>Nord-/Waagerecht-Ausrichtung</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>1-Stern-Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>1. Stern wählen</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>2. Stern wählen</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>3. Stern wählen</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>Teleskop waagerecht stellen und nach Norden ausrichten.</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>%s der Montierung verstellen, bis der Stern in der Okularmitte steht</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Polhöhe</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>Stern für die Einnordung wählen</translation>
+    </message>
 </context>
 </TS>

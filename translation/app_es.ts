@@ -1904,5 +1904,73 @@
         <source>Device orientation</source>
         <translation>Orientación del dispositivo</translation>
     </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>No hay Mel ni Maz medidos. Realice primero una alineación con 2 o 3 estrellas.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Error: no se pueden leer las coordenadas de los ejes</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Puesta en estación terminada</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>No se pudieron actualizar los datos de alineación</translation>
+    </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>Alineación con 2 estrellas</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>Alineación con 3 estrellas</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>Alineación con la estrella más brillante</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>Alineación Norte y nivel</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>Alineación con 1 estrella</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>Elija la 1.ª estrella</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>Elija la 2.ª estrella</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>Elija la 3.ª estrella</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>Nivele el telescopio y apúntelo al norte.</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>Ajuste la montura en %s hasta llevar la estrella al centro del ocular</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>acimut</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>latitud</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>Elija la estrella para la puesta en estación</translation>
+    </message>
 </context>
 </TS>

@@ -1904,5 +1904,73 @@
         <source>Device orientation</source>
         <translation>Orientation de l&apos;appareil</translation>
     </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Mel et Maz non mesurés. Effectuez d&apos;abord un alignement sur 2 ou 3 étoiles.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Erreur&#xa0;: impossible de lire les coordonnées des axes</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Mise en station terminée</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Échec de la mise à jour des données d&apos;alignement</translation>
+    </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>Alignement sur 2 étoiles</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>Alignement sur 3 étoiles</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>Alignement sur l&apos;étoile la plus brillante</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>Alignement Nord et niveau</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>Alignement sur 1 étoile</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>Choisissez la 1re étoile</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>Choisissez la 2e étoile</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>Choisissez la 3e étoile</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>Mettez le télescope à niveau et orientez-le vers le nord.</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>Réglez la monture en %s pour amener l&apos;étoile au centre de l&apos;oculaire</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>azimut</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>Choisissez l&apos;étoile de mise en station</translation>
+    </message>
 </context>
 </TS>

@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Unpark</source>
-        <translation>Riattiva</translation>
+        <translation>Sparcheggia</translation>
     </message>
     <message>
         <source>Parked</source>
@@ -1903,6 +1903,74 @@
     <message>
         <source>Device orientation</source>
         <translation>Orientamento del dispositivo</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Mel e Maz non misurati. Eseguire prima un allineamento su 2 o 3 stelle.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Errore: impossibile leggere le coordinate degli assi</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Stazionamento polare completato</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Aggiornamento dei dati di allineamento non riuscito</translation>
+    </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>Allineamento su 2 stelle</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>Allineamento su 3 stelle</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>Allineamento sulla stella più luminosa</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>Allineamento Nord e livella</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>Allineamento su 1 stella</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>Scegliere la 1ª stella</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>Scegliere la 2ª stella</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>Scegliere la 3ª stella</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>Mettere in bolla il telescopio e puntarlo a nord.</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>Regolare la montatura in %s fino a portare la stella al centro dell&apos;oculare</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>azimut</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>latitudine</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>Scegliere la stella per lo stazionamento polare</translation>
     </message>
 </context>
 </TS>

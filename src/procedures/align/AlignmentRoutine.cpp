@@ -23,15 +23,15 @@ QString typeTitle(AlignmentType_::E type)
 {
     switch (type) {
     case AlignmentType_::Star2:
-        return trMount("2-Star Alignment");
+        return trMount(QT_TRANSLATE_NOOP("mount", "2-Star Alignment"));
     case AlignmentType_::Star3:
-        return trMount("3-Star Alignment");
+        return trMount(QT_TRANSLATE_NOOP("mount", "3-Star Alignment"));
     case AlignmentType_::BrightestStar:
-        return trMount("Brightest Star Alignment");
+        return trMount(QT_TRANSLATE_NOOP("mount", "Brightest Star Alignment"));
     case AlignmentType_::NorthLevel:
-        return trMount("North-Level Alignment");
+        return trMount(QT_TRANSLATE_NOOP("mount", "North-Level Alignment"));
     default:
-        return trMount("1-Star Alignment");
+        return trMount(QT_TRANSLATE_NOOP("mount", "1-Star Alignment"));
     }
 }
 
@@ -107,7 +107,7 @@ void AlignmentRoutine::start(AlignmentType_::E alignmentType)
         run_.current.reset();
     }
     calculator_->calculate0(alignmentType);
-    emit listUI_->shouldShow(0, trMount("Choose 1st Star"));
+    emit listUI_->shouldShow(0, trMount(QT_TRANSLATE_NOOP("mount", "Choose 1st Star")));
 }
 
 void AlignmentRoutine::listUI_itemSelected(int index012, int indexInList)
@@ -134,12 +134,13 @@ void AlignmentRoutine::listUI_itemSelected(int index012, int indexInList)
         showSelection(run);
     } else if (index012 == 0) {
         calculator_->calculate1(run.type, run.stars[0]);
-        emit listUI_->shouldShow(1, QString::fromStdString(run.stars[0].name) + ".  " + trMount("Choose 2nd Star"));
+        emit listUI_->shouldShow(1, QString::fromStdString(run.stars[0].name) + ".  "
+                                        + trMount(QT_TRANSLATE_NOOP("mount", "Choose 2nd Star")));
     } else {
         calculator_->calculate2(run.type, run.stars[0], run.stars[1]);
         emit listUI_->shouldShow(2, QString::fromStdString(run.stars[0].name) + ", "
                                         + QString::fromStdString(run.stars[1].name) + ".  "
-                                        + trMount("Choose 3rd Star"));
+                                        + trMount(QT_TRANSLATE_NOOP("mount", "Choose 3rd Star")));
     }
 }
 
@@ -179,7 +180,8 @@ void AlignmentRoutine::selectionUI_started()
         onSlewToDone(CmdRet(CmdRetType_::Ok));
         break;
     case AlignmentType_::NorthLevel:
-        showCentering(trMount("Level your telescope and point it to north.").toStdString(), {0.0, 0.0}, AzAlt);
+        showCentering(trMount(QT_TRANSLATE_NOOP("mount", "Level your telescope and point it to north.")).toStdString(),
+                      {0.0, 0.0}, AzAlt);
         break;
     default:
         startSlewTo();

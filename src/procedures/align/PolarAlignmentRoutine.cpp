@@ -66,10 +66,13 @@ std::string PolarAlignmentRoutine::instructionTextLoc(bool azimuth)
 {
     // The translation's one "%s" is filled by hand: a translation is no
     // format to hand to printf.
-    std::string text = trMount("Adjust %s of mount to bring star to center of eyepiece").toStdString();
+    std::string text =
+        trMount(QT_TRANSLATE_NOOP("mount", "Adjust %s of mount to bring star to center of eyepiece")).toStdString();
     const std::size_t at = text.find("%s");
-    if (at != std::string::npos)
-        text.replace(at, 2, trMount(azimuth ? "Azimuth" : "Latitude").toStdString());
+    if (at != std::string::npos) {
+        const char* part = azimuth ? QT_TRANSLATE_NOOP("mount", "Azimuth") : QT_TRANSLATE_NOOP("mount", "Latitude");
+        text.replace(at, 2, trMount(part).toStdString());
+    }
     // At most 198 bytes, cut between characters.
     constexpr std::size_t kMaxBytes = 198;
     if (text.size() > kMaxBytes) {
@@ -91,7 +94,8 @@ void PolarAlignmentRoutine::start()
     completion_.disarm();
     const bool measured = alignmentData_->alignedStarCount() >= 2;
     calculator_->calculatePolarAlignment();
-    emit listUI_->shouldShow(0, measured ? trMount("Choose Polar Align Star") : trMount(kNoMelMaz));
+    emit listUI_->shouldShow(0, measured ? trMount(QT_TRANSLATE_NOOP("mount", "Choose Polar Align Star"))
+                                         : trMount(kNoMelMaz));
 }
 
 void PolarAlignmentRoutine::listUI_itemSelected(int /*index012*/, int indexInList)
