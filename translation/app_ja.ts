@@ -1920,5 +1920,57 @@
         <source>Failed to update alignment data</source>
         <translation>アライメントデータを更新できませんでした</translation>
     </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>2星アライメント</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>3星アライメント</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>輝星アライメント</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>北・水平合わせ</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>1星アライメント</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>1番目の星を選択</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>2番目の星を選択</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>3番目の星を選択</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>望遠鏡を水平にして北に向けてください。</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>架台の%sを調整して、星を接眼レンズの視野中心に入れてください</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>方位</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>極軸合わせに使う星を選択</translation>
+    </message>
 </context>
 </TS>

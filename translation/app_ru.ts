@@ -1920,5 +1920,57 @@
         <source>Failed to update alignment data</source>
         <translation>Не удалось обновить данные выравнивания</translation>
     </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>Выравнивание по 2 звёздам</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>Выравнивание по 3 звёздам</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>Выравнивание по ярчайшей звезде</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>Выравнивание по северу и уровню</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>Выравнивание по 1 звезде</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>Выберите 1-ю звезду</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>Выберите 2-ю звезду</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>Выберите 3-ю звезду</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>Выставьте телескоп по уровню и направьте его на север.</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>Отрегулируйте %s монтировки, чтобы звезда оказалась в центре окуляра</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>азимут</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>широту</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>Выберите звезду для выставки на полюс</translation>
+    </message>
 </context>
 </TS>

@@ -1920,5 +1920,57 @@
         <source>Failed to update alignment data</source>
         <translation>更新校准数据失败</translation>
     </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>双星校准</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>三星校准</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>最亮星校准</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>指北水平校准</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>单星校准</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>选择第 1 颗星</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>选择第 2 颗星</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>选择第 3 颗星</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>请将望远镜调至水平并指向正北。</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>调整支架的%s，使星点移到目镜视场中心</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>方位</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>选择极轴校准星</translation>
+    </message>
 </context>
 </TS>
