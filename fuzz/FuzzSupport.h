@@ -19,6 +19,19 @@ inline void initQt(int* argc, char*** argv)
     new QCoreApplication(*argc, *argv);
 }
 
+}  // namespace fuzz
+
+// Defines the target's start-up for code that needs Qt: one line at file
+// scope instead of the same function in every target.
+#define MZ_FUZZ_WITH_QT()                                               \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)        \
+    {                                                                   \
+        fuzz::initQt(argc, argv);                                       \
+        return 0;                                                       \
+    }
+
+namespace fuzz {
+
 // The case being checked, printed with a broken property.
 inline char* noteBuffer()
 {

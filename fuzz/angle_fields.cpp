@@ -54,11 +54,7 @@ void checkParts(double rad, bool isDegree, int code)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initQt(argc, argv);
-    return 0;
-}
+MZ_FUZZ_WITH_QT()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -105,11 +105,7 @@ void writeDatabase(const QString& path, FuzzedDataProvider& in)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initQt(argc, argv);
-    return 0;
-}
+MZ_FUZZ_WITH_QT()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

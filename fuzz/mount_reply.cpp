@@ -53,11 +53,7 @@ void driveAxis(TelkMountAxis& axis, TelkDevice& device, AXISID a)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initQt(argc, argv);
-    return 0;
-}
+MZ_FUZZ_WITH_QT()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

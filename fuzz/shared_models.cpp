@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "FuzzModel.h"
 #include "FuzzNet.h"
 #include "core/Base64.h"
+#include "pointing/SealedRecord.h"
 #include "link/udp/IUDPBroadcaster.h"
 #include "net/PMSharing.h"
 
@@ -64,7 +64,7 @@ std::vector<UDPBroadcasterResult> repliesOf(const std::string& input)
         const std::string payload = piece.substr(2);
         std::string datagram;
         if (piece[1] == 1) {
-            const CBytes sealed = fuzz::sealed(CBytes(payload));
+            const CBytes sealed = pointingtest::seal(CBytes(payload));
             datagram = "Ok,AlignmentDataGet," + base64_encode(sealed.data(), sealed.size(), false);
         } else if (piece[1] == 2) {
             datagram = "Ok,ServerDeviceNameGet," + payload;
@@ -94,11 +94,7 @@ void checkRows(const std::vector<AstroListUIItem>& rows)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initQt(argc, argv);
-    return 0;
-}
+MZ_FUZZ_WITH_QT()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

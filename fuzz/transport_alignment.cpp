@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "FuzzModel.h"
 #include "FuzzSupport.h"
 #include "core/Base64.h"
+#include "pointing/SealedRecord.h"
 #include "pointing/format/TransportAlignmentData.h"
 
 using namespace Telk;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TransportCipherKeys keys;
     const CBytes bytes(data, static_cast<unsigned long>(size));
     checkAccepted(TransportAlignmentData::fromBytes(bytes, keys), keys);
-    checkAccepted(TransportAlignmentData::fromBytes(fuzz::sealed(bytes, keys), keys), keys);
+    checkAccepted(TransportAlignmentData::fromBytes(pointingtest::seal(bytes, 0, keys), keys), keys);
     const std::string text(reinterpret_cast<const char*>(data), size);
     checkAccepted(TransportAlignmentData::fromString(text, keys), keys);
     return 0;

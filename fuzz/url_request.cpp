@@ -14,44 +14,14 @@
 #include <QUrl>
 
 #include "FuzzNet.h"
-#include "mount/connect/IConnectable.h"
 #include "net/Url.h"
 #include "net/UrlApiServer.h"
+#include "net/fakes/UrlApiFakes.h"
 #include "procedures/ui/IUiBlockingMessage.h"
 
 using namespace Telk;
 
 namespace {
-
-class RecordingPlatformUrl : public IPlatformUrl {
-public:
-    void setUrlHandler(const std::string&, std::function<void(std::string)> h) override { handler = std::move(h); }
-    void unsetUrlHandler(const std::string&) override { handler = nullptr; }
-    void openUrl(const std::string& url) override { opened.push_back(url); }
-
-    std::vector<std::string> opened;
-    std::function<void(std::string)> handler;
-};
-
-// The session ends at once on the calling thread, with the outcome the
-// input names.
-class InstantConnectable : public IConnectable {
-public:
-    bool busy() override { return false; }
-    QString statusText() override { return {}; }
-    QString statusDetailText() override { return {}; }
-    QVariant devicesList() override { return {}; }
-    QString nextActionText() override { return {}; }
-    bool getTimeoutIsDisconnect() override { return false; }
-    void setTimeoutIsDisconnect(bool) override {}
-    void startSession() override {}
-    void startNextAction() override {}
-    void selectDevice(int) override {}
-    void cancelSession() override {}
-    void startConnectSession(std::function<void(bool)> handler) override { handler(succeeds); }
-
-    bool succeeds = true;
-};
 
 // The user dismisses the message at once.
 class InstantBlockingMessage : public IUiBlockingMessage {
@@ -60,12 +30,13 @@ public:
 };
 
 struct UrlHarness : fuzz::ServerWorld {
-    std::shared_ptr<RecordingPlatformUrl> platform = std::make_shared<RecordingPlatformUrl>();
-    std::shared_ptr<InstantConnectable> connectable = std::make_shared<InstantConnectable>();
+    std::shared_ptr<Test::RecordingPlatformUrl> platform = std::make_shared<Test::RecordingPlatformUrl>();
+    std::shared_ptr<Test::ScriptedConnectable> connectable = std::make_shared<Test::ScriptedConnectable>();
     std::unique_ptr<UrlApiServer> server;
 
     UrlHarness()
     {
+        connectable->onItsOwnThread = false;
         connection->setMount(mount);
         server = std::make_unique<UrlApiServer>(platform, alignmentData, connection,
                                                 std::make_shared<InstantBlockingMessage>(), connectable);
@@ -114,11 +85,7 @@ void checkOpened(const std::string& url, const std::string& opened)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    fuzz::initQt(argc, argv);
-    return 0;
-}
+MZ_FUZZ_WITH_QT()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

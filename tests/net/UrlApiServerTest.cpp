@@ -16,6 +16,7 @@
 #include "mount/fakes/MountWorld.h"
 #include "net/NetTestSupport.h"
 #include "net/Url.h"
+#include "net/fakes/UrlApiFakes.h"
 #include "net/UrlApiServer.h"
 #include "pointing/format/FourCC.h"
 #include "pointing/format/KLVList.h"
@@ -26,60 +27,6 @@ using namespace Telk;
 using namespace Telk::Test;
 
 namespace {
-
-class RecordingPlatformUrl : public IPlatformUrl {
-public:
-    void setUrlHandler(const std::string& scheme, std::function<void(std::string)> h) override
-    {
-        schemes.push_back(scheme);
-        handler = std::move(h);
-    }
-    void unsetUrlHandler(const std::string& scheme) override
-    {
-        unset.push_back(scheme);
-        handler = nullptr;
-    }
-    void openUrl(const std::string& url) override { opened.push_back(url); }
-
-    std::vector<std::string> schemes;
-    std::vector<std::string> unset;
-    std::vector<std::string> opened;
-    std::function<void(std::string)> handler;
-};
-
-// The connect session's outcome as the test scripts it, reported from a
-// thread of its own as the real session does.
-class ScriptedConnectable : public IConnectable {
-public:
-    bool busy() override { return false; }
-    QString statusText() override { return {}; }
-    QString statusDetailText() override { return {}; }
-    QVariant devicesList() override { return {}; }
-    QString nextActionText() override { return {}; }
-    bool getTimeoutIsDisconnect() override { return false; }
-    void setTimeoutIsDisconnect(bool) override {}
-    void startSession() override {}
-    void startNextAction() override {}
-    void selectDevice(int) override {}
-    void cancelSession() override {}
-    void startConnectSession(std::function<void(bool)> handler) override
-    {
-        ++sessions;
-        const bool outcome = succeeds;
-        if (threads.joinable())
-            threads.join();
-        threads = std::thread([handler, outcome] { handler(outcome); });
-    }
-    ~ScriptedConnectable() override
-    {
-        if (threads.joinable())
-            threads.join();
-    }
-
-    bool succeeds = true;
-    int sessions = 0;
-    std::thread threads;
-};
 
 class IdlePlanner : public IWMProgrammerPlanner {
 public:

@@ -4,6 +4,7 @@
 
 #include "PointingBytes.h"
 #include "PointingTestSupport.h"
+#include "SealedRecord.h"
 #include "core/Base64.h"
 #include "pointing/format/FourCC.h"
 #include "pointing/format/TransportAlignmentData.h"
@@ -27,24 +28,6 @@ std::string item(const char (&key)[5], int type, const std::string& valueHex)
 
 const std::string kOne = "00 00 00 00 00 00 F0 3F ";
 const std::string kZero = "00 00 00 00 00 00 00 00 ";
-
-// Seals a record list as the outer list: version, then V + RC4(B + V).
-CBytes seal(const CBytes& b, int version = 0, const TransportCipherKeys& keys = {})
-{
-    const std::array<unsigned char, 5> v = TransportCipher::checkValue(b, keys.checkKey);
-    const CBytes check(v.data(), 5);
-    CBytes payload = b;
-    payload.Append(check);
-    CBytes key(keys.keyPrefix);
-    key.Append(check);
-    TransportCipher::apply(payload, key);
-    CBytes dtsp = check;
-    dtsp.Append(payload);
-    KLVList outer;
-    outer.putInt(fourCC("mtvr"), version);
-    outer.putBytes(fourCC("dtsp"), dtsp);
-    return outer.encode();
-}
 
 TransportAlignmentData smallRecord()
 {
