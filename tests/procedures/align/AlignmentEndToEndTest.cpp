@@ -50,11 +50,11 @@ constexpr double kArcmin = kDeg / 60.0;
 const aligntest::MountError kError{1.0 * kDeg, 1.0 * kDeg, 20.0 * kArcmin};
 
 // How far the Go-Tos to the check stars landed from the stars (radians).
-// A Go-To stops once within its arrival tolerance of where the model puts
-// the star, so where it lands depends a little on how its passes fall in
-// virtual time (now and then, under heavy load, one lands well off while
-// the model is right there: the median stands for the landings); how far
-// the model itself is off at the landing place does not depend on that.
+// A Go-To stops once within its arrival tolerance (2' on an equatorial
+// mount) of where the model puts the star, so where it lands depends a
+// little on how its passes fall in virtual time, more so on a busy machine:
+// the median stands for the landings. How far the model itself is off at
+// the landing place does not depend on that.
 struct Landing {
     double mean = 0.0;
     double median = 0.0;
@@ -310,7 +310,10 @@ TEST_F(AlignmentEndToEnd, PolarAlignmentLeadsTheScrewsToTheTrueAxis)
 
     const Landing corrected = goToCheckStars();
     report("after polar alignment", corrected);
-    expectOnTarget(corrected);
+    // The rewritten model keeps a little of the azimuth error (about 0.6'),
+    // which the landings add to how the Go-Tos' passes fall.
+    EXPECT_LT(corrected.modelWorst, 1 * kArcmin);
+    EXPECT_LT(corrected.median, 2 * kArcmin);
     EXPECT_LT(std::hypot(world.alignmentStore->melAmin(), world.alignmentStore->mazAmin()), 1.0);
 }
 

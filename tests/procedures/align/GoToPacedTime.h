@@ -23,16 +23,17 @@ class GoToPacedTime : public Telk::MountTest::VirtualTCCancellable {
 public:
     using VirtualTCCancellable::VirtualTCCancellable;
 
-    // The mount's Go-To task announces its start and end on its own thread.
+    // The mount's Go-To task announces its start on its own thread. Its end
+    // may be announced from another thread (one that ended the task), and
+    // ends the pacing whichever it is: a thread left pacing could hand its
+    // identity on to a later thread of the mount, whose sleeps would then
+    // move the sky away under the standing mount.
     void follow(Telk::IMount& mount)
     {
         Telk::IMount* m = &mount;
         mount.slewToStateListeners.append([this, m] {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (m->slewingTo())
-                goToThread_ = std::this_thread::get_id();
-            else if (goToThread_ == std::this_thread::get_id())
-                goToThread_ = std::thread::id();
+            goToThread_ = m->slewingTo() ? std::this_thread::get_id() : std::thread::id();
         });
     }
 
