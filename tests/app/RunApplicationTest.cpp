@@ -668,7 +668,12 @@ TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
                     return;
                 }
                 MenuWalker walker(window, root);
-                walker.pageActions = {"Home/User Objects/Celestial Objects", "Home/User Objects/Terrestrial Objects"};
+                // The user-object lists, and the procedures' first pages
+                // (each shows its pick list before the mount moves).
+                walker.pageActions = {"Home/User Objects/Celestial Objects", "Home/User Objects/Terrestrial Objects",
+                                      "Home/Alignment/1-Star Alignment", "Home/Alignment/Brightest Star Alignment",
+                                      "Home/Alignment/2-Star Alignment", "Home/Alignment/3-Star Alignment",
+                                      "Home/Utility/Advanced/Polar Alignment"};
                 walker.innerPages = {
                     {"Home/Deep Sky", {"namedButton"}},
                     {"Home/Settings/Advanced", {"compensationButton"}},
@@ -708,7 +713,9 @@ TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
         opened << v.toString();
     // With a mount connected, every page of the menus is there to open.
     const char* const everyPage[] = {
-        "Home/Alignment", "Home/Alignment/Sync Samples", "Home/Star", "Home/Star/Solar System",
+        "Home/Alignment", "Home/Alignment/1-Star Alignment", "Home/Alignment/Brightest Star Alignment",
+        "Home/Alignment/2-Star Alignment", "Home/Alignment/3-Star Alignment", "Home/Alignment/Sync Samples",
+        "Home/Utility/Advanced/Polar Alignment", "Home/Star", "Home/Star/Solar System",
         "Home/Star/Named Star", "Home/Star/Double Star", "Home/Star/Comet", "Home/Deep Sky",
         "Home/Deep Sky/namedButton", "Home/Utility", "Home/Utility/Information", "Home/Utility/Tracking",
         "Home/Utility/Tonight's Best", "Home/Utility/Hibernate", "Home/Utility/PM Sharing", "Home/Utility/Advanced",
