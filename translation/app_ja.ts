@@ -5,344 +5,344 @@
     <name>AdvancedMenu</name>
     <message>
         <source>Polar Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>極軸望遠鏡</translation>
     </message>
     <message>
         <source>Polar Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>極軸合わせ</translation>
     </message>
     <message>
         <source>Auto Home</source>
-        <translation type="unfinished"></translation>
+        <translation>オートホーム</translation>
     </message>
     <message>
         <source>PPEC</source>
-        <translation type="unfinished"></translation>
+        <translation>PPEC</translation>
     </message>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ制御</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Tuning Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>調整分解能</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>0.125x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星時 ×0.125</translation>
     </message>
     <message>
         <source>0.25x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星時 ×0.25</translation>
     </message>
     <message>
         <source>0.5x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星時 ×0.5</translation>
     </message>
     <message>
         <source>0.75x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星時 ×0.75</translation>
     </message>
     <message>
         <source>Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星時</translation>
     </message>
     <message>
         <source>Auxiliary Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>補助エンコーダー</translation>
     </message>
     <message>
         <source>Guiding Rate R.A./Az</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド速度 赤経/方位</translation>
     </message>
     <message>
         <source>Guiding Rate Dec/Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド速度 赤緯/高度</translation>
     </message>
     <message>
         <source>Flipping Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>子午線反転モード</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>No (Once)</source>
-        <translation type="unfinished"></translation>
+        <translation>反転しない (1回)</translation>
     </message>
     <message>
         <source>Forced (Once)</source>
-        <translation type="unfinished"></translation>
+        <translation>強制反転 (1回)</translation>
     </message>
     <message>
         <source>Trail Points Meridian Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>軌跡点の子午線反転</translation>
     </message>
     <message>
         <source>Threshold (Deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>しきい値 (度)</translation>
     </message>
     <message>
         <source>Enter a whole number of degrees from 0 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>0〜90の整数で度数を入力してください</translation>
     </message>
     <message>
         <source>Observe Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽観測</translation>
     </message>
     <message>
         <source>Alignment Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>アライメント補正</translation>
     </message>
     <message>
         <source>Speed Compensation (±ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度補正 (±ppm)</translation>
     </message>
     <message>
         <source>Enter a whole number of ppm from -9999 to 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>-9999〜9999の整数でppmを入力してください</translation>
     </message>
 </context>
 <context>
     <name>AlignCompensationPage</name>
     <message>
         <source>Enter arc-minutes from -18000.0 to 18000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>-18000.0〜18000.0の範囲で分角を入力してください</translation>
     </message>
     <message>
         <source>ID (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (分角)</translation>
     </message>
     <message>
         <source>CH (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>CH (分角)</translation>
     </message>
     <message>
         <source>NP (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>NP (分角)</translation>
     </message>
     <message>
         <source>Mel (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mel (分角)</translation>
     </message>
     <message>
         <source>Maz (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maz (分角)</translation>
     </message>
     <message>
         <source>Tilt (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>傾き (分角)</translation>
     </message>
 </context>
 <context>
     <name>AlignSelectionPage</name>
     <message>
         <source>Begin Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>アライメント開始</translation>
     </message>
 </context>
 <context>
     <name>AlignmentMenu</name>
     <message>
         <source>1-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>1星アライメント</translation>
     </message>
     <message>
         <source>Brightest Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>輝星アライメント</translation>
     </message>
     <message>
         <source>North-Level Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>北・水平合わせ</translation>
     </message>
     <message>
         <source>2-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>2星アライメント</translation>
     </message>
     <message>
         <source>3-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>3星アライメント</translation>
     </message>
     <message>
         <source>Sync Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>同期サンプル</translation>
     </message>
     <message>
         <source>Reset Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>架台</translation>
     </message>
     <message>
         <source>Are you sure you want to reset alignment?</source>
-        <translation type="unfinished"></translation>
+        <translation>アライメントをリセットしてもよろしいですか？</translation>
     </message>
 </context>
 <context>
     <name>AltitudeLimitPage</name>
     <message>
         <source>Upper Go To Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>導入上限高度</translation>
     </message>
     <message>
         <source>Lower Go To Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>導入下限高度</translation>
     </message>
     <message>
         <source>Catalog Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログフィルター</translation>
     </message>
     <message>
         <source>Enable Catalog Filter to filter out objects below Lower Go To Limit from catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログフィルターを有効にすると、導入下限高度より低い天体をカタログに表示しません。</translation>
     </message>
 </context>
 <context>
     <name>AutoHomePage</name>
     <message>
         <source>Dec Offset (Deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>赤緯オフセット (度)</translation>
     </message>
     <message>
         <source>Enter a Dec offset from -180 to 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>-180〜180度の範囲で赤緯オフセットを入力してください</translation>
     </message>
     <message>
         <source>Auto Home in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>オートホーム実行中 ...</translation>
     </message>
     <message>
         <source>Auto Home not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>オートホームには対応していません</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>BacklashPage</name>
     <message>
         <source>R.A./Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>赤経/方位</translation>
     </message>
     <message>
         <source>Dec/Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>赤緯/高度</translation>
     </message>
 </context>
 <context>
     <name>BaseAstroListPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>No objects</source>
-        <translation type="unfinished"></translation>
+        <translation>天体がありません</translation>
     </message>
 </context>
 <context>
     <name>CameraControlPage</name>
     <message>
         <source>Groups exposure finished</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ撮影が完了しました</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー</translation>
     </message>
     <message>
         <source>Bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>バルブ</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Exposure Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>露出グループ</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>枚数</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>露出</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Bulb Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>バルブシャッター</translation>
     </message>
 </context>
 <context>
     <name>CatalogAstroListPage</name>
     <message>
         <source>No comet data. Download it with Update in the catalogue menu (the funnel above).</source>
-        <translation type="unfinished"></translation>
+        <translation>彗星データがありません。カタログメニュー (上のじょうごのアイコン) の「更新」でダウンロードしてください。</translation>
     </message>
     <message>
         <source>No objects</source>
-        <translation type="unfinished"></translation>
+        <translation>天体がありません</translation>
     </message>
 </context>
 <context>
     <name>CenteringPage</name>
     <message>
         <source>Manually Center</source>
-        <translation type="unfinished"></translation>
+        <translation>手動センタリング</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目標</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>端末</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>センタリング</translation>
     </message>
 </context>
 <context>
@@ -350,1543 +350,1627 @@
     <message>
         <source>BLE</source>
         <extracomment>BLE is Bluetooth LE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BLE</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル</translation>
     </message>
     <message>
         <source>Resend Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>再送回数</translation>
     </message>
     <message>
         <source>Read Timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取りタイムアウト (ms)</translation>
     </message>
     <message>
         <source>Server started</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーを起動しました</translation>
     </message>
     <message>
         <source>Server start failed</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーを起動できませんでした</translation>
     </message>
     <message>
         <source>Mount not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>架台が接続されていません</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>接続設定</translation>
     </message>
     <message>
         <source>Connection to mount</source>
-        <translation type="unfinished"></translation>
+        <translation>架台への接続</translation>
     </message>
     <message>
         <source>AZ/EQ Mode Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ/EQ両用架台</translation>
     </message>
     <message>
         <source>Prompt Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>毎回確認</translation>
     </message>
     <message>
         <source>Use EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>EQを使用</translation>
     </message>
     <message>
         <source>Use AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AZを使用</translation>
     </message>
     <message>
         <source>Connect on App Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ起動時に接続</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレーター</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>Find Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを検索</translation>
     </message>
     <message>
         <source>Fixed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>固定IP</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアルポート</translation>
     </message>
     <message>
         <source>Max upgrade baud</source>
-        <translation type="unfinished"></translation>
+        <translation>高速化時の最大ボーレート</translation>
     </message>
     <message>
         <source>Connection to this app</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリへの接続</translation>
     </message>
     <message>
         <source>Mirazon App protocol port (TCP/UDP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirazonアプリプロトコルのポート (TCP/UDP)</translation>
     </message>
     <message>
         <source>Mirazon Communication Protocol port (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirazon通信プロトコルのポート (TCP)</translation>
     </message>
     <message>
         <source>Stellarium protocol port (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellariumプロトコルのポート (TCP)</translation>
     </message>
 </context>
 <context>
     <name>DebugLogPage</name>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピー</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
     <name>DeepSkyMenu</name>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログ</translation>
     </message>
     <message>
         <source>Messier</source>
-        <translation type="unfinished"></translation>
+        <translation>メシエ</translation>
     </message>
     <message>
         <source>Caldwell</source>
-        <translation type="unfinished"></translation>
+        <translation>コールドウェル</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Enter a catalog number from 1 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>1〜10000のカタログ番号を入力してください</translation>
     </message>
     <message>
         <source>No object with this number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>この番号の天体はありません</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>導入</translation>
     </message>
     <message>
         <source>More ...</source>
-        <translation type="unfinished"></translation>
+        <translation>その他 ...</translation>
     </message>
     <message>
         <source>Named Deep Sky Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>固有名のある星雲・星団・銀河</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>現在この天体は導入できません。高度制限の範囲外か、太陽に近すぎます。</translation>
     </message>
 </context>
 <context>
     <name>DevSettingPage</name>
     <message>
         <source>Speed Compensation (±ppm) info</source>
-        <translation type="unfinished"></translation>
+        <translation>速度補正 (±ppm) の情報</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り</translation>
     </message>
     <message>
         <source>AutoAlign Tracking Stable Ms</source>
-        <translation type="unfinished"></translation>
+        <translation>自動アライメント 追尾安定待ち (ms)</translation>
     </message>
     <message>
         <source>Test Trail Points</source>
-        <translation type="unfinished"></translation>
+        <translation>軌跡点のテスト</translation>
     </message>
     <message>
         <source>AZ Tracking Test</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ追尾テスト</translation>
     </message>
     <message>
         <source>Trail Points send speed</source>
-        <translation type="unfinished"></translation>
+        <translation>軌跡点の送信速度</translation>
     </message>
     <message>
         <source>Angle string more precision</source>
-        <translation type="unfinished"></translation>
+        <translation>角度を高精度で表示</translation>
     </message>
     <message>
         <source>PAE Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>PAEアルゴリズム</translation>
     </message>
     <message>
         <source>No PAE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAEなし</translation>
     </message>
     <message>
         <source>Save camera photos</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ画像を保存</translation>
     </message>
     <message>
         <source>Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグログ</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>速度補正の詳細がありません: 架台のモーターコントローラーに接続してください</translation>
     </message>
 </context>
 <context>
     <name>ExposureGroupPage</name>
     <message>
         <source>Exposure Group</source>
-        <translation type="unfinished"></translation>
+        <translation>露出グループ</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>枚数</translation>
     </message>
     <message>
         <source>Enter a number of photos from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>1〜999999の枚数を入力してください</translation>
     </message>
     <message>
         <source>Exposure (Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>露出 (秒)</translation>
     </message>
     <message>
         <source>Enter the exposure in seconds, from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>露出時間を1〜999999の秒数で入力してください</translation>
     </message>
     <message>
         <source>Photo Pause (Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影間隔 (秒)</translation>
     </message>
     <message>
         <source>Enter the pause in seconds, from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影間隔を1〜999999の秒数で入力してください</translation>
     </message>
 </context>
 <context>
     <name>HibernatePage</name>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>架台</translation>
     </message>
     <message>
         <source>Hibernate data saved. You can now power off the mount. If instead you move the mount, hibernate data will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイバネートデータを保存しました。架台の電源を切ってかまいません。電源を切らずに架台を動かすと、ハイバネートデータは削除されます。</translation>
     </message>
     <message>
         <source>Hibernate data saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイバネートデータを保存しました</translation>
     </message>
     <message>
         <source>No hibernate data</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイバネートデータなし</translation>
     </message>
     <message>
         <source>At current position</source>
-        <translation type="unfinished"></translation>
+        <translation>現在位置で</translation>
     </message>
     <message>
         <source>At home position</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームポジションで</translation>
     </message>
     <message>
         <source>Hibernate saves the state of the mount to the app before you turn the mount off.</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイバネートは、架台の電源を切る前に架台の状態をアプリに保存します。</translation>
     </message>
     <message>
         <source>You can optionally move the mount to its home position before hibernating.</source>
-        <translation type="unfinished"></translation>
+        <translation>必要に応じて、ハイバネートの前に架台をホームポジションへ移動できます。</translation>
     </message>
 </context>
 <context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
     <name>LocationUpdater</name>
     <message>
         <source>Location Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>観測地を更新しました</translation>
     </message>
 </context>
 <context>
     <name>MagnitudeLimitPage</name>
     <message>
         <source>Enter a magnitude from -99.0 to 99.0</source>
-        <translation type="unfinished"></translation>
+        <translation>-99.0〜99.0の等級を入力してください</translation>
     </message>
     <message>
         <source>Magnitude Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>等級フィルター</translation>
     </message>
     <message>
         <source>Faintest Star</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星の限界等級</translation>
     </message>
     <message>
         <source>Faintest Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他の限界等級</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>アライメント</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>星</translation>
     </message>
     <message>
         <source>Deep Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>星雲・星団</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーティリティ</translation>
     </message>
     <message>
         <source>User Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー天体</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>MountPage</name>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>架台</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>北</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>東</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>南</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾</translation>
     </message>
     <message>
         <source>Axis 1: %1°   Axis 2: %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>第1軸: %1°   第2軸: %2°</translation>
     </message>
     <message>
         <source>Going to target</source>
-        <translation type="unfinished"></translation>
+        <translation>目標へ導入中</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>パーク</translation>
     </message>
     <message>
         <source>Unpark</source>
-        <translation type="unfinished"></translation>
+        <translation>パーク解除</translation>
     </message>
     <message>
         <source>Parked</source>
-        <translation type="unfinished"></translation>
+        <translation>パーク中</translation>
     </message>
 </context>
 <context>
     <name>ObjectInfoPage</name>
     <message>
         <source>Altitude outside of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>高度が制限範囲外です</translation>
     </message>
     <message>
         <source>Too close to Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽に近すぎます</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>導入</translation>
     </message>
     <message>
         <source>Point and Track</source>
-        <translation type="unfinished"></translation>
+        <translation>導入して追尾</translation>
     </message>
 </context>
 <context>
     <name>PMSharingPage</name>
     <message>
         <source>Pointing Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインティングモデルの共有</translation>
     </message>
     <message>
         <source>Share my pointing model</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のポインティングモデルを共有</translation>
     </message>
     <message>
         <source>My alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のアライメント</translation>
     </message>
     <message>
         <source>Default alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのアライメント</translation>
     </message>
     <message>
         <source>Remote Port</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートポート</translation>
     </message>
     <message>
         <source>Pointing model from another device</source>
-        <translation type="unfinished"></translation>
+        <translation>他の端末のポインティングモデル</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み</translation>
     </message>
     <message>
         <source>Pointing model sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインティングモデルの共有</translation>
     </message>
     <message>
         <source>Load pointing model from another device and overwrite local data?</source>
-        <translation type="unfinished"></translation>
+        <translation>他の端末のポインティングモデルを読み込み、この端末のデータを上書きしますか？</translation>
     </message>
 </context>
 <context>
     <name>PolarScopeDrawing</name>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>北半球</translation>
     </message>
     <message>
         <source>Southern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>南半球</translation>
     </message>
 </context>
 <context>
     <name>PolarScopePage</name>
     <message>
         <source>Polar Clock Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>極軸時計</translation>
     </message>
     <message>
         <source>Polar Scope Illuminator</source>
-        <translation type="unfinished"></translation>
+        <translation>極軸望遠鏡の照明</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>
     <name>PopupConnect</name>
     <message>
         <source>No Device Found</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが見つかりません</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>PopupFilter</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>等級</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Catalog Download</source>
-        <translation type="unfinished"></translation>
+        <translation>カタログのダウンロード</translation>
     </message>
     <message>
         <source>Last updated</source>
-        <translation type="unfinished"></translation>
+        <translation>最終更新</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Source: IAU Minor Planet Center</source>
-        <translation type="unfinished"></translation>
+        <translation>出典: IAU小惑星センター</translation>
     </message>
 </context>
 <context>
     <name>PopupGoTo</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>導入</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>PopupLoadParkData</name>
     <message>
         <source>Hibernate data present. Restore state to mount?</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイバネートデータがあります。架台の状態を復元しますか？</translation>
     </message>
     <message>
         <source>Clear data</source>
-        <translation type="unfinished"></translation>
+        <translation>データを消去</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
 </context>
 <context>
     <name>PopupMountMode</name>
     <message>
         <source>Mount Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>架台モード</translation>
     </message>
     <message>
         <source>Alt-Az Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>経緯台モード</translation>
     </message>
     <message>
         <source>Equatorial Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道儀モード</translation>
     </message>
 </context>
 <context>
     <name>PopupObsSun</name>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>危険</translation>
     </message>
     <message>
         <source>Never use your telescope to look directly at the Sun. Permanent eye damage will result. Use a proper solar filter firmly mounted on the front of the telescope for viewing the Sun. When observing the Sun, place a dust cap over your finderscope or remove it to protect you from accidental exposure. Never use an eyepiece-type solar filter and never use your telescope to project sunlight onto another surface, the internal heat build-up will damage the telescope optical elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>望遠鏡で太陽を直接見ないでください。目に回復不能な障害を負います。太陽を見るときは、望遠鏡の対物側にしっかり取り付けた適切な太陽フィルターを使用してください。太陽観測中は、ファインダーにキャップをするか取り外して、誤って太陽光を見ないようにしてください。接眼部に取り付けるタイプの太陽フィルターは絶対に使用しないでください。また、望遠鏡で太陽光を別の面に投影しないでください。内部にこもった熱で望遠鏡の光学素子が損傷します。</translation>
     </message>
     <message>
         <source>Confirm allowing Sun observation?</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽観測を許可しますか？</translation>
     </message>
     <message>
         <source>Enter the sum as a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>合計を整数で入力してください</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>PpecPage</name>
     <message>
         <source>PPEC Training</source>
-        <translation type="unfinished"></translation>
+        <translation>PPEC学習</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>対応</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>非対応</translation>
     </message>
     <message>
         <source>Training time required</source>
-        <translation type="unfinished"></translation>
+        <translation>必要な学習時間</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
 </context>
 <context>
     <name>SettingsMenu</name>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>UI設定</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>接続設定</translation>
     </message>
     <message>
         <source>Mirazon Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirazon Wi-Fi</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>観測地</translation>
     </message>
     <message>
         <source>Altitude Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>高度制限</translation>
     </message>
     <message>
         <source>Backlash</source>
-        <translation type="unfinished"></translation>
+        <translation>バックラッシュ</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
 </context>
 <context>
     <name>StarMenu</name>
     <message>
         <source>Solar System</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽系</translation>
     </message>
     <message>
         <source>Named Star</source>
-        <translation type="unfinished"></translation>
+        <translation>固有名のある恒星</translation>
     </message>
     <message>
         <source>Double Star</source>
-        <translation type="unfinished"></translation>
+        <translation>二重星</translation>
     </message>
     <message>
         <source>Comet</source>
-        <translation type="unfinished"></translation>
+        <translation>彗星</translation>
     </message>
 </context>
 <context>
     <name>SunWarningBanner</name>
     <message>
         <source>To avoid eye injury, only use a certified solar telescope to look at the Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>目の障害を防ぐため、太陽は認証された太陽望遠鏡でのみ見てください。</translation>
     </message>
 </context>
 <context>
     <name>SyncSamplesPage</name>
     <message>
         <source>Minimum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最低品質</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプル</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>No Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルなし</translation>
     </message>
 </context>
 <context>
     <name>TestAZTrackingPage</name>
     <message>
         <source>Enter a decimal number, for example 0.05</source>
-        <translation type="unfinished"></translation>
+        <translation>小数を入力してください (例: 0.05)</translation>
     </message>
     <message>
         <source>AZ tracking parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ追尾パラメーター</translation>
     </message>
     <message>
         <source>Axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>第1軸</translation>
     </message>
     <message>
         <source>Axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第2軸</translation>
     </message>
 </context>
 <context>
     <name>TestTrailPointsPage</name>
     <message>
         <source>The generated trail moves in hour angle from HA start to HA end and does not move in Dec.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成される軌跡は時角方向にHA開始からHA終了まで動き、赤緯方向には動きません。</translation>
     </message>
     <message>
         <source>HA Abs Rate (Deg/sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>HA速度の絶対値 (度/秒)</translation>
     </message>
     <message>
         <source>Points interval (millisec)</source>
-        <translation type="unfinished"></translation>
+        <translation>点の間隔 (ミリ秒)</translation>
     </message>
     <message>
         <source>HA start (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>HA開始 (度)</translation>
     </message>
     <message>
         <source>HA end (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>HA終了 (度)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>テスト用の軌跡点を作成して追尾します。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>0より大きく1000以下の速度 (度/秒) を入力してください</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>1以上の整数でミリ秒数を入力してください</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>-180〜180度の範囲で時角を入力してください</translation>
     </message>
 </context>
 <context>
     <name>TonightBestPage</name>
     <message>
         <source>Deep Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>星雲・星団</translation>
     </message>
     <message>
         <source>Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>惑星</translation>
     </message>
     <message>
         <source>Double Star</source>
-        <translation type="unfinished"></translation>
+        <translation>二重星</translation>
     </message>
 </context>
 <context>
     <name>TrackingPage</name>
     <message>
         <source>No Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾なし</translation>
     </message>
     <message>
         <source>Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星時</translation>
     </message>
     <message>
         <source>Lunar</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽</translation>
     </message>
     <message>
         <source>Point and Track</source>
-        <translation type="unfinished"></translation>
+        <translation>導入して追尾</translation>
     </message>
     <message>
         <source>PPEC Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>PPEC再生</translation>
     </message>
     <message>
         <source>Playback requires up to %1 minutes to become stable</source>
-        <translation type="unfinished"></translation>
+        <translation>再生が安定するまで最大%1分かかります</translation>
     </message>
 </context>
 <context>
     <name>TrailPointsPopup</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>導入</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾中</translation>
     </message>
     <message>
         <source>Warning: manual EQ flipping mode</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: EQ反転モードが手動です</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>UI_DmsInput</name>
     <message>
         <source>%1: enter whole units from %2 to %3, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2〜%3の整数、分は0〜59、秒は60未満で入力してください</translation>
     </message>
 </context>
 <context>
     <name>UI_MainHeader</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Alt-Az Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>経緯台モード</translation>
     </message>
     <message>
         <source>Equatorial Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道儀モード</translation>
     </message>
 </context>
 <context>
     <name>UI_NumberField</name>
     <message>
         <source>Enter a number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1〜%2の数値を入力してください</translation>
     </message>
     <message>
         <source>Enter a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1〜%2の整数を入力してください</translation>
     </message>
 </context>
 <context>
     <name>UiBlockingMessage</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Night Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイトモード</translation>
     </message>
     <message>
         <source>Footer Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>フッターの余白</translation>
     </message>
     <message>
         <source>Vibration</source>
-        <translation type="unfinished"></translation>
+        <translation>バイブレーション</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>画面を常にオン</translation>
     </message>
 </context>
 <context>
     <name>UserObjectPage</name>
     <message>
-        <source>Correct the marked fields first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter a name to save the object under</source>
-        <translation type="unfinished"></translation>
+        <translation>保存する名前を入力してください</translation>
     </message>
     <message>
         <source>R.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤経</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>赤緯</translation>
     </message>
     <message>
         <source>Axis1</source>
-        <translation type="unfinished"></translation>
+        <translation>第1軸</translation>
     </message>
     <message>
         <source>Axis2</source>
-        <translation type="unfinished"></translation>
+        <translation>第2軸</translation>
     </message>
     <message>
         <source>Cannot read mount position</source>
-        <translation type="unfinished"></translation>
+        <translation>架台の位置を読み取れません</translation>
     </message>
     <message>
         <source>Altitude out of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>高度が制限範囲外です</translation>
     </message>
     <message>
         <source>Object Name</source>
-        <translation type="unfinished"></translation>
+        <translation>目標名</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の目標</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>導入</translation>
     </message>
     <message>
         <source>R.A.: enter hours from 0 to 24, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>赤経: 時は0〜24、分は0〜59、秒は60未満で入力してください</translation>
     </message>
     <message>
         <source>Dec: enter degrees from -180 to 180, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>赤緯: 度は-180〜180、分は0〜59、秒は60未満で入力してください</translation>
     </message>
     <message>
         <source>Axis1: enter degrees from -540 to 540, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>第1軸: 度は-540〜540、分は0〜59、秒は60未満で入力してください</translation>
     </message>
     <message>
         <source>Axis2: enter degrees from -540 to 540, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>第2軸: 度は-540〜540、分は0〜59、秒は60未満で入力してください</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>目標一覧</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み</translation>
     </message>
 </context>
 <context>
     <name>UserObjectsMenu</name>
     <message>
         <source>Celestial Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>天体</translation>
     </message>
     <message>
         <source>Terrestrial Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>地上の目標</translation>
     </message>
 </context>
 <context>
     <name>UtilityMenu</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾</translation>
     </message>
     <message>
         <source>Tonight&apos;s Best</source>
-        <translation type="unfinished"></translation>
+        <translation>今夜のおすすめ</translation>
     </message>
     <message>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイバネート</translation>
     </message>
     <message>
         <source>PM Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル共有</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Opening page in external app...</source>
-        <translation type="unfinished"></translation>
+        <translation>外部アプリでページを開いています...</translation>
     </message>
     <message>
         <source>Point and Go</source>
-        <translation type="unfinished"></translation>
+        <translation>ポイント＆ゴー</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translation>天体の識別</translation>
     </message>
 </context>
 <context>
     <name>WifiConfigPage</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>オープン</translation>
     </message>
     <message>
         <source>WPA PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA PSK</translation>
     </message>
     <message>
         <source>WPA2 PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2 PSK</translation>
     </message>
     <message>
         <source>WPA/WPA2 PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA/WPA2 PSK</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスポイント</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーション</translation>
     </message>
     <message>
         <source>Connected via %1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ネットワーク経由で接続中</translation>
     </message>
     <message>
         <source>WiFi Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiネットワーク</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Modify Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスポイントの変更</translation>
     </message>
     <message>
         <source>Access Point Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスポイントモード</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効</translation>
     </message>
     <message>
         <source>Read default AP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>AP初期設定を読み取る</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュリティ</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Modify Station</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーションの変更</translation>
     </message>
     <message>
         <source>Station Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ステーションモード</translation>
     </message>
     <message>
         <source>(Unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(利用不可)</translation>
     </message>
     <message>
         <source>Both SSID and Password are case-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>SSIDとパスワードは大文字と小文字が区別されます</translation>
     </message>
     <message>
         <source>Use DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCPを使用</translation>
     </message>
     <message>
         <source>Fixed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>固定IP</translation>
     </message>
     <message>
         <source>Read settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を読み取る</translation>
     </message>
     <message>
         <source>Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を書き込みました</translation>
     </message>
     <message>
         <source>Failed to write settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を書き込めませんでした</translation>
     </message>
     <message>
         <source>Intermediate Wi-Fi setting written.</source>
-        <translation type="unfinished"></translation>
+        <translation>暫定のWi-Fi設定を書き込みました。</translation>
     </message>
     <message>
         <source>Please re-connect Wi-Fi to %1 network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fiを %1 ネットワークに再接続してください。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
     <name>mount</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>The exposure must be a whole number of seconds, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>露出時間は1以上の整数秒にしてください</translation>
     </message>
     <message>
         <source>The pause must be a whole number of seconds, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影間隔は1以上の整数秒にしてください</translation>
     </message>
     <message>
         <source>At least 1 photo</source>
-        <translation type="unfinished"></translation>
+        <translation>1枚以上</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星</translation>
     </message>
     <message>
         <source>DSO</source>
-        <translation type="unfinished"></translation>
+        <translation>星雲・星団</translation>
     </message>
     <message>
         <source>Solar System</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽系</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>等級</translation>
     </message>
     <message>
         <source>R.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤経</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>赤緯</translation>
     </message>
     <message>
         <source>Axis1</source>
-        <translation type="unfinished"></translation>
+        <translation>第1軸</translation>
     </message>
     <message>
         <source>Axis2</source>
-        <translation type="unfinished"></translation>
+        <translation>第2軸</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の目標</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は数値ではありません</translation>
     </message>
     <message>
         <source>Sync refused: the position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>同期できません: 位置が数値ではありません</translation>
     </message>
     <message>
         <source>Tracking refused: the target position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾できません: 目標位置が数値ではありません</translation>
     </message>
     <message>
         <source>Tracking refused: the target is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾できません: 目標が太陽に近すぎます</translation>
     </message>
     <message>
         <source>Tracking refused: the target is outside the altitude limits</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾できません: 目標が高度制限の範囲外です</translation>
     </message>
     <message>
         <source>Go-To refused: the target position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>導入できません: 目標位置が数値ではありません</translation>
     </message>
     <message>
         <source>Slew refused: the speed is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できません: 速度が数値ではありません</translation>
     </message>
     <message>
         <source>Park target</source>
-        <translation type="unfinished"></translation>
+        <translation>パーク位置</translation>
     </message>
     <message>
         <source>Park refused: the park position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>パークできません: パーク位置が数値ではありません</translation>
     </message>
     <message>
         <source>Hibernate data removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイバネートデータを削除しました</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>オートホームできません: オフセットが数値ではありません</translation>
     </message>
     <message>
         <source>Trail refused: it cannot be followed</source>
-        <translation type="unfinished"></translation>
+        <translation>軌跡を受け付けません: 追従できない軌跡です</translation>
     </message>
     <message>
         <source>Trail refused: a point is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>軌跡を受け付けません: 数値でない点があります</translation>
     </message>
     <message>
         <source>Trail refused: a point is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>軌跡を受け付けません: 太陽に近すぎる点があります</translation>
     </message>
     <message>
         <source>Automatic alignment is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>自動アライメントは利用できません</translation>
     </message>
     <message>
         <source>Go-To refused: the target is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>導入できません: 目標が太陽に近すぎます</translation>
     </message>
     <message>
         <source>EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>EQ</translation>
     </message>
     <message>
         <source>AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ</translation>
     </message>
     <message>
         <source>Start {0} auto align. {1} points</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} 自動アライメントを開始します。{1} 点</translation>
     </message>
     <message>
         <source>At rough initial position {0}. Tracking...</source>
-        <translation type="unfinished"></translation>
+        <translation>おおよその初期位置 {0} に到達しました。追尾中...</translation>
     </message>
     <message>
         <source>Reading {0} sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} センサーを読み取り中...</translation>
     </message>
     <message>
         <source>Failed to read {0} sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} センサーを読み取れませんでした</translation>
     </message>
     <message>
         <source>Sensor {0} at {1} deg. Moving {2} deg...</source>
-        <translation type="unfinished"></translation>
+        <translation>センサー {0}: {1} 度。{2} 度移動中...</translation>
     </message>
     <message>
         <source>Skipping {0} because near pole. ({1} deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>極に近いため {0} をスキップします。({1} 度)</translation>
     </message>
     <message>
         <source>Target at {0}. Slewing...</source>
-        <translation type="unfinished"></translation>
+        <translation>目標は {0}。移動中...</translation>
     </message>
     <message>
         <source>Waiting {0} ms until tracking is stable...</source>
-        <translation type="unfinished"></translation>
+        <translation>追尾が安定するまで {0} ms 待機中...</translation>
     </message>
     <message>
         <source>Stellarium Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellariumの目標</translation>
     </message>
     <message>
         <source>Alignment data and location loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>アライメントデータと観測地を読み込みました</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>通信エラー</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Cannot Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続できません</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>切断中</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>切断済み</translation>
     </message>
     <message>
         <source>Cannot detect mount mode</source>
-        <translation type="unfinished"></translation>
+        <translation>架台モードを検出できません</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Pointing model does not match mount</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインティングモデルが架台と一致しません</translation>
     </message>
     <message>
         <source>Pointing model loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ポインティングモデルを読み込みました</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>座標</translation>
     </message>
     <message>
         <source>Azimuth/Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>方位/高度</translation>
     </message>
     <message>
         <source>H.A./Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>時角/赤緯</translation>
     </message>
     <message>
         <source>R.A./Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>赤経/赤緯</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>軸</translation>
     </message>
     <message>
         <source>Polaris</source>
-        <translation type="unfinished"></translation>
+        <translation>北極星</translation>
     </message>
     <message>
         <source>Clock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>時計位置</translation>
     </message>
     <message>
         <source>Hour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>時角</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>LMST</source>
-        <translation type="unfinished"></translation>
+        <translation>LMST</translation>
     </message>
     <message>
         <source>GMST</source>
-        <translation type="unfinished"></translation>
+        <translation>GMST</translation>
     </message>
     <message>
         <source>Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>現地時刻</translation>
     </message>
     <message>
         <source>Greenwich Time</source>
-        <translation type="unfinished"></translation>
+        <translation>グリニッジ時刻</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>アライメント</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>NP</source>
-        <translation type="unfinished"></translation>
+        <translation>NP</translation>
     </message>
     <message>
         <source>Mel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mel</translation>
     </message>
     <message>
         <source>Maz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maz</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>傾き</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ</translation>
     </message>
     <message>
         <source>Motor Board</source>
-        <translation type="unfinished"></translation>
+        <translation>モーター基板</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>基本情報</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>R.A./Dec (now)</source>
-        <translation type="unfinished"></translation>
+        <translation>赤経/赤緯 (今期分点)</translation>
     </message>
     <message>
         <source>R.A./Dec (J2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>赤経/赤緯 (J2000)</translation>
     </message>
     <message>
         <source>H.A./Dec (apparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>時角/赤緯 (視位置)</translation>
     </message>
     <message>
         <source>Azimuth/Altitude (apparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>方位/高度 (視位置)</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>出没</translation>
     </message>
     <message>
         <source>Rise Time</source>
-        <translation type="unfinished"></translation>
+        <translation>出の時刻</translation>
     </message>
     <message>
         <source>Transit Time</source>
-        <translation type="unfinished"></translation>
+        <translation>南中時刻</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>入りの時刻</translation>
     </message>
     <message>
         <source>Always above horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>常に地平線上</translation>
     </message>
     <message>
         <source>Always below horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>常に地平線下</translation>
     </message>
     <message>
         <source>Too close to Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽に近すぎます</translation>
     </message>
     <message>
         <source>Altitude outside of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>高度が制限範囲外です</translation>
     </message>
     <message>
         <source>Device orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>端末の向き</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Mel、Mazの測定値がありません。2スターまたは3スターアライメントを実行してください。</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>エラー: 軸座標を読み取れません</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>極軸合わせが完了しました</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>アライメントデータを更新できませんでした</translation>
+    </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>2星アライメント</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>3星アライメント</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>輝星アライメント</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>北・水平合わせ</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>1星アライメント</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>1番目の星を選択</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>2番目の星を選択</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>3番目の星を選択</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>望遠鏡を水平にして北に向けてください。</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>架台の%sを調整して、星を接眼レンズの視野中心に入れてください</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>方位</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>極軸合わせに使う星を選択</translation>
     </message>
 </context>
 </TS>

@@ -5,344 +5,344 @@
     <name>AdvancedMenu</name>
     <message>
         <source>Polar Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>Полярный искатель</translation>
     </message>
     <message>
         <source>Polar Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выставка на полюс</translation>
     </message>
     <message>
         <source>Auto Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопоиск исходной позиции</translation>
     </message>
     <message>
         <source>PPEC</source>
-        <translation type="unfinished"></translation>
+        <translation>PPEC</translation>
     </message>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление камерой</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Tuning Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг подстройки</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>0.125x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0,125× звёздной</translation>
     </message>
     <message>
         <source>0.25x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0,25× звёздной</translation>
     </message>
     <message>
         <source>0.5x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0,5× звёздной</translation>
     </message>
     <message>
         <source>0.75x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0,75× звёздной</translation>
     </message>
     <message>
         <source>Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёздная</translation>
     </message>
     <message>
         <source>Auxiliary Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительный энкодер</translation>
     </message>
     <message>
         <source>Guiding Rate R.A./Az</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость гидирования П.в./Аз.</translation>
     </message>
     <message>
         <source>Guiding Rate Dec/Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость гидирования Скл./Выс.</translation>
     </message>
     <message>
         <source>Flipping Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим перекладки</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>No (Once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет (однократно)</translation>
     </message>
     <message>
         <source>Forced (Once)</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительно (однократно)</translation>
     </message>
     <message>
         <source>Trail Points Meridian Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекладка для точек траектории</translation>
     </message>
     <message>
         <source>Threshold (Deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог (град.)</translation>
     </message>
     <message>
         <source>Enter a whole number of degrees from 0 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число градусов от 0 до 90</translation>
     </message>
     <message>
         <source>Observe Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Наблюдение Солнца</translation>
     </message>
     <message>
         <source>Alignment Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Компенсация выравнивания</translation>
     </message>
     <message>
         <source>Speed Compensation (±ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция скорости (±ppm)</translation>
     </message>
     <message>
         <source>Enter a whole number of ppm from -9999 to 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число ppm от -9999 до 9999</translation>
     </message>
 </context>
 <context>
     <name>AlignCompensationPage</name>
     <message>
         <source>Enter arc-minutes from -18000.0 to 18000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите угловые минуты от -18000.0 до 18000.0</translation>
     </message>
     <message>
         <source>ID (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID (угл. мин)</translation>
     </message>
     <message>
         <source>CH (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>CH (угл. мин)</translation>
     </message>
     <message>
         <source>NP (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>NP (угл. мин)</translation>
     </message>
     <message>
         <source>Mel (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mel (угл. мин)</translation>
     </message>
     <message>
         <source>Maz (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maz (угл. мин)</translation>
     </message>
     <message>
         <source>Tilt (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон (угл. мин)</translation>
     </message>
 </context>
 <context>
     <name>AlignSelectionPage</name>
     <message>
         <source>Begin Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать выравнивание</translation>
     </message>
 </context>
 <context>
     <name>AlignmentMenu</name>
     <message>
         <source>1-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание по 1 звезде</translation>
     </message>
     <message>
         <source>Brightest Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание по ярчайшей звезде</translation>
     </message>
     <message>
         <source>North-Level Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание по северу и уровню</translation>
     </message>
     <message>
         <source>2-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание по 2 звёздам</translation>
     </message>
     <message>
         <source>3-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание по 3 звёздам</translation>
     </message>
     <message>
         <source>Sync Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки синхронизации</translation>
     </message>
     <message>
         <source>Reset Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить выравнивание</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Монтировка</translation>
     </message>
     <message>
         <source>Are you sure you want to reset alignment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы уверены, что хотите сбросить выравнивание?</translation>
     </message>
 </context>
 <context>
     <name>AltitudeLimitPage</name>
     <message>
         <source>Upper Go To Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний предел наведения</translation>
     </message>
     <message>
         <source>Lower Go To Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний предел наведения</translation>
     </message>
     <message>
         <source>Catalog Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр каталога</translation>
     </message>
     <message>
         <source>Enable Catalog Filter to filter out objects below Lower Go To Limit from catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите фильтр каталога, чтобы скрыть в каталоге объекты ниже нижнего предела наведения.</translation>
     </message>
 </context>
 <context>
     <name>AutoHomePage</name>
     <message>
         <source>Dec Offset (Deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение по склонению (град.)</translation>
     </message>
     <message>
         <source>Enter a Dec offset from -180 to 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите смещение по склонению от -180 до 180 градусов</translation>
     </message>
     <message>
         <source>Auto Home in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт автопоиск исходной позиции ...</translation>
     </message>
     <message>
         <source>Auto Home not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопоиск исходной позиции не поддерживается</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
 </context>
 <context>
     <name>BacklashPage</name>
     <message>
         <source>R.A./Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>П.в./Азимут</translation>
     </message>
     <message>
         <source>Dec/Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Скл./Высота</translation>
     </message>
 </context>
 <context>
     <name>BaseAstroListPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>No objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет объектов</translation>
     </message>
 </context>
 <context>
     <name>CameraControlPage</name>
     <message>
         <source>Groups exposure finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Съёмка групп завершена</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер</translation>
     </message>
     <message>
         <source>Bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulb</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Exposure Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Группы экспозиций</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадры</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдержка</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Bulb Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвор Bulb</translation>
     </message>
 </context>
 <context>
     <name>CatalogAstroListPage</name>
     <message>
         <source>No comet data. Download it with Update in the catalogue menu (the funnel above).</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных о кометах. Загрузите их кнопкой «Обновить» в меню каталога (воронка вверху).</translation>
     </message>
     <message>
         <source>No objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет объектов</translation>
     </message>
 </context>
 <context>
     <name>CenteringPage</name>
     <message>
         <source>Manually Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Центрировать вручную</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Центрировать</translation>
     </message>
 </context>
 <context>
@@ -350,1543 +350,1627 @@
     <message>
         <source>BLE</source>
         <extracomment>BLE is Bluetooth LE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BLE</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт</translation>
     </message>
     <message>
         <source>Resend Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторы отправки</translation>
     </message>
     <message>
         <source>Read Timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут чтения (мс)</translation>
     </message>
     <message>
         <source>Server started</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер запущен</translation>
     </message>
     <message>
         <source>Server start failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить сервер</translation>
     </message>
     <message>
         <source>Mount not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Монтировка не подключена</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки подключения</translation>
     </message>
     <message>
         <source>Connection to mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к монтировке</translation>
     </message>
     <message>
         <source>AZ/EQ Mode Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Монтировка с режимами AZ/EQ</translation>
     </message>
     <message>
         <source>Prompt Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрашивать</translation>
     </message>
     <message>
         <source>Use EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать EQ</translation>
     </message>
     <message>
         <source>Use AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать AZ</translation>
     </message>
     <message>
         <source>Connect on App Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключаться при запуске</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Эмулятор</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть</translation>
     </message>
     <message>
         <source>Find Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти устройства</translation>
     </message>
     <message>
         <source>Fixed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Статический IP</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт</translation>
     </message>
     <message>
         <source>Max upgrade baud</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. повышенная скорость (бод)</translation>
     </message>
     <message>
         <source>Connection to this app</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к этому приложению</translation>
     </message>
     <message>
         <source>Mirazon App protocol port (TCP/UDP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт протокола приложения Mirazon (TCP/UDP)</translation>
     </message>
     <message>
         <source>Mirazon Communication Protocol port (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт протокола связи Mirazon (TCP)</translation>
     </message>
     <message>
         <source>Stellarium protocol port (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт протокола Stellarium (TCP)</translation>
     </message>
 </context>
 <context>
     <name>DebugLogPage</name>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в буфер обмена</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
     <name>DeepSkyMenu</name>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Каталог</translation>
     </message>
     <message>
         <source>Messier</source>
-        <translation type="unfinished"></translation>
+        <translation>Мессье</translation>
     </message>
     <message>
         <source>Caldwell</source>
-        <translation type="unfinished"></translation>
+        <translation>Колдуэлл</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Enter a catalog number from 1 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номер по каталогу от 1 до 10000</translation>
     </message>
     <message>
         <source>No object with this number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет объекта с таким номером</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Навести</translation>
     </message>
     <message>
         <source>More ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё ...</translation>
     </message>
     <message>
         <source>Named Deep Sky Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Объекты дальнего космоса с названиями</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>Наведение на этот объект сейчас невозможно: он вне пределов по высоте или слишком близко к Солнцу.</translation>
     </message>
 </context>
 <context>
     <name>DevSettingPage</name>
     <message>
         <source>Speed Compensation (±ppm) info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о коррекции скорости (±ppm)</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать</translation>
     </message>
     <message>
         <source>AutoAlign Tracking Stable Ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовыравнивание: стабилизация ведения (мс)</translation>
     </message>
     <message>
         <source>Test Trail Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка точек траектории</translation>
     </message>
     <message>
         <source>AZ Tracking Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка ведения AZ</translation>
     </message>
     <message>
         <source>Trail Points send speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость отправки точек траектории</translation>
     </message>
     <message>
         <source>Angle string more precision</source>
-        <translation type="unfinished"></translation>
+        <translation>Углы с повышенной точностью</translation>
     </message>
     <message>
         <source>PAE Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>Алгоритм PAE</translation>
     </message>
     <message>
         <source>No PAE</source>
-        <translation type="unfinished"></translation>
+        <translation>Без PAE</translation>
     </message>
     <message>
         <source>Save camera photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять снимки камеры</translation>
     </message>
     <message>
         <source>Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал отладки</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>Нет сведений о коррекции скорости: подключитесь к контроллеру двигателей монтировки</translation>
     </message>
 </context>
 <context>
     <name>ExposureGroupPage</name>
     <message>
         <source>Exposure Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Группа экспозиций</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Включено</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадры</translation>
     </message>
     <message>
         <source>Enter a number of photos from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число кадров от 1 до 999999</translation>
     </message>
     <message>
         <source>Exposure (Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдержка (с)</translation>
     </message>
     <message>
         <source>Enter the exposure in seconds, from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите выдержку в секундах, от 1 до 999999</translation>
     </message>
     <message>
         <source>Photo Pause (Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза между кадрами (с)</translation>
     </message>
     <message>
         <source>Enter the pause in seconds, from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите паузу в секундах, от 1 до 999999</translation>
     </message>
 </context>
 <context>
     <name>HibernatePage</name>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Монтировка</translation>
     </message>
     <message>
         <source>Hibernate data saved. You can now power off the mount. If instead you move the mount, hibernate data will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные гибернации сохранены. Теперь монтировку можно выключить. Если вместо этого сдвинуть монтировку, данные гибернации будут удалены.</translation>
     </message>
     <message>
         <source>Hibernate data saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные гибернации сохранены</translation>
     </message>
     <message>
         <source>No hibernate data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных гибернации</translation>
     </message>
     <message>
         <source>At current position</source>
-        <translation type="unfinished"></translation>
+        <translation>В текущем положении</translation>
     </message>
     <message>
         <source>At home position</source>
-        <translation type="unfinished"></translation>
+        <translation>В исходном положении</translation>
     </message>
     <message>
         <source>Hibernate saves the state of the mount to the app before you turn the mount off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гибернация сохраняет состояние монтировки в приложении перед её выключением.</translation>
     </message>
     <message>
         <source>You can optionally move the mount to its home position before hibernating.</source>
-        <translation type="unfinished"></translation>
+        <translation>При желании перед гибернацией монтировку можно перевести в исходное положение.</translation>
     </message>
 </context>
 <context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>LocationUpdater</name>
     <message>
         <source>Location Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Место наблюдения обновлено</translation>
     </message>
 </context>
 <context>
     <name>MagnitudeLimitPage</name>
     <message>
         <source>Enter a magnitude from -99.0 to 99.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите звёздную величину от -99.0 до 99.0</translation>
     </message>
     <message>
         <source>Magnitude Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по звёздной величине</translation>
     </message>
     <message>
         <source>Faintest Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел для звёзд</translation>
     </message>
     <message>
         <source>Faintest Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Предел для прочих объектов</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёзды</translation>
     </message>
     <message>
         <source>Deep Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальний космос</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>User Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Свои объекты</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
     <name>MountPage</name>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Монтировка</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не подключено</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>З</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ю</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведение</translation>
     </message>
     <message>
         <source>Axis 1: %1°   Axis 2: %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось 1: %1°   Ось 2: %2°</translation>
     </message>
     <message>
         <source>Going to target</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведение на цель</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>Парковать</translation>
     </message>
     <message>
         <source>Unpark</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять с парковки</translation>
     </message>
     <message>
         <source>Parked</source>
-        <translation type="unfinished"></translation>
+        <translation>Запаркована</translation>
     </message>
 </context>
 <context>
     <name>ObjectInfoPage</name>
     <message>
         <source>Altitude outside of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота вне пределов</translation>
     </message>
     <message>
         <source>Too close to Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком близко к Солнцу</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Навести</translation>
     </message>
     <message>
         <source>Point and Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Навести и вести</translation>
     </message>
 </context>
 <context>
     <name>PMSharingPage</name>
     <message>
         <source>Pointing Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмен моделью наведения</translation>
     </message>
     <message>
         <source>Share my pointing model</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться своей моделью наведения</translation>
     </message>
     <message>
         <source>My alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Моё выравнивание</translation>
     </message>
     <message>
         <source>Default alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание по умолчанию</translation>
     </message>
     <message>
         <source>Remote Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалённый порт</translation>
     </message>
     <message>
         <source>Pointing model from another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель наведения с другого устройства</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Pointing model sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмен моделью наведения</translation>
     </message>
     <message>
         <source>Load pointing model from another device and overwrite local data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить модель наведения с другого устройства и перезаписать локальные данные?</translation>
     </message>
 </context>
 <context>
     <name>PolarScopeDrawing</name>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Северное полушарие</translation>
     </message>
     <message>
         <source>Southern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Южное полушарие</translation>
     </message>
 </context>
 <context>
     <name>PolarScopePage</name>
     <message>
         <source>Polar Clock Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Полярные часы</translation>
     </message>
     <message>
         <source>Polar Scope Illuminator</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка полярного искателя</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
     <name>PopupConnect</name>
     <message>
         <source>No Device Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства не найдены</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PopupFilter</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёзды</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочие</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортировка</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёздная величина</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Catalog Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка каталога</translation>
     </message>
     <message>
         <source>Last updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее обновление</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Source: IAU Minor Planet Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник: Центр малых планет МАС</translation>
     </message>
 </context>
 <context>
     <name>PopupGoTo</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Навести</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PopupLoadParkData</name>
     <message>
         <source>Hibernate data present. Restore state to mount?</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть данные гибернации. Восстановить состояние монтировки?</translation>
     </message>
     <message>
         <source>Clear data</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить данные</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
 </context>
 <context>
     <name>PopupMountMode</name>
     <message>
         <source>Mount Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим монтировки</translation>
     </message>
     <message>
         <source>Alt-Az Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Азимутальный режим</translation>
     </message>
     <message>
         <source>Equatorial Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экваториальный режим</translation>
     </message>
 </context>
 <context>
     <name>PopupObsSun</name>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Опасно</translation>
     </message>
     <message>
         <source>Never use your telescope to look directly at the Sun. Permanent eye damage will result. Use a proper solar filter firmly mounted on the front of the telescope for viewing the Sun. When observing the Sun, place a dust cap over your finderscope or remove it to protect you from accidental exposure. Never use an eyepiece-type solar filter and never use your telescope to project sunlight onto another surface, the internal heat build-up will damage the telescope optical elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда не смотрите в телескоп прямо на Солнце: это приведёт к необратимому повреждению глаз. Для наблюдения Солнца используйте подходящий солнечный фильтр, надёжно закреплённый перед объективом телескопа. При наблюдении Солнца закройте искатель крышкой или снимите его, чтобы случайно не попасть под прямой солнечный свет. Никогда не используйте окулярные солнечные фильтры и не проецируйте телескопом солнечный свет на другую поверхность: нагрев внутри трубы повредит оптические элементы телескопа.</translation>
     </message>
     <message>
         <source>Confirm allowing Sun observation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить наблюдение Солнца?</translation>
     </message>
     <message>
         <source>Enter the sum as a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите сумму целым числом</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PpecPage</name>
     <message>
         <source>PPEC Training</source>
-        <translation type="unfinished"></translation>
+        <translation>Обучение PPEC</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживается</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не поддерживается</translation>
     </message>
     <message>
         <source>Training time required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуемое время обучения</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
 </context>
 <context>
     <name>SettingsMenu</name>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Интерфейс</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки подключения</translation>
     </message>
     <message>
         <source>Mirazon Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi Mirazon</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Место наблюдения</translation>
     </message>
     <message>
         <source>Altitude Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Пределы по высоте</translation>
     </message>
     <message>
         <source>Backlash</source>
-        <translation type="unfinished"></translation>
+        <translation>Люфт</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. настройки</translation>
     </message>
 </context>
 <context>
     <name>StarMenu</name>
     <message>
         <source>Solar System</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнечная система</translation>
     </message>
     <message>
         <source>Named Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёзды с названиями</translation>
     </message>
     <message>
         <source>Double Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойные звёзды</translation>
     </message>
     <message>
         <source>Comet</source>
-        <translation type="unfinished"></translation>
+        <translation>Кометы</translation>
     </message>
 </context>
 <context>
     <name>SunWarningBanner</name>
     <message>
         <source>To avoid eye injury, only use a certified solar telescope to look at the Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы не повредить глаза, смотрите на Солнце только в сертифицированный солнечный телескоп.</translation>
     </message>
 </context>
 <context>
     <name>SyncSamplesPage</name>
     <message>
         <source>Minimum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное качество</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>No Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет точек</translation>
     </message>
 </context>
 <context>
     <name>TestAZTrackingPage</name>
     <message>
         <source>Enter a decimal number, for example 0.05</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите десятичное число, например 0.05</translation>
     </message>
     <message>
         <source>AZ tracking parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр ведения AZ</translation>
     </message>
     <message>
         <source>Axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось 1</translation>
     </message>
     <message>
         <source>Axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось 2</translation>
     </message>
 </context>
 <context>
     <name>TestTrailPointsPage</name>
     <message>
         <source>The generated trail moves in hour angle from HA start to HA end and does not move in Dec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Созданная траектория идёт по часовому углу от начального до конечного значения и не меняется по склонению.</translation>
     </message>
     <message>
         <source>HA Abs Rate (Deg/sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Модуль скорости по час. углу (град./с)</translation>
     </message>
     <message>
         <source>Points interval (millisec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал между точками (мс)</translation>
     </message>
     <message>
         <source>HA start (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный час. угол (град.)</translation>
     </message>
     <message>
         <source>HA end (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный час. угол (град.)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>Создать тестовые точки траектории и вести по ним.</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>Введите скорость больше 0 и не более 1000 градусов в секунду</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>Введите целое число миллисекунд, не меньше 1</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>Введите часовой угол от -180 до 180 градусов</translation>
     </message>
 </context>
 <context>
     <name>TonightBestPage</name>
     <message>
         <source>Deep Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальний космос</translation>
     </message>
     <message>
         <source>Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Планеты</translation>
     </message>
     <message>
         <source>Double Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойные звёзды</translation>
     </message>
 </context>
 <context>
     <name>TrackingPage</name>
     <message>
         <source>No Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ведения</translation>
     </message>
     <message>
         <source>Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёздная</translation>
     </message>
     <message>
         <source>Lunar</source>
-        <translation type="unfinished"></translation>
+        <translation>Лунная</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнечная</translation>
     </message>
     <message>
         <source>Point and Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Навести и вести</translation>
     </message>
     <message>
         <source>PPEC Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение PPEC</translation>
     </message>
     <message>
         <source>Playback requires up to %1 minutes to become stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведению нужно до %1 мин, чтобы стабилизироваться</translation>
     </message>
 </context>
 <context>
     <name>TrailPointsPopup</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведение</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведение</translation>
     </message>
     <message>
         <source>Warning: manual EQ flipping mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: ручной режим перекладки EQ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>UI_DmsInput</name>
     <message>
         <source>%1: enter whole units from %2 to %3, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: введите целые единицы от %2 до %3, минуты от 0 до 59 и секунды меньше 60</translation>
     </message>
 </context>
 <context>
     <name>UI_MainHeader</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Alt-Az Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Азимутальный режим</translation>
     </message>
     <message>
         <source>Equatorial Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Экваториальный режим</translation>
     </message>
 </context>
 <context>
     <name>UI_NumberField</name>
     <message>
         <source>Enter a number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число от %1 до %2</translation>
     </message>
     <message>
         <source>Enter a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число от %1 до %2</translation>
     </message>
 </context>
 <context>
     <name>UiBlockingMessage</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, подождите</translation>
     </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Night Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ночной режим</translation>
     </message>
     <message>
         <source>Footer Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ нижней панели</translation>
     </message>
     <message>
         <source>Vibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрация</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выключать экран</translation>
     </message>
 </context>
 <context>
     <name>UserObjectPage</name>
     <message>
-        <source>Correct the marked fields first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter a name to save the object under</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя, под которым сохранить объект</translation>
     </message>
     <message>
         <source>R.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>П.в.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Скл.</translation>
     </message>
     <message>
         <source>Axis1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось1</translation>
     </message>
     <message>
         <source>Axis2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось2</translation>
     </message>
     <message>
         <source>Cannot read mount position</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать положение монтировки</translation>
     </message>
     <message>
         <source>Altitude out of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота вне пределов</translation>
     </message>
     <message>
         <source>Object Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя объекта</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий объект</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Навести</translation>
     </message>
     <message>
         <source>R.A.: enter hours from 0 to 24, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>П.в.: введите часы от 0 до 24, минуты от 0 до 59 и секунды меньше 60</translation>
     </message>
     <message>
         <source>Dec: enter degrees from -180 to 180, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>Скл.: введите градусы от -180 до 180, минуты от 0 до 59 и секунды меньше 60</translation>
     </message>
     <message>
         <source>Axis1: enter degrees from -540 to 540, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось1: введите градусы от -540 до 540, минуты от 0 до 59 и секунды меньше 60</translation>
     </message>
     <message>
         <source>Axis2: enter degrees from -540 to 540, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось2: введите градусы от -540 до 540, минуты от 0 до 59 и секунды меньше 60</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Объекты</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
 </context>
 <context>
     <name>UserObjectsMenu</name>
     <message>
         <source>Celestial Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Небесные объекты</translation>
     </message>
     <message>
         <source>Terrestrial Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Наземные объекты</translation>
     </message>
 </context>
 <context>
     <name>UtilityMenu</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведение</translation>
     </message>
     <message>
         <source>Tonight&apos;s Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее этой ночью</translation>
     </message>
     <message>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>Гибернация</translation>
     </message>
     <message>
         <source>PM Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмен моделью</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп. функции</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Opening page in external app...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие страницы во внешнем приложении...</translation>
     </message>
     <message>
         <source>Point and Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведение по устройству</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translation>Опознать объект</translation>
     </message>
 </context>
 <context>
     <name>WifiConfigPage</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытая</translation>
     </message>
     <message>
         <source>WPA PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA PSK</translation>
     </message>
     <message>
         <source>WPA2 PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2 PSK</translation>
     </message>
     <message>
         <source>WPA/WPA2 PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA/WPA2 PSK</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка доступа</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Connected via %1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено через сеть %1</translation>
     </message>
     <message>
         <source>WiFi Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть Wi-Fi</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Modify Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить точку доступа</translation>
     </message>
     <message>
         <source>Access Point Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим точки доступа</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Включено</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Read default AP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать стандартные настройки точки доступа</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Защита</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Modify Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить режим клиента</translation>
     </message>
     <message>
         <source>Station Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим клиента</translation>
     </message>
     <message>
         <source>(Unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Недоступно)</translation>
     </message>
     <message>
         <source>Both SSID and Password are case-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID и пароль чувствительны к регистру</translation>
     </message>
     <message>
         <source>Use DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать DHCP</translation>
     </message>
     <message>
         <source>Fixed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Статический IP</translation>
     </message>
     <message>
         <source>Read settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать настройки</translation>
     </message>
     <message>
         <source>Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки записаны</translation>
     </message>
     <message>
         <source>Failed to write settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать настройки</translation>
     </message>
     <message>
         <source>Intermediate Wi-Fi setting written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуточная настройка Wi-Fi записана.</translation>
     </message>
     <message>
         <source>Please re-connect Wi-Fi to %1 network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключите Wi-Fi к сети %1.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>mount</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>The exposure must be a whole number of seconds, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выдержка должна быть целым числом секунд, не меньше 1</translation>
     </message>
     <message>
         <source>The pause must be a whole number of seconds, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза должна быть целым числом секунд, не меньше 1</translation>
     </message>
     <message>
         <source>At least 1 photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Не менее 1 кадра</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Звезда</translation>
     </message>
     <message>
         <source>DSO</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальний космос</translation>
     </message>
     <message>
         <source>Solar System</source>
-        <translation type="unfinished"></translation>
+        <translation>Солнечная система</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёздная величина</translation>
     </message>
     <message>
         <source>R.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>П.в.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Скл.</translation>
     </message>
     <message>
         <source>Axis1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось1</translation>
     </message>
     <message>
         <source>Axis2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ось2</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий объект</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не число</translation>
     </message>
     <message>
         <source>Sync refused: the position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация отклонена: положение не является числом</translation>
     </message>
     <message>
         <source>Tracking refused: the target position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведение отклонено: положение цели не является числом</translation>
     </message>
     <message>
         <source>Tracking refused: the target is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведение отклонено: цель слишком близко к Солнцу</translation>
     </message>
     <message>
         <source>Tracking refused: the target is outside the altitude limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Ведение отклонено: цель вне пределов по высоте</translation>
     </message>
     <message>
         <source>Go-To refused: the target position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведение отклонено: положение цели не является числом</translation>
     </message>
     <message>
         <source>Slew refused: the speed is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение отклонено: скорость не является числом</translation>
     </message>
     <message>
         <source>Park target</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение парковки</translation>
     </message>
     <message>
         <source>Park refused: the park position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Парковка отклонена: положение парковки не является числом</translation>
     </message>
     <message>
         <source>Hibernate data removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные гибернации удалены</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопоиск исходной позиции отклонён: смещение не является числом</translation>
     </message>
     <message>
         <source>Trail refused: it cannot be followed</source>
-        <translation type="unfinished"></translation>
+        <translation>Траектория отклонена: по ней невозможно вести</translation>
     </message>
     <message>
         <source>Trail refused: a point is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Траектория отклонена: точка не является числом</translation>
     </message>
     <message>
         <source>Trail refused: a point is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Траектория отклонена: точка слишком близко к Солнцу</translation>
     </message>
     <message>
         <source>Automatic alignment is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматическое выравнивание недоступно</translation>
     </message>
     <message>
         <source>Go-To refused: the target is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведение отклонено: цель слишком близко к Солнцу</translation>
     </message>
     <message>
         <source>EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>EQ</translation>
     </message>
     <message>
         <source>AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ</translation>
     </message>
     <message>
         <source>Start {0} auto align. {1} points</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск автовыравнивания {0}. Точек: {1}</translation>
     </message>
     <message>
         <source>At rough initial position {0}. Tracking...</source>
-        <translation type="unfinished"></translation>
+        <translation>В грубом начальном положении {0}. Ведение...</translation>
     </message>
     <message>
         <source>Reading {0} sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение датчика {0}...</translation>
     </message>
     <message>
         <source>Failed to read {0} sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать датчик {0}</translation>
     </message>
     <message>
         <source>Sensor {0} at {1} deg. Moving {2} deg...</source>
-        <translation type="unfinished"></translation>
+        <translation>Датчик {0}: {1}°. Поворот на {2}°...</translation>
     </message>
     <message>
         <source>Skipping {0} because near pole. ({1} deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск {0}: близко к полюсу. ({1}°)</translation>
     </message>
     <message>
         <source>Target at {0}. Slewing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель в {0}. Наведение...</translation>
     </message>
     <message>
         <source>Waiting {0} ms until tracking is stable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание {0} мс до стабилизации ведения...</translation>
     </message>
     <message>
         <source>Stellarium Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель Stellarium</translation>
     </message>
     <message>
         <source>Alignment data and location loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные выравнивания и место наблюдения загружены</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка связи</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Cannot Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся подключиться</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключение</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>Cannot detect mount mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся определить режим монтировки</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключить</translation>
     </message>
     <message>
         <source>Pointing model does not match mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель наведения не соответствует монтировке</translation>
     </message>
     <message>
         <source>Pointing model loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель наведения загружена</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Координаты</translation>
     </message>
     <message>
         <source>Azimuth/Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Азимут/Высота</translation>
     </message>
     <message>
         <source>H.A./Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч.у./Скл.</translation>
     </message>
     <message>
         <source>R.A./Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>П.в./Скл.</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Оси</translation>
     </message>
     <message>
         <source>Polaris</source>
-        <translation type="unfinished"></translation>
+        <translation>Полярная</translation>
     </message>
     <message>
         <source>Clock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение по циферблату</translation>
     </message>
     <message>
         <source>Hour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой угол</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>LMST</source>
-        <translation type="unfinished"></translation>
+        <translation>LMST</translation>
     </message>
     <message>
         <source>GMST</source>
-        <translation type="unfinished"></translation>
+        <translation>GMST</translation>
     </message>
     <message>
         <source>Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Местное время</translation>
     </message>
     <message>
         <source>Greenwich Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время по Гринвичу</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>NP</source>
-        <translation type="unfinished"></translation>
+        <translation>NP</translation>
     </message>
     <message>
         <source>Mel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mel</translation>
     </message>
     <message>
         <source>Maz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maz</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Motor Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Плата двигателей</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные сведения</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>R.A./Dec (now)</source>
-        <translation type="unfinished"></translation>
+        <translation>П.в./Скл. (на дату)</translation>
     </message>
     <message>
         <source>R.A./Dec (J2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>П.в./Скл. (J2000)</translation>
     </message>
     <message>
         <source>H.A./Dec (apparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч.у./Скл. (видимые)</translation>
     </message>
     <message>
         <source>Azimuth/Altitude (apparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Азимут/Высота (видимые)</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Видимость</translation>
     </message>
     <message>
         <source>Rise Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Восход</translation>
     </message>
     <message>
         <source>Transit Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Кульминация</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Заход</translation>
     </message>
     <message>
         <source>Always above horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда над горизонтом</translation>
     </message>
     <message>
         <source>Always below horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда под горизонтом</translation>
     </message>
     <message>
         <source>Too close to Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком близко к Солнцу</translation>
     </message>
     <message>
         <source>Altitude outside of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота вне пределов</translation>
     </message>
     <message>
         <source>Device orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление устройства</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>Нет измеренных Mel и Maz. Выполните выравнивание по 2 или 3 звёздам.</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>Ошибка: не удаётся прочитать координаты осей</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>Выставка на полюс завершена</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>Не удалось обновить данные выравнивания</translation>
+    </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>Выравнивание по 2 звёздам</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>Выравнивание по 3 звёздам</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>Выравнивание по ярчайшей звезде</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>Выравнивание по северу и уровню</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>Выравнивание по 1 звезде</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>Выберите 1-ю звезду</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>Выберите 2-ю звезду</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>Выберите 3-ю звезду</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>Выставьте телескоп по уровню и направьте его на север.</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>Отрегулируйте %s монтировки, чтобы звезда оказалась в центре окуляра</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>азимут</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>широту</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>Выберите звезду для выставки на полюс</translation>
     </message>
 </context>
 </TS>

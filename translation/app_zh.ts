@@ -5,344 +5,344 @@
     <name>AdvancedMenu</name>
     <message>
         <source>Polar Scope</source>
-        <translation type="unfinished"></translation>
+        <translation>极轴镜</translation>
     </message>
     <message>
         <source>Polar Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>极轴校准</translation>
     </message>
     <message>
         <source>Auto Home</source>
-        <translation type="unfinished"></translation>
+        <translation>自动归位</translation>
     </message>
     <message>
         <source>PPEC</source>
-        <translation type="unfinished"></translation>
+        <translation>PPEC</translation>
     </message>
     <message>
         <source>Camera Control</source>
-        <translation type="unfinished"></translation>
+        <translation>相机控制</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Tuning Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>微调精度</translation>
     </message>
     <message>
         <source>ppm</source>
-        <translation type="unfinished"></translation>
+        <translation>ppm</translation>
     </message>
     <message>
         <source>0.125x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0.125× 恒星速</translation>
     </message>
     <message>
         <source>0.25x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0.25× 恒星速</translation>
     </message>
     <message>
         <source>0.5x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5× 恒星速</translation>
     </message>
     <message>
         <source>0.75x Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>0.75× 恒星速</translation>
     </message>
     <message>
         <source>Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星速</translation>
     </message>
     <message>
         <source>Auxiliary Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助编码器</translation>
     </message>
     <message>
         <source>Guiding Rate R.A./Az</source>
-        <translation type="unfinished"></translation>
+        <translation>导星速率 赤经/方位</translation>
     </message>
     <message>
         <source>Guiding Rate Dec/Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>导星速率 赤纬/高度</translation>
     </message>
     <message>
         <source>Flipping Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>中天翻转模式</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>No (Once)</source>
-        <translation type="unfinished"></translation>
+        <translation>不翻转（一次）</translation>
     </message>
     <message>
         <source>Forced (Once)</source>
-        <translation type="unfinished"></translation>
+        <translation>强制翻转（一次）</translation>
     </message>
     <message>
         <source>Trail Points Meridian Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹点中天翻转</translation>
     </message>
     <message>
         <source>Threshold (Deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值（度）</translation>
     </message>
     <message>
         <source>Enter a whole number of degrees from 0 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 0 到 90 之间的整数度数</translation>
     </message>
     <message>
         <source>Observe Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>观测太阳</translation>
     </message>
     <message>
         <source>Alignment Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>校准补偿</translation>
     </message>
     <message>
         <source>Speed Compensation (±ppm)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度补偿（±ppm）</translation>
     </message>
     <message>
         <source>Enter a whole number of ppm from -9999 to 9999</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 -9999 到 9999 之间的整数 ppm</translation>
     </message>
 </context>
 <context>
     <name>AlignCompensationPage</name>
     <message>
         <source>Enter arc-minutes from -18000.0 to 18000.0</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 -18000.0 到 18000.0 之间的角分值</translation>
     </message>
     <message>
         <source>ID (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID（角分）</translation>
     </message>
     <message>
         <source>CH (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>CH（角分）</translation>
     </message>
     <message>
         <source>NP (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>NP（角分）</translation>
     </message>
     <message>
         <source>Mel (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mel（角分）</translation>
     </message>
     <message>
         <source>Maz (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maz（角分）</translation>
     </message>
     <message>
         <source>Tilt (arcmin)</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜（角分）</translation>
     </message>
 </context>
 <context>
     <name>AlignSelectionPage</name>
     <message>
         <source>Begin Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>开始校准</translation>
     </message>
 </context>
 <context>
     <name>AlignmentMenu</name>
     <message>
         <source>1-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>单星校准</translation>
     </message>
     <message>
         <source>Brightest Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>最亮星校准</translation>
     </message>
     <message>
         <source>North-Level Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>指北水平校准</translation>
     </message>
     <message>
         <source>2-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>双星校准</translation>
     </message>
     <message>
         <source>3-Star Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>三星校准</translation>
     </message>
     <message>
         <source>Sync Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>同步样本</translation>
     </message>
     <message>
         <source>Reset Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>重置校准</translation>
     </message>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>支架</translation>
     </message>
     <message>
         <source>Are you sure you want to reset alignment?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要重置校准吗？</translation>
     </message>
 </context>
 <context>
     <name>AltitudeLimitPage</name>
     <message>
         <source>Upper Go To Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>指向高度上限</translation>
     </message>
     <message>
         <source>Lower Go To Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>指向高度下限</translation>
     </message>
     <message>
         <source>Catalog Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>星表过滤</translation>
     </message>
     <message>
         <source>Enable Catalog Filter to filter out objects below Lower Go To Limit from catalog.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用星表过滤后，低于指向高度下限的天体将不在星表中显示。</translation>
     </message>
 </context>
 <context>
     <name>AutoHomePage</name>
     <message>
         <source>Dec Offset (Deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>赤纬偏移（度）</translation>
     </message>
     <message>
         <source>Enter a Dec offset from -180 to 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 -180 到 180 度之间的赤纬偏移</translation>
     </message>
     <message>
         <source>Auto Home in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在自动归位 ...</translation>
     </message>
     <message>
         <source>Auto Home not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持自动归位</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>BacklashPage</name>
     <message>
         <source>R.A./Azimuth</source>
-        <translation type="unfinished"></translation>
+        <translation>赤经/方位</translation>
     </message>
     <message>
         <source>Dec/Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>赤纬/高度</translation>
     </message>
 </context>
 <context>
     <name>BaseAstroListPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>No objects</source>
-        <translation type="unfinished"></translation>
+        <translation>无天体</translation>
     </message>
 </context>
 <context>
     <name>CameraControlPage</name>
     <message>
         <source>Groups exposure finished</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光组拍摄完成</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>定时</translation>
     </message>
     <message>
         <source>Bulb</source>
-        <translation type="unfinished"></translation>
+        <translation>B门</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Exposure Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光组</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>张数</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Bulb Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>B门快门</translation>
     </message>
 </context>
 <context>
     <name>CatalogAstroListPage</name>
     <message>
         <source>No comet data. Download it with Update in the catalogue menu (the funnel above).</source>
-        <translation type="unfinished"></translation>
+        <translation>没有彗星数据。请在星表菜单（上方的漏斗图标）中点击“更新”下载。</translation>
     </message>
     <message>
         <source>No objects</source>
-        <translation type="unfinished"></translation>
+        <translation>无天体</translation>
     </message>
 </context>
 <context>
     <name>CenteringPage</name>
     <message>
         <source>Manually Center</source>
-        <translation type="unfinished"></translation>
+        <translation>手动居中</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
 </context>
 <context>
@@ -350,1543 +350,1627 @@
     <message>
         <source>BLE</source>
         <extracomment>BLE is Bluetooth LE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BLE</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>Resend Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>重发次数</translation>
     </message>
     <message>
         <source>Read Timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>读取超时（毫秒）</translation>
     </message>
     <message>
         <source>Server started</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器已启动</translation>
     </message>
     <message>
         <source>Server start failed</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器启动失败</translation>
     </message>
     <message>
         <source>Mount not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>支架未连接</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>连接设置</translation>
     </message>
     <message>
         <source>Connection to mount</source>
-        <translation type="unfinished"></translation>
+        <translation>连接支架</translation>
     </message>
     <message>
         <source>AZ/EQ Mode Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ/EQ 双模式支架</translation>
     </message>
     <message>
         <source>Prompt Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>每次询问</translation>
     </message>
     <message>
         <source>Use EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 EQ</translation>
     </message>
     <message>
         <source>Use AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 AZ</translation>
     </message>
     <message>
         <source>Connect on App Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>启动应用时连接</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>网络</translation>
     </message>
     <message>
         <source>Find Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索设备</translation>
     </message>
     <message>
         <source>Fixed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>固定 IP</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>Max upgrade baud</source>
-        <translation type="unfinished"></translation>
+        <translation>最高提速波特率</translation>
     </message>
     <message>
         <source>Connection to this app</source>
-        <translation type="unfinished"></translation>
+        <translation>连接本应用</translation>
     </message>
     <message>
         <source>Mirazon App protocol port (TCP/UDP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirazon 应用协议端口（TCP/UDP）</translation>
     </message>
     <message>
         <source>Mirazon Communication Protocol port (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirazon 通信协议端口（TCP）</translation>
     </message>
     <message>
         <source>Stellarium protocol port (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellarium 协议端口（TCP）</translation>
     </message>
 </context>
 <context>
     <name>DebugLogPage</name>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
     <name>DeepSkyMenu</name>
     <message>
         <source>Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>星表</translation>
     </message>
     <message>
         <source>Messier</source>
-        <translation type="unfinished"></translation>
+        <translation>梅西耶</translation>
     </message>
     <message>
         <source>Caldwell</source>
-        <translation type="unfinished"></translation>
+        <translation>科德韦尔</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>Enter a catalog number from 1 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 1 到 10000 之间的星表编号</translation>
     </message>
     <message>
         <source>No object with this number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go To is not allowed for this object now: it is below the altitude limit or near the Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有此编号的天体</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>指向</translation>
     </message>
     <message>
         <source>More ...</source>
-        <translation type="unfinished"></translation>
+        <translation>更多 ...</translation>
     </message>
     <message>
         <source>Named Deep Sky Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>有名称的深空天体</translation>
+    </message>
+    <message>
+        <source>Go To is not allowed for this object now: it is outside the altitude limits or too near the Sun.</source>
+        <translation>当前无法指向此天体：它超出高度限制或太靠近太阳。</translation>
     </message>
 </context>
 <context>
     <name>DevSettingPage</name>
     <message>
         <source>Speed Compensation (±ppm) info</source>
-        <translation type="unfinished"></translation>
+        <translation>速度补偿（±ppm）说明</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>读取</translation>
     </message>
     <message>
         <source>AutoAlign Tracking Stable Ms</source>
-        <translation type="unfinished"></translation>
+        <translation>自动校准跟踪稳定时间（毫秒）</translation>
     </message>
     <message>
         <source>Test Trail Points</source>
-        <translation type="unfinished"></translation>
+        <translation>测试轨迹点</translation>
     </message>
     <message>
         <source>AZ Tracking Test</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ 跟踪测试</translation>
     </message>
     <message>
         <source>Trail Points send speed</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹点发送速度</translation>
     </message>
     <message>
         <source>Angle string more precision</source>
-        <translation type="unfinished"></translation>
+        <translation>角度显示更高精度</translation>
     </message>
     <message>
         <source>PAE Algorithm</source>
-        <translation type="unfinished"></translation>
+        <translation>PAE 算法</translation>
     </message>
     <message>
         <source>No PAE</source>
-        <translation type="unfinished"></translation>
+        <translation>不使用 PAE</translation>
     </message>
     <message>
         <source>Save camera photos</source>
-        <translation type="unfinished"></translation>
+        <translation>保存相机照片</translation>
     </message>
     <message>
         <source>Debug Log</source>
-        <translation type="unfinished"></translation>
+        <translation>调试日志</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
+        <translation>无速度补偿详情：请连接支架的电机控制器</translation>
     </message>
 </context>
 <context>
     <name>ExposureGroupPage</name>
     <message>
         <source>Exposure Group</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光组</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>张数</translation>
     </message>
     <message>
         <source>Enter a number of photos from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 1 到 999999 之间的张数</translation>
     </message>
     <message>
         <source>Exposure (Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光（秒）</translation>
     </message>
     <message>
         <source>Enter the exposure in seconds, from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入曝光秒数，范围 1 到 999999</translation>
     </message>
     <message>
         <source>Photo Pause (Sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄间隔（秒）</translation>
     </message>
     <message>
         <source>Enter the pause in seconds, from 1 to 999999</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入间隔秒数，范围 1 到 999999</translation>
     </message>
 </context>
 <context>
     <name>HibernatePage</name>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>支架</translation>
     </message>
     <message>
         <source>Hibernate data saved. You can now power off the mount. If instead you move the mount, hibernate data will be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠数据已保存。现在可以关闭支架电源。如果不关机而是移动支架，休眠数据将被删除。</translation>
     </message>
     <message>
         <source>Hibernate data saved</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠数据已保存</translation>
     </message>
     <message>
         <source>No hibernate data</source>
-        <translation type="unfinished"></translation>
+        <translation>无休眠数据</translation>
     </message>
     <message>
         <source>At current position</source>
-        <translation type="unfinished"></translation>
+        <translation>在当前位置</translation>
     </message>
     <message>
         <source>At home position</source>
-        <translation type="unfinished"></translation>
+        <translation>在原点位置</translation>
     </message>
     <message>
         <source>Hibernate saves the state of the mount to the app before you turn the mount off.</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠会在关闭支架电源前将支架状态保存到应用中。</translation>
     </message>
     <message>
         <source>You can optionally move the mount to its home position before hibernating.</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠前可以选择先将支架移回原点位置。</translation>
     </message>
 </context>
 <context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>LocationUpdater</name>
     <message>
         <source>Location Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>位置已更新</translation>
     </message>
 </context>
 <context>
     <name>MagnitudeLimitPage</name>
     <message>
         <source>Enter a magnitude from -99.0 to 99.0</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 -99.0 到 99.0 之间的星等</translation>
     </message>
     <message>
         <source>Magnitude Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>星等过滤</translation>
     </message>
     <message>
         <source>Faintest Star</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星极限星等</translation>
     </message>
     <message>
         <source>Faintest Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他天体极限星等</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>星体</translation>
     </message>
     <message>
         <source>Deep Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>深空</translation>
     </message>
     <message>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>User Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义目标</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
     <name>MountPage</name>
     <message>
         <source>Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>支架</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>北</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>东</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>南</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Axis 1: %1°   Axis 2: %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 1：%1°   轴 2：%2°</translation>
     </message>
     <message>
         <source>Going to target</source>
-        <translation type="unfinished"></translation>
+        <translation>正在指向目标</translation>
     </message>
     <message>
         <source>Park</source>
-        <translation type="unfinished"></translation>
+        <translation>停放</translation>
     </message>
     <message>
         <source>Unpark</source>
-        <translation type="unfinished"></translation>
+        <translation>取消停放</translation>
     </message>
     <message>
         <source>Parked</source>
-        <translation type="unfinished"></translation>
+        <translation>已停放</translation>
     </message>
 </context>
 <context>
     <name>ObjectInfoPage</name>
     <message>
         <source>Altitude outside of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>高度超出限制</translation>
     </message>
     <message>
         <source>Too close to Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>太靠近太阳</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>指向</translation>
     </message>
     <message>
         <source>Point and Track</source>
-        <translation type="unfinished"></translation>
+        <translation>指向并跟踪</translation>
     </message>
 </context>
 <context>
     <name>PMSharingPage</name>
     <message>
         <source>Pointing Model Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>指向模型共享</translation>
     </message>
     <message>
         <source>Share my pointing model</source>
-        <translation type="unfinished"></translation>
+        <translation>共享我的指向模型</translation>
     </message>
     <message>
         <source>My alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>我的校准</translation>
     </message>
     <message>
         <source>Default alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>默认校准</translation>
     </message>
     <message>
         <source>Remote Port</source>
-        <translation type="unfinished"></translation>
+        <translation>远程端口</translation>
     </message>
     <message>
         <source>Pointing model from another device</source>
-        <translation type="unfinished"></translation>
+        <translation>来自其他设备的指向模型</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <source>Pointing model sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>指向模型共享</translation>
     </message>
     <message>
         <source>Load pointing model from another device and overwrite local data?</source>
-        <translation type="unfinished"></translation>
+        <translation>从其他设备加载指向模型并覆盖本地数据？</translation>
     </message>
 </context>
 <context>
     <name>PolarScopeDrawing</name>
     <message>
         <source>Northern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>北半球</translation>
     </message>
     <message>
         <source>Southern Hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>南半球</translation>
     </message>
 </context>
 <context>
     <name>PolarScopePage</name>
     <message>
         <source>Polar Clock Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>极轴时钟</translation>
     </message>
     <message>
         <source>Polar Scope Illuminator</source>
-        <translation type="unfinished"></translation>
+        <translation>极轴镜照明</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
 </context>
 <context>
     <name>PopupConnect</name>
     <message>
         <source>No Device Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到设备</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>PopupFilter</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>排序方式</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>星等</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>过滤</translation>
     </message>
     <message>
         <source>Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Catalog Download</source>
-        <translation type="unfinished"></translation>
+        <translation>星表下载</translation>
     </message>
     <message>
         <source>Last updated</source>
-        <translation type="unfinished"></translation>
+        <translation>上次更新</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Source: IAU Minor Planet Center</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：IAU 小行星中心</translation>
     </message>
 </context>
 <context>
     <name>PopupGoTo</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>指向</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>PopupLoadParkData</name>
     <message>
         <source>Hibernate data present. Restore state to mount?</source>
-        <translation type="unfinished"></translation>
+        <translation>存在休眠数据。是否将状态恢复到支架？</translation>
     </message>
     <message>
         <source>Clear data</source>
-        <translation type="unfinished"></translation>
+        <translation>清除数据</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
 </context>
 <context>
     <name>PopupMountMode</name>
     <message>
         <source>Mount Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>支架模式</translation>
     </message>
     <message>
         <source>Alt-Az Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>经纬仪模式</translation>
     </message>
     <message>
         <source>Equatorial Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道仪模式</translation>
     </message>
 </context>
 <context>
     <name>PopupObsSun</name>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>危险</translation>
     </message>
     <message>
         <source>Never use your telescope to look directly at the Sun. Permanent eye damage will result. Use a proper solar filter firmly mounted on the front of the telescope for viewing the Sun. When observing the Sun, place a dust cap over your finderscope or remove it to protect you from accidental exposure. Never use an eyepiece-type solar filter and never use your telescope to project sunlight onto another surface, the internal heat build-up will damage the telescope optical elements.</source>
-        <translation type="unfinished"></translation>
+        <translation>切勿用望远镜直接观看太阳，否则会造成永久性眼睛损伤。观看太阳时，请使用牢固安装在望远镜前端的合格太阳滤光片。观测太阳时，请给寻星镜盖上防尘盖或将其取下，以免意外受到阳光照射。切勿使用目镜式太阳滤光片，也切勿用望远镜将阳光投射到其他表面上，镜筒内部积聚的热量会损坏望远镜的光学元件。</translation>
     </message>
     <message>
         <source>Confirm allowing Sun observation?</source>
-        <translation type="unfinished"></translation>
+        <translation>确认允许观测太阳？</translation>
     </message>
     <message>
         <source>Enter the sum as a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>请以整数输入两数之和</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>PpecPage</name>
     <message>
         <source>PPEC Training</source>
-        <translation type="unfinished"></translation>
+        <translation>PPEC 训练</translation>
     </message>
     <message>
         <source>Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <source>Unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持</translation>
     </message>
     <message>
         <source>Training time required</source>
-        <translation type="unfinished"></translation>
+        <translation>所需训练时间</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
     <name>SettingsMenu</name>
     <message>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>用户界面</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>连接设置</translation>
     </message>
     <message>
         <source>Mirazon Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirazon Wi-Fi</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Altitude Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>高度限制</translation>
     </message>
     <message>
         <source>Backlash</source>
-        <translation type="unfinished"></translation>
+        <translation>回差</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
 </context>
 <context>
     <name>StarMenu</name>
     <message>
         <source>Solar System</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳系</translation>
     </message>
     <message>
         <source>Named Star</source>
-        <translation type="unfinished"></translation>
+        <translation>命名恒星</translation>
     </message>
     <message>
         <source>Double Star</source>
-        <translation type="unfinished"></translation>
+        <translation>双星</translation>
     </message>
     <message>
         <source>Comet</source>
-        <translation type="unfinished"></translation>
+        <translation>彗星</translation>
     </message>
 </context>
 <context>
     <name>SunWarningBanner</name>
     <message>
         <source>To avoid eye injury, only use a certified solar telescope to look at the Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>为避免眼睛受伤，请仅使用经过认证的太阳望远镜观看太阳。</translation>
     </message>
 </context>
 <context>
     <name>SyncSamplesPage</name>
     <message>
         <source>Minimum Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>最低质量</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>样本</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>No Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>无样本</translation>
     </message>
 </context>
 <context>
     <name>TestAZTrackingPage</name>
     <message>
         <source>Enter a decimal number, for example 0.05</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入小数，例如 0.05</translation>
     </message>
     <message>
         <source>AZ tracking parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ 跟踪参数</translation>
     </message>
     <message>
         <source>Axis 1</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 1</translation>
     </message>
     <message>
         <source>Axis 2</source>
-        <translation type="unfinished"></translation>
+        <translation>轴 2</translation>
     </message>
 </context>
 <context>
     <name>TestTrailPointsPage</name>
     <message>
         <source>The generated trail moves in hour angle from HA start to HA end and does not move in Dec.</source>
-        <translation type="unfinished"></translation>
+        <translation>生成的轨迹沿时角从起始时角移动到结束时角，赤纬保持不变。</translation>
     </message>
     <message>
         <source>HA Abs Rate (Deg/sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>时角速率绝对值（度/秒）</translation>
     </message>
     <message>
         <source>Points interval (millisec)</source>
-        <translation type="unfinished"></translation>
+        <translation>点间隔（毫秒）</translation>
     </message>
     <message>
         <source>HA start (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>起始时角（度）</translation>
     </message>
     <message>
         <source>HA end (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时角（度）</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Make test trail points and track.</source>
+        <translation>生成测试轨迹点并跟踪。</translation>
+    </message>
+    <message>
+        <source>Enter a rate above 0, up to 1000 degrees per second</source>
+        <translation>请输入大于 0、不超过 1000 的速率（度/秒）</translation>
+    </message>
+    <message>
+        <source>Enter a whole number of milliseconds from 1</source>
+        <translation>请输入不小于 1 的整数毫秒数</translation>
+    </message>
+    <message>
+        <source>Enter an hour angle from -180 to 180 degrees</source>
+        <translation>请输入 -180 到 180 度之间的时角</translation>
     </message>
 </context>
 <context>
     <name>TonightBestPage</name>
     <message>
         <source>Deep Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>深空</translation>
     </message>
     <message>
         <source>Planet</source>
-        <translation type="unfinished"></translation>
+        <translation>行星</translation>
     </message>
     <message>
         <source>Double Star</source>
-        <translation type="unfinished"></translation>
+        <translation>双星</translation>
     </message>
 </context>
 <context>
     <name>TrackingPage</name>
     <message>
         <source>No Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>不跟踪</translation>
     </message>
     <message>
         <source>Sidereal</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星速</translation>
     </message>
     <message>
         <source>Lunar</source>
-        <translation type="unfinished"></translation>
+        <translation>月球速</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳速</translation>
     </message>
     <message>
         <source>Point and Track</source>
-        <translation type="unfinished"></translation>
+        <translation>指向并跟踪</translation>
     </message>
     <message>
         <source>PPEC Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>PPEC 回放</translation>
     </message>
     <message>
         <source>Playback requires up to %1 minutes to become stable</source>
-        <translation type="unfinished"></translation>
+        <translation>回放最多需要 %1 分钟才能稳定</translation>
     </message>
 </context>
 <context>
     <name>TrailPointsPopup</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>指向</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪中</translation>
     </message>
     <message>
         <source>Warning: manual EQ flipping mode</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：EQ 手动翻转模式</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>UI_DmsInput</name>
     <message>
         <source>%1: enter whole units from %2 to %3, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：请输入 %2 到 %3 的整数单位、0 到 59 的分和小于 60 的秒</translation>
     </message>
 </context>
 <context>
     <name>UI_MainHeader</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Alt-Az Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>经纬仪模式</translation>
     </message>
     <message>
         <source>Equatorial Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道仪模式</translation>
     </message>
 </context>
 <context>
     <name>UI_NumberField</name>
     <message>
         <source>Enter a number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 %1 到 %2 之间的数字</translation>
     </message>
     <message>
         <source>Enter a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 %1 到 %2 之间的整数</translation>
     </message>
 </context>
 <context>
     <name>UiBlockingMessage</name>
     <message>
         <source>Please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候</translation>
     </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Night Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>夜间模式</translation>
     </message>
     <message>
         <source>Footer Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>底栏边距</translation>
     </message>
     <message>
         <source>Vibration</source>
-        <translation type="unfinished"></translation>
+        <translation>振动</translation>
     </message>
     <message>
         <source>Keep screen on</source>
-        <translation type="unfinished"></translation>
+        <translation>保持屏幕常亮</translation>
     </message>
 </context>
 <context>
     <name>UserObjectPage</name>
     <message>
-        <source>Correct the marked fields first</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enter a name to save the object under</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入保存目标所用的名称</translation>
     </message>
     <message>
         <source>R.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤经</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>赤纬</translation>
     </message>
     <message>
         <source>Axis1</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1</translation>
     </message>
     <message>
         <source>Axis2</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2</translation>
     </message>
     <message>
         <source>Cannot read mount position</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取支架位置</translation>
     </message>
     <message>
         <source>Altitude out of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>高度超出限制</translation>
     </message>
     <message>
         <source>Object Name</source>
-        <translation type="unfinished"></translation>
+        <translation>目标名称</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>当前目标</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>指向</translation>
     </message>
     <message>
         <source>R.A.: enter hours from 0 to 24, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>赤经：请输入 0 到 24 的小时、0 到 59 的分和小于 60 的秒</translation>
     </message>
     <message>
         <source>Dec: enter degrees from -180 to 180, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>赤纬：请输入 -180 到 180 的度、0 到 59 的分和小于 60 的秒</translation>
     </message>
     <message>
         <source>Axis1: enter degrees from -540 to 540, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1：请输入 -540 到 540 的度、0 到 59 的分和小于 60 的秒</translation>
     </message>
     <message>
         <source>Axis2: enter degrees from -540 to 540, minutes 0 to 59 and seconds below 60</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2：请输入 -540 到 540 的度、0 到 59 的分和小于 60 的秒</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
 </context>
 <context>
     <name>UserObjectsMenu</name>
     <message>
         <source>Celestial Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>天体目标</translation>
     </message>
     <message>
         <source>Terrestrial Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>地面目标</translation>
     </message>
 </context>
 <context>
     <name>UtilityMenu</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Tonight&apos;s Best</source>
-        <translation type="unfinished"></translation>
+        <translation>今晚最佳</translation>
     </message>
     <message>
         <source>Hibernate</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠</translation>
     </message>
     <message>
         <source>PM Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>指向模型共享</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Opening page in external app...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在用外部应用打开页面...</translation>
     </message>
     <message>
         <source>Point and Go</source>
-        <translation type="unfinished"></translation>
+        <translation>设备指向</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translation>识别天体</translation>
     </message>
 </context>
 <context>
     <name>WifiConfigPage</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>开放</translation>
     </message>
     <message>
         <source>WPA PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA PSK</translation>
     </message>
     <message>
         <source>WPA2 PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA2 PSK</translation>
     </message>
     <message>
         <source>WPA/WPA2 PSK</source>
-        <translation type="unfinished"></translation>
+        <translation>WPA/WPA2 PSK</translation>
     </message>
     <message>
         <source>Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>接入点</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端</translation>
     </message>
     <message>
         <source>Connected via %1 network</source>
-        <translation type="unfinished"></translation>
+        <translation>已通过 %1 网络连接</translation>
     </message>
     <message>
         <source>WiFi Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi 网络</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Modify Access Point</source>
-        <translation type="unfinished"></translation>
+        <translation>修改接入点</translation>
     </message>
     <message>
         <source>Access Point Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>接入点模式</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
     <message>
         <source>Read default AP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>读取默认接入点设置</translation>
     </message>
     <message>
         <source>SSID</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>安全性</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>信道</translation>
     </message>
     <message>
         <source>Modify Station</source>
-        <translation type="unfinished"></translation>
+        <translation>修改客户端</translation>
     </message>
     <message>
         <source>Station Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端模式</translation>
     </message>
     <message>
         <source>(Unavailable)</source>
-        <translation type="unfinished"></translation>
+        <translation>（不可用）</translation>
     </message>
     <message>
         <source>Both SSID and Password are case-sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>SSID 和密码均区分大小写</translation>
     </message>
     <message>
         <source>Use DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 DHCP</translation>
     </message>
     <message>
         <source>Fixed IP</source>
-        <translation type="unfinished"></translation>
+        <translation>固定 IP</translation>
     </message>
     <message>
         <source>Read settings</source>
-        <translation type="unfinished"></translation>
+        <translation>读取设置</translation>
     </message>
     <message>
         <source>Settings written</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已写入</translation>
     </message>
     <message>
         <source>Failed to write settings</source>
-        <translation type="unfinished"></translation>
+        <translation>写入设置失败</translation>
     </message>
     <message>
         <source>Intermediate Wi-Fi setting written.</source>
-        <translation type="unfinished"></translation>
+        <translation>已写入临时 Wi-Fi 设置。</translation>
     </message>
     <message>
         <source>Please re-connect Wi-Fi to %1 network.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将 Wi-Fi 重新连接到 %1 网络。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>mount</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>The exposure must be a whole number of seconds, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光时间必须为整数秒，至少 1 秒</translation>
     </message>
     <message>
         <source>The pause must be a whole number of seconds, at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔时间必须为整数秒，至少 1 秒</translation>
     </message>
     <message>
         <source>At least 1 photo</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 1 张</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>恒星</translation>
     </message>
     <message>
         <source>DSO</source>
-        <translation type="unfinished"></translation>
+        <translation>深空天体</translation>
     </message>
     <message>
         <source>Solar System</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳系</translation>
     </message>
     <message>
         <source>Magnitude</source>
-        <translation type="unfinished"></translation>
+        <translation>星等</translation>
     </message>
     <message>
         <source>R.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤经</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>赤纬</translation>
     </message>
     <message>
         <source>Axis1</source>
-        <translation type="unfinished"></translation>
+        <translation>轴1</translation>
     </message>
     <message>
         <source>Axis2</source>
-        <translation type="unfinished"></translation>
+        <translation>轴2</translation>
     </message>
     <message>
         <source>Current object</source>
-        <translation type="unfinished"></translation>
+        <translation>当前目标</translation>
     </message>
     <message>
         <source>%1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是数字</translation>
     </message>
     <message>
         <source>Sync refused: the position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>同步被拒绝：位置不是数字</translation>
     </message>
     <message>
         <source>Tracking refused: the target position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪被拒绝：目标位置不是数字</translation>
     </message>
     <message>
         <source>Tracking refused: the target is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪被拒绝：目标太靠近太阳</translation>
     </message>
     <message>
         <source>Tracking refused: the target is outside the altitude limits</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪被拒绝：目标超出高度限制</translation>
     </message>
     <message>
         <source>Go-To refused: the target position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>指向被拒绝：目标位置不是数字</translation>
     </message>
     <message>
         <source>Slew refused: the speed is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>转动被拒绝：速度不是数字</translation>
     </message>
     <message>
         <source>Park target</source>
-        <translation type="unfinished"></translation>
+        <translation>停放位置</translation>
     </message>
     <message>
         <source>Park refused: the park position is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>停放被拒绝：停放位置不是数字</translation>
     </message>
     <message>
         <source>Hibernate data removed</source>
-        <translation type="unfinished"></translation>
+        <translation>休眠数据已删除</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>自动归位被拒绝：偏移量不是数字</translation>
     </message>
     <message>
         <source>Trail refused: it cannot be followed</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹被拒绝：无法跟随</translation>
     </message>
     <message>
         <source>Trail refused: a point is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹被拒绝：有点不是数字</translation>
     </message>
     <message>
         <source>Trail refused: a point is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>轨迹被拒绝：有点太靠近太阳</translation>
     </message>
     <message>
         <source>Automatic alignment is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>自动校准不可用</translation>
     </message>
     <message>
         <source>Go-To refused: the target is too close to the Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>指向被拒绝：目标太靠近太阳</translation>
     </message>
     <message>
         <source>EQ</source>
-        <translation type="unfinished"></translation>
+        <translation>EQ</translation>
     </message>
     <message>
         <source>AZ</source>
-        <translation type="unfinished"></translation>
+        <translation>AZ</translation>
     </message>
     <message>
         <source>Start {0} auto align. {1} points</source>
-        <translation type="unfinished"></translation>
+        <translation>开始 {0} 自动校准，共 {1} 个点</translation>
     </message>
     <message>
         <source>At rough initial position {0}. Tracking...</source>
-        <translation type="unfinished"></translation>
+        <translation>已到达大致初始位置 {0}。正在跟踪...</translation>
     </message>
     <message>
         <source>Reading {0} sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 {0} 传感器...</translation>
     </message>
     <message>
         <source>Failed to read {0} sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 {0} 传感器失败</translation>
     </message>
     <message>
         <source>Sensor {0} at {1} deg. Moving {2} deg...</source>
-        <translation type="unfinished"></translation>
+        <translation>传感器 {0} 读数 {1} 度。正在转动 {2} 度...</translation>
     </message>
     <message>
         <source>Skipping {0} because near pole. ({1} deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} 靠近极点，已跳过。（{1} 度）</translation>
     </message>
     <message>
         <source>Target at {0}. Slewing...</source>
-        <translation type="unfinished"></translation>
+        <translation>目标位于 {0}。正在转动...</translation>
     </message>
     <message>
         <source>Waiting {0} ms until tracking is stable...</source>
-        <translation type="unfinished"></translation>
+        <translation>等待 {0} 毫秒，直到跟踪稳定...</translation>
     </message>
     <message>
         <source>Stellarium Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellarium 目标</translation>
     </message>
     <message>
         <source>Alignment data and location loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已加载校准数据和位置</translation>
     </message>
     <message>
         <source>Communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>通信错误</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Cannot Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在断开</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>已断开</translation>
     </message>
     <message>
         <source>Cannot detect mount mode</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检测支架模式</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Pointing model does not match mount</source>
-        <translation type="unfinished"></translation>
+        <translation>指向模型与支架不匹配</translation>
     </message>
     <message>
         <source>Pointing model loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>指向模型已加载</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标</translation>
     </message>
     <message>
         <source>Azimuth/Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>方位/高度</translation>
     </message>
     <message>
         <source>H.A./Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>时角/赤纬</translation>
     </message>
     <message>
         <source>R.A./Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>赤经/赤纬</translation>
     </message>
     <message>
         <source>Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>轴</translation>
     </message>
     <message>
         <source>Polaris</source>
-        <translation type="unfinished"></translation>
+        <translation>北极星</translation>
     </message>
     <message>
         <source>Clock Position</source>
-        <translation type="unfinished"></translation>
+        <translation>时钟位置</translation>
     </message>
     <message>
         <source>Hour Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>时角</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>LMST</source>
-        <translation type="unfinished"></translation>
+        <translation>LMST</translation>
     </message>
     <message>
         <source>GMST</source>
-        <translation type="unfinished"></translation>
+        <translation>GMST</translation>
     </message>
     <message>
         <source>Local Time</source>
-        <translation type="unfinished"></translation>
+        <translation>本地时间</translation>
     </message>
     <message>
         <source>Greenwich Time</source>
-        <translation type="unfinished"></translation>
+        <translation>格林尼治时间</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CH</translation>
     </message>
     <message>
         <source>NP</source>
-        <translation type="unfinished"></translation>
+        <translation>NP</translation>
     </message>
     <message>
         <source>Mel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mel</translation>
     </message>
     <message>
         <source>Maz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maz</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>倾斜</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Motor Board</source>
-        <translation type="unfinished"></translation>
+        <translation>电机板</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>基本信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>R.A./Dec (now)</source>
-        <translation type="unfinished"></translation>
+        <translation>赤经/赤纬（当前历元）</translation>
     </message>
     <message>
         <source>R.A./Dec (J2000)</source>
-        <translation type="unfinished"></translation>
+        <translation>赤经/赤纬（J2000）</translation>
     </message>
     <message>
         <source>H.A./Dec (apparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>时角/赤纬（视位置）</translation>
     </message>
     <message>
         <source>Azimuth/Altitude (apparent)</source>
-        <translation type="unfinished"></translation>
+        <translation>方位/高度（视位置）</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>可见性</translation>
     </message>
     <message>
         <source>Rise Time</source>
-        <translation type="unfinished"></translation>
+        <translation>升起时间</translation>
     </message>
     <message>
         <source>Transit Time</source>
-        <translation type="unfinished"></translation>
+        <translation>中天时间</translation>
     </message>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>落下时间</translation>
     </message>
     <message>
         <source>Always above horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>始终在地平线以上</translation>
     </message>
     <message>
         <source>Always below horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>始终在地平线以下</translation>
     </message>
     <message>
         <source>Too close to Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>太靠近太阳</translation>
     </message>
     <message>
         <source>Altitude outside of limits</source>
-        <translation type="unfinished"></translation>
+        <translation>高度超出限制</translation>
     </message>
     <message>
         <source>Device orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>设备方向</translation>
+    </message>
+    <message>
+        <source>No measured Mel Maz. Please perform alignment with 2 or 3 stars.</source>
+        <translation>没有 Mel 和 Maz 的测量值。请进行双星或三星校准。</translation>
+    </message>
+    <message>
+        <source>Error: Cannot read axis coordinates</source>
+        <translation>错误：无法读取轴坐标</translation>
+    </message>
+    <message>
+        <source>Polar alignment finished</source>
+        <translation>极轴校准完成</translation>
+    </message>
+    <message>
+        <source>Failed to update alignment data</source>
+        <translation>更新校准数据失败</translation>
+    </message>
+    <message>
+        <source>2-Star Alignment</source>
+        <translation>双星校准</translation>
+    </message>
+    <message>
+        <source>3-Star Alignment</source>
+        <translation>三星校准</translation>
+    </message>
+    <message>
+        <source>Brightest Star Alignment</source>
+        <translation>最亮星校准</translation>
+    </message>
+    <message>
+        <source>North-Level Alignment</source>
+        <translation>指北水平校准</translation>
+    </message>
+    <message>
+        <source>1-Star Alignment</source>
+        <translation>单星校准</translation>
+    </message>
+    <message>
+        <source>Choose 1st Star</source>
+        <translation>选择第 1 颗星</translation>
+    </message>
+    <message>
+        <source>Choose 2nd Star</source>
+        <translation>选择第 2 颗星</translation>
+    </message>
+    <message>
+        <source>Choose 3rd Star</source>
+        <translation>选择第 3 颗星</translation>
+    </message>
+    <message>
+        <source>Level your telescope and point it to north.</source>
+        <translation>请将望远镜调至水平并指向正北。</translation>
+    </message>
+    <message>
+        <source>Adjust %s of mount to bring star to center of eyepiece</source>
+        <translation>调整支架的%s，使星点移到目镜视场中心</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>方位</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>Choose Polar Align Star</source>
+        <translation>选择极轴校准星</translation>
     </message>
 </context>
 </TS>

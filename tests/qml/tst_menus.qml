@@ -181,6 +181,7 @@ TestCase {
         inj_mountConnection.connected = data.connected
         var entry = menu.entries[3]
         compare(menu.isEnabled(entry), data.enabled)
+        verify(menu.isEnabled(menu.entries[4]), "Identify needs no connection")
 
         waitForRendering(menu)
         var button = entryTexts(menu, [])[3].parent
