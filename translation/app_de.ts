@@ -625,6 +625,37 @@
     </message>
 </context>
 <context>
+    <name>IdentifyPage</name>
+    <message>
+        <source>Cannot read mount position</source>
+        <translation>Position der Montierung nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Telescope Orientation</source>
+        <translation>Ausrichtung des Teleskops</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>Ausrichtung des Geräts</translation>
+    </message>
+    <message>
+        <source>Azimuth/Altitude</source>
+        <translation>Azimut/Höhe</translation>
+    </message>
+    <message>
+        <source>R.A./Dec</source>
+        <translation>RA/Dek</translation>
+    </message>
+    <message>
+        <source>Objects Nearby</source>
+        <translation>Objekte in der Nähe</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>

@@ -625,6 +625,37 @@
     </message>
 </context>
 <context>
+    <name>IdentifyPage</name>
+    <message>
+        <source>Cannot read mount position</source>
+        <translation>No se puede leer la posición de la montura</translation>
+    </message>
+    <message>
+        <source>Telescope Orientation</source>
+        <translation>Orientación del telescopio</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>Orientación del dispositivo</translation>
+    </message>
+    <message>
+        <source>Azimuth/Altitude</source>
+        <translation>Acimut/Altura</translation>
+    </message>
+    <message>
+        <source>R.A./Dec</source>
+        <translation>AR/Dec</translation>
+    </message>
+    <message>
+        <source>Objects Nearby</source>
+        <translation>Objetos cercanos</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+</context>
+<context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>

@@ -625,6 +625,37 @@
     </message>
 </context>
 <context>
+    <name>IdentifyPage</name>
+    <message>
+        <source>Cannot read mount position</source>
+        <translation>Impossible de lire la position de la monture</translation>
+    </message>
+    <message>
+        <source>Telescope Orientation</source>
+        <translation>Orientation du télescope</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>Orientation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Azimuth/Altitude</source>
+        <translation>Azimut/Hauteur</translation>
+    </message>
+    <message>
+        <source>R.A./Dec</source>
+        <translation>AD/Déc</translation>
+    </message>
+    <message>
+        <source>Objects Nearby</source>
+        <translation>Objets proches</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>

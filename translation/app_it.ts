@@ -625,6 +625,37 @@
     </message>
 </context>
 <context>
+    <name>IdentifyPage</name>
+    <message>
+        <source>Cannot read mount position</source>
+        <translation>Impossibile leggere la posizione della montatura</translation>
+    </message>
+    <message>
+        <source>Telescope Orientation</source>
+        <translation>Orientamento del telescopio</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>Orientamento del dispositivo</translation>
+    </message>
+    <message>
+        <source>Azimuth/Altitude</source>
+        <translation>Azimut/Altezza</translation>
+    </message>
+    <message>
+        <source>R.A./Dec</source>
+        <translation>AR/Dec</translation>
+    </message>
+    <message>
+        <source>Objects Nearby</source>
+        <translation>Oggetti vicini</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>
