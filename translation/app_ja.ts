@@ -625,6 +625,37 @@
     </message>
 </context>
 <context>
+    <name>IdentifyPage</name>
+    <message>
+        <source>Cannot read mount position</source>
+        <translation>架台の位置を読み取れません</translation>
+    </message>
+    <message>
+        <source>Telescope Orientation</source>
+        <translation>望遠鏡の向き</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>デバイスの向き</translation>
+    </message>
+    <message>
+        <source>Azimuth/Altitude</source>
+        <translation>方位/高度</translation>
+    </message>
+    <message>
+        <source>R.A./Dec</source>
+        <translation>赤経/赤緯</translation>
+    </message>
+    <message>
+        <source>Objects Nearby</source>
+        <translation>近くの天体</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>

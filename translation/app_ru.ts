@@ -625,6 +625,37 @@
     </message>
 </context>
 <context>
+    <name>IdentifyPage</name>
+    <message>
+        <source>Cannot read mount position</source>
+        <translation>Не удаётся прочитать положение монтировки</translation>
+    </message>
+    <message>
+        <source>Telescope Orientation</source>
+        <translation>Направление телескопа</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>Направление устройства</translation>
+    </message>
+    <message>
+        <source>Azimuth/Altitude</source>
+        <translation>Азимут/Высота</translation>
+    </message>
+    <message>
+        <source>R.A./Dec</source>
+        <translation>П.в./Скл.</translation>
+    </message>
+    <message>
+        <source>Objects Nearby</source>
+        <translation>Объекты поблизости</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>

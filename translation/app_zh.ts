@@ -625,6 +625,37 @@
     </message>
 </context>
 <context>
+    <name>IdentifyPage</name>
+    <message>
+        <source>Cannot read mount position</source>
+        <translation>无法读取支架位置</translation>
+    </message>
+    <message>
+        <source>Telescope Orientation</source>
+        <translation>望远镜指向</translation>
+    </message>
+    <message>
+        <source>Device Orientation</source>
+        <translation>设备指向</translation>
+    </message>
+    <message>
+        <source>Azimuth/Altitude</source>
+        <translation>方位/高度</translation>
+    </message>
+    <message>
+        <source>R.A./Dec</source>
+        <translation>赤经/赤纬</translation>
+    </message>
+    <message>
+        <source>Objects Nearby</source>
+        <translation>附近天体</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
     <name>InstructionStepPage</name>
     <message>
         <source>Next</source>
