@@ -6,6 +6,7 @@
 #include <functional>
 #include <QSignalSpy>
 #include <limits>
+#include <memory>
 
 #include "core/Angles.h"
 #include "mount/fakes/EventLog.h"
@@ -163,16 +164,26 @@ TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbe
 TEST(MountGoTo, ANewGoToReplacesARunningOne)
 {
     MountWorld world;
-    EventLog log;
+    // The listener re-arms itself for every Go-To's end and may still be
+    // called after the test body while the world takes the mount down, so it
+    // owns the log it writes to and holds the mount and itself only weakly.
+    const auto logOwner = std::make_shared<EventLog>();
+    EventLog &log = *logOwner;
     const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
     const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
     ASSERT_NE(mount, nullptr);
     gate->watch(mount.get());
-    std::function<void(CmdRet)> record = [&](CmdRet r) {
-        log.add(r.ok() ? "goto ok" : "goto ended");
-        mount->slewToDoneListeners.append(record);
+    const auto record = std::make_shared<std::function<void(CmdRet)>>();
+    *record = [logOwner, weakMount = std::weak_ptr<Mount>(mount),
+               weakSelf = std::weak_ptr<std::function<void(CmdRet)>>(record)](CmdRet r) {
+        logOwner->add(r.ok() ? "goto ok" : "goto ended");
+        const auto self = weakSelf.lock();
+        const auto m = weakMount.lock();
+        if (self && m) {
+            m->slewToDoneListeners.append(*self);
+        }
     };
-    mount->slewToDoneListeners.append(record);
+    mount->slewToDoneListeners.append(*record);
 
     const MountTarget first{"first", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}};
     const MountTarget second{"second", {world.rdJNowAt(120 * kDeg, 40 * kDeg), RDJNow}};
