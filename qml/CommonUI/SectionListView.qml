@@ -17,6 +17,7 @@ ListView {
     section.criteria: ViewSection.FullString
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
     section.delegate: UI_InfoHeader {
+        objectName: "sectionHeader"
         required property string section
         width: root.width
         title: section
@@ -24,6 +25,7 @@ ListView {
 
     delegate: Item {
         id: row
+        objectName: "sectionRow"
 
         required property string title
         required property string value

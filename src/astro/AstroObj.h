@@ -30,6 +30,13 @@ public:
     U_ASTRO_COORD rdj2000;  // right ascension, declination of J2000, radians
     std::map<AstroObjKey, std::string> values;
 
+    // The catalogue stores 99 for an object whose magnitude nobody measured,
+    // so that it sorts last and fails every magnitude filter; no real object
+    // comes near it. Such a magnitude, or one that is not a number, is no
+    // magnitude to show.
+    static constexpr float kNoVmag = 99.0f;
+    bool hasVmag() const { return vmag < kNoVmag; }
+
     float getVmag() const { return vmag; }
     QString name_q() const;
     // [translated label, value] per stored key, in key order; labels are

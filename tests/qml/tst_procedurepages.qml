@@ -124,6 +124,14 @@ TestCase {
     Component { id: objectInfoComponent; ObjectInfoPage {} }
     Component { id: generalInfoComponent; GeneralInfoPage {} }
     Component { id: trackingComponent; TrackingPage {} }
+    Component {
+        id: sectionListComponent
+        SectionListView {
+            width: testCase.width
+            height: testCase.height
+            model: sectionRows.model
+        }
+    }
     Component { id: statusIconComponent; MountStatusIcon {} }
 
     function init() {
@@ -254,6 +262,81 @@ TestCase {
         compare(values[named].horizontalAlignment, Text.AlignLeft)
         compare(values[1 - named].horizontalAlignment, Text.AlignHCenter)
         verify(values[1 - named].width > values[named].width, "the untitled value spans the row")
+    }
+
+    // An object's rows as the information list builds them: name, magnitude
+    // and its own texts, six positions, one or three visibility rows. Each
+    // value tells the object, the section and the place in it.
+    function objectRows(name, basicRows, visibilityRows) {
+        var rows = []
+        function add(category, count) {
+            for (var i = 0; i < count; ++i)
+                rows.push([category, category + " " + i, name + "|" + category + "|" + i])
+        }
+        add("Basic Information", basicRows)
+        add("Coordinates", 6)
+        add("Visibility", visibilityRows)
+        return rows
+    }
+
+    function visibleItems(list, objectName) {
+        var found = []
+        function collect(item) {
+            if (item.objectName === objectName && item.visible)
+                found.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(list.contentItem)
+        return found
+    }
+
+    function test_sectionTitlesStayWithTheirSectionsFromObjectToObject() {
+        sectionRows.show([])
+        var list = createTemporaryObject(sectionListComponent, testCase)
+        // One list through objects one after the other: other row counts,
+        // then the same count split otherwise, then a plain tick.
+        var steps = [
+            { name: "Sirius", basic: 4, visibility: 3 },
+            { name: "M 41", basic: 6, visibility: 3 },
+            { name: "Polaris", basic: 6, visibility: 1 },
+            { name: "Vega", basic: 4, visibility: 3 },
+            { name: "Moon", basic: 2, visibility: 1 },
+            { name: "Moon", basic: 2, visibility: 1 },
+        ]
+        for (var s = 0; s < steps.length; ++s) {
+            var step = steps[s]
+            var at = " (step " + s + ", " + step.name + ")"
+            var rows = objectRows(step.name, step.basic, step.visibility)
+            sectionRows.show(rows)
+            list.forceLayout()
+            waitForRendering(list)
+
+            var rowItems = visibleItems(list, "sectionRow")
+            compare(rowItems.map(function(r) { return r.value }).sort(),
+                    rows.map(function(r) { return r[2] }).sort(), "every row shown once" + at)
+            for (var r = 0; r < rowItems.length; ++r) {
+                var cells = rowItems[r].value.split("|")
+                compare(rowItems[r].title, cells[1] + " " + cells[2], "title beside " + rowItems[r].value + at)
+            }
+
+            // Every title bar stands directly above the first row of its
+            // own section, and each section has one.
+            var headers = visibleItems(list, "sectionHeader")
+            var titled = {}
+            for (var h = 0; h < headers.length; ++h) {
+                var below = null
+                for (r = 0; r < rowItems.length; ++r) {
+                    if (Math.abs(rowItems[r].y - (headers[h].y + headers[h].height)) < 0.5)
+                        below = rowItems[r]
+                }
+                verify(below !== null, "a row under the title " + headers[h].title + at)
+                compare(headers[h].title + "|" + "0", below.value.split("|").slice(1).join("|"),
+                        "title over " + below.value + at)
+                titled[headers[h].title] = true
+            }
+            compare(Object.keys(titled).sort(), ["Basic Information", "Coordinates", "Visibility"], at)
+        }
     }
 
     function test_theInformationPageUpdatesOnlyWhileShown() {

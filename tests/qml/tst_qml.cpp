@@ -36,6 +36,7 @@
 #include "net/PortOnlyAppServer.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
+#include "procedures/info/QmlSectionListModel.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 #include "procedures/ui/UISetting.h"
 #include "wifi/WifiConfig.h"
@@ -120,6 +121,29 @@ private:
     std::shared_ptr<Telk::ParkDataLoadUIStub> stub_;
     std::vector<std::thread> threads_;
     QVariantList answers_;
+};
+
+// The information pages' row model, rebuilt as a whole by the test as an
+// information list does on every refresh ("sectionRows").
+class SectionRows : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* model READ model CONSTANT)
+public:
+    QObject* model() { return &model_; }
+    // rows: [category, title, value] each.
+    Q_INVOKABLE void show(const QVariantList& rows)
+    {
+        model_.rows.clear();
+        for (const QVariant& row : rows) {
+            const QStringList cells = row.toStringList();
+            model_.rows.push_back({cells.value(0).toStdString(), cells.value(1).toStdString(),
+                                   cells.value(2).toStdString()});
+        }
+        model_.notifyChange();
+    }
+
+private:
+    Telk::QmlSectionListModel model_;
 };
 
 // The network seen by the sharing page ("pmSharingTestNetwork"): what the
@@ -247,6 +271,7 @@ public slots:
         objects_.push_back({"inj_parkDataLoadUIStub", parkStub});
         objects_.push_back({"parkAsker", std::make_shared<ParkAsker>(parkStub)});
         objects_.push_back({"testAnimationClock", std::make_shared<TestAnimationClock>()});
+        objects_.push_back({"sectionRows", std::make_shared<SectionRows>()});
         for (const auto& [name, object] : objects_)
             engine->rootContext()->setContextProperty(name, object.get());
     }

@@ -130,7 +130,9 @@ void ObjectInfoList::refresh()
     const std::string basic = trMount(QT_TRANSLATE_NOOP("mount", "Basic Information"));
     const std::string coordinates = trMount(QT_TRANSLATE_NOOP("mount", "Coordinates"));
     rows.push_back({basic, trMount(QT_TRANSLATE_NOOP("mount", "Name")), object_.name});
-    rows.push_back({basic, trMount(QT_TRANSLATE_NOOP("mount", "Magnitude")), astroFormat_->vmag(object_.vmag)});
+    // Without a known magnitude the row would show the catalogue's filler.
+    if (object_.hasVmag())
+        rows.push_back({basic, trMount(QT_TRANSLATE_NOOP("mount", "Magnitude")), astroFormat_->vmag(object_.vmag)});
     rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "R.A./Dec (now)")),
                     astroFormat_->haDec_000(object_.rdjNow)});
     rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "R.A./Dec (J2000)")),
@@ -143,7 +145,7 @@ void ObjectInfoList::refresh()
     rows.push_back({coordinates, trMount(QT_TRANSLATE_NOOP("mount", "Azimuth/Altitude")),
                     astroFormat_->azAlt_00(azAlt)});
 
-    // The object's own texts, after the magnitude.
+    // The object's own texts, after the name and magnitude.
     for (const QVariant& pair : object_.kvList()) {
         const QStringList labelValue = pair.toStringList();
         rows.insert(rows.end() - static_cast<std::ptrdiff_t>(kCoordinateRows),

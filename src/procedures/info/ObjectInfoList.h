@@ -21,11 +21,11 @@ class IVisibility;
 struct MountTarget;
 
 // The object information page's list ("inj_objectInfoList"): the shown
-// object's name, magnitude and catalogue texts, its position in six forms
-// and its rise, transit and set; rebuilt every 500 ms while the page shows
-// it. Go-To hands the object to the Go-To centring routine; point-and-track
-// hands it to the mount. Whether a Go-To is refused is decided once per
-// object shown. Main thread.
+// object's name, magnitude (when known) and catalogue texts, its position in
+// six forms and its rise, transit and set; rebuilt every 500 ms while the
+// page shows it. Go-To hands the object to the Go-To centring routine;
+// point-and-track hands it to the mount. Whether a Go-To is refused is
+// decided once per object shown. Main thread.
 class ObjectInfoList : public IInfoList {
     Q_OBJECT
     Q_PROPERTY(QVariant slewToProhibition READ slewToProhibition NOTIFY objectChanged_q)

@@ -7,7 +7,7 @@ int QmlSectionListModel::rowCount(const QModelIndex& parent) const
     // A flat list: only the invisible root has children.
     if (parent.isValid())
         return 0;
-    return static_cast<int>(announcedCount_);
+    return static_cast<int>(announced_.size());
 }
 
 QVariant QmlSectionListModel::data(const QModelIndex& index, int role) const
@@ -52,20 +52,32 @@ QHash<int, QByteArray> QmlSectionListModel::roleNames() const
 
 void QmlSectionListModel::notifyChange()
 {
-    const auto count = static_cast<std::int64_t>(rows.size());
-    if (count != announcedCount_) {
-        emit layoutAboutToBeChanged();
-        announcedCount_ = count;
-        // A view's indexes past the new end point at nothing now.
-        for (const QModelIndex& old : persistentIndexList()) {
-            if (old.row() >= count)
-                changePersistentIndex(old, QModelIndex());
-        }
-        emit layoutChanged();
-        return;
+    // The rows are rebuilt as a whole; only their sections tell which of
+    // them a view may keep. A list view counts rows only by insertions,
+    // removals and resets (a layout change merely reorders the rows it has),
+    // and it takes a row's section when the row arrives, not when its data
+    // changes. So the rows from the first one whose section differs on are
+    // announced as taken away and new ones inserted, and the rows before it
+    // are refreshed in place: a tick, which keeps every section, only
+    // refreshes the texts, and the views keep their delegates.
+    const std::size_t count = rows.size();
+    const std::size_t before = announced_.size();
+    std::size_t same = 0;
+    while (same < count && same < before && rows[same].category == announced_[same])
+        ++same;
+    if (same < before) {
+        beginRemoveRows(QModelIndex(), static_cast<int>(same), static_cast<int>(before) - 1);
+        announced_.resize(same);
+        endRemoveRows();
     }
-    if (count > 0)
-        emit dataChanged(index(0), index(static_cast<int>(count) - 1), {});
+    if (same < count) {
+        beginInsertRows(QModelIndex(), static_cast<int>(same), static_cast<int>(count) - 1);
+        for (std::size_t r = same; r < count; ++r)
+            announced_.push_back(rows[r].category);
+        endInsertRows();
+    }
+    if (same > 0)
+        emit dataChanged(index(0), index(static_cast<int>(same) - 1), {});
 }
 
 }  // namespace Telk

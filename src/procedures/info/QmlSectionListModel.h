@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QVariant>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,15 +34,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Tells the views about the rebuilt rows: a changed row count re-lays
-    // the list out, an unchanged one only refreshes the texts, so the views
-    // keep their delegates while the list ticks.
+    // Tells the views about the rebuilt rows: the rows from the first one
+    // whose section changed on are replaced, the rows before it only get new
+    // texts, so the views keep their delegates while the list ticks.
     void notifyChange();
 
     std::vector<Row> rows;
 
 private:
-    std::int64_t announcedCount_ = 0;
+    // The section of every row the views were told about.
+    std::vector<std::string> announced_;
 };
 
 }  // namespace Telk

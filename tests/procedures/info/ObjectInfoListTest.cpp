@@ -1,4 +1,6 @@
 #include <QSignalSpy>
+#include <algorithm>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "astro/AltRange.h"
@@ -88,6 +90,34 @@ TEST_F(ObjectInfoListTest, ListsNameMagnitudeTheObjectsOwnTextsTheSixPositionsAn
             sections.push_back(m->data(m->index(r), QmlSectionListModel::CategoryRole).toString().toStdString());
     }
     EXPECT_EQ(sections, std::vector<std::string>({"Basic Information", "Coordinates", "Visibility"}));
+}
+
+TEST_F(ObjectInfoListTest, AnObjectWithoutAKnownMagnitudeHasNoMagnitudeRow)
+{
+    // The catalogue writes 99 where no magnitude is known; the rest of the
+    // list, the object's own texts included, keeps its order.
+    const struct {
+        float vmag;
+        bool shown;
+    } cases[] = {{-26.7f, true}, {0.0f, true}, {18.4f, true}, {AstroObj::kNoVmag, false},
+                 {std::numeric_limits<float>::quiet_NaN(), false}};
+    for (const auto& c : cases) {
+        AstroObj ngc = object("NGC 2169");
+        ngc.vmag = c.vmag;
+        ngc.values[AstroObjKey::Type] = "Open cluster";
+        list.astroObjShow(ngc);
+        const std::vector<std::string> t = titles();
+        ASSERT_EQ(t.size(), c.shown ? 12u : 11u) << c.vmag;
+        EXPECT_EQ(std::count(t.begin(), t.end(), "Magnitude"), c.shown ? 1 : 0) << c.vmag;
+        EXPECT_EQ(value(0), "NGC 2169");
+        if (c.shown) {
+            EXPECT_EQ(t[1], "Magnitude");
+            EXPECT_EQ(value(1), single("vmag", c.vmag));
+        }
+        const int own = c.shown ? 2 : 1;
+        EXPECT_EQ(value(own), "Open cluster") << c.vmag;
+        EXPECT_EQ(t[static_cast<std::size_t>(own) + 1], "R.A./Dec (now)") << c.vmag;
+    }
 }
 
 TEST_F(ObjectInfoListTest, AnObjectThatNeverSetsOrNeverRisesHasOneUntitledRow)

@@ -40,6 +40,95 @@ TEST(QmlSectionListModel, PassesTheModelTesterThroughGrowingShrinkingAndEmptying
     }
 }
 
+// What a list view keeps of the model: one text per row, changed only as the
+// model's signals announce. A layout change only moves rows, so it keeps the
+// count; insertions, removals and resets change it.
+class ViewMirror {
+public:
+    explicit ViewMirror(QAbstractItemModel& model) : model_(model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] {
+            rows_.clear();
+            for (int r = 0; r < model_.rowCount(); ++r)
+                rows_.push_back(read(r));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
+            if (!holds(first - 1))
+                return;
+            for (int r = first; r <= last; ++r)
+                rows_.insert(rows_.begin() + r, read(r));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            if (holds(last))
+                rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             if (!holds(bottomRight.row()))
+                                 return;
+                             for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                                 rows_[static_cast<std::size_t>(r)] = read(r);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, [this] {
+            for (std::size_t r = 0; r < rows_.size(); ++r)
+                rows_[r] = read(static_cast<int>(r));
+        });
+    }
+
+    const std::vector<std::string>& rows() const { return rows_; }
+
+    static std::string text(const Row& row) { return row.category + "/" + row.title + "/" + row.value; }
+
+private:
+    // A view told about a row it does not have notes the mismatch.
+    bool holds(int row)
+    {
+        if (row < static_cast<int>(rows_.size()))
+            return true;
+        rows_.push_back("announced row " + std::to_string(row) + " the view does not have");
+        return false;
+    }
+
+    std::string read(int row) const
+    {
+        const QModelIndex i = model_.index(row, 0);
+        return model_.data(i, QmlSectionListModel::CategoryRole).toString().toStdString() + "/"
+            + model_.data(i, QmlSectionListModel::TitleRole).toString().toStdString() + "/"
+            + model_.data(i, QmlSectionListModel::ValueRole).toString().toStdString();
+    }
+
+    QAbstractItemModel& model_;
+    std::vector<std::string> rows_;
+};
+
+TEST(QmlSectionListModel, AViewThatFollowsTheAnnouncementsSeesEveryRebuild)
+{
+    QmlSectionListModel model;
+    ViewMirror view(model);
+    // Objects one after another as an information page shows them: more
+    // rows, fewer rows, the same count split into other sections, a tick
+    // with new values only, nothing.
+    const std::vector<std::vector<Row>> states = {
+        rows({{"Basic", "name"}, {"Basic", "mag"}, {"Coordinates", "now"}, {"Coordinates", "j2000"},
+              {"Visibility", "rise"}, {"Visibility", "set"}}),
+        rows({{"Basic", "name"}, {"Basic", "mag"}, {"Basic", "type"}, {"Basic", "ngc"}, {"Coordinates", "now"},
+              {"Coordinates", "j2000"}, {"Visibility", "rise"}, {"Visibility", "set"}}),
+        rows({{"Basic", "name"}, {"Coordinates", "now"}, {"Coordinates", "j2000"}, {"Visibility", ""}}),
+        rows({{"Basic", "name"}, {"Basic", "mag"}, {"Coordinates", "now"}, {"Visibility", ""}}),
+        rows({{"Basic", "name"}, {"Basic", "mag"}, {"Coordinates", "now"}, {"Visibility", "later"}}),
+        {},
+        rows({{"Basic", "name"}}),
+    };
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        model.rows = states[s];
+        model.notifyChange();
+        std::vector<std::string> expected;
+        for (const Row& row : states[s])
+            expected.push_back(ViewMirror::text(row));
+        EXPECT_EQ(view.rows(), expected) << "state " << s;
+    }
+}
+
 TEST(QmlSectionListModel, MarksTheFirstRowOfEverySectionAndAnswersOtherRolesWithAQuestionMark)
 {
     QmlSectionListModel model;
@@ -74,30 +163,47 @@ TEST(QmlSectionListModel, RowsOutsideTheListGiveNoValue)
     EXPECT_FALSE(model.data(QModelIndex(), 259).isValid());
 }
 
-TEST(QmlSectionListModel, ANewRowCountRelaysTheListOutWhileTheSameCountOnlyRefreshesTheTexts)
+TEST(QmlSectionListModel, ATickOnlyRefreshesTheTextsWhileChangedSectionsAreReplacedFromTheFirstChangeOn)
 {
     QmlSectionListModel model;
-    QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
-    QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
+    std::vector<std::string> said;
+    auto span = [](const char* what, int first, int last) {
+        return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
+    };
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { said.push_back(span("removed", first, last)); });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { said.push_back(span("inserted", first, last)); });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         said.push_back(span("changed", from.row(), to.row()) + (roles.isEmpty() ? "" : " some roles"));
+                     });
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&] { said.push_back("layout"); });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { said.push_back("reset"); });
 
-    model.rows = rows({{"A", "a"}, {"B", "b"}, {"B", "c"}});
-    model.notifyChange();
-    EXPECT_EQ(layout.count(), 1);
-    EXPECT_EQ(data.count(), 0);
-
-    model.rows[1].value = "changed";
-    model.notifyChange();
-    EXPECT_EQ(layout.count(), 1);
-    ASSERT_EQ(data.count(), 1);
-    EXPECT_EQ(data[0][0].toModelIndex().row(), 0);
-    EXPECT_EQ(data[0][1].toModelIndex().row(), 2);
-    EXPECT_TRUE(data[0][2].value<QList<int>>().isEmpty());
-    EXPECT_EQ(cell(model, 1, 259).toString(), "changed");
-
-    model.rows.pop_back();
-    model.notifyChange();
-    EXPECT_EQ(layout.count(), 2);
-    EXPECT_EQ(model.rowCount(), 2);
+    const struct {
+        const char* what;
+        std::vector<Row> rows;
+        std::vector<std::string> said;
+    } steps[] = {
+        {"first rows", rows({{"A", "a"}, {"B", "b"}, {"B", "c"}}), {"inserted 0-2"}},
+        {"a tick with new values", rows({{"A", "a2"}, {"B", "b2"}, {"B", "c2"}}), {"changed 0-2"}},
+        {"a row fewer", rows({{"A", "a"}, {"B", "b"}}), {"removed 2-2", "changed 0-1"}},
+        {"a row more in the first section", rows({{"A", "a"}, {"A", "x"}, {"B", "b"}}),
+         {"removed 1-1", "inserted 1-2", "changed 0-0"}},
+        {"as many rows, other sections", rows({{"C", "a"}, {"C", "x"}, {"C", "b"}}), {"removed 0-2", "inserted 0-2"}},
+        {"nothing", {}, {"removed 0-2"}},
+        {"nothing again", {}, {}},
+    };
+    for (const auto& step : steps) {
+        said.clear();
+        model.rows = step.rows;
+        model.notifyChange();
+        EXPECT_EQ(said, step.said) << step.what;
+        ASSERT_EQ(model.rowCount(), static_cast<int>(step.rows.size())) << step.what;
+        for (int r = 0; r < model.rowCount(); ++r)
+            EXPECT_EQ(cell(model, r, 259).toString().toStdString(), step.rows[static_cast<std::size_t>(r)].value);
+    }
 }
 
 TEST(QmlSectionListModel, AViewsIndexPastTheNewEndBecomesInvalid)
