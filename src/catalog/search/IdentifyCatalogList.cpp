@@ -157,7 +157,8 @@ IdentifyCatalogList::Found IdentifyCatalogList::receivedUpdatedTarget(U_ASTRO_CO
         row.a = c.object.name;
         row.b = astroFormat_->rad_deg00(c.separation);
         row.c = kindText(c.kind);
-        row.d = magnitude + astroFormat_->vmag(c.object.vmag);
+        if (c.object.hasVmag())
+            row.d = magnitude + astroFormat_->vmag(c.object.vmag);
         found.rows.push_back(std::move(row));
     }
     return found;

@@ -127,8 +127,9 @@ void SearchDSO::refresh()
     if (result_.hasValue()) {
         const Result& r = result_.value();
         show_.a = r.object.name;
-        show_.b = QCoreApplication::translate("mount", "Magnitude").toStdString() + ": "
-            + astroFormat_->vmag(r.object.vmag);
+        if (r.object.hasVmag())
+            show_.b = QCoreApplication::translate("mount", "Magnitude").toStdString() + ": "
+                + astroFormat_->vmag(r.object.vmag);
         show_.c = astroFormat_->azAlt_00(r.azAlt);
         show_.d = r.object.valueLoc(AstroObjKey::Constellation);
     }

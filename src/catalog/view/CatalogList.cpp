@@ -135,7 +135,8 @@ void CatalogList::raw_loaded()
         AstroListUIItem row;
         row.isEnableListItem = !settings_->slewToProhibition(o.rdjNow, item.azAlt).hasValue();
         row.a = o.name;
-        row.b = astroFormat_->vmag(o.vmag);
+        // An object nobody measured shows no magnitude rather than the catalogue's "unknown" value.
+        row.b = o.hasVmag() ? astroFormat_->vmag(o.vmag) : std::string();
         row.c = astroFormat_->azAlt_0(item.azAlt);
         row.d = o.valueLoc(AstroObjKey::Separation).empty() ? o.valueLoc(AstroObjKey::Constellation)
                                                              : o.keyValueLoc(AstroObjKey::Separation);

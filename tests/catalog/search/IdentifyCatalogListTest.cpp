@@ -66,16 +66,17 @@ TEST_F(IdentifyTest, ObjectsWithinTwentyDegreesNearestFirst)
 {
     stars->objects = {northBy("five", 5), northBy("edge", 20.0), northBy("beyond", 20.0001)};
     planets->objects = {northBy("one", 1, -2.5f)};
-    dso->objects = {northBy("twelve", 12, 6.3f), northBy("far", 90)};
+    dso->objects = {northBy("twelve", 12, 6.3f), northBy("far", 90), northBy("unmeasured", 15, AstroObj::kNoVmag)};
     const IdentifyCatalogList::Found found = identify.receivedUpdatedTarget({0, 0});
     std::vector<AstroListUIItem> expected {
         {"one", "1°", "Solar System", "Magnitude -2.5", true},
         {"five", "5°", "Star", "Magnitude 1.0", true},
         {"twelve", "12°", "DSO", "Magnitude 6.3", true},
+        {"unmeasured", "15°", "DSO", "", true},
         {"edge", "20°", "Star", "Magnitude 1.0", true},
     };
     EXPECT_EQ(found.rows, expected);
-    ASSERT_EQ(found.candidates.size(), 4u);
+    ASSERT_EQ(found.candidates.size(), 5u);
     EXPECT_EQ(found.candidates[0].kind, IdObjType::SolarSystem);
     EXPECT_EQ(found.candidates[2].kind, IdObjType::DSO);
     EXPECT_EQ(IdentifyCatalogList::kindText(static_cast<IdObjType>(7)), "");

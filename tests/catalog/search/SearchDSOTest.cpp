@@ -89,6 +89,13 @@ TEST_F(SearchDSOTest, ShowsNameMagnitudePlaceAndConstellation)
     search.setDsoType(DeepSkyCatalog_::IdNgc);
     search.setNumberID(7000);
     EXPECT_EQ(search.show(), (AstroListUIItem {"North America Nebula", "Magnitude: 4.0", "az 315 alt 44", "Cygnus", true}));
+    // IC 5 has neither a visual nor a blue magnitude: no magnitude is shown.
+    search.setDsoType(DeepSkyCatalog_::IdIc);
+    search.setNumberID(5);
+    ASSERT_TRUE(search.searchSuccess());
+    EXPECT_EQ(search.show().b, "");
+    search.setDsoType(DeepSkyCatalog_::IdNgc);
+    search.setNumberID(7000);
     const AstroObj o = search.getAstroObj();
     EXPECT_NEAR(o.rdj2000.coord1, 314.696021 * kDeg, 1e-9);
     EXPECT_NEAR(o.rdj2000.coord2, 44.330001 * kDeg, 1e-9);

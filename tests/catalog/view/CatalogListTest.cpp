@@ -110,9 +110,12 @@ TEST_F(CatalogListTest, RowsShowNameMagnitudePlaceAndSeparationOrConstellation)
 {
     AstroObj pair = placed("Albireo", 3.1f, 90, 45, "Cygnus");
     pair.setValueLoc(AstroObjKey::Separation, "34.6");
-    raw->objects = {pair, placed("Deneb", 1.25f, 80, 50, "Cygnus"), placed("Nameless", 5.0f, 70, 40)};
+    raw->objects = {pair, placed("Deneb", 1.25f, 80, 50, "Cygnus"), placed("Nameless", 5.0f, 70, 40),
+                    placed("Unmeasured", AstroObj::kNoVmag, 60, 30)};
     view.setDisplayed(true);
-    ASSERT_EQ(view.list().size(), 3u);
+    ASSERT_EQ(view.list().size(), 4u);
+    EXPECT_EQ(view.list()[3].a, "Unmeasured");
+    EXPECT_EQ(view.list()[3].b, "");
     EXPECT_EQ(view.list()[0], (AstroListUIItem {"Deneb", "1.2", "az 80 alt 50", "Cygnus", true}));
     EXPECT_EQ(view.list()[1], (AstroListUIItem {"Albireo", "3.1", "az 90 alt 45", "Separation (arcsec): 34.6", true}));
     EXPECT_EQ(view.list()[2].d, "");
