@@ -25,6 +25,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The application object of the in-process benchmarks. Ended in main(),
+// before static destruction: Qt SQL's post routine run by the destructor
+// needs Qt's own globals, which are gone by then.
+std::unique_ptr<QGuiApplication> g_app;
+
 // In the child: the application as the entry point runs it, ending as soon
 // as the window has drawn its first frame.
 [[noreturn]] void startAndReportFirstFrame(int fd)
@@ -89,7 +94,8 @@ void BM_Composition(benchmark::State& state)
     static int argc = 1;
     static char name[] = "mirazon";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    if (!g_app)
+        g_app = std::make_unique<QGuiApplication>(argc, argv);
     for (auto _ : state) {
         Telk::KeepAliveList keepAlive;
         Telk::PDepContainer holder;
@@ -114,5 +120,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_app.reset();
     return 0;
 }
