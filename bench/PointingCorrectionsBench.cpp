@@ -18,7 +18,13 @@
 // BM_TpsForward/<samples>: one corrected position, fit included (both
 //   components, two threads); cond_K the kernel matrix's condition number;
 //   roundtrip_*_arcsec |backward(forward(p)) - p| at the samples and at
-//   random sky positions.
+//   random sky positions. The spline's backward is a second spline, fitted
+//   to the samples seen from the corrected side, not a numerical inverse:
+//   it is exact at the samples and off between them by about
+//   |correction| * |correction gradient|, which grows with the scatter of
+//   the corrections and with the square of their size.
+//   roundtrip_numeric_sky_max_arcsec the same sky positions taken back by
+//   paeBackward through the same forward: what an exact inverse would give.
 // BM_TpsFitOneComponent/<samples>: one spline fit and one evaluation on the
 //   calling thread, for comparison.
 #include <benchmark/benchmark.h>
@@ -204,11 +210,12 @@ double kernelCondition(const std::vector<PaeSample>& samples)
 }
 
 struct RoundTrip {
-    double atSamplesMax = 0, skyMax = 0, skyMean = 0;
+    double atSamplesMax = 0, skyMax = 0, skyMean = 0, numericSkyMax = 0;
 };
 
 RoundTrip roundTrip(const PaeAlgorithmTPS& tps, const std::vector<PaeSample>& samples)
 {
+    const FittedTps fitted(samples);
     RoundTrip rt;
     auto miss = [&](const U_ASTRO_COORD& p) {
         const U_ASTRO_COORD b = tps.backward(tps.forward(p));
@@ -221,6 +228,9 @@ RoundTrip roundTrip(const PaeAlgorithmTPS& tps, const std::vector<PaeSample>& sa
         const double m = miss(targets()[i]);
         rt.skyMax = std::max(rt.skyMax, m);
         rt.skyMean += m / sky;
+        const U_ASTRO_COORD& p = targets()[i];
+        const U_ASTRO_COORD q = paeBackward(&fitted, tps.forward(p));
+        rt.numericSkyMax = std::max(rt.numericSkyMax, std::hypot(q.coord1 - p.coord1, q.coord2 - p.coord2) / kArcsec);
     }
     return rt;
 }
@@ -243,6 +253,7 @@ void BM_TpsForward(benchmark::State& state)
     state.counters["roundtrip_samples_max_arcsec"] = it->second.second.atSamplesMax;
     state.counters["roundtrip_sky_max_arcsec"] = it->second.second.skyMax;
     state.counters["roundtrip_sky_mean_arcsec"] = it->second.second.skyMean;
+    state.counters["roundtrip_numeric_sky_max_arcsec"] = it->second.second.numericSkyMax;
 }
 // Wall time: the fit runs on two threads of its own.
 BENCHMARK(BM_TpsForward)
