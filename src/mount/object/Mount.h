@@ -193,6 +193,8 @@ private:
     void startTrackingTask();
     void startAxisStopTask(AXISID axis);
     void applyTrackingSettings();
+    // The task part of applyTrackingSettings(), without telling listeners.
+    void startTrackingTasks();
     void slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
     void onSlewToStarted(const MountTarget& target);
     // `number` is the Go-To's place in the sequence of Go-Tos started.
@@ -256,10 +258,13 @@ private:
     std::shared_ptr<Self> self_;
     std::unique_ptr<JobQueue> runner_;
 
-    // Held by a Go-To's end from its listeners through tracking and idling
-    // the axes, and by the start of a Go-To: a Go-To asked for meanwhile on
-    // another thread starts after that follow-up, which would otherwise
-    // push it out. Recursive: a listener may start the next Go-To itself.
+    // Held by a Go-To's end while it checks for a newer Go-To and starts the
+    // tracking or stop tasks that follow, and by the start of a Go-To: a
+    // Go-To asked for meanwhile on another thread starts after that
+    // follow-up, which would otherwise push it out. Never held while the
+    // end calls listeners: they take their owners' locks, and an owner may
+    // start a Go-To while it holds its own. Recursive: a Go-To's start may
+    // end a pending one on the same thread.
     std::recursive_mutex goToEndMutex_;
 
     // Guards every field below.

@@ -136,6 +136,13 @@ void Mount::idleBothAxes()
 
 void Mount::applyTrackingSettings()
 {
+    startTrackingTasks();
+    trackingListeners();
+    emit trackingChanged_q();
+}
+
+void Mount::startTrackingTasks()
+{
     const std::uint32_t t0 = lastTask(MountResource::Axis1);
     const std::uint32_t t1 = lastTask(MountResource::Axis2);
     bool enabled;
@@ -159,8 +166,6 @@ void Mount::applyTrackingSettings()
         if ((runs && changed) || idle)
             startTrackingTask();
     }
-    trackingListeners();
-    emit trackingChanged_q();
 }
 
 // --------------------------------------------------------------- Go-To
@@ -280,26 +285,32 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t n
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
-    const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     slewToDoneListeners.callOnce(ret);
     {
-        // A listener started the next Go-To (a procedure's next star, a
-        // client's next target): tracking and idling the axes now would
-        // take them from it. Its own end does both.
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (number != slewToCount_)
-            return;
+        const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
+        {
+            // A listener started the next Go-To (a procedure's next star, a
+            // client's next target): tracking and idling the axes now would
+            // take them from it. Its own end does both.
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (number != slewToCount_)
+                return;
+            if (ret.ok()) {
+                // A Go-To to a star goes on tracking it; one to a fixed
+                // position (observed, or the axes themselves) stands there.
+                const bool sky = isSkyTarget(target.coord.type);
+                if (sky)
+                    trackingParam_ = TrackingParam{target.trackingRate, {}};
+                trackingEnabled_ = sky;
+            }
+        }
+        if (ret.ok())
+            startTrackingTasks();
+        idleBothAxes();
     }
     if (ret.ok()) {
-        // A Go-To to a star goes on tracking it; one to a fixed position
-        // (observed, or the axes themselves) stands there.
-        const bool sky = isSkyTarget(target.coord.type);
-        if (sky)
-            setTrackingRate(target.trackingRate);
-        setTrackingEnabled(sky);
-    }
-    idleBothAxes();
-    if (ret.ok()) {
+        trackingListeners();
+        emit trackingChanged_q();
         {
             std::lock_guard<std::mutex> lock(mutex_);
             lastSlewDirectionPositive_ = {true, true};

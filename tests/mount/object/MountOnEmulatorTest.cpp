@@ -2,7 +2,10 @@
 // Go-To, tracking, slews, park and guiding, in virtual time.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <functional>
 #include <QSignalSpy>
 #include <limits>
@@ -126,6 +129,31 @@ TEST(MountGoTo, AGoToStartedAtTheEndOfTheLastRunsToItsEnd)
     const CmdResp<U_ASTRO_COORD> at = r.mount->readHDObsv();
     ASSERT_TRUE(at.isOk());
     EXPECT_NEAR(at.value().coord2, r.world.astroCalc->calcCoord(next.coord, HDObsv).coord.coord2, 3 * kArcmin);
+}
+
+// A procedure hears of a Go-To's end through a callback that takes its own
+// lock, and it may start a Go-To from the main thread while it holds that
+// lock. The mount must not hold its own lock while it calls the listeners:
+// the two threads would then wait for each other for ever.
+TEST(MountGoTo, AGoToFromAnotherThreadIsNotHeldBackByAListenerOfTheLastEnd)
+{
+    Rig r;
+    std::mutex ownerLock;
+    std::unique_lock<std::mutex> held(ownerLock);
+    std::promise<void> ending;
+    r.mount->slewToDoneListeners.append([&](CmdRet) {
+        ending.set_value();
+        const std::lock_guard<std::mutex> wait(ownerLock);
+    });
+    ASSERT_TRUE(r.mount->slewToAsync(r.skyTarget(200, 50)));
+    ASSERT_EQ(ending.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+
+    std::future<bool> next = std::async(std::launch::async, [&] { return r.mount->slewToAsync(r.skyTarget(100, 40)); });
+    const bool startedWhileTheListenerWaits = next.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    held.unlock();
+    EXPECT_TRUE(startedWhileTheListenerWaits);
+    EXPECT_TRUE(next.get());
+    ASSERT_TRUE(r.goToEnds(2, MountTaskTag::Tracking, MountTaskTag::AxisStop));
 }
 
 TEST(MountGoTo, RefusesTargetsOutsideTheAltitudeRangeAndPositionsThatAreNotNumbers)
