@@ -31,6 +31,8 @@ const Field kInclination{72, 79};
 const Field kH{92, 95};
 const Field kK{97, 100};
 const Field kName{103, 158};
+// Eccentricities from here on are refused (see parseLine).
+const double kMaxEccentricity = 100.0;
 // Columns between the numeric fields: blank in a well-formed line, so a line
 // whose fields have shifted is refused rather than read wrongly.
 const int kSeparators[] = {19, 22, 30, 40, 41, 50, 51, 60, 61, 70, 71, 80, 81, 90, 91, 96};
@@ -100,8 +102,11 @@ bool parseLine(const std::string& line, CometOrbitalElements& elements)
         || !number(line, kNode, el.omega) || !number(line, kInclination, el.i) || !number(line, kH, el.H)
         || !number(line, kK, el.K))
         return false;
-    // Values the orbit computation cannot use.
-    if (month < 1 || month > 12 || day < 0 || day >= 33 || el.q <= 0 || el.e < 0)
+    // Values the orbit computation cannot use. The field may carry an
+    // exponent: an eccentricity far beyond any comet's (the most eccentric
+    // seen is below 4) overflows the near-parabolic solution and would list
+    // the comet at a position that is not a number.
+    if (month < 1 || month > 12 || day < 0 || day >= 33 || el.q <= 0 || el.e < 0 || el.e >= kMaxEccentricity)
         return false;
 
     el.T = CAADate(year, month, day, 0, 0, 0, true).Julian();

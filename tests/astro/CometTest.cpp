@@ -107,6 +107,33 @@ TEST(ParseCometLineTest, NamesAndLongLines)
     EXPECT_EQ(comets[3].name, "2P/Encke");
 }
 
+// The eccentricity field may be written with an exponent. A value far
+// beyond any comet's would overflow the near-parabolic solution and list the
+// comet at a position that is not a number; hyperbolic orbits as the file
+// has them (the most eccentric seen is below 4) are kept and placed.
+TEST(ParseCometLineTest, EccentricitiesNoOrbitHasAreRefused)
+{
+    struct Case {
+        const char* field;  // columns 42-49
+        bool kept;
+    };
+    const Case cases[] = {
+        {"1.000186", true}, {"3.356000", true}, {"99.99999", true}, {"100.0000", false},
+        {"1.0E150 ", false}, {".100E186", false},
+    };
+    for (const Case& c : cases) {
+        std::string line = kTsuchinshan;
+        line.replace(41, 8, c.field);
+        const auto comets = parseAll(line);
+        ASSERT_EQ(comets.size(), c.kept ? 1u : 0u) << c.field;
+        if (!c.kept)
+            continue;
+        const AstroObj obj = calcCometDetail(2460500.5, comets[0], 0.2, 0.8, 100.0);
+        EXPECT_TRUE(std::isfinite(obj.rdj2000.coord1) && std::isfinite(obj.rdj2000.coord2)) << c.field;
+        EXPECT_TRUE(std::isfinite(obj.rdjNow.coord1) && std::isfinite(obj.rdjNow.coord2)) << c.field;
+    }
+}
+
 TEST(CalcCometDetailTest, PlaceMagnitudeAndTexts)
 {
     const auto comets = parseAll(kEncke);

@@ -16,6 +16,7 @@ constexpr unsigned kNextByteMs = 10;
 // A line that keeps sending without ever ending a reply (wrong baud rate,
 // a broken device) must not hold the link: past this many bytes the reader
 // gives up with what it has, which the protocol converser rejects as Other.
+// Bytes without a reply marker are no reply at all: Other at once.
 constexpr size_t kMaxReplyBytes = 1500;
 }  // namespace
 
@@ -69,7 +70,7 @@ CmdResp<CBytes> TelkSerialPortConverser::read(unsigned timeoutMs)
     }
     for (size_t count = 1;; ++count) {
         if (count > kMaxReplyBytes)
-            return CmdResp<CBytes>::ok(std::move(reply));
+            return started ? CmdResp<CBytes>::ok(std::move(reply)) : CmdResp<CBytes>(CmdRetType_::Other);
         if (!started) {
             if (c == '=' || c == '!') {
                 started = true;

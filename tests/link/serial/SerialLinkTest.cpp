@@ -127,13 +127,28 @@ TEST(SerialLink, FailedWriteTimesOutWithoutSignal)
     EXPECT_EQ(timeouts.count(), 0);
 }
 
-// A line that never ends a reply cannot hold the link.
+// A line that never ends a reply cannot hold the link. Past the length cap
+// a started reply is handed on cut (the protocol converser refuses it);
+// bytes that never started one are no reply, not an empty one.
 TEST(SerialLink, EndlessNoiseIsRejected)
 {
-    FakePtyController fake;
-    fake.setHandler([](const std::string&) { return FakeReply{std::string(4000, 'x'), 0}; });
-    LinkStack s = makeSerialStack(fake, makeSettings(500, 0));
-    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Other);
+    struct Case { std::string sent; CmdRetType_::E transport; };
+    const Case cases[] = {
+        {std::string(4000, 'x'), CmdRetType_::Other},
+        {"=" + std::string(4000, 'x'), CmdRetType_::Ok},
+    };
+    for (const Case& c : cases) {
+        FakePtyController fake;
+        fake.setHandler([&](const std::string&) { return FakeReply{c.sent, 0}; });
+        LinkStack s = makeSerialStack(fake, makeSettings(500, 0));
+        const CmdResp<CBytes> raw = s.sl->converse(TelkCmd(AXIS1, 'e').encode());
+        EXPECT_EQ(raw.ret.type, c.transport) << c.sent.substr(0, 2);
+        if (raw.isOk()) {
+            EXPECT_EQ(raw.value()[0], '=');
+            EXPECT_EQ(raw.value().size(), 1500u);
+        }
+        EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Other) << c.sent.substr(0, 2);
+    }
 }
 
 TEST(SerialLink, CallingThreadsTokenEndsAWaitEarly)
