@@ -49,8 +49,11 @@ std::unique_ptr<QGuiApplication> g_app;
     };
     char name[] = "mirazon";
     char emulator[] = "--emulator";
-    char* argv[] = {name, emulator, nullptr};
-    int argc = 2;
+    // A closed loopback port for the comet file: a benchmark reaches nothing past this machine.
+    char cometOption[] = "--comet-source";
+    char cometSource[] = "http://127.0.0.1:9/CometEls.txt";
+    char* argv[] = {name, emulator, cometOption, cometSource, nullptr};
+    int argc = 4;
     Telk::runApplication(argc, argv, QUrl(QStringLiteral("qrc:/main.qml")), compose);
     _exit(4);
 }

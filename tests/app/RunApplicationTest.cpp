@@ -754,7 +754,9 @@ TEST(WholeApplication, FirstStartOfTheProgramKeepsItsDefaults)
         unsetenv("XDG_CONFIG_HOME");
         FILE* err = freopen(errPath.constData(), "w", stderr);
         (void)err;
-        execl(MZ_APP_BINARY, "mirazon", "--emulator", static_cast<char*>(nullptr));
+        // A closed loopback port for the comet file: no test reaches past this machine.
+        execl(MZ_APP_BINARY, "mirazon", "--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     // It listens for later starts before it builds anything; the request
