@@ -93,7 +93,14 @@ AlignOutcome_::E Aligner::checkInput(const Samples& samples) const
     for (std::size_t i = 0; i < samples.size(); ++i) {
         for (std::size_t j = i + 1; j < samples.size(); ++j) {
             const double sep = skyAngle(samples[i], samples[j]);
-            if (sep < kPairMinRad)
+            // Two readings of nearly one direction add nothing. Across the
+            // pier flip (axis 1 about half a turn apart) the same part of
+            // the sky is read quite differently, which is what shows the
+            // collimation error: the third star may stand that close to
+            // another; the two that fix the index error may not.
+            const bool acrossFlip = mode_ == MountMode_::EQ
+                && std::fabs(NormalizedRadPI_PI(samples[i].axis.coord1 - samples[j].axis.coord1)) > M_PI / 2;
+            if (sep < kPairMinRad && !(j == 2 && acrossFlip))
                 return AlignOutcome_::StarsTooClose;
             if (sep > kPairMaxRad)
                 return AlignOutcome_::StarsOpposite;

@@ -90,6 +90,24 @@ TEST(Aligner, ThreeNoisyStarsStillGiveAModel)
     }
 }
 
+TEST(Aligner, ThirdStarMayStandCloseToAnotherAcrossThePierFlip)
+{
+    // Stars as the procedure may offer them: the third, east of the
+    // meridian, 4.3 deg from the second, read on the other pier side. Its
+    // readings differ by half a turn in axis 1, which is what shows CH.
+    AlignerRig rig(MountMode_::EQ, at(40));
+    const CMatrix tilt = rotation(1, deg(1));
+    const SyntheticSky sky(MountMode_::EQ, at(40), tilt, deg(0.4), arcmin(12), 0);
+    const Nullable<ALIGNMENT_DATA> model = rig.aligner->align3(sky.sample({deg(75.08), deg(62.70)}),
+                                                               sky.sample({deg(1.83), deg(60.77)}),
+                                                               sky.sample({deg(-6.94), deg(60.72)}));
+    ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+    EXPECT_NEAR(model.value().ID, deg(0.4), 1e-9);
+    EXPECT_NEAR(model.value().CH, arcmin(12), 1e-9);
+    std::mt19937 rng(4);
+    EXPECT_LT(maxCheckError(rng, sky, model.value()), 1e-9);
+}
+
 TEST(Aligner, ThreeStarsWhereTheAlternationSwings)
 {
     // Stars for which alternating ID and CH swings instead of settling.
@@ -163,6 +181,8 @@ TEST(Aligner, DegenerateInputGivesNoModel)
         {"two stars nearly opposite", {sky.sample({deg(-89), deg(1)}), sky.sample({deg(90), deg(-1)})},
          AlignOutcome_::StarsOpposite},
         {"three stars, one repeated", {a, b, a}, AlignOutcome_::StarsTooClose},
+        {"third star 2 deg from the second, same pier side", {a, b, sky.sample({deg(-104), deg(61)})},
+         AlignOutcome_::StarsTooClose},
         {"equal axis-1 readings", {a, sameAxisOne}, AlignOutcome_::NoSolution},
     };
     for (const Case& cs : cases) {
