@@ -228,8 +228,16 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     mainDeps->blockingAzAltSensor = blockingAzAltSensor;
     mainDeps->sunGuard = std::make_shared<SunGuard>(sunVisibility, catalogSettings);
     mainDeps->alignmentDataContainer = alignmentDataContainer;
+    // Wi-Fi discovery and pointing-model sharing ask every local network
+    // through it.
+    std::shared_ptr<IUDPBroadcaster> udpBroadcaster = options.broadcaster;
+    if (!udpBroadcaster)
+        udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
     MountConnectionFactory_Deps connectionDeps;
     connectionDeps.mainDeps = mainDeps;
+    connectionDeps.broadcaster = udpBroadcaster;
+    if (options.accessPoint)
+        connectionDeps.accessPoint = *options.accessPoint;
     connectionDeps.timeoutForwarder = converserTimeoutForwarder;
     connectionDeps.mountModePopup = mountModePopupStub;
     connectionDeps.wifiFactory = std::make_shared<WifiFactory>();
@@ -256,8 +264,6 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto wifiConfig = std::make_shared<WifiConfig>(
         WifiConfigLink{[mountConnection] { return mountConnection->wifiShared(); },
                        [mountConnection] { mountConnection->interruptionDisconnect(); }});
-    // Pointing-model sharing asks every local network through it.
-    auto udpBroadcaster = std::make_shared<QtUDPBroadcaster>();
     auto pmSharing =
         std::make_shared<PMSharing>(alignmentDataContainer, mountConnection, udpBroadcaster, toastManagerUIStub, kvStore);
 

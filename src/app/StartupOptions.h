@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "link/udp/IUDPBroadcaster.h"
+#include "link/udp/UdpRemoteHost.h"
 
 namespace Telk {
 
@@ -17,6 +22,14 @@ struct StartupOptions {
     // "--comet-source <url>": where the comet elements file is downloaded
     // from (http or https); empty for the comet file's own default source.
     std::string cometSourceUrl;
+
+    // Never from the command line: where Wi-Fi discovery and pointing-model
+    // sharing broadcast, and the address the Wi-Fi module's own network is
+    // probed at. Tests that run the whole application point them at
+    // loopback so that no packet reaches the machine's networks. Unset:
+    // every local network and the module's usual address.
+    std::shared_ptr<IUDPBroadcaster> broadcaster;
+    std::optional<UdpRemoteHost> accessPoint;
 };
 
 // Reads the options from the application's arguments (the program name

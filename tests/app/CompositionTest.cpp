@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <functional>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "mount/IOriSensor.h"
 #include "mount/ui/MountModePopupStub.h"
 #include "net/AppServerState.h"
+#include "net/fakes/ScriptedBroadcaster.h"
 
 using namespace Telk;
 
@@ -210,6 +212,31 @@ TEST_F(Composition, EmulatorRunWrapsOnlyTheConnectionSettings)
         else
             EXPECT_STREQ(got, want) << normal[i].name.toStdString();
     }
+}
+
+// A test that runs the whole application hands it a broadcaster aimed at
+// loopback: the sharing page's search must go through it, not through the
+// machine's networks.
+TEST_F(Composition, ModelSharingBroadcastsThroughTheBroadcasterGiven)
+{
+    StartupOptions options;
+    auto network = std::make_shared<Telk::Test::ScriptedBroadcaster>();
+    options.broadcaster = network;
+    const std::vector<QmlInjection> injected = composeObjectGraph(&engine, holder, options);
+    QObject* sharing = nullptr;
+    for (const QmlInjection& i : injected)
+        if (i.name == "inj_pmSharing")
+            sharing = i.object.get();
+    ASSERT_NE(sharing, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(sharing, "setActive", Q_ARG(bool, true)));
+    const bool asked = [&] {
+        for (int i = 0; i < 300 && network->passes().empty(); ++i)
+            QTest::qWait(10);
+        return !network->passes().empty();
+    }();
+    ASSERT_TRUE(QMetaObject::invokeMethod(sharing, "setActive", Q_ARG(bool, false)));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(network->waitStopped());
 }
 
 TEST_F(Composition, NullObjectIsANullPropertyAndNotKept)

@@ -36,6 +36,7 @@
 #include "core/QtKVStore.h"
 #include "astro/Location2.h"
 #include "peripherals/QtLocationSensor.h"
+#include "link/udp/QtUDPBroadcaster.h"
 
 using namespace Telk;
 
@@ -659,7 +660,13 @@ TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
         QJsonObject result;
         const ComposeFunction compose = [&](QQmlApplicationEngine* engine, KeepAliveList& keepAlive,
                                             PDepContainer& holder, const StartupOptions& options) {
-            dependencyInjectToQml(engine, keepAlive, holder, options);
+            // The walk opens the sharing page, whose search broadcasts:
+            // loopback only, and the Wi-Fi module probed there too.
+            StartupOptions onLoopback = options;
+            onLoopback.broadcaster = std::make_shared<QtUDPBroadcaster>(
+                [] { return LocalBroadcastAddrList{{QHostAddress::LocalHost, QHostAddress::LocalHost}}; }, 0);
+            onLoopback.accessPoint = UdpRemoteHost{"127.0.0.1", "127.0.0.1"};
+            dependencyInjectToQml(engine, keepAlive, holder, onLoopback);
             QTimer::singleShot(0, engine, [&result, engine] {
                 QObject* root = engine->rootObjects().value(0);
                 auto* window = qobject_cast<QQuickWindow*>(root);
