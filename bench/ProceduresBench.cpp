@@ -29,7 +29,7 @@ struct Pages {
 
     std::shared_ptr<astrotest::FakeLanguageManager> language = std::make_shared<astrotest::FakeLanguageManager>("en");
     std::shared_ptr<Location2> location = std::make_shared<Location2>(nullptr);
-    std::shared_ptr<ProceduresTest::FixedAstroClock> clock = std::make_shared<ProceduresTest::FixedAstroClock>();
+    std::shared_ptr<astrotest::FakeAstroClock> clock = std::make_shared<astrotest::FakeAstroClock>(1700000000000LL);
     std::shared_ptr<AstroCalc> calc = std::make_shared<AstroCalc>(location, clock);
     std::shared_ptr<QAstroFormat> format =
         std::make_shared<QAstroFormat>(language, std::make_shared<QAstroFormatSettings>(nullptr));

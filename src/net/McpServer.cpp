@@ -1,7 +1,7 @@
 #include "net/McpServer.h"
 
 #include <QCoreApplication>
-#include <array>
+#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "astro/IAstroCalc.h"
 #include "astro/ILocation.h"
 #include "core/MzLog.h"
+#include "link/protocol/AxisMotionConstants.h"
 #include "mount/connect/IMountConnection.h"
 #include "net/CallOnThreadOf.h"
 #include "net/McpAngles.h"
@@ -22,10 +23,6 @@ namespace Telk {
 
 namespace {
 
-constexpr double kSiderealRps = 7.292115845221407e-5;
-// Multiples of the sidereal rate of the fixed slew rates 1 to 9 (place 0
-// is never used as a rate: index 0 stops the axis).
-constexpr std::array<double, 10> kFixedRates = {0.5, 1, 8, 16, 32, 64, 128, 400, 600, 800};
 // Between the abort of a running slew and the new Go-To.
 constexpr std::chrono::milliseconds kGotoSettle{100};
 // How long an accepted Go-To may take to start before it is acknowledged
@@ -343,9 +340,10 @@ void McpServer::CP_Slewing(INetServer::IStream* s, IMount& mount, const CBytes& 
     double rate = 0.0;
     bool negative = false;
     if (arg[0] == 2) {
-        if (arg[3] >= kFixedRates.size())
+        // Fixed rates 1 to 9; rate 0 stops the axis.
+        if (arg[3] >= std::size(AxisMotion::kManualRateMultiplier))
             return;
-        rate = arg[3] == 0 ? 0.0 : kFixedRates[arg[3]] * kSiderealRps;
+        rate = arg[3] == 0 ? 0.0 : AxisMotion::kManualRateMultiplier[arg[3]] * AxisMotion::kSiderealRateRps;
         negative = arg[2] == 37;
     } else {
         // Quarter arcseconds per second.

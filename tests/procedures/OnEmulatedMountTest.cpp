@@ -7,6 +7,7 @@
 
 #include "mount/fakes/Eventually.h"
 #include "mount/fakes/MountWorld.h"
+#include "astro/AstroTestSupport.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/goto/CenteringUIStub.h"
 #include "procedures/goto/GotoCenterRoutine.h"
@@ -129,7 +130,7 @@ TEST_F(OnEmulatedMount, TheTrackingChoiceReachesTheMount)
 TEST_F(OnEmulatedMount, TheInformationPageShowsTheMountsPositionAndMotorBoard)
 {
     GeneralInfoList info{world.astroCalc, format, connection, world.alignmentStore,
-                         std::make_shared<FixedAstroClock>()};
+                         std::make_shared<astrotest::FakeAstroClock>(1700000000000LL)};
     QmlSectionListModel* model = info.listModel();
     auto value = [&](int row) { return model->data(model->index(row), QmlSectionListModel::ValueRole).toString(); };
     ASSERT_EQ(model->rowCount(), 14);

@@ -16,6 +16,9 @@ constexpr double kHighSpeedThresholdRps = 0.0093339082818834;
 constexpr long long kMaxLegacyStride = 0xFFFFFF;
 // A Go-To farther than this uses the high-speed range.
 constexpr double kHighSpeedThresholdRad = 0.046669541409417;
+// Multiples of the sidereal rate of the manual slew speeds 0 to 9: the slew
+// pad's speed index and the one-letter protocol's fixed rates.
+constexpr double kManualRateMultiplier[10] = {0.5, 1, 8, 16, 32, 64, 128, 400, 600, 800};
 // Bounds of the per-mount speed fine-adjustment factor.
 constexpr double kSpeedFactorMin = 0.5;
 constexpr double kSpeedFactorMax = 1.5;

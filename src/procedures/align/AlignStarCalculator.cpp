@@ -7,6 +7,7 @@
 
 #include "astro/AstroCoord.h"
 #include "core/Angles.h"
+#include "procedures/info/InfoText.h"
 
 namespace Telk {
 
@@ -22,8 +23,6 @@ std::string lowered(std::string text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
-
-std::string trMount(const char* text) { return QCoreApplication::translate("mount", text).toStdString(); }
 
 }  // namespace
 

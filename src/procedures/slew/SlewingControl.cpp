@@ -148,7 +148,7 @@ void SlewingControl::inputButtons(std::vector<bool> buttonDown)
     if (!mount)
         return;
     decideButton(buttonDown);
-    const double speed = AxisMotion::kSiderealRateRps * kRateMultiplier[intRate_];
+    const double speed = AxisMotion::kSiderealRateRps * AxisMotion::kManualRateMultiplier[intRate_];
     const int dir1 = direction(anyDown(buttonDown, {0, 4, 5}), anyDown(buttonDown, {1, 6, 7}));
     if (dir1 != mount->manualSlewDirection(AXIS1))
         mount->slewAxisAsync(AXIS1, dir1 * speed);

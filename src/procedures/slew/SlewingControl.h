@@ -18,9 +18,6 @@ class IMountConnection;
 class SlewingControl : public ISlewingControl {
     Q_OBJECT
 public:
-    // Multipliers of the sidereal rate, by speed index.
-    static constexpr double kRateMultiplier[10] = {0.5, 1, 8, 16, 32, 64, 128, 400, 600, 800};
-
     explicit SlewingControl(std::shared_ptr<IMountConnection> mountConnection);
     ~SlewingControl() override;
 

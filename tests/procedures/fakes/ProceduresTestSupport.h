@@ -130,13 +130,6 @@ public:
     std::array<U_ASTRO_COORD, 4> calcOctansPolarScopeInfo() const override { return {}; }
 };
 
-class FixedAstroClock : public IAstroClock {
-public:
-    long long unixMs() const override { return 1700000000000LL; }
-    double jd() const override { return 1700000000000LL / 1000.0 / 86400.0 + 2440587.5; }
-    ::time_t time_t() const override { return 1700000000; }
-};
-
 // The pointing model's terms, as the test sets them (arc-minutes).
 class FakeAlignmentTerms : public IAlignmentDataContainer {
 public:

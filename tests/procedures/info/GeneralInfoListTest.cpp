@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppVersion.h"
+#include "astro/AstroTestSupport.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/info/GeneralInfoList.h"
 
@@ -24,7 +25,7 @@ struct GeneralInfoListTest : ::testing::Test {
     MountRig rig;
     std::shared_ptr<FakeAlignmentTerms> terms = std::make_shared<FakeAlignmentTerms>();
     GeneralInfoList list{std::make_shared<SteppedSky>(), std::make_shared<EchoFormat>(), rig.connection, terms,
-                         std::make_shared<FixedAstroClock>()};
+                         std::make_shared<astrotest::FakeAstroClock>(1700000000000LL)};
 };
 
 TEST_F(GeneralInfoListTest, HoldsFourteenRowsInFiveSectionsBeforeAnyPageShowsIt)
