@@ -2,8 +2,9 @@
 # Measures what one client can do to the application through its protocol
 # servers (scripts/server_load.py): resident memory before and after one
 # client floods each port, a client that never reads its answers, datagrams
-# to the text port, and the time 200 clients take to connect. The application runs on the emulated
-# mount in a private network namespace that has nothing but loopback.
+# to the text port, and the time 200 clients take to connect. The
+# application runs on the emulated mount in a private network namespace that
+# has nothing but loopback.
 #
 #   bash scripts/measure-server-load.sh [MB] [CLIENTS] [APP] [WHAT]
 #
@@ -15,9 +16,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 MBYTES=${1:-200}
-WHAT=${4:-flood,no-read,udp,accept}
 CLIENTS=${2:-200}
 APP=${3:-$ROOT/build/bin/mirazon}
+WHAT=${4:-flood,no-read,udp,accept}
 
 if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then
   [ -x "$APP" ] || { echo "FAIL: $APP not built (bash scripts/build.sh)"; exit 1; }

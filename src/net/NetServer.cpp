@@ -284,8 +284,11 @@ bool NetServer::enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std:
         return true;
     }
     // After its handler has run, a client's buffered bytes are at most a
-    // request that has not all arrived yet.
-    if (afterData && client->stream.bytesAvailable() >= entry->handler.limits.maxRequestBytes) {
+    // request that has not all arrived yet. (One the handler closed keeps
+    // what it sent unread, and gets its last reply.)
+    const QTcpSocket* socket = client->stream.socket();
+    if (afterData && socket->state() == QAbstractSocket::ConnectedState
+        && socket->bytesAvailable() >= entry->handler.limits.maxRequestBytes) {
         drop(entry, client, "what it sends forms no request");
         return true;
     }
