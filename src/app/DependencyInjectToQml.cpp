@@ -298,9 +298,10 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // pointing model while the user shares it; the planetarium and
     // one-letter servers listen while a mount is connected.
     auto netServer = std::make_shared<NetServer>();
-    auto stellariumServer = std::make_shared<StellariumServer>(astroCalc, astroClock, mountConnection, netServer, kvStore);
-    auto mcpServer = std::make_shared<McpServer>(location, astroCalc, astroClock, mountConnection,
-                                                 alignmentDataContainer, netServer, kvStore);
+    auto stellariumServer = MountBoundAppServer::create<StellariumServer>(astroCalc, astroClock, mountConnection,
+                                                                          netServer, kvStore);
+    auto mcpServer = MountBoundAppServer::create<McpServer>(location, astroCalc, astroClock, mountConnection,
+                                                            alignmentDataContainer, netServer, kvStore);
     auto mzaServer = std::make_shared<MzaServer>(location, astroCalc, astroClock, mountConnection,
                                                  alignmentDataContainer, pmSharing, netServer, kvStore);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CBytes.h"
@@ -33,19 +34,50 @@ public:
         virtual long long bytesAvailable() const = 0;
         // Discards up to n buffered bytes; the count or a negative error.
         virtual long long skip(long long n) = 0;
-        // Queues bytes for sending; the count accepted or -1.
+        // Queues bytes for sending; the count accepted or -1 (also when
+        // the client leaves its replies unread past the server's bound: it
+        // is then dropped once the handler returns).
         virtual long long write(const char* buf, long long n) = 0;
         // Drops the client once what was written has been sent: for a
         // client whose data the handler can no longer follow.
         virtual void close() = 0;
     };
 
+    // What one server lets each client hold in the application, so that
+    // no client can make it hold more than a few of its requests and
+    // replies, however much it sends or however little it reads.
+    struct ClientLimits {
+        // The longest request the handler must see whole. The host reads
+        // no more than this (or a few kilobytes, if more) from a client
+        // before the handler has taken it, and drops a client whose bytes
+        // still reach it after the handler has run: they form no request.
+        long long maxRequestBytes = 4096;
+        // Replies queued for a client that is not reading them: a write
+        // past this (beyond one reply) is refused and the client dropped.
+        long long maxQueuedBytes = 64 * 1024;
+        // Clients served at once; further ones are closed as they come.
+        int maxClients = 32;
+    };
+
     struct TcpHandler {
-        // Called whenever the client has new data; never empty.
+        TcpHandler() = default;
+        TcpHandler(std::function<void(IStream*)> h, std::function<void(const std::vector<IStream*>&)> t)
+            : handler(std::move(h)), timerHandler(std::move(t))
+        {
+        }
+        TcpHandler(std::function<void(IStream*)> h, std::function<void(const std::vector<IStream*>&)> t,
+                   ClientLimits l)
+            : handler(std::move(h)), timerHandler(std::move(t)), limits(l)
+        {
+        }
+        // Called whenever the client has new data; never empty. It should
+        // take every complete request that is buffered: bytes it leaves
+        // are offered again only when more arrive.
         std::function<void(IStream*)> handler;
         // Called once a second with every open client, in connection order,
         // while there is at least one. May be empty.
         std::function<void(const std::vector<IStream*>&)> timerHandler;
+        ClientLimits limits;
     };
 
     // The reply to one datagram; empty sends nothing back.

@@ -1,6 +1,7 @@
 #include "net/McpServer.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <iterator>
 #include <atomic>
 #include <chrono>
@@ -57,13 +58,25 @@ std::string dmsBytes(double rad)
     return out;
 }
 
+// A letter and the most argument bytes any letter takes.
+long long longestRequest()
+{
+    long long longest = 1;
+    for (int c = 0; c < 256; ++c) {
+        if (const McpServer::CmdSpec* spec = McpServer::getCmdSpec(static_cast<char>(c)))
+            longest = std::max(longest, 1 + static_cast<long long>(spec->argumentBytes));
+    }
+    return longest;
+}
+
 }  // namespace
 
 McpServer::McpServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstroCalc> astroCalc,
                      std::shared_ptr<IAstroClock> astroClock, std::shared_ptr<IMountConnection> mountConnection,
                      std::shared_ptr<IAlignmentDataContainer> alignmentData, std::shared_ptr<INetServer> netServer,
                      std::shared_ptr<IKVStore> store)
-    : MountBoundAppServer(std::move(mountConnection), std::move(netServer), std::move(store), kPortKey, kDefaultPort),
+    : MountBoundAppServer(std::move(mountConnection), std::move(netServer), std::move(store), kPortKey, kDefaultPort,
+                          longestRequest()),
       location_(std::move(location)),
       astroCalc_(std::move(astroCalc)),
       astroClock_(std::move(astroClock)),

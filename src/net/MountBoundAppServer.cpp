@@ -9,9 +9,10 @@ namespace Telk {
 
 MountBoundAppServer::MountBoundAppServer(std::shared_ptr<IMountConnection> mountConnection,
                                          std::shared_ptr<INetServer> netServer, std::shared_ptr<IKVStore> store,
-                                         std::string portKey, quint16 defaultPort)
+                                         std::string portKey, quint16 defaultPort, long long maxRequestBytes)
     : mountConnection_(std::move(mountConnection)),
       netServer_(std::move(netServer)),
+      maxRequestBytes_(maxRequestBytes),
       life_(std::make_shared<Life>()),
       port_(std::move(store), std::move(portKey), defaultPort)
 {
@@ -22,6 +23,14 @@ MountBoundAppServer::MountBoundAppServer(std::shared_ptr<IMountConnection> mount
         if (life->self)
             emit life->self->valueChanged();
     });
+}
+
+void MountBoundAppServer::followMountConnection()
+{
+    const std::shared_ptr<Life> life = life_;
+    std::lock_guard<std::mutex> lock(life->controlMutex);
+    if (!life->self || mountChangedHandle_ != 0)
+        return;
     mountChangedHandle_ = mountConnection_->mountChangedListeners.append([life] {
         std::lock_guard<std::mutex> lock(life->controlMutex);
         MountBoundAppServer* self = life->self;
@@ -33,8 +42,10 @@ MountBoundAppServer::MountBoundAppServer(std::shared_ptr<IMountConnection> mount
             self->stopServer();
         emit self->valueChanged();
     });
-    if (mountConnection_->connected())
+    if (mountConnection_->connected()) {
         startServer();
+        emit valueChanged();
+    }
 }
 
 MountBoundAppServer::~MountBoundAppServer() { endService(); }
@@ -122,6 +133,7 @@ INetServer::TcpHandler MountBoundAppServer::makeHandler()
     };
     const std::shared_ptr<Life> life = life_;
     INetServer::TcpHandler h;
+    h.limits.maxRequestBytes = maxRequestBytes_;
     h.handler = [life, serve](INetServer::IStream* stream) {
         // Requests that came while no mount was there are not kept for one
         // that connects later.

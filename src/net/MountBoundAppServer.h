@@ -19,6 +19,11 @@ class IMountConnection;
 // starts when the connection gets a mount and stops (dropping its clients)
 // when the mount goes. Its port is kept in the settings.
 //
+// It follows the connection only from followMountConnection() on, once the
+// object is whole: create() builds a server that way. (Started from the
+// base constructor, it would register the base's handlers, without the
+// deriving class's once-a-second one.)
+//
 // The handlers run on the network server's thread. Each call takes the
 // mount for its own length, so a mount that disconnects meanwhile stays
 // valid until the handler returns; a handler that finds no mount does
@@ -28,6 +33,18 @@ class MountBoundAppServer : public IAppServer {
     Q_OBJECT
 public:
     ~MountBoundAppServer() override;
+
+    // Builds a server and has it follow the mount connection.
+    template <typename Server, typename... Args>
+    static std::shared_ptr<Server> create(Args&&... args)
+    {
+        auto server = std::make_shared<Server>(std::forward<Args>(args)...);
+        server->followMountConnection();
+        return server;
+    }
+    // From now on listens while the connection has a mount, starting at
+    // once if it has one. Later calls do nothing.
+    void followMountConnection();
 
     // MountNotConnected while not started, else whether the host listens.
     AppServerState_::E state() override;
@@ -39,8 +56,11 @@ public:
     void stopServer();
 
 protected:
+    // maxRequestBytes: the longest request of the protocol (see
+    // INetServer::ClientLimits).
     MountBoundAppServer(std::shared_ptr<IMountConnection> mountConnection, std::shared_ptr<INetServer> netServer,
-                        std::shared_ptr<IKVStore> store, std::string portKey, quint16 defaultPort);
+                        std::shared_ptr<IKVStore> store, std::string portKey, quint16 defaultPort,
+                        long long maxRequestBytes);
 
     // Called on the server thread with the current mount (never null).
     virtual void onData(INetServer::IStream* stream, IMount& mount) = 0;
@@ -66,6 +86,7 @@ private:
     INetServer::TcpHandler makeHandler();
 
     const std::shared_ptr<INetServer> netServer_;
+    const long long maxRequestBytes_;
     const std::shared_ptr<Life> life_;
     CallbackList<void()>::Handle changedHandle_ = 0;
     CallbackList<void()>::Handle mountChangedHandle_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "core/MzLog.h"
 
@@ -78,6 +79,8 @@ void MzaServer::startServer()
     std::shared_ptr<Life> life = life_;
     if (!tcpStarted_) {
         INetServer::TcpHandler h;
+        // The upload is read as it arrives: a request never needs more.
+        h.limits.maxRequestBytes = kMaxRequest;
         h.handler = [life](INetServer::IStream* stream) {
             std::lock_guard<std::mutex> lock(life->mutex);
             if (life->self)
@@ -111,39 +114,46 @@ void MzaServer::stopServer()
 
 void MzaServer::handleTcp(INetServer::IStream* stream)
 {
-    char buf[kMaxRequest];
-    const long long n = stream->peek(buf, static_cast<long long>(sizeof buf));
-    if (n <= 0)
-        return;
+    // Every request that has arrived, kMaxRequest bytes at most each: what
+    // is left in the stream would only be read once more arrives.
+    for (;;) {
+        char buf[kMaxRequest];
+        const long long n = stream->peek(buf, static_cast<long long>(sizeof buf));
+        if (n <= 0)
+            return;
 
-    std::string reply;
-    if (static_cast<std::size_t>(n) > kUploadPrefixLen
-        && std::memcmp(buf, kUploadPrefix, kUploadPrefixLen) == 0 && buf[kUploadPrefixLen] == ',') {
-        const long long prefix = static_cast<long long>(kUploadPrefixLen + 1);
-        if (stream->skip(prefix) != prefix) {
-            MzLog("MzaServer TCP: unexpected stream skip error");
+        std::string reply;
+        if (static_cast<std::size_t>(n) > kUploadPrefixLen
+            && std::memcmp(buf, kUploadPrefix, kUploadPrefixLen) == 0 && buf[kUploadPrefixLen] == ',') {
+            const long long prefix = static_cast<long long>(kUploadPrefixLen + 1);
+            if (stream->skip(prefix) != prefix) {
+                MzLog("MzaServer TCP: unexpected stream skip error");
+                return;
+            }
+            MethodRet ret;
+            try {
+                ret = CP_TrackTrailPoints(stream);
+            } catch (const std::exception& e) {
+                MzLog("MzaServer: TrackTrailPoints failed: %s", e.what());
+                ret = status("Error");
+            }
+            reply = methodRetToResponseBytes(ret, kUploadPrefix);
+        } else {
+            if (stream->skip(n) != n) {
+                MzLog("MzaServer TCP: unexpected stream skip error");
+                return;
+            }
+            reply = processTextCommand(buf, static_cast<std::size_t>(n));
+        }
+        const bool dropAfterReply = std::exchange(dropAfterReply_, false);
+        // A refused write: the client leaves its replies unread and is
+        // dropped.
+        if (!reply.empty() && stream->write(reply.data(), static_cast<long long>(reply.size())) < 0)
+            return;
+        if (dropAfterReply) {
+            stream->close();
             return;
         }
-        MethodRet ret;
-        try {
-            ret = CP_TrackTrailPoints(stream);
-        } catch (const std::exception& e) {
-            MzLog("MzaServer: TrackTrailPoints failed: %s", e.what());
-            ret = status("Error");
-        }
-        reply = methodRetToResponseBytes(ret, kUploadPrefix);
-    } else {
-        if (stream->skip(n) != n) {
-            MzLog("MzaServer TCP: unexpected stream skip error");
-            return;
-        }
-        reply = processTextCommand(buf, static_cast<std::size_t>(n));
-    }
-    if (!reply.empty())
-        stream->write(reply.data(), static_cast<long long>(reply.size()));
-    if (dropAfterReply_) {
-        dropAfterReply_ = false;
-        stream->close();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
+#include <future>
 #include <vector>
 
 #include "core/MzLog.h"
@@ -14,6 +16,17 @@
 
 namespace Telk {
 
+// One accepted client. Held by shared pointer so that a handler that sees
+// its client disconnect (or be dropped) keeps a valid stream to the end.
+struct NetServer::Client {
+    Client(QTcpSocket* socket, int readWaitMs, long long maxQueuedBytes)
+        : stream(socket, readWaitMs, maxQueuedBytes)
+    {
+    }
+    Stream stream;
+    bool gone = false;
+};
+
 // Fields other than the client lists are fixed once the entry is made; the
 // client lists are touched only on the worker thread.
 struct NetServer::TcpEntry {
@@ -21,14 +34,25 @@ struct NetServer::TcpEntry {
     TcpHandler handler;
     std::uint16_t port = 0;
     std::shared_ptr<QTimer> timer;
-    std::vector<std::unique_ptr<Stream>> clients;
+    std::vector<std::shared_ptr<Client>> clients;
     std::vector<IStream*> streams;
+    // Clients refused past the cap since the last log line about them.
+    int refusedUnlogged = 0;
+    bool refusalLogPending = false;
 
     void rebuildStreams()
     {
         streams.clear();
         for (const auto& c : clients)
-            streams.push_back(c.get());
+            streams.push_back(&c->stream);
+    }
+    std::shared_ptr<Client> find(const QTcpSocket* socket) const
+    {
+        for (const auto& c : clients) {
+            if (c->stream.socket() == socket)
+                return c;
+        }
+        return nullptr;
     }
 };
 
@@ -109,7 +133,23 @@ long long NetServer::Stream::bytesAvailable() const { return socket_->bytesAvail
 
 long long NetServer::Stream::skip(long long n) { return socket_->skip(n); }
 
-long long NetServer::Stream::write(const char* buf, long long n) { return socket_->write(buf, n); }
+long long NetServer::Stream::write(const char* buf, long long n)
+{
+    if (overflowed_)
+        return -1;
+    if (maxQueuedBytes_ > 0) {
+        const auto over = [&] {
+            const long long queued = socket_->bytesToWrite();
+            return queued > 0 && queued + n > maxQueuedBytes_;
+        };
+        // What the system takes at once is not held here.
+        if (over() && (socket_->flush(), over())) {
+            overflowed_ = true;
+            return -1;
+        }
+    }
+    return socket_->write(buf, n);
+}
 
 void NetServer::Stream::close() { socket_->disconnectFromHost(); }
 
@@ -158,6 +198,7 @@ INetServer::TcpId NetServer::addTcpServer(std::uint16_t port, TcpHandler handler
         auto e = weak.lock();
         if (!e)
             return;  // removed before it could listen
+        e->server->setListenBacklogSize(kListenBacklog);
         if (!e->server->listen(QHostAddress::Any, port)) {
             MzLog("NetServer: cannot listen on TCP port %u: %s", unsigned(port),
                   e->server->errorString().toUtf8().constData());
@@ -171,43 +212,114 @@ INetServer::TcpId NetServer::addTcpServer(std::uint16_t port, TcpHandler handler
 
 void NetServer::accept(const std::shared_ptr<TcpEntry>& entry)
 {
-    QTcpSocket* socket = entry->server->nextPendingConnection();
-    if (!socket)
-        return;
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    entry->clients.push_back(std::make_unique<Stream>(socket, timing_.readWaitMs));
-    entry->rebuildStreams();
+    const ClientLimits& limits = entry->handler.limits;
+    // Every pending connection, so that none waits for a later signal.
+    while (QTcpSocket* socket = entry->server->nextPendingConnection()) {
+        if (static_cast<long long>(entry->clients.size()) >= std::max(1, limits.maxClients)) {
+            refuse(entry, socket);
+            continue;
+        }
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Qt reads no further while this much waits for the handler; the
+        // rest stays with the system, which slows the sender down.
+        socket->setReadBufferSize(std::max(limits.maxRequestBytes, kReadPiece));
+        entry->clients.push_back(std::make_shared<Client>(socket, timing_.readWaitMs, limits.maxQueuedBytes));
+        entry->rebuildStreams();
 
+        std::weak_ptr<TcpEntry> weak = entry;
+        QTcpServer* server = entry->server.get();
+        QObject::connect(socket, &QTcpSocket::readyRead, server, [this, weak, socket] {
+            if (auto e = weak.lock())
+                onData(e, socket);
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, server, [this, weak, socket] {
+            if (auto e = weak.lock())
+                onDisconnected(e, socket);
+        });
+        if (entry->handler.timerHandler && entry->clients.size() == 1)
+            entry->timer->start();
+    }
+}
+
+void NetServer::refuse(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket)
+{
+    socket->abort();
+    socket->deleteLater();
+    if (entry->refusalLogPending) {
+        ++entry->refusedUnlogged;
+        return;
+    }
+    MzLog("NetServer: TCP port %u refuses a client: it serves %d at most", unsigned(entry->port),
+          entry->handler.limits.maxClients);
+    // A burst of refusals makes one more line, a second later.
+    entry->refusalLogPending = true;
     std::weak_ptr<TcpEntry> weak = entry;
-    QTcpServer* server = entry->server.get();
-    QObject::connect(socket, &QTcpSocket::readyRead, server, [this, weak, socket] {
-        if (auto e = weak.lock())
-            onData(e, socket);
+    QTimer::singleShot(1000, entry->server.get(), [weak] {
+        auto e = weak.lock();
+        if (!e)
+            return;
+        if (e->refusedUnlogged > 0)
+            MzLog("NetServer: TCP port %u refused %d more clients", unsigned(e->port), e->refusedUnlogged);
+        e->refusedUnlogged = 0;
+        e->refusalLogPending = false;
     });
-    QObject::connect(socket, &QTcpSocket::disconnected, server, [this, weak, socket] {
-        if (auto e = weak.lock())
-            onDisconnected(e, socket);
-    });
-    if (entry->handler.timerHandler && entry->clients.size() == 1)
-        entry->timer->start();
 }
 
 void NetServer::onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket)
 {
-    Stream stream(socket, timing_.readWaitMs);
-    entry->handler.handler(&stream);
+    const std::shared_ptr<Client> client = entry->find(socket);
+    if (!client)
+        return;
+    notePeak(*client);
+    entry->handler.handler(&client->stream);
+    if (!client->gone && !enforceLimits(entry, client, true))
+        notePeak(*client);
+}
+
+bool NetServer::enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
+                              bool afterData)
+{
+    if (client->stream.overflowed()) {
+        drop(entry, client, "it does not read its replies");
+        return true;
+    }
+    // After its handler has run, a client's buffered bytes are at most a
+    // request that has not all arrived yet. (One the handler closed keeps
+    // what it sent unread, and gets its last reply.)
+    const QTcpSocket* socket = client->stream.socket();
+    if (afterData && socket->state() == QAbstractSocket::ConnectedState
+        && socket->bytesAvailable() >= entry->handler.limits.maxRequestBytes) {
+        drop(entry, client, "what it sends forms no request");
+        return true;
+    }
+    return false;
+}
+
+void NetServer::drop(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client, const char* why)
+{
+    QTcpSocket* socket = client->stream.socket();
+    MzLog("NetServer: TCP port %u drops client %s: %s (%lld bytes unread, %lld unsent)", unsigned(entry->port),
+          socket->peerAddress().toString().toUtf8().constData(), why, socket->bytesAvailable(),
+          socket->bytesToWrite());
+    QObject::disconnect(socket, nullptr, entry->server.get(), nullptr);
+    forget(entry, client);
+    // Discards both buffers at once.
+    socket->abort();
+    socket->deleteLater();
 }
 
 void NetServer::onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket)
 {
     socket->deleteLater();
+    if (const std::shared_ptr<Client> client = entry->find(socket))
+        forget(entry, client);
+}
+
+void NetServer::forget(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
+{
+    client->gone = true;
     auto& clients = entry->clients;
-    for (auto it = clients.begin(); it != clients.end(); ++it) {
-        if ((*it)->socket() == socket) {
-            clients.erase(it);
-            break;
-        }
-    }
+    clients.erase(std::remove(clients.begin(), clients.end(), client), clients.end());
     entry->rebuildStreams();
     if (entry->handler.timerHandler && clients.empty())
         entry->timer->stop();
@@ -215,9 +327,54 @@ void NetServer::onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocke
 
 void NetServer::onTick(const std::shared_ptr<TcpEntry>& entry)
 {
-    // A copy: the handler may drop clients while it runs.
+    // Copies: the handler may see clients disconnect while it runs.
+    const std::vector<std::shared_ptr<Client>> clients = entry->clients;
     const std::vector<IStream*> streams = entry->streams;
     entry->handler.timerHandler(streams);
+    for (const auto& c : clients) {
+        if (!c->gone && !enforceLimits(entry, c, false))
+            notePeak(*c);
+    }
+}
+
+void NetServer::notePeak(const Client& client)
+{
+    const QTcpSocket* socket = client.stream.socket();
+    const long long held = socket->bytesAvailable() + socket->bytesToWrite();
+    long long peak = peakClientBytes_.load(std::memory_order_relaxed);
+    while (held > peak && !peakClientBytes_.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
+    }
+}
+
+NetServer::ClientBytes NetServer::clientBytes() const
+{
+    const auto count = [this] {
+        std::vector<std::shared_ptr<TcpEntry>> entries;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (const auto& [id, e] : tcp_)
+                entries.push_back(e);
+        }
+        ClientBytes b;
+        for (const auto& e : entries) {
+            for (const auto& c : e->clients) {
+                b.now += c->stream.socket()->bytesAvailable() + c->stream.socket()->bytesToWrite();
+                ++b.clients;
+            }
+        }
+        return b;
+    };
+    ClientBytes b;
+    if (QThread::currentThread() == thread_.get()) {
+        b = count();
+    } else {
+        std::promise<ClientBytes> done;
+        std::future<ClientBytes> f = done.get_future();
+        QThreadPoster::post(thread_.get(), [&] { done.set_value(count()); });
+        b = f.get();
+    }
+    b.peak = peakClientBytes_.load();
+    return b;
 }
 
 void NetServer::removeTcpServer(TcpId id)

@@ -12,7 +12,8 @@ namespace Telk {
 StellariumServer::StellariumServer(std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAstroClock> astroClock,
                                    std::shared_ptr<IMountConnection> mountConnection,
                                    std::shared_ptr<INetServer> netServer, std::shared_ptr<IKVStore> store)
-    : MountBoundAppServer(std::move(mountConnection), std::move(netServer), std::move(store), kPortKey, kDefaultPort),
+    : MountBoundAppServer(std::move(mountConnection), std::move(netServer), std::move(store), kPortKey, kDefaultPort,
+                          StellariumMessage::kGotoSize),
       astroCalc_(std::move(astroCalc)),
       astroClock_(std::move(astroClock))
 {
@@ -23,17 +24,22 @@ StellariumServer::~StellariumServer() { endService(); }
 void StellariumServer::handleTcp(INetServer::IStream* stream, IMount& mount)
 {
     constexpr long long kSize = StellariumMessage::kGotoSize;
-    if (stream->bytesAvailable() < kSize)
-        return;
-    unsigned char message[StellariumMessage::kGotoSize];
-    if (stream->waitRead(reinterpret_cast<char*>(message), kSize) != kSize)
-        return;
-    const Nullable<U_ASTRO_COORD> rdJ2000 = StellariumMessage::decodeGoto(message);
-    if (!rdJ2000)
+    // Every whole message that has arrived (a part of one waits for the
+    // rest). Of Go-Tos that came together only the last counts: each would
+    // at once replace the one before.
+    Nullable<U_ASTRO_COORD> last;
+    while (stream->bytesAvailable() >= kSize) {
+        unsigned char message[StellariumMessage::kGotoSize];
+        if (stream->waitRead(reinterpret_cast<char*>(message), kSize) != kSize)
+            break;
+        if (const Nullable<U_ASTRO_COORD> rdJ2000 = StellariumMessage::decodeGoto(message))
+            last = rdJ2000;
+    }
+    if (!last)
         return;
     MountTarget target;
     target.name = QCoreApplication::translate("mount", "Stellarium Target").toStdString();
-    target.coord = {rdJ2000.value(), RDJ2000};
+    target.coord = {last.value(), RDJ2000};
     mount.slewToAsync(target);
 }
 

@@ -26,8 +26,8 @@ public:
                      std::shared_ptr<IKVStore> store);
     ~StellariumServer() override;
 
-    // Takes at most one message per arrival of data; a second one in the
-    // same packet waits for the next arrival.
+    // Takes every whole message that has arrived; of Go-Tos that came
+    // together only the last is started.
     void handleTcp(INetServer::IStream* stream, IMount& mount);
     void handleTcpTimer(const std::vector<INetServer::IStream*>& streams, IMount& mount);
 

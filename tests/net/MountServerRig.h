@@ -25,7 +25,11 @@
 namespace Telk::Test {
 
 struct MountServerRig {
-    MountServerRig()
+    // Whether a mount is connected before the servers are built, or only
+    // when the test calls connect().
+    enum class Order { ServersFirst, MountFirst };
+
+    explicit MountServerRig(Order order = Order::ServersFirst)
     {
         // A sync on the mount is a sample of the pointing model, as at
         // start-up.
@@ -36,12 +40,17 @@ struct MountServerRig {
             std::make_shared<AlignIterator>(
                 std::make_shared<AlignStarRater>(std::make_shared<MountModeContainer>(world.perMountData))),
             world.astroCalc);
+        if (order == Order::MountFirst) {
+            mount = world.makeEmulatedMount(MountMode_::EQ);
+            connection->setMount(mount);
+        }
         store->saveInt(McpServer::kPortKey, mcpPort);
         store->saveInt(StellariumServer::kPortKey, stellariumPort);
-        mcp = std::make_shared<McpServer>(world.location, world.astroCalc, world.astroClock, connection,
-                                          world.alignmentStore, netServer, store);
-        stellarium = std::make_shared<StellariumServer>(world.astroCalc, world.astroClock, connection, netServer,
-                                                        store);
+        mcp = MountBoundAppServer::create<McpServer>(world.location, world.astroCalc, world.astroClock, connection,
+                                                     world.alignmentStore, netServer, store);
+        stellarium = MountBoundAppServer::create<StellariumServer>(world.astroCalc, world.astroClock, connection,
+                                                                   netServer, store);
+        settle();
     }
     ~MountServerRig()
     {

@@ -235,6 +235,24 @@ TEST(MzaServerTest, ServerVersionOverTcpAndUdp)
     EXPECT_EQ(udp.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
 }
 
+// Text longer than one request is cut after 1024 bytes; every piece that
+// has arrived is answered at once, not when the client sends more.
+TEST(MzaServerTest, EveryRequestThatArrivedTogetherIsAnswered)
+{
+    MzaRig rig;
+    rig.settle();
+    TcpClient tcp(rig.port);
+    const std::string first(1024, 'x');
+    ASSERT_TRUE(tcp.send(first + "ServerVersion"));
+    const std::string want = "Unknown," + first + "Ok,ServerVersion,2,4,18";
+    std::string got;
+    EXPECT_TRUE(eventually([&] {
+        got += tcp.receive(100, 5);
+        return got.size() >= want.size();
+    }));
+    EXPECT_EQ(got, want);
+}
+
 TEST(MzaServerTest, PortInUseShowsNotWorking)
 {
     const std::uint16_t taken = freePort();

@@ -141,12 +141,17 @@ TEST(MzaUploadTest, AFailedUploadIsAnsweredErrorAndTheClientDropped)
     rig.settle();
     UploadBlock bad;
     bad.tag = std::string("Mirazon9.9", 10) + '\0';
-    TcpClient client(rig.port);
-    client.send(bad.request());
-    EXPECT_EQ(client.receive(), "Error,TrackTrailPoints");
-    EXPECT_TRUE(client.closedByServer());
-    // The server goes on serving others.
-    EXPECT_EQ(TcpClient(rig.port).request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+    // Whatever follows the block is not read, however long: the answer
+    // still comes before the close.
+    for (const std::string& after : {std::string(), std::string(8192, 'x')}) {
+        SCOPED_TRACE(after.size());
+        TcpClient client(rig.port);
+        client.send(bad.request() + after);
+        EXPECT_EQ(client.receive().substr(0, 22), "Error,TrackTrailPoints");
+        EXPECT_TRUE(client.closedByServer());
+        // The server goes on serving others.
+        EXPECT_EQ(TcpClient(rig.port).request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+    }
 }
 
 TEST(MzaUploadTest, AnUploadWithoutAMountIsNotAnsweredOk)

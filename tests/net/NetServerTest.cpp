@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <future>
+#include <memory>
 #include <mutex>
+#include <poll.h>
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "net/NetServer.h"
 #include "net/NetTestSupport.h"
 #include "net/fakes/LoopbackClient.h"
@@ -248,4 +254,183 @@ TEST(NetServerTest, DestructionRunsWhatWasPostedThenJoinsTheThread)
     }
     EXPECT_TRUE(lateJobRan);
     EXPECT_FALSE(TcpClient(port).connected());
+}
+
+namespace {
+
+// A connection attempt that does not wait: the system completes the
+// handshake while the connection waits in the listen backlog.
+struct PendingConnection {
+    explicit PendingConnection(std::uint16_t port)
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        const sockaddr_in a = loopback(port);
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a);
+    }
+    ~PendingConnection() { ::close(fd); }
+    bool established() const
+    {
+        pollfd p{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t len = sizeof error;
+        return ::poll(&p, 1, 0) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &len) == 0 && error == 0;
+    }
+    // 1: the server answered, 0: it closed the connection, -1: neither yet.
+    int outcome()
+    {
+        char c;
+        const ssize_t r = ::recv(fd, &c, 1, MSG_DONTWAIT);
+        if (r == 1)
+            return 1;
+        if (r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            return 0;
+        return -1;
+    }
+    int fd = -1;
+};
+
+// Answers each byte with '!'.
+INetServer::TcpHandler answering(INetServer::ClientLimits limits)
+{
+    return {[](INetServer::IStream* s) {
+                char buf[256];
+                long long n;
+                while ((n = s->peek(buf, sizeof buf)) > 0) {
+                    s->skip(n);
+                    s->write(std::string(static_cast<std::size_t>(n), '!').data(), n);
+                }
+            },
+            {}, limits};
+}
+
+}  // namespace
+
+// A burst of clients while the thread is busy waits in the system's
+// backlog rather than in connection retries; once the thread is free, the
+// server takes as many as its cap and closes the others at once, with one
+// log line for the burst.
+TEST(NetServerTest, ABurstOfClientsWaitsForTheBusyThreadAndIsServedUpToTheCap)
+{
+    LogCapture log;
+    NetServer server;
+    const std::uint16_t port = freePort();
+    INetServer::ClientLimits limits;
+    limits.maxClients = 5;
+    server.addTcpServer(port, answering(limits));
+    drain(server.thread());
+
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    QThreadPoster::post(server.thread(), [released] { released.wait(); });
+    std::vector<std::unique_ptr<PendingConnection>> burst;
+    for (int i = 0; i < 200; ++i)
+        burst.push_back(std::make_unique<PendingConnection>(port));
+    const auto establishedCount = [&] {
+        return std::count_if(burst.begin(), burst.end(), [](const auto& c) { return c->established(); });
+    };
+    EXPECT_TRUE(eventually([&] { return establishedCount() == 200; }));
+    release.set_value();
+
+    for (auto& c : burst)
+        ::send(c->fd, "x", 1, MSG_NOSIGNAL);
+    std::vector<int> outcomes(burst.size(), -1);
+    ASSERT_TRUE(eventually([&] {
+        for (std::size_t i = 0; i < burst.size(); ++i) {
+            if (outcomes[i] < 0)
+                outcomes[i] = burst[i]->outcome();
+        }
+        return std::count(outcomes.begin(), outcomes.end(), -1) == 0;
+    }, 10000));
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 1), 5);
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 0), 195);
+    EXPECT_EQ(server.clientBytes().clients, 5);
+
+    // A place freed is taken by the next client.
+    const auto served = std::find(outcomes.begin(), outcomes.end(), 1) - outcomes.begin();
+    burst[static_cast<std::size_t>(served)].reset();
+    ASSERT_TRUE(eventually([&] { return server.clientBytes().clients == 4; }));
+    TcpClient next(port);
+    EXPECT_EQ(next.request("y"), "!");
+    ASSERT_TRUE(eventually([&] { return log.contains("refused"); }, 3000));
+    std::lock_guard<std::mutex> l(log.m);
+    EXPECT_LE(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) { return line.find("refuse") != std::string::npos; }),
+              2);
+}
+
+// What a client may make the application hold: a request that has not all
+// arrived, and replies up to a bound. A client past either is dropped, with
+// a log line; the others are served as before.
+TEST(NetServerTest, AClientPastItsBoundsIsDroppedAndTheOthersKeepTheirs)
+{
+    LogCapture log;
+    NetServer server(NetServer::Timing{1000, 20});
+    const std::uint16_t port = freePort();
+    INetServer::ClientLimits limits;
+    limits.maxRequestBytes = 16;
+    limits.maxQueuedBytes = 64 * 1024;
+    // Requests end in a newline: each is answered with its length. Every
+    // tick sends each client 16 KB.
+    INetServer::TcpHandler lines(
+        [](INetServer::IStream* s) {
+            char buf[64];
+            for (;;) {
+                const long long n = s->peek(buf, sizeof buf);
+                const char* end = static_cast<const char*>(std::memchr(buf, '\n', n > 0 ? std::size_t(n) : 0));
+                if (!end)
+                    return;
+                s->skip(end - buf + 1);
+                const std::string reply = std::to_string(end - buf) + ";";
+                s->write(reply.data(), static_cast<long long>(reply.size()));
+            }
+        },
+        [](const std::vector<INetServer::IStream*>& streams) {
+            const std::string news(16 * 1024, 'n');
+            for (INetServer::IStream* s : streams)
+                s->write(news.data(), static_cast<long long>(news.size()));
+        },
+        limits);
+    server.addTcpServer(port, lines);
+    drain(server.thread());
+
+    struct Case {
+        const char* what;
+        std::string sends;
+        bool reads;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"a request in two pieces", "abcdefghijklmno", true, false},
+        {"sixteen bytes that are no request", "abcdefghijklmnop", true, true},
+        {"a client that never reads", "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TcpClient client(port);
+        TcpClient other(port);
+        ASSERT_TRUE(client.send(c.sends));
+        if (c.dropped) {
+            ASSERT_TRUE(c.reads ? client.closedByServer(5000) : eventually([&] {
+                // Closed shows only to a send once unread data piles up.
+                return !client.send(std::string(1024, '\n'));
+            }, 30000));
+        } else {
+            ASSERT_TRUE(client.send("\n"));
+            std::string got;
+            ASSERT_TRUE(eventually([&] {
+                got += client.receive(100, 5);
+                return got.find("15;") != std::string::npos;
+            }));
+        }
+        // The other client is served throughout.
+        std::string got;
+        other.send("xy\n");
+        ASSERT_TRUE(eventually([&] {
+            got += other.receive(100, 5);
+            return got.find("2;") != std::string::npos;
+        }));
+        EXPECT_LT(server.clientBytes().peak, 256 * 1024);
+    }
+    EXPECT_TRUE(log.contains("forms no request"));
+    EXPECT_TRUE(log.contains("does not read its replies"));
 }

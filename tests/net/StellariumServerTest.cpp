@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "core/Angles.h"
 #include "net/MountServerRig.h"
@@ -158,4 +159,51 @@ TEST(StellariumServerTest, ANewGoToTakesOverTheRunningOne)
         return !r.mount->slewingTo() && std::abs(r.mount->readHDObsv().value().coord2 - wantDec) < 3 * kArcmin;
     }, 20000));
     EXPECT_TRUE(r.mount->trackingEnabled());
+}
+
+// The composition may build the server while a mount is already connected
+// (a restart of the network services, a late start): it must then serve
+// positions from the first second, as one built before the mount does.
+TEST(StellariumServerTest, AServerBuiltWhileAMountIsConnectedSendsPositions)
+{
+    MountServerRig r(MountServerRig::Order::MountFirst);
+    EXPECT_EQ(r.stellarium->state(), AppServerState_::Working);
+    StellariumClient c(r.stellariumPort);
+    ASSERT_TRUE(c.connected());
+    EXPECT_TRUE(c.nextPosition().has_value());
+}
+
+// Every whole message that has arrived is read at once; Go-Tos that came
+// together would each replace the one before, so only the last is started.
+TEST(StellariumServerTest, OfGoTosThatArriveTogetherOnlyTheLastIsStarted)
+{
+    MountServerRig r;
+    r.connect();
+    StellariumClient c(r.stellariumPort);
+    ASSERT_TRUE(c.nextPosition().has_value());
+    std::mutex m;
+    std::vector<MountTarget> started;
+    r.mount->slewToStateListeners.append([&] {
+        const Nullable<MountTarget> t = r.mount->slewToTarget();
+        std::lock_guard<std::mutex> lock(m);
+        if (t && (started.empty() || started.back().coord.coord.coord2 != t.value().coord.coord.coord2))
+            started.push_back(t.value());
+    });
+    const auto j2000 = [&](double azDeg, double altDeg) {
+        return r.world.astroCalc->calcCoord({r.world.rdJNowAt(azDeg * kDeg, altDeg * kDeg), RDJNow}, RDJ2000).coord;
+    };
+    const U_ASTRO_COORD first = j2000(200, 50);
+    const U_ASTRO_COORD second = j2000(120, 40);
+    // A malformed message between them changes nothing.
+    ASSERT_TRUE(c.send(StellariumClient::gotoMessage(first.coord1, first.coord2)
+                       + StellariumClient::gotoMessage(first.coord1, first.coord2, 24)
+                       + StellariumClient::gotoMessage(second.coord1, second.coord2)));
+    ASSERT_TRUE(eventually([&] {
+        std::lock_guard<std::mutex> lock(m);
+        return !started.empty();
+    }, 20000));
+    ASSERT_TRUE(eventually([&] { return !r.mount->slewingTo(); }, 20000));
+    std::lock_guard<std::mutex> lock(m);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_NEAR(started[0].coord.coord.coord2, second.coord2, 1e-8);
 }
