@@ -7,7 +7,7 @@ import QtQuick.Controls.Material
 // page translates them); they are made again, keeping the choice, when the
 // model or the language changes. `activated(index)` marks a choice by the
 // user.
-ComboBox {
+UI_ComboBox {
     id: root
 
     property var tr_model: []
