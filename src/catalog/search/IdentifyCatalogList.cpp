@@ -135,8 +135,7 @@ void IdentifyCatalogList::show(Pointing pointing)
 
 void IdentifyCatalogList::retranslate()
 {
-    // Nothing identified, or a refresh under way: its answer brings texts
-    // of its own.
+    // Nothing shown: nothing identified yet, or a refresh under way.
     if (azAlt_.empty())
         return;
     show(Pointing {pointing_, azAltObsv_, astroFormat_->azAlt_0(azAltObsv_), astroFormat_->haDec_000(pointing_),
