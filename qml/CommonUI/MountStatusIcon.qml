@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Telk.AstroBase
 import Telk.Mirazon
 
 // The header's mount status: what the mount tracks while it really tracks,
 // the idle image otherwise, and a busy indicator while the mount does not
-// answer. The header's button around it takes the click.
+// answer. The header's button around it takes the click. The images are
+// white; at night they take the night's red like the header's other icons.
 Item {
     id: root
 
@@ -29,6 +31,10 @@ Item {
         return "qrc:/image/Tracking_icon/idle.png"
     }
 
+    readonly property bool night: typeof inj_nightManager !== "undefined" && !!inj_nightManager
+                                  && inj_nightManager.isNight
+    readonly property color nightColor: "red"
+
     implicitWidth: 32
     implicitHeight: 32
 
@@ -42,6 +48,11 @@ Item {
         sourceSize.width: 56
         sourceSize.height: 56
         fillMode: Image.PreserveAspectFit
+        layer.enabled: root.night
+        layer.effect: ColorOverlay {
+            objectName: "nightTint"
+            color: root.nightColor
+        }
     }
 
     BusyIndicator {

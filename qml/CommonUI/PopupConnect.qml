@@ -33,6 +33,7 @@ Dialog {
     anchors.centerIn: parent
     modal: true
     Overlay.modal: UI_ModalDim {}
+    background: UI_PopupBackground { control: root }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 

@@ -63,6 +63,7 @@ Dialog {
     width: 320
     modal: true
     Overlay.modal: UI_ModalDim {}
+    background: UI_PopupBackground { control: root }
     focus: true
     padding: 0
     topPadding: 0

@@ -18,6 +18,7 @@ Dialog {
 
     modal: true
     Overlay.modal: UI_ModalDim {}
+    background: UI_PopupBackground { control: root }
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 40, 360) : 320

@@ -46,6 +46,7 @@ Dialog {
 
     modal: true
     Overlay.modal: UI_ModalDim {}
+    background: UI_PopupBackground { control: root }
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: qsTr("Mount Mode")

@@ -48,6 +48,7 @@ Dialog {
     width: Math.min(parent ? parent.width - 40 : 360, 360)
     modal: true
     Overlay.modal: UI_ModalDim {}
+    background: UI_PopupBackground { control: root }
     closePolicy: Popup.NoAutoClose
     title: qsTr("Danger")
 

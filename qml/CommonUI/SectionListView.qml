@@ -16,9 +16,13 @@ ListView {
     section.property: "category"
     section.criteria: ViewSection.FullString
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+    // The title comes from the view's context property "section", not from a
+    // required property: the view reuses title bars it no longer needs and
+    // renews only the context property on them, so a required property would
+    // keep the old title (rows that change their section, as on a change of
+    // language, would show the titles of other sections over them).
     section.delegate: UI_InfoHeader {
         objectName: "sectionHeader"
-        required property string section
         width: root.width
         title: section
     }

@@ -206,7 +206,22 @@ ToolBar {
             padding: 0
             text: root.sessionText()
             font.capitalization: Font.MixedCase
+            font.pixelSize: 14
             onClicked: root.startSession()
+
+            // The mount's mode is what the user reads here: a long name
+            // wraps and shrinks within the button instead of being elided.
+            contentItem: UI_FitText {
+                text: sessionButton.text
+                font: sessionButton.font
+                minimumPixelSize: 8
+                leftPadding: 4
+                rightPadding: 4
+                color: sessionButton.enabled ? sessionButton.Material.foreground
+                                             : sessionButton.Material.hintTextColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
 
         Item { Layout.fillWidth: true }

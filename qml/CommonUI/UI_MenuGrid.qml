@@ -117,14 +117,13 @@ Page {
                 down: pressed || index === root.focusIndex
                 onClicked: root.activate(modelData)
 
-                // A long entry wraps onto a second line rather than being cut
-                // short.
-                contentItem: Text {
+                // A long entry wraps and shrinks to stay within its tile
+                // rather than being cut short or running into the next one.
+                contentItem: UI_FitText {
                     objectName: "entryText"
                     text: parent.text
                     font: parent.font
                     color: parent.enabled ? parent.Material.foreground : parent.Material.hintTextColor
-                    wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

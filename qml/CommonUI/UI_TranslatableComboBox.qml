@@ -4,8 +4,10 @@ import QtQuick.Controls.Material
 
 // A combo box over `tr_model`, an array of items with a `value` member. The
 // shown texts are the items mapped through `tr_modelToString` (where the
-// page translates them). `activated(index)` marks a choice by the user.
-ComboBox {
+// page translates them); they are made again, keeping the choice, when the
+// model or the language changes. `activated(index)` marks a choice by the
+// user.
+UI_ComboBox {
     id: root
 
     property var tr_model: []
@@ -22,6 +24,15 @@ ComboBox {
         model = tr_model.map(function (item) { return root.tr_modelToString(item) })
     }
 
+    // A new model resets the choice: the chosen item stays chosen.
+    function rebuildTexts() {
+        if (!built)
+            return
+        var chosen = currentIndex
+        model = tr_model.map(function (item) { return root.tr_modelToString(item) })
+        currentIndex = chosen < count ? chosen : -1
+    }
+
     // Selects the first item whose value equals `value`, or no item.
     function tr_setFromValue(value) {
         buildTexts()
@@ -36,4 +47,14 @@ ComboBox {
 
     Material.foreground: inj_nightManager.isNight ? "red" : "#dd000000"
     Component.onCompleted: buildTexts()
+    // A page's model with texts of its own (qsTr) is made again when the
+    // language changes; a mapping that translates is asked again below.
+    onTr_modelChanged: rebuildTexts()
+
+    Connections {
+        target: typeof inj_languageManager !== "undefined" ? inj_languageManager : null
+        ignoreUnknownSignals: true
+        function onLanguageChanged_q() { root.rebuildTexts() }
+        function onDoubleLengthChanged() { root.rebuildTexts() }
+    }
 }

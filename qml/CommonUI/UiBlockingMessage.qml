@@ -11,6 +11,7 @@ Popup {
 
     modal: true
     Overlay.modal: UI_ModalDim {}
+    background: UI_PopupBackground { control: root }
     closePolicy: Popup.NoAutoClose
     visible: showing
 

@@ -50,6 +50,11 @@ UI_ControllerPage {
             root.rows = list
             inj_stackView.ensureShow(root)
         }
+        // The texts made again in another language; the page stays where it is.
+        function onRetranslated(alignmentType, list) {
+            root.alignmentType = alignmentType
+            root.rows = list
+        }
     }
 
     Connections {

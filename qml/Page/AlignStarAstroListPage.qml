@@ -65,6 +65,11 @@ BaseAstroListPage {
             root.title = title
             inj_stackView.ensureShow(root)
         }
+        // The title made again in another language; the page stays where it is.
+        function onRetranslated(index012, title) {
+            if (index012 === root.index012)
+                root.title = title
+        }
         function onShouldInclusivePop(index012) {
             if (index012 === root.index012)
                 inj_stackView.inclusivePop(root)

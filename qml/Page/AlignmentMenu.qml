@@ -77,6 +77,7 @@ UI_MenuGrid {
         anchors.centerIn: parent
         modal: true
         Overlay.modal: UI_ModalDim {}
+        background: UI_PopupBackground { control: resetDialog }
         title: qsTr("Mount")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAccepted: inj_alignmentDataContainer.reset()

@@ -58,10 +58,17 @@ Page {
 
     Connections {
         target: root.stub
+        ignoreUnknownSignals: true
         function onShouldShow(targetName, coord) {
             root.targetName = targetName
             root.coordinate = coord
             inj_stackView.ensureShow(root)
+        }
+        // The texts made again in another language; the page stays where it
+        // is.
+        function onRetranslated(targetName, coord) {
+            root.targetName = targetName
+            root.coordinate = coord
         }
         function onShouldInclusivePop() {
             inj_stackView.inclusivePop(root)

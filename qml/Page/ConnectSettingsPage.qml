@@ -516,7 +516,7 @@ Page {
                         visible: root.settings.serialPortNeedsPortName
                         paramText: qsTr("Serial Port")
                         paramTextWidth: root.width / 2
-                        ComboBox {
+                        UI_ComboBox {
                             id: serialPort
                             objectName: "serialPort"
                             Layout.fillWidth: true
@@ -534,7 +534,7 @@ Page {
                     UI_Row {
                         paramText: qsTr("Max upgrade baud")
                         paramTextWidth: root.width / 2
-                        ComboBox {
+                        UI_ComboBox {
                             id: baud
                             objectName: "baud"
                             Layout.fillWidth: true

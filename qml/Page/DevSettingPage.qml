@@ -139,7 +139,7 @@ Page {
 
             UI_Row {
                 paramText: qsTr("PAE Algorithm")
-                ComboBox {
+                UI_ComboBox {
                     id: paeAlgorithm
                     objectName: "paeAlgorithm"
                     Layout.preferredWidth: 140

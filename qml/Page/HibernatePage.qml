@@ -30,6 +30,7 @@ UI_ControllerPage {
         width: Math.min(parent ? parent.width - 40 : 340, 340)
         modal: true
         Overlay.modal: UI_ModalDim {}
+        background: UI_PopupBackground { control: savedDialog }
         title: qsTr("Mount")
         standardButtons: Dialog.Ok
         onAboutToShow: {

@@ -22,6 +22,11 @@ UI_ControllerPage {
             root.instruction = instruction
             inj_stackView.ensureShow(root)
         }
+        // The instruction made again in another language; the page stays
+        // where it is.
+        function onRetranslated(instruction) {
+            root.instruction = instruction
+        }
     }
 
     Connections {

@@ -220,6 +220,7 @@ Page {
         objectName: "loadDialog"
         modal: true
         Overlay.modal: UI_ModalDim {}
+        background: UI_PopupBackground { control: loadDialog }
         anchors.centerIn: parent
         title: qsTr("Pointing model sharing")
         standardButtons: Dialog.Ok | Dialog.Cancel

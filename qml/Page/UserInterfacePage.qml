@@ -118,7 +118,7 @@ Page {
 
             UI_Row {
                 paramText: qsTr("Language")
-                ComboBox {
+                UI_ComboBox {
                     id: language
                     objectName: "language"
                     property bool hasBorderColor: false

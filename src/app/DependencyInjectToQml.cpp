@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 
 #include "app/ConnectionTypeRunOverride.h"
+#include "app/FollowLanguage.h"
 #include "app/HelpFile.h"
 #include "astro/AltRange.h"
 #include "astro/AppCore.h"
@@ -24,6 +25,7 @@
 #include "catalog/raw/NamedDsoCatalogList.h"
 #include "catalog/raw/NamedStarCatalogList.h"
 #include "catalog/raw/SolarSystemCatalogList.h"
+#include "catalog/camera/ITaskProfile_Camera.h"
 #include "catalog/search/IdentifyCatalogList.h"
 #include "catalog/search/SearchDSO.h"
 #include "catalog/userobj/MakeProfileList.h"
@@ -330,6 +332,33 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto trailPointsTestOption = std::make_shared<TrailPointsTestOption>();
     auto devSetting = std::make_shared<DevSetting>(connectedDevice);
     auto screenRotationSetting = std::make_shared<ScreenRotationSetting>();
+
+    // Texts made here once and kept are made again in the new language when
+    // the user switches; the pages' own texts follow by the engine's
+    // re-translation.
+    LanguageManager& languages = *languageManager;
+    followLanguage(languages, generalInfoList, [](GeneralInfoList& l) { l.refresh(); });
+    followLanguage(languages, objectInfoList, [](ObjectInfoList& l) { l.refresh(); });
+    for (const auto& view : {astroList_ss, astroList_star, astroList_double, astroList_dso, astroList_comet,
+                             astroList_ss_bt, astroList_double_bt, astroList_dso_bt})
+        followLanguage(languages, view, [](CatalogList& l) { l.refresh(); });
+    followLanguage(languages, searchDSO, [](SearchDSO& s) { s.refresh(); });
+    followLanguage(languages, identifyList, [](IdentifyCatalogList& l) { l.retranslate(); });
+    followLanguage(languages, alignStarCalculator, [](AlignStarCalculator& c) { c.updateDisplayedLists(); });
+    followLanguage(languages, alignStarListUIStubs, [](AlignStarListUIStubs& s) { s.retranslate(); });
+    followLanguage(languages, alignSelectionUIStub, [](AlignSelectionUIStub& s) { s.retranslate(); });
+    followLanguage(languages, instructionStepUIStub, [](InstructionStepUIStub& s) { s.retranslate(); });
+    followLanguage(languages, centeringUIStub, [](CenteringUIStub& s) { s.retranslate(); });
+    followLanguage(languages, polarScopeInfo, [](PolarScopeInfo& p) { p.update(); });
+    followLanguage(languages, alignmentDataContainer, [](AlignmentDataContainer& c) { emit c.valueChanged(); });
+    followLanguage(languages, gotoStatus, [](GotoStatus& s) { emit s.valueChanged(); });
+    followLanguage(languages, trailPointsStatus, [](TrailPointsStatus& s) { emit s.valueChanged(); });
+    followLanguage(languages, cameraControl, [](ICameraControlList& c) {
+        for (QObject* group : c.list()) {
+            if (auto* g = qobject_cast<ITaskProfile_Camera*>(group))
+                emit g->valueCurChanged();
+        }
+    });
 
     // The holder keeps what QML never sees.
     holder.platformUrl = platformUrl;

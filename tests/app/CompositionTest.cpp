@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "app/DependencyInjectToQml.h"
+#include "catalog/camera/ITaskProfile_Camera.h"
+#include "procedures/align/AlignSelectionUIStub.h"
+#include "procedures/align/AlignStarListUIStubs.h"
+#include "pointing/store/PerMountData.h"
+#include "procedures/info/IInfoList.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "core/ToastManagerUIStub.h"
@@ -532,6 +537,129 @@ TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
     qmlValue("inj_iConnectable.startNextAction()");
     ASSERT_TRUE(waitFor([&] { return !qmlValue("inj_mountConnection.connected").toBool(); }));
     EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Disconnected");
+}
+
+
+// The sections of an information list, in order, each once: "A | B".
+std::string sectionsOf(QObject* list)
+{
+    QStringList out;
+    auto* infoList = qobject_cast<IInfoList*>(list);
+    if (!infoList)
+        return "not an information list";
+    for (const QmlSectionListModel::Row& row : infoList->listModel()->rows) {
+        const QString category = QString::fromStdString(row.category);
+        if (out.isEmpty() || out.last() != category)
+            out << category;
+    }
+    return out.join(" | ").toStdString();
+}
+
+// Texts the object graph makes once and keeps, on lists and pages that are
+// shown while the user switches the language: after the switch each reads
+// in the new language without being opened again.
+TEST_F(Composition, TextsMadeOnceFollowALanguageChange)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    const auto object = [&](const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); };
+    auto* listStubs = qobject_cast<AlignStarListUIStubs*>(object("inj_alignStarListUIStubs"));
+    auto* selectionStub = qobject_cast<AlignSelectionUIStub*>(object("inj_alignSelectionUIStub"));
+    ASSERT_NE(listStubs, nullptr);
+    ASSERT_NE(selectionStub, nullptr);
+    QSignalSpy titles(listStubs, &AlignStarListUIStubs::retranslated);
+    QSignalSpy selection(selectionStub, &AlignSelectionUIStub::retranslated);
+    QSignalSpy listOpened(listStubs, &AlignStarListUIStubs::shouldShow);
+    QSignalSpy selectionOpened(selectionStub, &AlignSelectionUIStub::shouldShow);
+
+    // The stars of an alignment are rated for the mount last connected.
+    auto* perMount = qobject_cast<PerMountData*>(object("inj_perMountData"));
+    ASSERT_NE(perMount, nullptr);
+    perMount->initWithMount(MountIdentity {{3, 16, 33}, MountMode_::EQ, 3});
+
+    // Every page open, in English.
+    qmlValue("inj_catalogSettings.enableAltRangeViewFilter = false");
+    qmlValue("inj_generalInfoList.setUpdating(true)");
+    qmlValue("inj_astroList_star.setDisplayed(true)");
+    qmlValue("inj_astroList_star.setSearchText(\"vega\")");
+    qmlValue("inj_objectInfoList.astroObjShow(inj_astroList_star.getAstroObj(0))");
+    qmlValue("inj_objectInfoList.setUpdating(true)");
+    qmlValue("inj_astroList_ss.setDisplayed(true)");
+    qmlValue("inj_searchDSO.dsoType = 3");
+    qmlValue("inj_searchDSO.numberID = 7000");
+    qmlValue("inj_alignmentRoutine.start(1)");
+    qmlValue("inj_alignStarCalculator.setDisplayed(0, true)");
+    ASSERT_GT(qmlValue("inj_alignStarCalculator.list0.length").toInt(), 0);
+    qmlValue("inj_alignStarListUIStubs.select(0, 0)");
+    ASSERT_EQ(selectionOpened.count(), 1);
+    const auto moonRow = "inj_astroList_ss.list.filter(function (r) { return r.a === %1 }).length";
+
+    EXPECT_EQ(sectionsOf(object("inj_generalInfoList")), "Coordinates | Polaris | Time | Alignment | Version");
+    EXPECT_EQ(sectionsOf(object("inj_objectInfoList")), "Basic Information | Coordinates | Visibility");
+    EXPECT_EQ(qmlValue(QString(moonRow).arg("'Moon'")).toInt(), 1);
+    EXPECT_TRUE(qmlValue("inj_searchDSO.show.b").toString().startsWith("Magnitude: "));
+    EXPECT_TRUE(qmlValue("inj_alignStarCalculator.list0[0].b").toString().startsWith("Magnitude: "));
+    EXPECT_TRUE(qmlValue("inj_alignStarCalculator.list0[0].d").toString().startsWith("Quality: "));
+    EXPECT_EQ(qmlValue("inj_polarScopeInfo.infoList[0].field").toString().toStdString(), "Local longitude");
+    EXPECT_EQ(listOpened.value(0).value(1).toString(), "Choose 1st Star");
+    EXPECT_EQ(selectionOpened.value(0).value(0).toString(), "1-Star Alignment");
+    const int listsShown = listOpened.count();
+
+    qmlValue("inj_languageManager.language = 'de'");
+    ASSERT_EQ(qmlValue("inj_languageManager.language").toString(), "de");
+
+    EXPECT_EQ(sectionsOf(object("inj_generalInfoList")), "Koordinaten | Polaris | Zeit | Ausrichtung | Version");
+    EXPECT_EQ(sectionsOf(object("inj_objectInfoList")), "Grunddaten | Koordinaten | Sichtbarkeit");
+    EXPECT_EQ(qmlValue(QString(moonRow).arg("'Mond'")).toInt(), 1) << "the solar-system list names its bodies anew";
+    EXPECT_TRUE(qmlValue("inj_searchDSO.show.b").toString().startsWith("Helligkeit: "));
+    EXPECT_TRUE(qmlValue("inj_alignStarCalculator.list0[0].b").toString().startsWith("Helligkeit: "));
+    EXPECT_TRUE(qmlValue("inj_alignStarCalculator.list0[0].d").toString().startsWith("Qualität: "));
+    EXPECT_EQ(qmlValue("inj_polarScopeInfo.infoList[0].field").toString().toStdString(), "Geogr. Länge");
+    // The procedure's pages get their titles anew, but no page is opened
+    // again (the user stays on the page where the language was chosen).
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.value(0).value(0).toInt(), 0);
+    EXPECT_EQ(titles.value(0).value(1).toString(), "1. Stern wählen");
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.value(0).value(0).toString(), "1-Stern-Ausrichtung");
+    EXPECT_EQ(listOpened.count(), listsShown);
+    EXPECT_EQ(selectionOpened.count(), 1);
+
+    // The first list now belongs to the polar alignment: back in English,
+    // its title is the polar alignment's.
+    qmlValue("inj_polarAlignmentRoutine.start()");
+    EXPECT_TRUE(listOpened.value(listOpened.count() - 1).value(1).toString().startsWith("Keine gemessenen"));
+    titles.clear();
+    qmlValue("inj_languageManager.language = 'en'");
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.value(0).value(1).toString(), "No measured Mel Maz. Please perform alignment with 2 or 3 stars.");
+    EXPECT_EQ(sectionsOf(object("inj_objectInfoList")), "Basic Information | Coordinates | Visibility");
+}
+
+// Objects whose texts the pages read anew on their change signal announce a
+// change of language; a finished exposure group reads "Done" in the new
+// language.
+TEST_F(Composition, StatusTextsAreReadAgainAfterALanguageChange)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    const auto object = [&](const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); };
+    qmlValue("inj_cameraControl.add()");
+    auto* group = qobject_cast<ITaskProfile_Camera*>(qmlValue("inj_cameraControl.list[0]").value<QObject*>());
+    ASSERT_NE(group, nullptr);
+    group->setCurParam(-1, -1, -1);
+    EXPECT_EQ(group->photosCur(), "Done");
+
+    const char* const announcing[] = {"inj_gotoStatus", "inj_trailPointsStatus", "inj_alignmentDataContainer"};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* name : announcing)
+        spies.push_back(std::make_unique<QSignalSpy>(object(name), SIGNAL(valueChanged())));
+    QSignalSpy groupSpy(group, &ITaskProfile_Camera::valueCurChanged);
+
+    qmlValue("inj_languageManager.language = 'de'");
+    for (std::size_t i = 0; i < spies.size(); ++i)
+        EXPECT_EQ(spies[i]->count(), 1) << announcing[i];
+    EXPECT_EQ(groupSpy.count(), 1);
+    EXPECT_EQ(group->photosCur(), "Fertig");
+    EXPECT_EQ(group->exposureCur(), "Fertig");
 }
 
 }  // namespace

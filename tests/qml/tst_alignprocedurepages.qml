@@ -74,6 +74,7 @@ TestCase {
     QtObject {
         id: inj_alignStarListUIStubs
         signal shouldShow(int index012, string title)
+        signal retranslated(int index012, string title)
         signal shouldInclusivePop(int index012)
         function select(i, row) { testCase.record("select(" + i + "," + row + ")") }
     }
@@ -81,12 +82,14 @@ TestCase {
     QtObject {
         id: inj_alignSelectionUIStub
         signal shouldShow(string alignmentType, var list)
+        signal retranslated(string alignmentType, var list)
         function start() { testCase.record("begin") }
     }
 
     QtObject {
         id: inj_instructionStepUIStub
         signal shouldShow(string instruction)
+        signal retranslated(string instruction)
         function pressNext() { testCase.record("next") }
     }
 
@@ -94,6 +97,7 @@ TestCase {
         id: inj_centeringUIStub
         property bool centerButtonReady: true
         signal shouldShow(string targetName, string coord)
+        signal retranslated(string targetName, string coord)
         signal shouldInclusivePop()
         function center() { testCase.record("centre") }
         function onClose() {}
@@ -242,6 +246,35 @@ TestCase {
         verify(!begin.enabled)
         inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_ALIGN, 0, HandleController.DOWN, 0)
         compare(calls, ["begin", "begin"])
+    }
+
+    // The procedure's pages take their texts made again in another
+    // language where they are: none comes to the top over the page the user
+    // chose the language on.
+    function test_pagesTakeTheirTextsInANewLanguageWhereTheyAre() {
+        inj_alignStarListUIStubs.shouldShow(0, "Choose 1st Star")
+        inj_alignStarListUIStubs.shouldShow(1, "Vega.  Choose 2nd Star")
+        inj_alignSelectionUIStub.shouldShow("2-Star Alignment", [row("Vega", true), row("Altair", true)])
+        inj_centeringUIStub.shouldShow("Vega", "NE 23° +69°")
+        inj_instructionStepUIStub.shouldShow("Adjust Latitude of mount to bring star to center of eyepiece")
+        var settings = inj_stackView.push(Qt.createQmlObject("import QtQuick; Item {}", testCase))
+        var depth = inj_stackView.depth
+
+        inj_alignStarListUIStubs.retranslated(0, "1. Stern wählen")
+        inj_alignStarListUIStubs.retranslated(1, "Vega.  2. Stern wählen")
+        inj_alignSelectionUIStub.retranslated("2-Stern-Ausrichtung", [row("Wega", true), row("Atair", true)])
+        inj_centeringUIStub.retranslated("Wega", "NO 23° +69°")
+        inj_instructionStepUIStub.retranslated("Polhöhe der Montierung verstellen")
+
+        compare(inj_stackView.depth, depth)
+        compare(inj_stackView.currentItem, settings)
+        compare(findChild(listPages[0], "titleLine").text, "1. Stern wählen")
+        compare(findChild(listPages[1], "titleLine").text, "Vega.  2. Stern wählen")
+        compare(findChild(selectionPage, "alignmentType").text, "2-Stern-Ausrichtung")
+        compare(findAll(selectionPage, "starName").map(function (t) { return t.text }), ["Wega", "Atair"])
+        compare(findChild(centringPage, "targetName").text, "Wega")
+        compare(findChild(centringPage, "coordinate").text, "NO 23° +69°")
+        compare(findChild(instructionPage, "instructionText").text, "Polhöhe der Montierung verstellen")
     }
 
     function test_instructionStep() {

@@ -94,16 +94,26 @@ TestCase {
         for (var i = 0; i < english.length; ++i)
             verify(before.indexOf(english[i]) >= 0, english[i] + " shown in English")
 
+        var night = findChild(page, "nightMode")
+        var nightIndex = night.currentIndex
+        verify(nightIndex >= 0)
+        compare(night.displayText, ["Off", "On", "Auto"][nightIndex])
+
         choose(page, data.tag)
         var after = shownTexts(page)
         for (i = 0; i < data.labels.length; ++i)
             verify(after.indexOf(data.labels[i]) >= 0, data.labels[i] + " shown after the switch; shown: " + after)
         verify(after.indexOf("Language") < 0, "no English label left")
+        // The open page's choice box follows too, keeping its choice.
+        compare(night.currentIndex, nightIndex)
+        compare(night.displayText, data.nightModes[nightIndex])
+        for (i = 0; i < data.nightModes.length; ++i)
+            compare(night.textAt(i), data.nightModes[i])
 
         // A page opened afterwards builds its choice texts in the new language.
         inj_stackView.pop()
         page = inj_stackView.push("qrc:/Page/UserInterfacePage.qml")
-        var night = findChild(page, "nightMode")
+        night = findChild(page, "nightMode")
         compare(night.count, data.nightModes.length)
         for (i = 0; i < data.nightModes.length; ++i)
             compare(night.textAt(i), data.nightModes[i])

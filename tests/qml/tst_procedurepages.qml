@@ -267,15 +267,20 @@ TestCase {
     // An object's rows as the information list builds them: name, magnitude
     // and its own texts, six positions, one or three visibility rows. Each
     // value tells the object, the section and the place in it.
-    function objectRows(name, basicRows, visibilityRows) {
+    // The section titles as the English and the German list name them.
+    readonly property var english: ["Basic Information", "Coordinates", "Visibility"]
+    readonly property var german: ["Grundinformationen", "Koordinaten", "Sichtbarkeit"]
+
+    function objectRows(name, basicRows, visibilityRows, sections) {
+        var titles = sections || english
         var rows = []
         function add(category, count) {
             for (var i = 0; i < count; ++i)
                 rows.push([category, category + " " + i, name + "|" + category + "|" + i])
         }
-        add("Basic Information", basicRows)
-        add("Coordinates", 6)
-        add("Visibility", visibilityRows)
+        add(titles[0], basicRows)
+        add(titles[1], 6)
+        add(titles[2], visibilityRows)
         return rows
     }
 
@@ -295,7 +300,8 @@ TestCase {
         sectionRows.show([])
         var list = createTemporaryObject(sectionListComponent, testCase)
         // One list through objects one after the other: other row counts,
-        // then the same count split otherwise, then a plain tick.
+        // then the same count split otherwise, then a plain tick, then the
+        // same object with every title in another language and back.
         var steps = [
             { name: "Sirius", basic: 4, visibility: 3 },
             { name: "M 41", basic: 6, visibility: 3 },
@@ -303,11 +309,15 @@ TestCase {
             { name: "Vega", basic: 4, visibility: 3 },
             { name: "Moon", basic: 2, visibility: 1 },
             { name: "Moon", basic: 2, visibility: 1 },
+            { name: "Moon", basic: 2, visibility: 1, sections: german },
+            { name: "Moon", basic: 2, visibility: 1, sections: german },
+            { name: "Arcturus", basic: 5, visibility: 3, sections: german },
+            { name: "Arcturus", basic: 5, visibility: 3 },
         ]
         for (var s = 0; s < steps.length; ++s) {
             var step = steps[s]
             var at = " (step " + s + ", " + step.name + ")"
-            var rows = objectRows(step.name, step.basic, step.visibility)
+            var rows = objectRows(step.name, step.basic, step.visibility, step.sections)
             sectionRows.show(rows)
             list.forceLayout()
             waitForRendering(list)
@@ -335,7 +345,7 @@ TestCase {
                         "title over " + below.value + at)
                 titled[headers[h].title] = true
             }
-            compare(Object.keys(titled).sort(), ["Basic Information", "Coordinates", "Visibility"], at)
+            compare(Object.keys(titled).sort(), (step.sections || english).slice().sort(), at)
         }
     }
 

@@ -59,27 +59,29 @@ void TaskProfile_Camera::initParam()
     exposureCur_.clear();
     photoIntervalCur_.clear();
     photosCur_.clear();
+    done_ = false;
     emit valueChanged();
     emit valueCurChanged();
 }
 
 void TaskProfile_Camera::setCurParam(double exposureLeft, double pauseLeft, int photoCount)
 {
-    if (photoCount == -2) {
+    done_ = photoCount == -1;
+    if (photoCount == -2 || photoCount == -1) {
         exposureCur_.clear();
         photoIntervalCur_.clear();
         photosCur_.clear();
-    } else if (photoCount == -1) {
-        const QString done = QCoreApplication::translate("mount", "Done");
-        exposureCur_ = done;
-        photoIntervalCur_ = done;
-        photosCur_ = done;
     } else {
         exposureCur_ = secondsLeft(exposureLeft);
         photoIntervalCur_ = secondsLeft(pauseLeft);
         photosCur_ = QString::number(photoCount);
     }
     emit valueCurChanged();
+}
+
+QString TaskProfile_Camera::doneText()
+{
+    return QCoreApplication::translate("mount", "Done");
 }
 
 bool TaskProfile_Camera::isWholeSeconds(double seconds)

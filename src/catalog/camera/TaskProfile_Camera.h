@@ -21,9 +21,10 @@ public:
     void set_photoIntervalSec(double seconds) override;
     void set_photos(int photos) override;
     void set_enExposure(bool enabled) override;
-    QString exposureCur() const override { return exposureCur_; }
-    QString photoIntervalCur() const override { return photoIntervalCur_; }
-    QString photosCur() const override { return photosCur_; }
+    // A finished group reads "Done" in the language of the moment.
+    QString exposureCur() const override { return done_ ? doneText() : exposureCur_; }
+    QString photoIntervalCur() const override { return done_ ? doneText() : photoIntervalCur_; }
+    QString photosCur() const override { return done_ ? doneText() : photosCur_; }
     ITaskProfile_Camera* clone() const override;
     void initParam() override;
     void setCurParam(double exposureLeft, double pauseLeft, int photoCount) override;
@@ -31,6 +32,7 @@ public:
 
     // Whether a time is a whole number of seconds of at least 1.
     static bool isWholeSeconds(double seconds);
+    static QString doneText();
 
 private:
     double exposureSec_ = kDefaultExposureSec;
@@ -40,6 +42,7 @@ private:
     QString exposureCur_;
     QString photoIntervalCur_;
     QString photosCur_;
+    bool done_ = false;
 };
 
 }  // namespace Telk

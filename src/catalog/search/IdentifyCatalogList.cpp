@@ -88,10 +88,8 @@ void IdentifyCatalogList::refresh()
                 return;
             if (answer.readFailed)
                 emit readError();
-            else if (answer.pointing.hasValue()) {
-                const Pointing& p = answer.pointing.value();
-                show(p.raDecNow, p.azAlt, p.raDec, p.found);
-            }
+            else if (answer.pointing.hasValue())
+                show(answer.pointing.value());
         });
 }
 
@@ -109,8 +107,8 @@ IdentifyCatalogList::MountAnswer IdentifyCatalogList::readMount() const
     const AstroCoords coords = astroCalc_->calcCoords({hd.value(), HDObsv}, RDJNow);
     const U_ASTRO_COORD raDecNow = coords.get(RDJNow).value().coord;
     const U_ASTRO_COORD azAltObsv = coords.get(AzAltObsv).value().coord;
-    answer.pointing = Pointing {raDecNow, astroFormat_->azAlt_0(azAltObsv), astroFormat_->haDec_000(raDecNow),
-                                receivedUpdatedTarget(raDecNow)};
+    answer.pointing = Pointing {raDecNow, azAltObsv, astroFormat_->azAlt_0(azAltObsv),
+                                astroFormat_->haDec_000(raDecNow), receivedUpdatedTarget(raDecNow)};
     return answer;
 }
 
@@ -120,18 +118,28 @@ void IdentifyCatalogList::deviceReading(unsigned generation, U_ASTRO_COORD azAlt
         return;
     const U_ASTRO_COORD pointing =
         astroCalc_->calcCoords({azAltObsv, AzAltObsv}, RDJNow).get(RDJNow).value().coord;
-    show(pointing, astroFormat_->azAlt_0(azAltObsv), astroFormat_->haDec_000(pointing),
-         receivedUpdatedTarget(pointing));
+    show(Pointing {pointing, azAltObsv, astroFormat_->azAlt_0(azAltObsv), astroFormat_->haDec_000(pointing),
+                   receivedUpdatedTarget(pointing)});
 }
 
-void IdentifyCatalogList::show(U_ASTRO_COORD pointing, std::string azAlt, std::string raDec, Found found)
+void IdentifyCatalogList::show(Pointing pointing)
 {
-    pointing_ = pointing;
-    azAlt_ = std::move(azAlt);
-    raDec_ = std::move(raDec);
-    candidates_ = std::move(found.candidates);
-    list_ = std::move(found.rows);
+    pointing_ = pointing.raDecNow;
+    azAltObsv_ = pointing.azAltObsv;
+    azAlt_ = std::move(pointing.azAlt);
+    raDec_ = std::move(pointing.raDec);
+    candidates_ = std::move(pointing.found.candidates);
+    list_ = std::move(pointing.found.rows);
     emit listChanged();
+}
+
+void IdentifyCatalogList::retranslate()
+{
+    // Nothing shown: nothing identified yet, or a refresh under way.
+    if (azAlt_.empty())
+        return;
+    show(Pointing {pointing_, azAltObsv_, astroFormat_->azAlt_0(azAltObsv_), astroFormat_->haDec_000(pointing_),
+                   receivedUpdatedTarget(pointing_)});
 }
 
 IdentifyCatalogList::Found IdentifyCatalogList::receivedUpdatedTarget(U_ASTRO_COORD raDecNow) const

@@ -55,6 +55,9 @@ public:
     Found receivedUpdatedTarget(U_ASTRO_COORD raDecNow) const;
     // The display text of a kind, translated.
     static std::string kindText(IdObjType kind);
+    // Makes the shown texts again, in the language of the moment, for the
+    // same pointing; reads nothing. Main thread.
+    void retranslate();
     // Waits until the mount reads of the refreshes so far were made; their
     // answers then wait in the event loop. For tests.
     void waitForMountReads() { reader_.drain(); }
@@ -62,6 +65,7 @@ public:
 private:
     struct Pointing {
         U_ASTRO_COORD raDecNow;
+        U_ASTRO_COORD azAltObsv;
         std::string azAlt;
         std::string raDec;
         Found found;
@@ -74,7 +78,7 @@ private:
     };
     MountAnswer readMount() const;
     void deviceReading(unsigned generation, U_ASTRO_COORD azAltObsv);
-    void show(U_ASTRO_COORD pointing, std::string azAlt, std::string raDec, Found found);
+    void show(Pointing pointing);
 
     std::shared_ptr<ICatalogListRaw> stars_;
     std::shared_ptr<ICatalogListRaw> solarSystem_;
@@ -87,6 +91,7 @@ private:
     bool useDeviceOri_ = false;
     unsigned generation_ = 0;  // of the latest refresh
     U_ASTRO_COORD pointing_;
+    U_ASTRO_COORD azAltObsv_;
     std::string azAlt_;
     std::string raDec_;
     std::vector<Candidate> candidates_;

@@ -43,11 +43,14 @@ AlignStarCalculator::AlignStarCalculator(std::shared_ptr<ICatalogListRaw> namedS
       polarAligner_(std::move(polarAligner)),
       altRange_(std::move(altRange))
 {
-    settingsHandle_ = catalogSettings_->settingsChanged.append([this] {
-        for (int i = 0; i < 3; ++i)
-            if (displayed_[i])
-                updateUiList(i);
-    });
+    settingsHandle_ = catalogSettings_->settingsChanged.append([this] { updateDisplayedLists(); });
+}
+
+void AlignStarCalculator::updateDisplayedLists()
+{
+    for (int i = 0; i < 3; ++i)
+        if (displayed_[i])
+            updateUiList(i);
 }
 
 AlignStarCalculator::~AlignStarCalculator() { catalogSettings_->settingsChanged.remove(settingsHandle_); }

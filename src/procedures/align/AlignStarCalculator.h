@@ -66,6 +66,9 @@ public:
 
     // Sorts, filters and publishes one list, then signals it.
     void updateUiList(int index012);
+    // The same for every list a page shows (after a change of the catalogue
+    // settings or of the language).
+    void updateDisplayedLists();
 
 private:
     AlignStar_Ground getGround(const U_ASTRO_COORD& rdJNow) const;

@@ -107,7 +107,7 @@ void AlignmentRoutine::start(AlignmentType_::E alignmentType)
         run_.current.reset();
     }
     calculator_->calculate0(alignmentType);
-    emit listUI_->shouldShow(0, trMount(QT_TRANSLATE_NOOP("mount", "Choose 1st Star")));
+    listUI_->show(0, [] { return trMount(QT_TRANSLATE_NOOP("mount", "Choose 1st Star")); });
 }
 
 void AlignmentRoutine::listUI_itemSelected(int index012, int indexInList)
@@ -134,27 +134,36 @@ void AlignmentRoutine::listUI_itemSelected(int index012, int indexInList)
         showSelection(run);
     } else if (index012 == 0) {
         calculator_->calculate1(run.type, run.stars[0]);
-        emit listUI_->shouldShow(1, QString::fromStdString(run.stars[0].name) + ".  "
-                                        + trMount(QT_TRANSLATE_NOOP("mount", "Choose 2nd Star")));
+        listUI_->show(1, [first = QString::fromStdString(run.stars[0].name)] {
+            return first + ".  " + trMount(QT_TRANSLATE_NOOP("mount", "Choose 2nd Star"));
+        });
     } else {
         calculator_->calculate2(run.type, run.stars[0], run.stars[1]);
-        emit listUI_->shouldShow(2, QString::fromStdString(run.stars[0].name) + ", "
-                                        + QString::fromStdString(run.stars[1].name) + ".  "
-                                        + trMount(QT_TRANSLATE_NOOP("mount", "Choose 3rd Star")));
+        listUI_->show(2, [firstTwo = QString::fromStdString(run.stars[0].name) + ", "
+                              + QString::fromStdString(run.stars[1].name)] {
+            return firstTwo + ".  " + trMount(QT_TRANSLATE_NOOP("mount", "Choose 3rd Star"));
+        });
     }
 }
 
 void AlignmentRoutine::showSelection(const Run& run)
 {
-    std::vector<AstroListUIItem> rows;
-    for (const AlignStar& s : run.stars) {
-        AstroListUIItem item;
-        item.isEnableListItem = true;
-        item.a = s.name;
-        item.b = astroFormat_->azAlt_0(astroCalc_->calcCoord(AstroCoord{s.coord, RDJNow}, AzAlt).coord);
-        rows.push_back(std::move(item));
-    }
-    emit selectionUI_->shouldShow(typeTitle(run.type), rows);
+    // Where the stars stand now; made again, the page tells the same
+    // positions in other words.
+    std::vector<std::pair<std::string, U_ASTRO_COORD>> stars;
+    for (const AlignStar& s : run.stars)
+        stars.emplace_back(s.name, astroCalc_->calcCoord(AstroCoord{s.coord, RDJNow}, AzAlt).coord);
+    selectionUI_->show([type = run.type, stars = std::move(stars), format = astroFormat_] {
+        std::vector<AstroListUIItem> rows;
+        for (const auto& [name, azAlt] : stars) {
+            AstroListUIItem item;
+            item.isEnableListItem = true;
+            item.a = name;
+            item.b = format->azAlt_0(azAlt);
+            rows.push_back(std::move(item));
+        }
+        return AlignSelectionUIStub::Texts {typeTitle(type), std::move(rows)};
+    });
 }
 
 void AlignmentRoutine::selectionUI_started()
@@ -180,8 +189,9 @@ void AlignmentRoutine::selectionUI_started()
         onSlewToDone(CmdRet(CmdRetType_::Ok));
         break;
     case AlignmentType_::NorthLevel:
-        showCentering(trMount(QT_TRANSLATE_NOOP("mount", "Level your telescope and point it to north.")).toStdString(),
-                      {0.0, 0.0}, AzAlt);
+        showCentering(
+            [] { return trMount(QT_TRANSLATE_NOOP("mount", "Level your telescope and point it to north.")).toStdString(); },
+            {0.0, 0.0}, AzAlt);
         break;
     default:
         startSlewTo();
@@ -189,12 +199,12 @@ void AlignmentRoutine::selectionUI_started()
     }
 }
 
-void AlignmentRoutine::showCentering(const std::string& name, const U_ASTRO_COORD& coord, CoordType type)
+void AlignmentRoutine::showCentering(std::function<std::string()> name, const U_ASTRO_COORD& coord, CoordType type)
 {
     // Taken at every opening: another procedure may have used the centring
     // page since this run started, and its Centre must not act for us.
     centeringUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
-    centeringUI_->showTarget(name, AstroCoord{coord, type});
+    centeringUI_->showTarget(std::move(name), AstroCoord{coord, type});
 }
 
 void AlignmentRoutine::startSlewTo()
@@ -219,7 +229,7 @@ void AlignmentRoutine::onSlewToDone(CmdRet result)
         return;
     const Nullable<AlignStar> star = currentStar();
     if (star)
-        showCentering(star.value().name, star.value().coord, RDJNow);
+        showCentering([name = star.value().name] { return name; }, star.value().coord, RDJNow);
 }
 
 void AlignmentRoutine::centeringUI_centered()

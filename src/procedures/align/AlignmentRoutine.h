@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/Nullable.h"
@@ -72,7 +74,8 @@ private:
 
     Run snapshot();
     Nullable<AlignStar> currentStar();
-    void showCentering(const std::string& name, const U_ASTRO_COORD& coord, CoordType type);
+    // The name is made again when the page is made again in another language.
+    void showCentering(std::function<std::string()> name, const U_ASTRO_COORD& coord, CoordType type);
     void showSelection(const Run& run);
     U_ASTRO_COORD hdObsvNow(const U_ASTRO_COORD& rdJNow) const;
 

@@ -94,8 +94,9 @@ void PolarAlignmentRoutine::start()
     completion_.disarm();
     const bool measured = alignmentData_->alignedStarCount() >= 2;
     calculator_->calculatePolarAlignment();
-    emit listUI_->shouldShow(0, measured ? trMount(QT_TRANSLATE_NOOP("mount", "Choose Polar Align Star"))
-                                         : trMount(kNoMelMaz));
+    listUI_->show(0, [measured] {
+        return measured ? trMount(QT_TRANSLATE_NOOP("mount", "Choose Polar Align Star")) : trMount(kNoMelMaz);
+    });
 }
 
 void PolarAlignmentRoutine::listUI_itemSelected(int /*index012*/, int indexInList)
@@ -182,7 +183,7 @@ void PolarAlignmentRoutine::slewToDone_NoMel(CmdRet result)
     if (!result.ok())
         return;
     instructionUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.adjustDone_NoMel(); }));
-    emit instructionUI_->shouldShow(QString::fromStdString(instructionTextLoc(false)));
+    instructionUI_->show([] { return QString::fromStdString(instructionTextLoc(false)); });
 }
 
 void PolarAlignmentRoutine::adjustDone_NoMel()
@@ -202,7 +203,7 @@ void PolarAlignmentRoutine::slewToDone_NoMaz(CmdRet result)
     if (!result.ok())
         return;
     instructionUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.adjustDone_NoMaz(); }));
-    emit instructionUI_->shouldShow(QString::fromStdString(instructionTextLoc(true)));
+    instructionUI_->show([] { return QString::fromStdString(instructionTextLoc(true)); });
 }
 
 void PolarAlignmentRoutine::adjustDone_NoMaz()

@@ -26,9 +26,25 @@ void CenteringUIStub::setCallback(std::function<void()> callback)
 
 void CenteringUIStub::showTarget(const std::string& name, const AstroCoord& coordinate)
 {
+    showTarget([name] { return name; }, coordinate);
+}
+
+void CenteringUIStub::showTarget(std::function<std::string()> name, const AstroCoord& coordinate)
+{
     slewingControl_->setEnablePromptButton(true);
-    const AstroCoord azAlt = astroCalc_->calcCoord(coordinate, AzAlt);
-    emit shouldShow(QString::fromStdString(name), QString::fromStdString(astroFormat_->azAlt_0(azAlt.coord)));
+    // Where the target stood at the opening: made again, it is only told
+    // in other words.
+    const U_ASTRO_COORD azAlt = astroCalc_->calcCoord(coordinate, AzAlt).coord;
+    const Texts texts = texts_.set([name = std::move(name), azAlt, format = astroFormat_] {
+        return Texts {QString::fromStdString(name()), QString::fromStdString(format->azAlt_0(azAlt))};
+    });
+    emit shouldShow(texts.first, texts.second);
+}
+
+void CenteringUIStub::retranslate()
+{
+    if (const auto texts = texts_.remake())
+        emit retranslated(texts->first, texts->second);
 }
 
 bool CenteringUIStub::centerButtonReady()

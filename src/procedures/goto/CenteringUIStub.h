@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "astro/AstroCoord.h"
 #include "procedures/common/CallbackGuard.h"
 #include "procedures/common/StubCallback.h"
+#include "procedures/common/TextMaker.h"
 
 namespace Telk {
 
@@ -20,7 +22,9 @@ class ISlewingControl;
 // and alignment procedures: the procedure that set the callback last owns
 // the page's Centre button. Opening the page makes the slew pad prompt for
 // a final positive move of each axis; the Centre button is ready once
-// neither axis's last manual slew went negative.
+// neither axis's last manual slew went negative. The texts of the page
+// opened last are made again, in the language of the moment, by
+// retranslate() (retranslated).
 class CenteringUIStub : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool centerButtonReady READ centerButtonReady NOTIFY centerButtonReadyChanged)
@@ -33,6 +37,11 @@ public:
     void setCallback(std::function<void()> callback);
     // Opens the page on the named target; any thread.
     void showTarget(const std::string& name, const AstroCoord& coordinate);
+    // The same with a name that is a text of the page, made again after a
+    // change of language.
+    void showTarget(std::function<std::string()> name, const AstroCoord& coordinate);
+    // Makes the texts of the page opened last again; opens nothing.
+    void retranslate();
 
     bool centerButtonReady();
     // The Centre button; runs the owner's callback, if any.
@@ -43,10 +52,15 @@ public:
 signals:
     void centerButtonReadyChanged();
     void shouldShow(QString targetName, QString coord);
+    void retranslated(QString targetName, QString coord);
     void shouldInclusivePop();
 
 private:
+    // The target's name and where it stood when the page opened.
+    using Texts = std::pair<QString, QString>;
+
     StubCallback<> callback_;
+    TextMaker<Texts> texts_;
     std::shared_ptr<ISlewingControl> slewingControl_;
     std::shared_ptr<IAstroCalc> astroCalc_;
     std::shared_ptr<IAstroFormat> astroFormat_;

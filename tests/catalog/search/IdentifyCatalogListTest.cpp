@@ -7,6 +7,7 @@
 #include "catalog/CatalogTestSupport.h"
 #include "catalog/RecordingMount.h"
 #include "catalog/search/IdentifyCatalogList.h"
+#include "core/LanguageManager.h"
 #include "mount/connect/WritableMountConnection.h"
 
 using namespace Telk;
@@ -111,6 +112,36 @@ TEST_F(IdentifyTest, DeviceOrientationGivesThePointingAndTheList)
     EXPECT_TRUE(identify.list().empty());
     identify.setUseDeviceOri(true);
     EXPECT_TRUE(sensor->waiting.empty());
+}
+
+// After a change of language the shown list is made again for the same
+// pointing, without reading anything: the kinds and labels in the new
+// language, the names as the catalogues now give them.
+TEST_F(IdentifyTest, TheShownListFollowsALanguageChange)
+{
+    QSignalSpy listChanged(&identify, &IIdentifyCatalogList::listChanged);
+    identify.retranslate();
+    EXPECT_EQ(listChanged.count(), 0) << "nothing identified yet";
+
+    stars->objects = {northBy("Polaris", 3)};
+    sky->j2000ToNow = [](U_ASTRO_COORD c) { return c; };
+    identify.setUseDeviceOri(true);
+    sensor->answer(U_ASTRO_COORD {0.0, 1 * kDeg});
+    ASSERT_EQ(identify.list().size(), 1u);
+
+    LanguageManager::DoubleLengthTranslator otherLanguage;
+    QCoreApplication::installTranslator(&otherLanguage);
+    stars->objects = {northBy("Nordstern", 3)};
+    listChanged.clear();
+    identify.retranslate();
+    QCoreApplication::removeTranslator(&otherLanguage);
+
+    EXPECT_EQ(listChanged.count(), 1);
+    EXPECT_TRUE(sensor->waiting.empty()) << "no new reading";
+    EXPECT_EQ(identify.azAlt(), "az 0 alt 1");
+    const std::vector<AstroListUIItem> expected {{"Nordstern", "2°", "[Star Star]", "[Magnitude Magnitude] 1.0", true}};
+    EXPECT_EQ(identify.list(), expected);
+    EXPECT_EQ(identify.getAstroObj(0).name, "Nordstern");
 }
 
 TEST_F(IdentifyTest, AnswerToAnOlderRefreshIsDropped)

@@ -101,6 +101,34 @@ TEST_F(AlignmentRoutineTest, PicksLeadToTheSelection)
     }
 }
 
+// After a change of language the pages the run opened get their texts anew,
+// in the new language, for the same stars and positions; none is opened
+// again.
+TEST_F(AlignmentRoutineTest, ItsPagesFollowALanguageChange)
+{
+    pickAndBegin(AlignmentType_::NorthLevel);
+    ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+    const std::size_t opened = pages.log().size();
+    {
+        aligntest::OtherLanguage other;
+        listStubs->retranslate();
+        selectionStub->retranslate();
+        centring->retranslate();
+        settled();
+    }
+    const Log log = pages.log();
+    EXPECT_EQ(Log(log.begin() + static_cast<std::ptrdiff_t>(opened), log.end()),
+              (Log{"again list 0: [Choose 1st Star Choose 1st Star]",
+                   "again list 1: Vega.  [Choose 2nd Star Choose 2nd Star]",
+                   "again selection: [North-Level Alignment North-Level Alignment] | Vega "
+                       + pair("azAlt_0", SteppedSky::as(kVega.coord, RDJNow, AzAlt)) + " | Altair "
+                       + pair("azAlt_0", SteppedSky::as(kAltair.coord, RDJNow, AzAlt)) + " |",
+                   "again centre: [Level your telescope and point it to north. Level your telescope and point it to "
+                   "north.] "
+                       + pair("azAlt_0", SteppedSky::as({0.0, 0.0}, AzAlt, AzAlt))}));
+    EXPECT_TRUE(goTos().empty());
+}
+
 // A new pick in an earlier list drops the later picks; a row the list does
 // not have picks nothing.
 TEST_F(AlignmentRoutineTest, PickingAgainInTheFirstListStartsTheSecondAnew)

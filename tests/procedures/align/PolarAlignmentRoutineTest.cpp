@@ -141,6 +141,32 @@ TEST_F(PolarAlignmentRoutineTest, NextWithoutMountAndAFailedGoToDoNothing)
     EXPECT_TRUE(polar->redos.empty());
 }
 
+// After a change of language the procedure's pages get their texts anew:
+// the list's title, the centred star, the screw to turn.
+TEST_F(PolarAlignmentRoutineTest, ItsPagesFollowALanguageChange)
+{
+    chooseAndCentre();
+    arrive();
+    const std::size_t opened = pages.log().size();
+    {
+        aligntest::OtherLanguage other;
+        listStubs->retranslate();
+        centring->retranslate();
+        instructionStub->retranslate();
+        settled();
+    }
+    const Log log = pages.log();
+    EXPECT_EQ(Log(log.begin() + static_cast<std::ptrdiff_t>(opened), log.end()),
+              (Log{"again list 0: [Choose Polar Align Star Choose Polar Align Star]",
+                   "again centre: Vega " + pair("azAlt_0", SteppedSky::as(kVega.coord, RDJNow, AzAlt)),
+                   "again instruction: [Adjust [Latitude Latitude] of mount to bring star to center of eyepiece "
+                   "Adjust _s of mount to bring star to center of eyepiece]"}));
+    // Back in the first language, and still at the first screw.
+    instructionStub->retranslate();
+    settled();
+    EXPECT_EQ(pages.log().back(), "again instruction: Adjust Latitude of mount to bring star to center of eyepiece");
+}
+
 TEST(PolarAlignmentInstruction, TextsNameTheScrews)
 {
     EXPECT_EQ(PolarAlignmentRoutine::instructionTextLoc(false),
