@@ -19,6 +19,7 @@
 
 #include "app/DependencyInjectToQml.h"
 #include "app/MountUnderTest.h"
+#include "common/QmlFacingReads.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "core/ToastManagerUIStub.h"
@@ -638,6 +639,35 @@ TEST_P(CompositionOnMount, GoToTrackingParkAndAbortFromThePages)
     pass(1000);
     EXPECT_NEAR(axisDeg(1), stoppedAt, 0.05) << "the mount stands after the abort";
     EXPECT_GT(axisDeg(1), 5) << "the aborted Go-To did not reach its target";
+}
+
+// Everything QML can read of the objects handed to it, read as a binding
+// reads it (a getter that raised an exception would end the application):
+// before a mount is connected, once it is, and while it runs a Go-To.
+TEST_P(CompositionOnMount, EveryPropertyOfTheHandedOverObjectsReads)
+{
+    compose();
+    const auto readAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Telk::Test::QmlFacingReads reads;
+        for (const HandOverRow& row : kHandOver) {
+            if (row.className)
+                reads.read(engine.rootContext()->contextProperty(row.name).value<QObject*>(), row.name);
+        }
+        for (const QString& f : reads.failures())
+            ADD_FAILURE() << f.toStdString();
+        EXPECT_GT(reads.reads(), 200);
+    };
+    readAll("no mount");
+    ASSERT_TRUE(connectInEq());
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+    readAll("connected");
+    qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast'; o.axis1 = 40;"
+             " o.axis2 = 45; o.startGoTo(); return o.name })()");
+    ASSERT_TRUE(waitForQml("inj_gotoStatus.goToRunning"));
+    readAll("during a Go-To");
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.mount.slewingTo"));
+    readAll("after the Go-To");
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnMount,
