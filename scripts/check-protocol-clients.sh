@@ -3,8 +3,13 @@
 # indi-bin's telescope driver for the one-letter protocol (connects over TCP,
 # reads the position, slews, aborts) and a client of the planetarium
 # protocol written from its message layout (reads positions, Go-To, a Go-To
-# replaced by the next). The application runs on the emulated mount, in a
-# private network namespace that has nothing but loopback.
+# replaced by the next). The application runs in a private network namespace
+# that has nothing but loopback, on the emulated mount or, with --udp,
+# connected over its real UDP link (fixed address 127.0.0.1, the mounts' port
+# 11880) to the simulated motor controller build/bin/fake_motor_controller
+# running in the same namespace.
+#
+#   bash scripts/check-protocol-clients.sh [--udp]
 #
 # Not part of ctest: the emulated mount slews in real time, so a run takes
 # about three minutes. Build first (bash scripts/build.sh). indi-bin is not
@@ -19,10 +24,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 APP=$ROOT/build/bin/mirazon
+CONTROLLER=$ROOT/build/bin/fake_motor_controller
 CLIENTS=$ROOT/scripts/protocol_clients.py
+
+MOUNT=emulated
+for arg in "$@"; do
+  case $arg in
+    --udp) MOUNT=udp ;;
+    *) echo "usage: $0 [--udp]"; exit 1 ;;
+  esac
+done
 
 if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then
   [ -x "$APP" ] || { echo "FAIL: $APP not built (bash scripts/build.sh)"; exit 1; }
+  if [ "$MOUNT" = udp ] && [ ! -x "$CONTROLLER" ]; then
+    echo "FAIL: $CONTROLLER not built (bash scripts/build.sh)"; exit 1
+  fi
   for tool in unshare ip python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool not available"; exit 77; }
   done
@@ -43,9 +60,11 @@ fi
 WORK=$(mktemp -d)
 APP_PID=""
 INDI_PID=""
+CONTROLLER_PID=""
 cleanup() {
   [ -n "$INDI_PID" ] && kill "$INDI_PID" 2>/dev/null && wait "$INDI_PID" 2>/dev/null
   [ -n "$APP_PID" ] && kill -TERM "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
+  [ -n "$CONTROLLER_PID" ] && kill -TERM "$CONTROLLER_PID" 2>/dev/null && wait "$CONTROLLER_PID" 2>/dev/null
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -73,13 +92,28 @@ wait_port() {
 export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/xdg QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME/.local/share/MirazonPro" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-echo '{ "connect_at_start": true, "connect_multi_mountmode": 1 }' >"$HOME/.local/share/MirazonPro/Settings.txt"
-"$APP" --emulator >"$WORK/app.log" 2>&1 &
+if [ "$MOUNT" = udp ]; then
+  # The controller listens where the application looks for mounts; the
+  # application goes straight to that address, without a search.
+  "$CONTROLLER" 11880 >"$WORK/controller.log" 2>&1 &
+  CONTROLLER_PID=$!
+  for _ in $(seq 1 50); do grep -q '^port ' "$WORK/controller.log" && break; sleep 0.1; done
+  grep -q '^port 11880' "$WORK/controller.log" || { echo "FAIL: the controller did not start"; cat "$WORK/controller.log"; exit 1; }
+  echo '{ "connect_at_start": true, "connect_multi_mountmode": 1, "cxn.commtype": 0, "cxn.dosearch": false,
+          "cxn.ip": "127.0.0.1" }' >"$HOME/.local/share/MirazonPro/Settings.txt"
+  APP_ARGS=()
+  WHAT="connected over UDP to the simulated controller on 127.0.0.1:11880"
+else
+  echo '{ "connect_at_start": true, "connect_multi_mountmode": 1 }' >"$HOME/.local/share/MirazonPro/Settings.txt"
+  APP_ARGS=(--emulator)
+  WHAT="on the emulated mount"
+fi
+"$APP" "${APP_ARGS[@]}" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 if ! wait_port 11882 || ! wait_port 10001; then
   echo "FAIL: the servers did not start listening"; tail -20 "$WORK/app.log"; exit 1
 fi
-echo "application on the emulated mount; servers listening on 127.0.0.1:11882 and :10001"
+echo "application $WHAT; servers listening on 127.0.0.1:11882 and :10001"
 
 # The driver below gives up on a mount that does not report itself aligned:
 # align on one star first, as a planetarium user would over this protocol.

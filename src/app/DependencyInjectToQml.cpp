@@ -240,6 +240,8 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     connectionDeps.broadcaster = udpBroadcaster;
     if (options.accessPoint)
         connectionDeps.accessPoint = *options.accessPoint;
+    if (options.mountUdpPort)
+        connectionDeps.mountUdpPort = *options.mountUdpPort;
     connectionDeps.timeoutForwarder = converserTimeoutForwarder;
     connectionDeps.mountModePopup = mountModePopupStub;
     connectionDeps.wifiFactory = std::make_shared<WifiFactory>();

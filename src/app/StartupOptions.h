@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct StartupOptions {
     // every local network and the module's usual address.
     std::shared_ptr<IUDPBroadcaster> broadcaster;
     std::optional<UdpRemoteHost> accessPoint;
+    // Never from the command line either: the UDP port mounts are reached
+    // at. Tests that connect the whole application to a simulated
+    // controller on loopback give its port. Unset: the mounts' own port.
+    std::optional<std::uint16_t> mountUdpPort;
 };
 
 // Reads the options from the application's arguments (the program name

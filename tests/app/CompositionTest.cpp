@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,12 +23,15 @@
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "pointing/store/PerMountData.h"
 #include "procedures/info/IInfoList.h"
+#include "app/MountUnderTest.h"
+#include "common/QmlFacingReads.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "core/ToastManagerUIStub.h"
 #include "link/connect/ConnectionType.h"
 #include "mount/IOriSensor.h"
 #include "mount/ui/MountModePopupStub.h"
+#include "procedures/tracking/TrackingStatus.h"
 #include "net/AppServerState.h"
 #include "net/fakes/ScriptedBroadcaster.h"
 
@@ -480,44 +484,96 @@ TEST_F(Composition, EmulatorOptionIsForThisRunOnly)
     EXPECT_EQ(stored.value("cxn.timeoutms").toInt(), 5);
 }
 
-// The pages reach a working mount: on the emulated mount Connect, the mode
-// question answered, gives "Connected" and a mount that moves; Disconnect
-// empties the connection.
-TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
-{
-    StartupOptions options;
-    options.emulator = true;
-    dependencyInjectToQml(&engine, keepAlive, holder, options);
-    EXPECT_EQ(qmlValue("inj_mountConnection.connected").toBool(), false);
-    EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Connect");
-    const auto waitFor = [&](const std::function<bool()>& pred) {
-        for (int i = 0; i < 4000 && !pred(); ++i) {
+// The whole application on a mount: the emulated one, or a simulated
+// controller reached through the application's real UDP link. The mount
+// is there before the composition and goes after it.
+struct MountFirst {
+    explicit MountFirst(Telk::Test::MountKind kind) : mount(kind) {}
+    Telk::Test::MountUnderTest mount;
+};
+
+class CompositionOnMount : public ::testing::WithParamInterface<Telk::Test::MountKind>,
+                           public MountFirst,
+                           public Composition {
+protected:
+    CompositionOnMount() : MountFirst(GetParam()) {}
+
+    void compose()
+    {
+        StartupOptions options;
+        mount.prepare(options);
+        dependencyInjectToQml(&engine, keepAlive, holder, options);
+    }
+
+    // Runs the pages' event loop until pred holds; the bound only guards a
+    // broken run.
+    bool waitFor(const std::function<bool()>& pred)
+    {
+        for (int i = 0; i < 6000 && !pred(); ++i) {
             QCoreApplication::processEvents();
             QThread::msleep(5);
         }
         return pred();
-    };
+    }
+    bool waitForQml(const QString& expression)
+    {
+        return waitFor([&] { return qmlValue(expression).toBool(); });
+    }
 
-    // The emulated mount runs in either mode: the question comes first.
-    auto* question =
-        qobject_cast<MountModePopupStub*>(engine.rootContext()->contextProperty("inj_mountModePopupStub").value<QObject*>());
-    ASSERT_NE(question, nullptr);
-    QSignalSpy asked(question, &MountModePopupStub::shouldShow);
-    qmlValue("inj_iConnectable.startNextAction()");
-    ASSERT_TRUE(waitFor([&] { return asked.count() == 1; }));
-    qmlValue("inj_mountModePopupStub.setResult(0)");  // EQ
-    ASSERT_TRUE(waitFor([&] { return qmlValue("inj_mountConnection.connected").toBool(); }));
+    // Connect as the session button does; both mounts run in either mode,
+    // so the mode question comes first and is answered EQ.
+    bool connectInEq()
+    {
+        auto* question = qobject_cast<MountModePopupStub*>(
+            engine.rootContext()->contextProperty("inj_mountModePopupStub").value<QObject*>());
+        if (!question)
+            return false;
+        QSignalSpy asked(question, &MountModePopupStub::shouldShow);
+        qmlValue("inj_iConnectable.startNextAction()");
+        if (!waitFor([&] { return asked.count() == 1; }))
+            return false;
+        qmlValue("inj_mountModePopupStub.setResult(0)");
+        // The mount is published first, the session's status follows.
+        return waitForQml("inj_mountConnection.connected && inj_iConnectable.statusText === 'Connected'");
+    }
+
+    // Lets the pages' event loop run for a while.
+    void pass(int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+
+    double axisDeg(int axis)
+    {
+        return qmlValue(QStringLiteral("inj_mountConnection.mount.lastMountAxisDeg_q()[%1]").arg(axis)).toDouble();
+    }
+};
+
+// The pages reach a working mount: Connect, the mode question answered,
+// gives "Connected" and a mount that moves; Disconnect empties the
+// connection.
+TEST_P(CompositionOnMount, ThePagesConnectAndMoveTheMount)
+{
+    compose();
+    EXPECT_EQ(qmlValue("inj_mountConnection.connected").toBool(), false);
+    EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Connect");
+    ASSERT_TRUE(connectInEq());
     EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Connected");
     EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Disconnect");
     EXPECT_EQ(qmlValue("inj_mountConnection.mount.mountMode").toInt(), int(MountMode_::EQ));
-    EXPECT_EQ(qmlValue("inj_mountConnection.hasWifi").toBool(), false);
+    // A mount on the network has its Wi-Fi module at the address it was
+    // reached at.
+    EXPECT_EQ(qmlValue("inj_mountConnection.hasWifi").toBool(), GetParam() == Telk::Test::MountKind::Udp);
 
     qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
-    const double before = qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[1]").toDouble();
+    const double before = axisDeg(1);
     qmlValue("inj_mountConnection.mount.slewAxisAsync_q(1, 0.05)");
-    EXPECT_TRUE(waitFor([&] {
-        return qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[1]").toDouble() > before + 0.5;
-    }));
+    EXPECT_TRUE(waitFor([&] { return axisDeg(1) > before + 0.5; }));
     qmlValue("inj_mountConnection.mount.stopAxisAsync_q(1)");
 
     // The pages' settings reach the mount and what it keeps.
@@ -530,8 +586,7 @@ TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
     qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast'; o.axis1 = 5;"
              " o.axis2 = 85; o.startGoTo(); return o.name })()");
     EXPECT_TRUE(waitFor([&] {
-        return !qmlValue("inj_mountConnection.mount.slewingTo").toBool()
-            && std::abs(qmlValue("inj_mountConnection.mount.lastMountAxisDeg_q()[0]").toDouble() - 5) < 0.1;
+        return !qmlValue("inj_mountConnection.mount.slewingTo").toBool() && std::abs(axisDeg(0) - 5) < 0.1;
     }));
 
     qmlValue("inj_iConnectable.startNextAction()");
@@ -661,5 +716,90 @@ TEST_F(Composition, StatusTextsAreReadAgainAfterALanguageChange)
     EXPECT_EQ(group->photosCur(), "Fertig");
     EXPECT_EQ(group->exposureCur(), "Fertig");
 }
+
+// The observing round of a user from the pages: a Go-To to a star of the
+// list, which then tracks; tracking switched off and on; park at home and
+// unpark; a Go-To aborted on its way, after which the mount stands.
+TEST_P(CompositionOnMount, GoToTrackingParkAndAbortFromThePages)
+{
+    compose();
+    ASSERT_TRUE(connectInEq());
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+
+    // The first star of the list (above the horizon, within the altitude
+    // limits) that a Go-To may go to now.
+    qmlValue("inj_astroList_star.setDisplayed(true)");
+    const int star = qmlValue("(function() { for (var i = 0; i < inj_astroList_star.list.length; ++i) {"
+                              " inj_objectInfoList.astroObjShow(inj_astroList_star.getAstroObj(i));"
+                              " if (inj_objectInfoList.slewToProhibition === undefined) return i } return -1 })()")
+                         .toInt();
+    ASSERT_GE(star, 0) << "no star of the list may be gone to now";
+    qmlValue("inj_objectInfoList.startGoTo()");
+    ASSERT_TRUE(waitForQml("inj_gotoStatus.goToRunning"));
+    ASSERT_TRUE(waitForQml("!inj_gotoStatus.goToRunning && inj_mountConnection.mount.realTracking"));
+    EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Sidereal));
+
+    // Tracking off, then on again, as the tracking page switches it.
+    qmlValue("inj_trackingUI.setTrackingStatus(0)");
+    EXPECT_TRUE(waitForQml("!inj_mountConnection.mount.realTracking"));
+    EXPECT_FALSE(qmlValue("inj_mountConnection.mount.trackingEnabled").toBool());
+    qmlValue(QStringLiteral("inj_trackingUI.setTrackingStatus(%1)").arg(int(TrackingStatus_::Sidereal)));
+    EXPECT_TRUE(waitForQml("inj_mountConnection.mount.realTracking"));
+
+    // Park at home; the hibernate page's unpark lets it move again.
+    qmlValue("inj_mountConnection.mount.parkAsync(true)");
+    ASSERT_TRUE(waitForQml("inj_mountConnection.mount.parked && !inj_mountConnection.mount.slewingTo"));
+    EXPECT_NEAR(axisDeg(0), -90, 0.1);
+    EXPECT_NEAR(axisDeg(1), 90, 0.1);
+    qmlValue("inj_mountConnection.mount.unparkAsync()");
+    EXPECT_TRUE(waitForQml("!inj_mountConnection.mount.parked"));
+
+    // A Go-To aborted on its way ends there, short of its target.
+    qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Far'; o.axis1 = 60;"
+             " o.axis2 = 0; o.startGoTo(); return o.name })()");
+    ASSERT_TRUE(waitFor([&] { return axisDeg(1) < 80; }));
+    qmlValue("inj_mountConnection.mount.abortSlewAsync()");
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.mount.slewingTo"));
+    // The positions are read twice a second: one read after the stop, and
+    // one more a while later.
+    pass(700);
+    const double stoppedAt = axisDeg(1);
+    pass(1000);
+    EXPECT_NEAR(axisDeg(1), stoppedAt, 0.05) << "the mount stands after the abort";
+    EXPECT_GT(axisDeg(1), 5) << "the aborted Go-To did not reach its target";
+}
+
+// Everything QML can read of the objects handed to it, read as a binding
+// reads it (a getter that raised an exception would end the application):
+// before a mount is connected, once it is, and while it runs a Go-To.
+TEST_P(CompositionOnMount, EveryPropertyOfTheHandedOverObjectsReads)
+{
+    compose();
+    const auto readAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        Telk::Test::QmlFacingReads reads;
+        for (const HandOverRow& row : kHandOver) {
+            if (row.className)
+                reads.read(engine.rootContext()->contextProperty(row.name).value<QObject*>(), row.name);
+        }
+        for (const QString& f : reads.failures())
+            ADD_FAILURE() << f.toStdString();
+        EXPECT_GT(reads.reads(), 200);
+    };
+    readAll("no mount");
+    ASSERT_TRUE(connectInEq());
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+    readAll("connected");
+    qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast'; o.axis1 = 40;"
+             " o.axis2 = 45; o.startGoTo(); return o.name })()");
+    ASSERT_TRUE(waitForQml("inj_gotoStatus.goToRunning"));
+    readAll("during a Go-To");
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.mount.slewingTo"));
+    readAll("after the Go-To");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnMount,
+                         ::testing::Values(Telk::Test::MountKind::Emulated, Telk::Test::MountKind::Udp),
+                         [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
 
 }  // namespace

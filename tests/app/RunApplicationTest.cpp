@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/DependencyInjectToQml.h"
+#include "app/MountUnderTest.h"
 #include "app/RunApplication.h"
 #include "common/IsolatedHome.h"
 #include "common/TempDirFileUtil.h"
@@ -535,7 +536,7 @@ public:
         return settle([&] { return frames_ > before && !eval("inj_stackView.busy").toBool(); });
     }
 
-    // Connects to the emulated mount as the header's session button does,
+    // Connects to the mount as the header's session button does,
     // answering the mount-mode question on its pop-up.
     bool connect()
     {
@@ -562,6 +563,13 @@ public:
             return;
         }
         opened << name;
+        const auto show = shown.find(name);
+        if (show != shown.end()) {
+            QObject* item = findByName(qobject_cast<QQuickItem*>(eval("inj_stackView.currentItem").value<QObject*>()),
+                                       show->second.first);
+            seen[name + "/" + show->second.first + "." + show->second.second] =
+                item ? item->property(show->second.second) : QVariant(QStringLiteral("no such item"));
+        }
         if (eval("inj_stackView.currentItem.entries !== undefined").toBool())
             walkMenu(name);
         const auto inner = innerPages.find(name);
@@ -602,6 +610,10 @@ public:
     QSet<QString> pageActions;
     // Per page, the object names of the buttons that open further pages.
     std::map<QString, std::vector<const char*>> innerPages;
+    // Per page, an item (object name) and its property to record as shown
+    // when the page has been drawn, in `seen` ("page/item.property").
+    std::map<QString, std::pair<const char*, const char*>> shown;
+    QVariantMap seen;
 
 private:
     void visitByButton(const QString& page, const char* button)
@@ -638,11 +650,22 @@ private:
     int frames_ = 0;
 };
 
-// Every page the menus lead to opens on the emulated mount, with every
-// object of a normal start behind it, without a single QML warning.
-TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
+// Every page the menus lead to opens on the mount, the emulated one or a
+// controller reached over the application's real UDP link, with every
+// object of a normal start behind it, without a single QML warning; the
+// tracking page shows the mount's own PPEC playback state.
+class MenuPages : public ::testing::TestWithParam<Telk::Test::MountKind> {};
+
+TEST_P(MenuPages, EveryPageOpensOnTheMountWithoutAWarning)
 {
-    const QByteArray report = inChildProcess([] {
+    const Telk::Test::MountKind kind = GetParam();
+    // The controller's playback was left on; the emulated mount's is off.
+    const bool playbackOn = kind == Telk::Test::MountKind::Udp;
+    const QByteArray report = inChildProcess([kind, playbackOn] {
+        // In this process, in a thread of its own.
+        Telk::Test::MountUnderTest mount(kind);
+        if (mount.controller())
+            mount.controller()->setPpecPlayback(playbackOn);
         static QStringList warnings;
         static QtMessageHandler previous = nullptr;
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -666,6 +689,7 @@ TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
             onLoopback.broadcaster = std::make_shared<QtUDPBroadcaster>(
                 [] { return LocalBroadcastAddrList{{QHostAddress::LocalHost, QHostAddress::LocalHost}}; }, 0);
             onLoopback.accessPoint = UdpRemoteHost{"127.0.0.1", "127.0.0.1"};
+            mount.prepare(onLoopback);
             dependencyInjectToQml(engine, keepAlive, holder, onLoopback);
             QTimer::singleShot(0, engine, [&result, engine] {
                 QObject* root = engine->rootObjects().value(0);
@@ -686,6 +710,7 @@ TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
                     {"Home/Settings/Advanced", {"compensationButton"}},
                     {"Developer", {"openTestTrail", "openTestAZTracking", "openLog"}},
                 };
+                walker.shown = {{"Home/Utility/Tracking", {"ppecPlayback", "checked"}}};
                 result["connected"] = walker.drawn() && walker.connect();
                 walker.walkMenu("Home");
                 // The developer page: the hidden header button, clicked
@@ -697,19 +722,22 @@ TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
                 result["opened"] = QJsonArray::fromStringList(walker.opened);
                 result["notOpened"] = QJsonArray::fromStringList(walker.notOpened);
                 result["problems"] = QJsonArray::fromStringList(walker.problems);
+                result["seen"] = QJsonObject::fromVariantMap(walker.seen);
                 window->close();
             });
         };
         // The comet list asks a closed port of this machine for its file.
         result["exitCode"] = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
-                                 {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"});
+                                 {"--comet-source", "http://127.0.0.1:9/CometEls.txt"});
         result["warnings"] = QJsonArray::fromStringList(warnings);
         return QJsonDocument(result).toJson(QJsonDocument::Compact);
     });
     const QJsonObject result = QJsonDocument::fromJson(report).object();
     ASSERT_FALSE(result.isEmpty()) << report.toStdString();
     EXPECT_EQ(result.value("exitCode").toInt(-99), 0);
-    EXPECT_TRUE(result.value("connected").toBool()) << "the emulated mount did not connect";
+    EXPECT_TRUE(result.value("connected").toBool()) << "the mount did not connect";
+    EXPECT_EQ(result.value("seen").toObject().value("Home/Utility/Tracking/ppecPlayback.checked").toVariant(),
+              QVariant(playbackOn));
     for (const QJsonValue& w : result.value("warnings").toArray())
         ADD_FAILURE() << "warning: " << w.toString().toStdString();
     for (const QJsonValue& p : result.value("problems").toArray())
@@ -740,6 +768,10 @@ TEST(MenuPages, EveryPageOpensOnTheEmulatedMountWithoutAWarning)
         left += v.toString().toStdString() + "; ";
     RecordProperty("notOpened", left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Mounts, MenuPages,
+                         ::testing::Values(Telk::Test::MountKind::Emulated, Telk::Test::MountKind::Udp),
+                         [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
 
 // The program itself, started as a user starts it the first time (an empty
 // home directory) and ended by the session: it comes up without a page

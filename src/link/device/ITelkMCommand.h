@@ -45,9 +45,10 @@ public:
     virtual std::uint16_t absoluteTrailPointCapacity() = 0;
     virtual CmdRet clearTrailPoints() = 0;
 
-    // Called after a successful setPpecTraining.
+    // Called after a successful setPpecTraining, and when a read of the
+    // controller's status finds the training state changed.
     CallbackList<void()> ppecTrainingChanged;
-    // Called after a successful setPpecPlayback.
+    // The same for the playback state.
     CallbackList<void()> ppecPlaybackChanged;
 };
 

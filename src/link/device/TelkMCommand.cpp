@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/MzLog.h"
 #include "link/protocol/AxisMotionConstants.h"
 #include "link/protocol/MountAttributes.h"
 #include "link/protocol/TelkCmd.h"
@@ -18,8 +19,62 @@ TelkMCommand::TelkMCommand(std::shared_ptr<ITelkConverser> converser, std::share
       cmdX_(std::move(cmdX)),
       clock_(std::move(clock)),
       cancellable_(std::move(cancellable)),
-      positions_(std::move(positions))
+      positions_(std::move(positions)),
+      statusLink_(std::make_shared<StatusLink>())
 {
+    // The connect sequence reads the extended status before the mount is
+    // built; a device that has not read it yet leaves the states unknown
+    // until its first read.
+    try {
+        const MountStatusEx status = device_->lastStatusEx();
+        ppecTraining_ = status[STATUSEX_PPEC_TRAINING];
+        ppecPlayback_ = status[STATUSEX_PPEC_PLAYBACK];
+    } catch (const std::logic_error&) {
+        MzLog("TelkMCommand: no extended status read yet; PPEC states unknown until the first");
+    }
+    statusLink_->command = this;
+    const std::weak_ptr<StatusLink> weak = statusLink_;
+    statusHandle_ = device_->changed.append([weak] {
+        const std::shared_ptr<StatusLink> link = weak.lock();
+        if (!link)
+            return;
+        std::lock_guard<std::mutex> lock(link->mutex);
+        if (link->command)
+            link->command->statusExChanged();
+    });
+}
+
+TelkMCommand::~TelkMCommand()
+{
+    {
+        std::lock_guard<std::mutex> lock(statusLink_->mutex);
+        statusLink_->command = nullptr;
+    }
+    device_->changed.remove(statusHandle_);
+}
+
+void TelkMCommand::statusExChanged()
+{
+    const MountStatusEx status = device_->lastStatusEx();
+    bool trainingChanged = false;
+    bool playbackChanged = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const bool training = status[STATUSEX_PPEC_TRAINING];
+        const bool playback = status[STATUSEX_PPEC_PLAYBACK];
+        if (ppecTraining_ != Nullable<bool>(training)) {
+            ppecTraining_ = training;
+            trainingChanged = true;
+        }
+        if (ppecPlayback_ != Nullable<bool>(playback)) {
+            ppecPlayback_ = playback;
+            playbackChanged = true;
+        }
+    }
+    if (trainingChanged)
+        ppecTrainingChanged();
+    if (playbackChanged)
+        ppecPlaybackChanged();
 }
 
 CmdRet TelkMCommand::initRead()

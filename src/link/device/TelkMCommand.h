@@ -14,8 +14,10 @@
 
 namespace Telk {
 
-// The mount-wide commands of a real motor controller. The stored states
-// are what this object set, not changes made by other controllers.
+// The mount-wide commands of a real motor controller. The PPEC states start
+// from the controller's extended status as the device last read it and
+// follow every later read of it; the other stored states are what this
+// object set, not changes made by other controllers.
 class TelkMCommand : public ITelkMCommand {
 public:
     // Mount clock values whose low 16 bits lie in this range are never sent.
@@ -27,6 +29,9 @@ public:
     TelkMCommand(std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
                  std::shared_ptr<ICmdXUtil> cmdX, std::shared_ptr<IClock> clock,
                  std::shared_ptr<ITCCancellable> cancellable, std::shared_ptr<MountAxisTimeContainer> positions);
+    ~TelkMCommand() override;
+    TelkMCommand(const TelkMCommand&) = delete;
+    TelkMCommand& operator=(const TelkMCommand&) = delete;
 
     CmdRet initRead() override;
     bool lastEnableDualEncoder(AXISID axis) override;
@@ -61,6 +66,17 @@ public:
     static std::int64_t roundTowardLegalCmdXTime(std::int64_t ticks);
 
 private:
+    // The device's change callback reaches this object through it; the
+    // destructor clears the pointer, so a call already under way on another
+    // thread finishes first and none starts after.
+    struct StatusLink {
+        std::mutex mutex;
+        TelkMCommand* command = nullptr;
+    };
+    // Takes the PPEC states of the device's last extended status and tells
+    // the listeners of each one that changed, training before playback.
+    void statusExChanged();
+
     std::shared_ptr<ITelkConverser> converser_;
     std::shared_ptr<ITelkDevice> device_;
     std::shared_ptr<ICmdXUtil> cmdX_;
@@ -74,6 +90,9 @@ private:
     Nullable<bool> ppecPlayback_;
     Nullable<double> pePeriodSec_;
     Nullable<std::uint16_t> trailPointCapacity_;
+
+    std::shared_ptr<StatusLink> statusLink_;
+    CallbackList<void()>::Handle statusHandle_ = 0;
 };
 
 }  // namespace Telk

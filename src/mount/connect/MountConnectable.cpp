@@ -383,14 +383,26 @@ void MountConnectable::mountModePopup_resultSet(const Nullable<MountMode_::E>& r
     worker_->post([this, attempt, mode, s = setup.value()] { bg_makeAndConnectMount(attempt, mode, s); });
 }
 
-void MountConnectable::resetSettingsForNewMount()
+MountConnectable::MountSettings MountConnectable::resetSettingsForNewMount()
 {
+    const MountSettings before{appCore_->backlashAxis1(), appCore_->backlashAxis2(), appCore_->autoguiderRate1(),
+                               appCore_->autoguiderRate2(), appCore_->pScopeLight()};
     const double backlash = appCore_->backlashAxisDefault();
     appCore_->setBacklashAxis1(backlash);
     appCore_->setBacklashAxis2(backlash);
     appCore_->setAutoguiderRate1(GuidingSpeed_::X5);
     appCore_->setAutoguiderRate2(GuidingSpeed_::X5);
     appCore_->setPScopeLight(0.0);
+    return before;
+}
+
+void MountConnectable::restoreSettings(const MountSettings& settings)
+{
+    appCore_->setBacklashAxis1(settings.backlash1);
+    appCore_->setBacklashAxis2(settings.backlash2);
+    appCore_->setAutoguiderRate1(settings.autoguiderRate1);
+    appCore_->setAutoguiderRate2(settings.autoguiderRate2);
+    appCore_->setPScopeLight(settings.pScopeLight);
 }
 
 void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mode,
@@ -403,14 +415,27 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     identity.mcVersion = MountIdentity::mcVersionBytes(setup.device->mcVersion(AXIS1));
     identity.mountMode = mode;
     identity.kindCode = kindCode(emulator, mode);
-    auto view =
-        std::make_shared<ConnectingPerMountData>(perMountData_, perMountData_->matchMountIdentity(identity));
+    const bool sameMount = perMountData_->matchMountIdentity(identity);
+    auto view = std::make_shared<ConnectingPerMountData>(perMountData_, sameMount);
+    // Another mount than last time: the settings made for that one go back
+    // to their starting values before the new mount is built and connected,
+    // so that its first exchange sends them and not the old mount's. They
+    // are put back when the new mount does not connect, like the rest of
+    // the old mount's data.
+    Nullable<MountSettings> previous;
+    if (!sameMount)
+        previous = resetSettingsForNewMount();
+    const auto giveBack = [&] {
+        if (previous.hasValue())
+            restoreSettings(previous.value());
+    };
 
     IMountFactory::Made made;
     try {
         made = mountFactory_->make(mode, setup.converser, setup.device, view);
     } catch (const std::exception& e) {
         MzLog("Connect: the mount could not be built: %s", e.what());
+        giveBack();
         fail(attempt, QString::fromStdString(CmdRetTypeString(CmdRetType_::Other)));
         return;
     }
@@ -429,6 +454,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     }
     if (!r.ok() || !isCurrent(attempt)) {
         releaseOnMainThread(std::move(made.mount));
+        giveBack();
         if (r.ok())
             MzLog("Connect: a mount connected for an abandoned attempt is let go");
         else
@@ -436,11 +462,8 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         return;
     }
 
-    // Only now the new mount takes over the stored per-mount data; for
-    // another mount than last time, the settings made for that one go back
-    // to their starting values.
-    if (!view->adopt(identity))
-        resetSettingsForNewMount();
+    // Only now the new mount takes over the stored per-mount data.
+    view->adopt(identity);
 
     bool disconnectOnTimeout;
     {

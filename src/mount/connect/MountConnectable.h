@@ -93,7 +93,17 @@ private:
     void bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup);
     void mountModePopup_resultSet(const Nullable<MountMode_::E>& result);
     void bg_makeAndConnectMount(unsigned attempt, MountMode_::E mode, const DeviceSetupFinishedData& setup);
-    void resetSettingsForNewMount();
+    // The application settings made for one mount.
+    struct MountSettings {
+        double backlash1;
+        double backlash2;
+        int autoguiderRate1;
+        int autoguiderRate2;
+        double pScopeLight;
+    };
+    // Resets them for another mount; returns what they were.
+    MountSettings resetSettingsForNewMount();
+    void restoreSettings(const MountSettings& settings);
 
     std::shared_ptr<IConnectableHelper> helper_;
     std::shared_ptr<WritableMountConnection> connection_;

@@ -2,6 +2,7 @@
 // shutter, dual encoders, side of pier, trail points and auto-alignment.
 #include <QCoreApplication>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -177,9 +178,31 @@ void Mount::autoHomeAsync(double decOffsetRad)
 
 // ------------------------------------------------------------------ PPEC
 
+namespace {
+
+// The pages read these states in their bindings: a state the controller has
+// not reported yet reads as off.
+bool stateOrOff(const char* what, const std::function<bool()>& read)
+{
+    try {
+        return read();
+    } catch (const std::logic_error& e) {
+        MzLog("Mount: %s not known yet (%s)", what, e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
 bool Mount::supportsPpec() { return command_ && command_->supportsPpec(); }
-bool Mount::lastPpecTraining() { return command_ && command_->lastPpecTraining(); }
-bool Mount::lastPpecPlayback() { return command_ && command_->lastPpecPlayback(); }
+bool Mount::lastPpecTraining()
+{
+    return command_ && stateOrOff("PPEC training", [this] { return command_->lastPpecTraining(); });
+}
+bool Mount::lastPpecPlayback()
+{
+    return command_ && stateOrOff("PPEC playback", [this] { return command_->lastPpecPlayback(); });
+}
 double Mount::pePeriodSec() { return command_ ? command_->pePeriodSec() : 0.0; }
 
 void Mount::updatePpecTrainingAsync()

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "link/fakes/FakeTelkConverser.h"
 #include "link/fakes/FakeTelkDevice.h"
@@ -119,6 +122,45 @@ TEST(TelkMCommand, PpecStateFromExtendedStatus)
     EXPECT_EQ(rig.cmd->updatePpecPlayback().value(), true);   // d1 = 2: playback
     EXPECT_EQ(rig.cmd->updatePpecPlayback().value(), false);
     EXPECT_TRUE(rig.cmd->supportsPpec());                     // d2 bit 1
+}
+
+// The PPEC states are the controller's from the start: the pages read
+// them as soon as a mount exists, before anything was switched. Every later
+// read of the extended status brings them up to date and tells the
+// listeners of each state that changed, training first; a command object
+// that is gone hears nothing.
+TEST(TelkMCommand, PpecStatesFollowTheControllersExtendedStatus)
+{
+    MRig rig;
+    // d1 = 2: playback on, training off (the connect read it).
+    rig.conv->script(":q1010000", {"=220000\r", "=120000\r", "=120000\r", "=320000\r", "=020000\r"});
+    ASSERT_TRUE(rig.dev->readStatusEx().isOk());
+    rig.conv->clearFrames();
+    auto cmd = std::make_shared<TelkMCommand>(rig.conv, rig.dev, rig.cmdX, rig.clock, rig.cancel, rig.store);
+    EXPECT_TRUE(rig.conv->frames().empty()) << "nothing is sent to learn them";
+    EXPECT_FALSE(cmd->lastPpecTraining());
+    EXPECT_TRUE(cmd->lastPpecPlayback());
+
+    std::vector<std::string> heard;
+    cmd->ppecTrainingChanged.append([&] { heard.push_back("training " + std::to_string(cmd->lastPpecTraining())); });
+    cmd->ppecPlaybackChanged.append([&] { heard.push_back("playback " + std::to_string(cmd->lastPpecPlayback())); });
+    struct Step {
+        const char* status;
+        std::vector<std::string> heard;
+    };
+    const Step steps[] = {
+        {"d1 = 1: both changed, training first", {"training 1", "playback 0"}},
+        {"d1 = 1 again: nothing changed", {}},
+        {"d1 = 3: playback on", {"playback 1"}},
+    };
+    for (const Step& step : steps) {
+        heard.clear();
+        ASSERT_TRUE(cmd->updatePpecPlayback().isOk()) << step.status;
+        EXPECT_EQ(heard, step.heard) << step.status;
+    }
+
+    cmd.reset();
+    ASSERT_TRUE(rig.dev->readStatusEx().isOk()) << "the device reads on without the command object";
 }
 
 TEST(TelkMCommand, WormPeriodFromTheControllersStepsPerWormTurn)

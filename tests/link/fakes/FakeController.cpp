@@ -200,22 +200,24 @@ FakeReply FakeMotorController::replyFor(const std::string& frame)
 
 // ---------------------------------------------------------------- UDP
 
-FakeUdpController::FakeUdpController()
+FakeUdpController::FakeUdpController(std::uint16_t port)
 {
-    auto makeSocket = []() {
+    auto makeSocket = [](std::uint16_t at) {
         const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         if (fd < 0)
             throw std::runtime_error("fake controller: socket");
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+        a.sin_port = htons(at);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
             throw std::runtime_error("fake controller: bind");
+        }
         return fd;
     };
-    fd_ = makeSocket();
-    otherFd_ = makeSocket();
+    fd_ = makeSocket(port);
+    otherFd_ = makeSocket(0);
     sockaddr_in a{};
     socklen_t len = sizeof a;
     ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);

@@ -96,10 +96,11 @@ struct PendingReply {
     std::vector<unsigned char> to;  // transport address, opaque
 };
 
-// The controller on 127.0.0.1, on a port the system picks.
+// The controller on 127.0.0.1, on the given port or (0) one the system
+// picks.
 class FakeUdpController : public FakeMotorController {
 public:
-    FakeUdpController();
+    explicit FakeUdpController(std::uint16_t port = 0);
     ~FakeUdpController() override;
     std::uint16_t port() const { return port_; }
     // Answer from a second socket (another port), as a stranger would.

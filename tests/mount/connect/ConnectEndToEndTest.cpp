@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QThread>
 #include <algorithm>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/SessionRig.h"
 #include "mount/fakes/SimulatedController.h"
+#include "common/QmlFacingReads.h"
 #include "mount/tasks/MountTaskTag.h"
 
 using namespace Telk;
@@ -38,12 +40,14 @@ const char* nameOf(Link l) { return l == Link::Emulator ? "emulator" : "UDP"; }
 // helper goes straight to the fixed address 127.0.0.1, on the fake
 // controller's port; nothing is broadcast.
 struct FakeControllerOnLoopback {
+    explicit FakeControllerOnLoopback(SimulatedController::Features features) : simulated(controller, features) {}
     Test::FakeUdpController controller;
-    SimulatedController simulated{controller};
+    SimulatedController simulated;
 };
 
 struct EndToEndRig : FakeControllerOnLoopback, SessionRig {
-    explicit EndToEndRig(Link l) : SessionRig([this](MountWorld& w) { return makeHelper(w); }), link(l)
+    explicit EndToEndRig(Link l, SimulatedController::Features features = {})
+        : FakeControllerOnLoopback(features), SessionRig([this](MountWorld& w) { return makeHelper(w); }), link(l)
     {
         world.connectionSettings->setType(l == Link::Emulator ? ConnectionType_::Emulator : ConnectionType_::UDP);
         world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
@@ -147,8 +151,11 @@ TEST_P(ConnectEndToEnd, ConnectGoToParkAndDisconnect)
     }));
     r.world.messages->clear();
     m->slewAxisAsync(AXIS1, 0.005);
-    ASSERT_TRUE(eventually([&] { return !m->parked(); }));
-    EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{"Hibernate data removed"});
+    // The park ends first; the message follows from the mount's worker.
+    const std::vector<std::string> removed{"Hibernate data removed"};
+    EXPECT_TRUE(eventually([&] { return r.world.messages->texts() == removed; }))
+        << "messages: " << ::testing::PrintToString(r.world.messages->texts());
+    EXPECT_FALSE(m->parked());
     m->stopAxisAsync(AXIS1);
 
     // Unpark tells the controller where the axes are.
@@ -268,5 +275,85 @@ TEST(ConnectEndToEndUdp, AxesAlreadySetUpAreReadNotWritten)
             EXPECT_NEAR(axis2, 1000 * 2 * 3.141592653589793 / 4096000, 1e-9);
         else
             EXPECT_NEAR(axis2, Mount::homeOf(MountMode_::EQ).coord2, 1e-6);
+    }
+}
+
+// A controller with periodic-error correction, a polar-scope LED and both
+// modes, as the pages meet it: everything they can read of the connected
+// mount, its holder and the session reads without an error; the PPEC
+// states are the controller's from the connect on and follow its status.
+TEST(ConnectEndToEndUdp, EveryPropertyThePagesReadOfAControllerMount)
+{
+    EndToEndRig r(Link::Udp, SimulatedController::realController());
+    r.simulated.setPpecPlayback(true);  // left on from the last night
+    r.start();
+    ASSERT_TRUE(r.waitConnected());
+    auto m = r.mount();
+    ASSERT_NE(m, nullptr);
+
+    Telk::Test::QmlFacingReads reads;
+    reads.read(r.connection.get(), "mountConnection");
+    reads.read(r.session.get(), "connectable");
+    reads.attempt("mount.hasDualEncoders()", [&] { m->hasDualEncoders(); });
+    reads.attempt("mount.lastEnableDualEncoders()", [&] { m->lastEnableDualEncoders(); });
+    reads.attempt("mount.hasPolarScopeLED()", [&] { m->hasPolarScopeLED(); });
+    reads.attempt("mount.lastMountAxisDeg_q()", [&] { m->lastMountAxisDeg_q(); });
+    for (const QString& f : reads.failures())
+        ADD_FAILURE() << f.toStdString();
+    EXPECT_GT(reads.reads(), 20) << "the mount's properties were read through its holder";
+
+    EXPECT_TRUE(m->supportsPpec());
+    EXPECT_FALSE(m->lastPpecTraining());
+    EXPECT_TRUE(m->lastPpecPlayback());
+    EXPECT_TRUE(m->hasPolarScopeLED());
+    EXPECT_GT(m->pePeriodSec(), 0);
+
+    // Switched off at the controller: the next status read tells the pages.
+    QSignalSpy playbackChanged(m.get(), &IMount::lastPpecPlaybackChanged);
+    r.simulated.setPpecPlayback(false);
+    m->updatePpecPlaybackAsync();
+    m->drainWorker();
+    EXPECT_FALSE(m->lastPpecPlayback());
+    EXPECT_EQ(playbackChanged.count(), 1);
+}
+
+// The polar-scope LED shines as set for the mount it was set for: another
+// mount than last time starts dark, and the brightness kept for the
+// previous one is never sent to it.
+TEST(ConnectEndToEndUdp, TheLedGetsTheBrightnessSetForThisMountOnly)
+{
+    struct Case {
+        const char* name;
+        bool sameMountAsLastTime;
+        int level;  // sent at the connect
+        double kept;
+    };
+    const Case cases[] = {
+        {"the same mount again", true, 0xCC, 0.8},
+        {"another mount", false, 0x00, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndToEndRig r(Link::Udp);
+        if (c.sameMountAsLastTime) {
+            r.start();
+            ASSERT_TRUE(r.waitConnected());
+            r.mount()->drainWorker();  // the LED is set on the mount's worker
+            r.session->startNextAction();
+            r.settle();
+            ASSERT_FALSE(r.connection->connected());
+        } else {
+            MountIdentity other;
+            other.mcVersion = {0x01, 0x02, 0x03};
+            r.world.perMountData->initWithMount(other);
+        }
+        r.world.appCore->setPScopeLight(0.8);
+        r.controller.clearFrames();
+        r.start();
+        ASSERT_TRUE(r.waitConnected());
+        r.mount()->drainWorker();
+        EXPECT_EQ(r.simulated.ledLevel(), c.level);
+        EXPECT_EQ(r.controller.countFrames(":V1CC") + r.controller.countFrames(":V2CC"), c.sameMountAsLastTime ? 2 : 0);
+        EXPECT_EQ(r.world.appCore->pScopeLight(), c.kept);
     }
 }

@@ -2,11 +2,17 @@
 
 // A motor controller that keeps its axes' step counts and obeys the letter
 // commands of older firmware, for the fake controller of the link's tests
-// (FakeMotorController::setHandler): a Go-To arrives at once, a slew runs
-// (without moving) until stopped, the counts can be set and read, and the
-// axes report whether they were initialised. The fixed facts (version,
-// steps per revolution, timer, extended inquiry) come from the fake's model.
+// (FakeMotorController::setHandler). The axes can be set and read, report
+// whether they were initialised, and either jump (a Go-To arrives at once,
+// a slew runs without moving: tests that look at the frames) or move in
+// time as a real controller's do. The controller can have periodic-error
+// correction (its training and playback states in the extended status),
+// a polar-scope LED and both equatorial and altazimuth mode. For tests of
+// what happens around the link it can go silent, answer again, and restart
+// as after a power cut: axes at 0 and not initialised.
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -16,22 +22,53 @@
 
 namespace Telk::MountTest {
 
+// What the simulated controller has, and how its axes move.
+struct SimulatedControllerFeatures {
+    bool polarScopeLED = true;
+    bool ppec = false;
+    bool dualMode = false;
+    // 0: a Go-To arrives at once and a slew runs without moving; above
+    // 0: the axes move in time, a Go-To at this speed (degrees per
+    // second), a slew at the speed its step period gives.
+    double goToDegPerSec = 0;
+};
+
 class SimulatedController {
 public:
-    // Letter commands only (revision below the extended command set), an
-    // equatorial mount with a polar-scope LED and no dual-mode.
+    // Letter commands only (revision below the extended command set).
     static constexpr const char* kVersion = "022710";
     static constexpr int kOffset = 0x800000;
+    // The ratio of high-speed to low-speed steps ("g").
+    static constexpr int kHighSpeedRatio = 16;
+    // Motor steps of one worm turn ("s"): about 8 minutes at the sidereal
+    // rate with the fake's 4096000 steps per revolution.
+    static constexpr int kStepsPerWormTurn = 22800;
 
-    explicit SimulatedController(Test::FakeMotorController& fake) : fake_(fake)
+    using Features = SimulatedControllerFeatures;
+    // As a current controller answers: PPEC, the LED, both modes, and axes
+    // that move in time.
+    static Features realController()
+    {
+        Features f;
+        f.ppec = true;
+        f.dualMode = true;
+        f.goToDegPerSec = 10;
+        return f;
+    }
+
+    explicit SimulatedController(Test::FakeMotorController& fake, Features features = {})
+        : fake_(fake), features_(features)
     {
         Test::FakeMotorController::Model m = fake_.model();
         m.version = kVersion;
-        m.extInquiry = "000100";  // d3 bit 0: polar-scope LED
         fake_.setModel(m);
+        stepsPerRev_ = m.stepsPerRev[0];
+        stepTimerHz_ = m.stepTimerHz;
         fake_.setHandler([this](const std::string& frame) { return reply(frame); });
     }
     ~SimulatedController() { fake_.setHandler(nullptr); }
+    SimulatedController(const SimulatedController&) = delete;
+    SimulatedController& operator=(const SimulatedController&) = delete;
 
     // Whether the controller reports the axis as set up since power-on.
     void setInitialized(int axis, bool on)
@@ -42,16 +79,19 @@ public:
     void setSteps(int axis, int steps)
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        advance();
         axes_[axis].steps = steps;
     }
     int steps(int axis) const
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        return axes_[axis].steps;
+        advance();
+        return static_cast<int>(std::lround(axes_[axis].steps));
     }
     bool moving(int axis) const
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        advance();
         return axes_[axis].running;
     }
     // Stops answering (the link goes silent) or answers again.
@@ -59,6 +99,39 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         silent_ = on;
+    }
+    // Power cut and back: the axes stand at 0 and are not initialised, the
+    // LED is dark, PPEC is off. Whether it answers is left as it was.
+    void restart()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (Axis& a : axes_)
+            a = Axis{};
+        ppecTraining_ = false;
+        ppecPlayback_ = false;
+        ledLevel_ = -1;
+    }
+    // The last LED level set ("V"), -1 when none since power-on.
+    int ledLevel() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return ledLevel_;
+    }
+    bool ppecTraining() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return ppecTraining_;
+    }
+    bool ppecPlayback() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return ppecPlayback_;
+    }
+    // PPEC playback switched on or off at the controller (its own keys).
+    void setPpecPlayback(bool on)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ppecPlayback_ = on;
     }
 
     Test::FakeReply reply(const std::string& frame)
@@ -68,6 +141,7 @@ public:
             return {};
         if (frame.size() < 3 || frame[0] != ':')
             return {std::string("!0\r"), 0};
+        advance();
         const char letter = frame[1];
         Axis& a = axes_[frame[2] == '2' ? 1 : 0];
         const std::string data = frame.substr(3);
@@ -75,50 +149,152 @@ public:
         case 'E': a.steps = decode(data) - kOffset; return ok();
         case 'F': a.initialized = true; return ok();
         case 'G':
+            // Range: '0' Go-To fast, '2' Go-To slow, '1' slew slow, '3'
+            // slew fast; direction: '0' or '2' forward.
             a.goTo = data.size() >= 2 && (data[0] == '0' || data[0] == '2');
+            a.highSpeed = data.size() >= 2 && (data[0] == '0' || data[0] == '3');
             a.positive = data.size() >= 2 && (data[1] == '0' || data[1] == '2');
             return ok();
         case 'H': a.increment = decode(data); return ok();
+        case 'I':
+            a.stride = decode(data);
+            if (a.running && !a.goTo)
+                a.speed = slewSpeed(a);  // a speed change while running
+            return ok();
         case 'J':
             if (a.goTo) {
-                a.steps += a.positive ? a.increment : -a.increment;
-                a.running = false;
+                const double target = a.steps + (a.positive ? a.increment : -a.increment);
+                if (realTime()) {
+                    a.target = target;
+                    a.running = true;
+                } else {
+                    a.steps = target;
+                    a.running = false;
+                }
             } else {
                 a.running = true;
+                a.speed = slewSpeed(a);
             }
             return ok();
         case 'K':
         case 'L': a.running = false; return ok();
-        case 'j': return ok(encode(a.steps + kOffset));
+        case 'j': return ok(encode(static_cast<int>(std::lround(a.steps)) + kOffset));
         case 'f': {
-            // c1 bit 0: at a speed; c2 bit 0: running; c3 bit 0: set up.
+            // c1 bit 0: at a speed (clear: to a target); c2 bit 0: running;
+            // c3 bit 0: set up.
             std::string s;
-            s += a.running ? '1' : '0';
+            s += a.running && !a.goTo ? '1' : '0';
             s += a.running ? '1' : '0';
             s += a.initialized ? '1' : '0';
             return ok(s);
         }
-        case 'g': return ok("100000");
-        case 's': return {std::string("!0\r"), 0};  // no periodic-error period
+        case 'g': return ok(encode(kHighSpeedRatio));
+        case 's':
+            if (features_.ppec)
+                return ok(encode(kStepsPerWormTurn));
+            return {std::string("!0\r"), 0};  // no periodic-error period
+        case 'q':
+            if (data == "010000")
+                return ok(extendedStatus());
+            return {fake_.modelReply(frame) + "\r", 0};
+        case 'V': ledLevel_ = byteOf(data); return ok();
+        case 'W': return extendedSetting(data);
         case 'e':
         case 'a':
-        case 'b':
-        case 'q': return {fake_.modelReply(frame) + "\r", 0};
-        default: return ok();  // I, M, P, V, O, W: accepted
+        case 'b': return {fake_.modelReply(frame) + "\r", 0};
+        default: return ok();  // I, M, P, O: accepted
         }
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Axis {
-        int steps = 0;
+        double steps = 0;
         int increment = 0;
+        int stride = 0;
         bool goTo = false;
+        bool highSpeed = false;
         bool positive = true;
         bool running = false;
         bool initialized = false;
+        double speed = 0;   // steps per second, signed, while slewing
+        double target = 0;  // while going to a position
     };
 
+    bool realTime() const { return features_.goToDegPerSec > 0; }
+
+    double slewSpeed(const Axis& a) const
+    {
+        if (a.stride <= 0)
+            return 0;
+        const double s = static_cast<double>(stepTimerHz_) / a.stride * (a.highSpeed ? kHighSpeedRatio : 1);
+        return a.positive ? s : -s;
+    }
+
+    // Moves the axes on to now (only when they move in time).
+    void advance() const
+    {
+        const Clock::time_point now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - lastAdvance_).count();
+        lastAdvance_ = now;
+        if (!realTime())
+            return;
+        const double goToSpeed = features_.goToDegPerSec / 360.0 * stepsPerRev_;
+        for (Axis& a : axes_) {
+            if (!a.running)
+                continue;
+            if (!a.goTo) {
+                a.steps += a.speed * dt;
+                continue;
+            }
+            const double left = a.target - a.steps;
+            const double step = goToSpeed * dt;
+            if (std::fabs(left) <= step) {
+                a.steps = a.target;
+                a.running = false;
+            } else {
+                a.steps += left > 0 ? step : -step;
+            }
+        }
+    }
+
+    // Extended status: d1 the PPEC states, d2 the attributes (bit 1 PPEC,
+    // bit 3 both modes), d3 bit 0 the polar-scope LED.
+    std::string extendedStatus() const
+    {
+        const int d1 = (ppecTraining_ ? 1 : 0) | (ppecPlayback_ ? 2 : 0);
+        const int d2 = (features_.ppec ? 2 : 0) | (features_.dualMode ? 8 : 0);
+        const int d3 = features_.polarScopeLED ? 1 : 0;
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%X%X%X000", d1, d2, d3);
+        return buf;
+    }
+
+    Test::FakeReply extendedSetting(const std::string& data)
+    {
+        switch (byteOf(data)) {
+        case 0:
+        case 1:
+            if (!features_.ppec)
+                return {std::string("!0\r"), 0};
+            ppecTraining_ = byteOf(data) == 0;
+            return ok();
+        case 2:
+        case 3:
+            if (!features_.ppec)
+                return {std::string("!0\r"), 0};
+            ppecPlayback_ = byteOf(data) == 2;
+            return ok();
+        default: return ok();  // dual encoders, index reset, baud rate
+        }
+    }
+
     static Test::FakeReply ok(const std::string& data = std::string()) { return {"=" + data + "\r", 0}; }
+    static int byteOf(const std::string& d)
+    {
+        return d.size() < 2 ? -1 : static_cast<int>(std::strtol(d.substr(0, 2).c_str(), nullptr, 16));
+    }
     // Six hexadecimal digits, least significant byte first.
     static int decode(const std::string& d)
     {
@@ -135,9 +311,16 @@ private:
     }
 
     Test::FakeMotorController& fake_;
+    const Features features_;
+    int stepsPerRev_ = 0;
+    int stepTimerHz_ = 0;
     mutable std::mutex mutex_;
-    Axis axes_[2];
+    mutable Axis axes_[2];
+    mutable Clock::time_point lastAdvance_ = Clock::now();
     bool silent_ = false;
+    bool ppecTraining_ = false;
+    bool ppecPlayback_ = false;
+    int ledLevel_ = -1;
 };
 
 }  // namespace Telk::MountTest

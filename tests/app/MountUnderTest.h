@@ -1,0 +1,92 @@
+#pragma once
+
+// The mount a whole-application test connects to: the built-in emulated
+// mount, or a simulated motor controller on loopback UDP, served from a
+// thread of its own, that the application reaches through its real UDP
+// link (connection type UDP, no search, the fixed address 127.0.0.1 on the
+// controller's port). Tests take the kind as their parameter and run alike
+// on both; the controller's controls (silence, answering again, a restart)
+// are there for what only a real link shows.
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/StartupOptions.h"
+#include "core/AppVersion.h"
+#include "core/QtFileUtil.h"
+#include "link/connect/ConnectionType.h"
+#include "link/fakes/FakeController.h"
+#include "mount/fakes/SimulatedController.h"
+
+namespace Telk::Test {
+
+enum class MountKind { Emulated, Udp };
+
+inline const char* nameOf(MountKind kind) { return kind == MountKind::Emulated ? "emulated" : "UDP"; }
+
+class MountUnderTest {
+public:
+    // The simulated controller's Go-Tos run at this speed (the emulated
+    // mount's at its fixed 10 degrees per second), so that a test's slews
+    // take seconds.
+    static constexpr double kGoToDegPerSec = 30;
+
+    explicit MountUnderTest(MountKind kind) : kind_(kind)
+    {
+        if (kind_ == MountKind::Udp) {
+            udp_ = std::make_unique<FakeUdpController>();
+            MountTest::SimulatedController::Features features = MountTest::SimulatedController::realController();
+            features.goToDegPerSec = kGoToDegPerSec;
+            controller_ = std::make_unique<MountTest::SimulatedController>(*udp_, features);
+        }
+    }
+
+    MountKind kind() const { return kind_; }
+
+    // The simulated controller; null for the emulated mount.
+    MountTest::SimulatedController* controller() { return controller_.get(); }
+
+    // Points this run at the mount: the run's options, and the settings the
+    // composition reads from the settings file (call before it reads them).
+    void prepare(StartupOptions& options) const
+    {
+        options.emulator = kind_ == MountKind::Emulated;
+        if (udp_)
+            options.mountUdpPort = udp_->port();
+        QJsonObject settings = storedSettings();
+        if (kind_ == MountKind::Udp) {
+            settings["cxn.commtype"] = static_cast<int>(ConnectionType_::UDP);
+            settings["cxn.dosearch"] = false;
+            settings["cxn.ip"] = "127.0.0.1";
+        }
+        QFile file(settingsPath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(QJsonDocument(settings).toJson());
+    }
+
+    static QString settingsPath()
+    {
+        QtFileUtil files(AppVersion::appID());
+        return QString::fromStdString(files.writableDir()) + "/Settings.txt";
+    }
+
+private:
+    static QJsonObject storedSettings()
+    {
+        QFile file(settingsPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    MountKind kind_;
+    std::unique_ptr<FakeUdpController> udp_;
+    std::unique_ptr<MountTest::SimulatedController> controller_;
+};
+
+}  // namespace Telk::Test
