@@ -259,7 +259,9 @@ TEST(UdpLink, ThreadRetryCountHoldsForThatThreadOnly)
 TEST(UdpLink, LateReplyWithinTheRetriesIsTaken)
 {
     FakeUdpController fake;
-    fake.setMode(FakeMotorController::Mode::Late, 150);
+    // The reply comes 2.5 time-outs late, so the frame has been sent again
+    // however slowly the machine wakes the converser.
+    fake.setMode(FakeMotorController::Mode::Late, 250);
     LinkStack s = makeUdpStack(fake, makeSettings(100, 5));
     const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
     ASSERT_EQ(r.ret.type, CmdRetType_::Ok);
