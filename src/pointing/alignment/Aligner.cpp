@@ -41,11 +41,10 @@ bool finiteSample(const AlignSamplePair& s) { return s.isFinite(); }
 
 double poleDistance(double a) { return std::fabs(M_PI / 2 - std::fabs(std::asin(std::sin(a)))); }
 
-// The spread of the two pier-side representations of one reading: how far
-// a prediction is from it.
-double readingDistance(const U_ASTRO_COORD& m, const U_ASTRO_COORD& axis)
+// How far a predicted axis 2 stands from the reading's, either way round.
+double axisTwoDistance(const U_ASTRO_COORD& m, const U_ASTRO_COORD& axis)
 {
-    return std::fabs(NormalizedRadPI_PI(m.coord1 - axis.coord1)) + std::fabs(NormalizedRadPI_PI(m.coord2 - axis.coord2));
+    return std::fabs(NormalizedRadPI_PI(m.coord2 - axis.coord2));
 }
 
 }  // namespace
@@ -177,11 +176,17 @@ AlignOutcome_::E Aligner::checkResult(const Samples& samples) const
 
 // --- the model in W applied to one sample ---
 
+// Axis 1 cannot tell the side: before the fit it carries the mount's
+// unknown axis-1 zero, anything up to half a turn. Axis 2 can: the two
+// sides put it on either side of the pole (d and 180 deg - d), and the
+// reading differs from the default prediction only by the index error and
+// the tilt of the polar axis, a few degrees, where the two sides stand
+// 180 deg - 2|Dec| apart.
 FlippingMode_::E Aligner::sideOf(const AlignSamplePair& s) const
 {
     const U_ASTRO_COORD n = alignment_.HADecToMountCoord_EQ(s.observed, FlippingMode_::No, false);
     const U_ASTRO_COORD f = alignment_.HADecToMountCoord_EQ(s.observed, FlippingMode_::Yes, false);
-    return readingDistance(f, s.axis) < readingDistance(n, s.axis) ? FlippingMode_::Yes : FlippingMode_::No;
+    return axisTwoDistance(f, s.axis) < axisTwoDistance(n, s.axis) ? FlippingMode_::Yes : FlippingMode_::No;
 }
 
 U_ASTRO_COORD Aligner::predict(const AlignSamplePair& s) const

@@ -29,7 +29,8 @@ namespace Telk {
 // out), star pairs closer than 5 deg or farther than 175 deg, and a model
 // that does not give back the stars that fix its transform (to 1e-9 rad for
 // one and two stars, 10" for three). The pier side of each reading is taken
-// from the reading, not guessed from the hour angle.
+// from its axis 2 (the side of the pole it points to), not guessed from the
+// hour angle, nor from axis 1, which holds the mount's unknown axis-1 zero.
 //
 // Not thread-safe: the working model is reused by every call.
 class Aligner : public IAligner {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "AlignmentRig.h"
 
@@ -155,6 +156,43 @@ TEST(Aligner, PierSideComesFromTheReading)
     EXPECT_NEAR(model.value().ID, deg(0.2), 1e-10);
     std::mt19937 rng(9);
     EXPECT_LT(maxCheckError(rng, sky, model.value()), 1e-9);
+}
+
+TEST(Aligner, AnyAxisOneZeroGivesTheExactModel)
+{
+    // Before the fit the mount's axis-1 zero is unknown: it may stand up to
+    // half a turn off the default either way. Nothing of the solve, the
+    // pier side of a reading included, may hang on it.
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> id(-deg(1), deg(1)), ch(-arcmin(30), arcmin(30)), tilt(-deg(2), deg(2));
+    for (const Place& p : kPlaces) {
+        AlignerRig rig(p.mode, at(p.lat));
+        for (int offset = -180; offset <= 180; offset += 15) {
+            for (int count = 1; count <= 3; ++count) {
+                // One star fixes only the axis-1 zero and ID; more stars
+                // also a tilted polar axis and (three) CH.
+                CMatrix t = rotation(2, deg(offset));
+                if (count > 1) {
+                    t* rotation(1, tilt(rng));
+                    t* rotation(0, tilt(rng));
+                }
+                const double truthCh = ch(rng);
+                const SyntheticSky sky(p.mode, at(p.lat), t, id(rng), truthCh, 0);
+                rig.setCurrentTerms(count < 3 ? truthCh : 0, 0);
+                std::vector<AlignSamplePair> s;
+                for (const U_ASTRO_COORD& star : rig.chooseStars(rng, sky, count))
+                    s.push_back(sky.sample(star));
+                const Nullable<ALIGNMENT_DATA> model = count == 1 ? rig.aligner->align1(s[0])
+                    : count == 2                                 ? rig.aligner->align2(s[0], s[1])
+                                                                 : rig.aligner->align3(s[0], s[1], s[2]);
+                const std::string what = "lat " + std::to_string(p.lat) + ", offset " + std::to_string(offset)
+                    + " deg, " + std::to_string(count) + " star(s)";
+                ASSERT_TRUE(model.hasValue()) << what << ": " << alignOutcomeText(rig.aligner->lastOutcome());
+                EXPECT_NEAR(model.value().ID, sky.truth().ID, 1e-9) << what;
+                EXPECT_LT(maxCheckError(rng, sky, model.value(), 20), 1e-8) << what;
+            }
+        }
+    }
 }
 
 TEST(Aligner, DegenerateInputGivesNoModel)
