@@ -19,7 +19,8 @@
 //   fix); two and three stars: also the tilt, ID and CH as above;
 // - BM_DegenerateTriple: three stars that cannot show the collimation error
 //   or the index error, read with 1" noise: on the celestial equator (either
-//   pier side), or at one declination on one pier side.
+//   pier side), or at one declination on one pier side; beside them any
+//   three stars 5 deg apart, as the rating would not always pick them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -305,7 +306,8 @@ BENCHMARK(BM_AxisOneOffset)
 
 void BM_DegenerateTriple(benchmark::State& state)
 {
-    const bool equator = state.range(0) == 0;
+    const int kind = static_cast<int>(state.range(0));
+    const bool equator = kind == 0;
     const CLocation here = at(40);
     AlignerRig rig(MountMode_::EQ, here);
     std::mt19937 rng(91);
@@ -319,7 +321,7 @@ void BM_DegenerateTriple(benchmark::State& state)
         const double d = equator ? 0.0 : dec(rng);
         std::vector<U_ASTRO_COORD> sky3;
         for (int k = 0; k < 3; ++k)
-            sky3.push_back({equator ? haAny(rng) : haEast(rng), d});
+            sky3.push_back(kind == 2 ? sky.randomStar(rng) : U_ASTRO_COORD{equator ? haAny(rng) : haEast(rng), d});
         // Only what the solver would take as input at all: 5 deg apart.
         bool apart = true;
         for (int a = 0; a < 3; ++a)
@@ -345,8 +347,9 @@ void BM_DegenerateTriple(benchmark::State& state)
     }
     tally.report(state);
 }
-// (0: on the celestial equator, 1: one declination, one pier side)
-BENCHMARK(BM_DegenerateTriple)->ArgNames({"kind"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// (0: on the celestial equator, 1: one declination, one pier side; for
+// comparison 2: any three stars above 20 deg, unrated)
+BENCHMARK(BM_DegenerateTriple)->ArgNames({"kind"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

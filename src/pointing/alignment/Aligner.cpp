@@ -168,9 +168,13 @@ AlignOutcome_::E Aligner::checkResult(const Samples& samples) const
     }
     // Three stars over-determine ID and CH: where the readings carry any
     // error the third star cannot be met exactly (the solve gives it the
-    // least-squares share). The two stars that fix the transform must be.
-    if (!(residual(samples[0]) <= kStopRad) || !(residual(samples[1]) <= kStopRad))
+    // least-squares share). The two stars that fix the transform must be;
+    // the third within what reading errors can explain.
+    if (!(residual(samples[0]) <= kStopRad) || !(residual(samples[1]) <= kStopRad)
+        || !(residual(samples[2]) <= kStarMissRad))
         return AlignOutcome_::DoesNotReproduce;
+    if (!(std::fabs(w().CH) <= kMaxChRad))
+        return AlignOutcome_::NoSolution;
     return AlignOutcome_::Ok;
 }
 
@@ -350,6 +354,20 @@ AlignOutcome_::E Aligner::threeStars(const AlignSamplePair& s1, const AlignSampl
             p = &s2;
     }
 
+    // Stars that cannot show ID and CH give whatever the reading errors
+    // make of them. Judged at the start (ID from the axis-2 readings, CH 0,
+    // within the mount's tilt of the truth) and again at the answer: an
+    // answer far off can make a hopeless triple look sound.
+    const std::vector<StarPair> allPairs{{&s1, &s2}, {&s1, &s3}, {&s2, &s3}};
+    const double startId = (NormalizedRadPI_PI(m1.coord2 - s1.axis.coord2)
+                             + NormalizedRadPI_PI(m2.coord2 - s2.axis.coord2)
+                             + NormalizedRadPI_PI(m3.coord2 - s3.axis.coord2))
+        / 3;
+    w().ID = startId;
+    if (idChSensitivity(allPairs) < kMinIdChSensitivity)
+        return AlignOutcome_::Undetermined;
+    w().ID = 0.0;
+
     // The alternation: ID from stars 1 and 2, CH from the pair.
     bool settled = false;
     for (int i = 0; i < kMaxIterations && !settled; ++i) {
@@ -369,20 +387,47 @@ AlignOutcome_::E Aligner::threeStars(const AlignSamplePair& s1, const AlignSampl
     // The 10" step rule can stop well short of the solution: finish it on
     // the same two equations, and keep the answer when the model gives back
     // all three stars.
-    if (settled && fitIdCh({{&s1, &s2}, {p, &s3}}) < 1e-10 && buildFromTwo(s1, s2) && residual(s3) <= kStopRad)
-        return AlignOutcome_::Ok;
+    const bool exact =
+        settled && fitIdCh({{&s1, &s2}, {p, &s3}}) < 1e-10 && buildFromTwo(s1, s2) && residual(s3) <= kStopRad;
+    if (!exact) {
+        // Where the alternation swings or stalls, or its answer misses the
+        // third star (readings that disagree, or another root of the two
+        // equations): the same two unknowns by least squares over all three
+        // star pairs, from the alternation's start.
+        w().ID = startId;
+        w().CH = 0.0;
+        if (std::isinf(fitIdCh(allPairs)))
+            return AlignOutcome_::NoSolution;
+        if (!buildFromTwo(s1, s2))
+            return AlignOutcome_::SingularMatrix;
+    }
+    return idChSensitivity(allPairs) < kMinIdChSensitivity ? AlignOutcome_::Undetermined : AlignOutcome_::Ok;
+}
 
-    // Where the alternation swings or stalls, or its answer misses the third
-    // star (readings that disagree, or another root of the two equations):
-    // the same two unknowns by least squares over all three star pairs,
-    // from the alternation's start.
-    w().ID = (NormalizedRadPI_PI(m1.coord2 - s1.axis.coord2) + NormalizedRadPI_PI(m2.coord2 - s2.axis.coord2)
-              + NormalizedRadPI_PI(m3.coord2 - s3.axis.coord2))
-        / 3;
-    w().CH = 0.0;
-    if (std::isinf(fitIdCh({{&s1, &s2}, {&s1, &s3}, {&s2, &s3}})))
-        return AlignOutcome_::NoSolution;
-    return buildFromTwo(s1, s2) ? AlignOutcome_::Ok : AlignOutcome_::SingularMatrix;
+double Aligner::idChSensitivity(const std::vector<StarPair>& pairs)
+{
+    const double id = w().ID, ch = w().CH;
+    const double h = 1e-6;
+    double aa = 0, ab = 0, bb = 0;
+    for (const StarPair& pair : pairs) {
+        auto at = [&](double i, double c) {
+            w().ID = i;
+            w().CH = c;
+            return pairMismatch(*pair.first, *pair.second);
+        };
+        const double jId = (at(id + h, ch) - at(id - h, ch)) / (2 * h);
+        const double jCh = (at(id, ch + h) - at(id, ch - h)) / (2 * h);
+        aa += jId * jId;
+        ab += jId * jCh;
+        bb += jCh * jCh;
+    }
+    w().ID = id;
+    w().CH = ch;
+    // The smaller eigenvalue of the 2x2 normal matrix, as a singular value.
+    const double mean = (aa + bb) / 2;
+    const double spread = std::hypot((aa - bb) / 2, ab);
+    const double sensitivity = std::sqrt(std::max(0.0, mean - spread));
+    return std::isfinite(sensitivity) ? sensitivity : 0.0;
 }
 
 double Aligner::pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const
