@@ -286,7 +286,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto alignmentRoutine = std::make_shared<AlignmentRoutine>(alignStarCalculator, mountConnection,
                                                                alignStarListUIStubs, centeringUIStub,
                                                                alignSelectionUIStub, astroFormat, astroCalc,
-                                                               alignmentDataContainer, syncManager);
+                                                               alignmentDataContainer, syncManager, toastManagerUIStub);
     auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
     auto polarAlignmentRoutine = std::make_shared<PolarAlignmentRoutine>(
         alignStarCalculator, mountConnection, alignStarListUIStubs, centeringUIStub, instructionStepUIStub,

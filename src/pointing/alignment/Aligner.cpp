@@ -112,10 +112,10 @@ Nullable<ALIGNMENT_DATA> Aligner::solve(Samples samples)
 {
     mode_ = perMountData_->mountMode();
     iterations_ = 0;
-    outcome_ = AlignOutcome_::Ok;
+    AlignOutcome_::E outcome = AlignOutcome_::Ok;
     if (!std::all_of(samples.begin(), samples.end(), finiteSample))
-        outcome_ = AlignOutcome_::NonFiniteReading;
-    if (outcome_ == AlignOutcome_::Ok) {
+        outcome = AlignOutcome_::NonFiniteReading;
+    if (outcome == AlignOutcome_::Ok) {
         for (AlignSamplePair& s : samples) {
             s.observed.coord1 = NormalizedRadPI_PI(s.observed.coord1);
             s.observed.coord2 = NormalizedRadPI_PI(s.observed.coord2);
@@ -124,30 +124,32 @@ Nullable<ALIGNMENT_DATA> Aligner::solve(Samples samples)
                 s.axis.coord2 = NormalizedRadPI_PI(s.axis.coord2);
             }
         }
-        outcome_ = checkInput(samples);
+        outcome = checkInput(samples);
     }
-    if (outcome_ == AlignOutcome_::Ok) {
+    if (outcome == AlignOutcome_::Ok) {
         try {
             switch (samples.size()) {
             case 1:
-                outcome_ = oneStar(samples[0]);
+                outcome = oneStar(samples[0]);
                 break;
             case 2:
-                outcome_ = twoStars(samples[0], samples[1]);
+                outcome = twoStars(samples[0], samples[1]);
                 break;
             default:
-                outcome_ = threeStars(samples[0], samples[1], samples[2]);
+                outcome = threeStars(samples[0], samples[1], samples[2]);
                 break;
             }
         } catch (const std::domain_error&) {
             // A working model that went non-finite: no model.
-            outcome_ = AlignOutcome_::NoSolution;
+            outcome = AlignOutcome_::NoSolution;
         }
     }
-    if (outcome_ == AlignOutcome_::Ok)
-        outcome_ = checkResult(samples);
-    if (outcome_ != AlignOutcome_::Ok) {
-        MzLog("Alignment with %zu star(s) refused: %s", samples.size(), alignOutcomeText(outcome_));
+    if (outcome == AlignOutcome_::Ok)
+        outcome = checkResult(samples);
+    // Stored once, whole: a page may ask why from another thread.
+    outcome_.store(outcome);
+    if (outcome != AlignOutcome_::Ok) {
+        MzLog("Alignment with %zu star(s) refused: %s", samples.size(), alignOutcomeText(outcome));
         return {};
     }
     w().alignMethod = static_cast<std::int32_t>(samples.size());

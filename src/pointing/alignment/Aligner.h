@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,7 +37,8 @@ namespace Telk {
 // pole it points to), not guessed from the hour angle, nor from axis 1,
 // which holds the mount's unknown axis-1 zero.
 //
-// Not thread-safe: the working model is reused by every call.
+// Not thread-safe: the working model is reused by every call. Only
+// lastOutcome() may be read from another thread.
 class Aligner : public IAligner {
 public:
     static constexpr int kMaxIterations = 300;
@@ -69,7 +71,7 @@ public:
     Nullable<ALIGNMENT_DATA> align2(const AlignSamplePair& s1, const AlignSamplePair& s2) override;
     Nullable<ALIGNMENT_DATA> align3(const AlignSamplePair& s1, const AlignSamplePair& s2,
                                     const AlignSamplePair& s3) override;
-    AlignOutcome_::E lastOutcome() const override { return outcome_; }
+    AlignOutcome_::E lastOutcome() const override { return outcome_.load(); }
     // Iterations of the last three-star solve (alternation and Newton steps).
     int lastIterations() const { return iterations_; }
 
@@ -115,7 +117,7 @@ private:
     std::shared_ptr<Nullable<ALIGNMENT_DATA>> working_;
     Alignment alignment_;
     MountMode_::E mode_ = MountMode_::EQ;
-    AlignOutcome_::E outcome_ = AlignOutcome_::Ok;
+    std::atomic<AlignOutcome_::E> outcome_{AlignOutcome_::Ok};
     int iterations_ = 0;
 };
 
