@@ -307,7 +307,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // Other applications on the device reach the mount through URLs of the
     // application's scheme.
     auto urlApiServer = std::make_shared<UrlApiServer>(platformUrl, alignmentDataContainer, mountConnection,
-                                                       uiBlockingMessage, mountConnectionPair.connectable);
+                                                       uiBlockingMessage, mountConnectionPair.connectable, kvStore);
 
     auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
                                                            gotoCenterRoutine, catalogSettings);
