@@ -415,7 +415,8 @@ double Aligner::idChSensitivity(const std::vector<StarPair>& pairs)
         auto at = [&](double i, double c) {
             w().ID = i;
             w().CH = c;
-            return pairMismatch(*pair.first, *pair.second);
+            // The sky separation does not move with the terms.
+            return mountAngle(*pair.first, *pair.second);
         };
         const double jId = (at(id + h, ch) - at(id - h, ch)) / (2 * h);
         const double jCh = (at(id, ch + h) - at(id, ch - h)) / (2 * h);
@@ -432,9 +433,14 @@ double Aligner::idChSensitivity(const std::vector<StarPair>& pairs)
     return std::isfinite(sensitivity) ? sensitivity : 0.0;
 }
 
+double Aligner::mountAngle(const AlignSamplePair& a, const AlignSamplePair& b) const
+{
+    return angleBetween(mountVector(correct(a)), mountVector(correct(b)));
+}
+
 double Aligner::pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const
 {
-    return angleBetween(mountVector(correct(a)), mountVector(correct(b))) - skyAngle(a, b);
+    return mountAngle(a, b) - skyAngle(a, b);
 }
 
 // Gauss-Newton for (ID, CH) over star pairs: the corrected mount

@@ -100,6 +100,8 @@ private:
     // How far the corrected mount directions of two stars stand from their
     // sky separation, with the terms in W.
     double pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const;
+    // The angle between the corrected mount directions of two stars.
+    double mountAngle(const AlignSamplePair& a, const AlignSamplePair& b) const;
     bool buildFromTwo(const AlignSamplePair& s1, const AlignSamplePair& s2);
     // Where the model in W, without error terms, puts the star, on the pier
     // side of its reading.
