@@ -10,6 +10,17 @@
 // iterations (three stars); time per solve.
 // The two-star solve keeps the CH of the model in force, so the store holds
 // the truth's CH there, as after an earlier three-star alignment.
+//
+// Wrong successes: models handed back as a success that put the sky more
+// than 60" off (RMS over 100 check stars), beside the refusals, for
+// - BM_AxisOneOffset: noise-free readings of mounts whose axis 1 stands
+//   anywhere from -180 to +180 deg off the default (steps of 10 deg), 30
+//   truths per step; one star: that offset and ID only (what one star can
+//   fix); two and three stars: also the tilt, ID and CH as above;
+// - BM_DegenerateTriple: three stars that cannot show the collimation error
+//   or the index error, read with 1" noise: on the celestial equator (either
+//   pier side), or at one declination on one pier side; beside them any
+//   three stars 5 deg apart, as the rating would not always pick them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -185,6 +196,160 @@ BENCHMARK(BM_Solve)
     ->Args({3, 0, 1})
     ->Args({3, 30, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// --- wrong successes ---
+
+constexpr double kWrongAs = 60;
+
+struct Tally {
+    int solves = 0;
+    int wrong = 0;
+    int refused = 0;
+    double worstWrongAs = 0;
+
+    void add(const SyntheticSky& sky, const std::vector<U_ASTRO_COORD>& checks, const Nullable<ALIGNMENT_DATA>& model)
+    {
+        ++solves;
+        if (!model) {
+            ++refused;
+            return;
+        }
+        Case c{sky, {}, checks};
+        const double rms = rmsResidual(c, model.value());
+        if (!(rms <= kWrongAs)) {
+            ++wrong;
+            worstWrongAs = std::max(worstWrongAs, std::isfinite(rms) ? rms : 1e9);
+        }
+    }
+
+    void report(benchmark::State& state) const
+    {
+        state.counters["solves"] = solves;
+        state.counters["wrong"] = wrong;
+        state.counters["refused"] = refused;
+        state.counters["worst_wrong_as"] = worstWrongAs;
+    }
+};
+
+std::vector<U_ASTRO_COORD> checkStars(std::mt19937& rng, const SyntheticSky& sky)
+{
+    std::vector<U_ASTRO_COORD> checks;
+    while (static_cast<int>(checks.size()) < kCheckStars) {
+        const U_ASTRO_COORD s = sky.randomStar(rng);
+        const double a2 = sky.sample(s).axis.coord2 + sky.truth().ID;
+        if (std::fabs(std::asin(std::sin(a2))) < deg(89.8))
+            checks.push_back(s);
+    }
+    return checks;
+}
+
+Nullable<ALIGNMENT_DATA> solveAny(Aligner& a, const std::vector<AlignSamplePair>& s)
+{
+    return s.size() == 1 ? a.align1(s[0]) : solve(a, s);
+}
+
+struct Place {
+    MountMode_::E mode;
+    double latDeg;
+};
+const Place kOffsetPlaces[] = {{MountMode_::EQ, 40}, {MountMode_::EQ, -33}, {MountMode_::AZ, 50}};
+
+void BM_AxisOneOffset(benchmark::State& state)
+{
+    const int starCount = static_cast<int>(state.range(0));
+    const Place place = kOffsetPlaces[state.range(1)];
+    const CLocation here = at(place.latDeg);
+    AlignerRig rig(place.mode, here);
+    std::mt19937 rng(77);
+    std::uniform_real_distribution<double> id(-deg(1), deg(1)), ch(-arcmin(30), arcmin(30)),
+        tilt(-deg(2), deg(2));
+
+    struct Solve {
+        SyntheticSky sky;
+        std::vector<AlignSamplePair> stars;
+        double ch;
+    };
+    std::vector<Solve> solves;
+    Tally tally;
+    for (int offsetDeg = -180; offsetDeg <= 180; offsetDeg += 10) {
+        for (int t = 0; t < 30; ++t) {
+            CMatrix m = rotation(2, deg(offsetDeg));
+            if (starCount > 1) {
+                m* rotation(2, tilt(rng));
+                m* rotation(1, tilt(rng));
+                m* rotation(0, tilt(rng));
+            }
+            const double truthCh = ch(rng);
+            const SyntheticSky sky(place.mode, here, m, id(rng), truthCh, 0);
+            std::vector<AlignSamplePair> stars;
+            for (const U_ASTRO_COORD& s : rig.chooseStars(rng, sky, starCount))
+                stars.push_back(sky.sample(s));
+            // One and two stars keep the CH in force: the truth's.
+            rig.setCurrentTerms(starCount < 3 ? truthCh : 0, 0);
+            tally.add(sky, checkStars(rng, sky), solveAny(*rig.aligner, stars));
+            solves.push_back({sky, std::move(stars), truthCh});
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solveAny(*rig.aligner, solves[i].stars));
+        if (++i == solves.size())
+            i = 0;
+    }
+    tally.report(state);
+}
+// (stars, place: 0 EQ at +40 deg, 1 EQ at -33 deg, 2 AZ at +50 deg)
+BENCHMARK(BM_AxisOneOffset)
+    ->ArgNames({"stars", "place"})
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DegenerateTriple(benchmark::State& state)
+{
+    const int kind = static_cast<int>(state.range(0));
+    const bool equator = kind == 0;
+    const CLocation here = at(40);
+    AlignerRig rig(MountMode_::EQ, here);
+    std::mt19937 rng(91);
+    std::uniform_real_distribution<double> id(-deg(1), deg(1)), ch(-arcmin(30), arcmin(30)), dec(deg(10), deg(60));
+    std::uniform_real_distribution<double> haAny(-deg(70), deg(70)), haEast(-deg(80), -deg(5));
+    std::normal_distribution<double> noise(0.0, kArcsec);
+    std::vector<std::vector<AlignSamplePair>> triples;
+    Tally tally;
+    while (tally.solves < 300) {
+        const SyntheticSky sky = SyntheticSky::random(rng, MountMode_::EQ, here, id(rng), ch(rng), 0);
+        const double d = equator ? 0.0 : dec(rng);
+        std::vector<U_ASTRO_COORD> sky3;
+        for (int k = 0; k < 3; ++k)
+            sky3.push_back(kind == 2 ? sky.randomStar(rng) : U_ASTRO_COORD{equator ? haAny(rng) : haEast(rng), d});
+        // Only what the solver would take as input at all: 5 deg apart.
+        bool apart = true;
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b)
+                apart = apart && SyntheticSky::chordAngle(sky3[a], sky3[b]) > deg(5);
+        if (!apart)
+            continue;
+        std::vector<AlignSamplePair> stars;
+        for (const U_ASTRO_COORD& s : sky3) {
+            AlignSamplePair p = sky.sample(s);
+            p.axis.coord1 += noise(rng);
+            p.axis.coord2 += noise(rng);
+            stars.push_back(p);
+        }
+        tally.add(sky, checkStars(rng, sky), solve(*rig.aligner, stars));
+        triples.push_back(std::move(stars));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(solve(*rig.aligner, triples[i]));
+        if (++i == triples.size())
+            i = 0;
+    }
+    tally.report(state);
+}
+// (0: on the celestial equator, 1: one declination, one pier side; for
+// comparison 2: any three stars above 20 deg, unrated)
+BENCHMARK(BM_DegenerateTriple)->ArgNames({"kind"})->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

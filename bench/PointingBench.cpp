@@ -21,6 +21,9 @@ using pointingtest::rotation;
 
 namespace {
 
+// The keys every copy of the application starts with.
+const TransportCipherKeys kBuiltInKeys;
+
 constexpr double kDeg = M_PI / 180.0;
 constexpr double kTerm = 10.0 / 60.0 * kDeg;
 
@@ -118,9 +121,9 @@ void BM_TransportEncodeDecode50(benchmark::State& state)
     const TransportAlignmentData tad = modelWith50Samples();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const CBytes b = tad.toBytes();
+        const CBytes b = tad.toBytes(kBuiltInKeys);
         bytes = b.size();
-        benchmark::DoNotOptimize(TransportAlignmentData::fromBytes(b));
+        benchmark::DoNotOptimize(TransportAlignmentData::fromBytes(b, kBuiltInKeys));
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
@@ -130,7 +133,7 @@ void BM_TransportTextRoundTrip50(benchmark::State& state)
 {
     const TransportAlignmentData tad = modelWith50Samples();
     for (auto _ : state)
-        benchmark::DoNotOptimize(TransportAlignmentData::fromString(tad.toString()));
+        benchmark::DoNotOptimize(TransportAlignmentData::fromString(tad.toString(kBuiltInKeys), kBuiltInKeys));
 }
 BENCHMARK(BM_TransportTextRoundTrip50)->Unit(benchmark::kMicrosecond);
 

@@ -39,7 +39,7 @@ struct UrlHarness : fuzz::ServerWorld {
         connectable->onItsOwnThread = false;
         connection->setMount(mount);
         server = std::make_unique<UrlApiServer>(platform, alignmentData, connection,
-                                                std::make_shared<InstantBlockingMessage>(), connectable);
+                                                std::make_shared<InstantBlockingMessage>(), connectable, store);
     }
 };
 

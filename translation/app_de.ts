@@ -1952,6 +1952,34 @@
         <translation>Ausrichtungsdaten konnten nicht aktualisiert werden</translation>
     </message>
     <message>
+        <source>Alignment failed: the mount position could not be read</source>
+        <translation>Ausrichtung fehlgeschlagen: Die Position der Montierung konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Alignment failed: a star is too close to the pole</source>
+        <translation>Ausrichtung fehlgeschlagen: Ein Stern steht zu nahe am Pol</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are too close together</source>
+        <translation>Ausrichtung fehlgeschlagen: Die Sterne stehen zu nahe beieinander</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are almost opposite each other</source>
+        <translation>Ausrichtung fehlgeschlagen: Die Sterne stehen einander fast gegenüber</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+        <translation>Ausrichtung fehlgeschlagen: Diese Sterne legen das Pointing-Modell nicht fest. Bitte andere Sterne wählen</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+        <translation>Ausrichtung fehlgeschlagen: Mit diesen Sternen lässt sich der Kollimationsfehler nicht bestimmen. Bitte Sterne bei anderen Deklinationen wählen</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+        <translation>Ausrichtung fehlgeschlagen: Die Messwerte passen nicht zu diesen Sternen. Bitte prüfen, ob jeder Stern zentriert war</translation>
+    </message>
+    <message>
         <source>2-Star Alignment</source>
         <translation>2-Stern-Ausrichtung</translation>
     </message>

@@ -1952,6 +1952,34 @@
         <translation>No se pudieron actualizar los datos de alineación</translation>
     </message>
     <message>
+        <source>Alignment failed: the mount position could not be read</source>
+        <translation>Error de alineación: no se pudo leer la posición de la montura</translation>
+    </message>
+    <message>
+        <source>Alignment failed: a star is too close to the pole</source>
+        <translation>Error de alineación: una estrella está demasiado cerca del polo</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are too close together</source>
+        <translation>Error de alineación: las estrellas están demasiado juntas</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are almost opposite each other</source>
+        <translation>Error de alineación: las estrellas están casi opuestas entre sí</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+        <translation>Error de alineación: estas estrellas no determinan el modelo de apuntado. Elija otras estrellas</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+        <translation>Error de alineación: con estas estrellas no se puede medir el error de colimación. Elija estrellas de otras declinaciones</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+        <translation>Error de alineación: las lecturas no corresponden a estas estrellas. Compruebe que cada estrella estaba centrada</translation>
+    </message>
+    <message>
         <source>2-Star Alignment</source>
         <translation>Alineación con 2 estrellas</translation>
     </message>

@@ -1952,6 +1952,34 @@
         <translation>Échec de la mise à jour des données d&apos;alignement</translation>
     </message>
     <message>
+        <source>Alignment failed: the mount position could not be read</source>
+        <translation>Échec de l&apos;alignement : impossible de lire la position de la monture</translation>
+    </message>
+    <message>
+        <source>Alignment failed: a star is too close to the pole</source>
+        <translation>Échec de l&apos;alignement : une étoile est trop proche du pôle</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are too close together</source>
+        <translation>Échec de l&apos;alignement : les étoiles sont trop proches les unes des autres</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are almost opposite each other</source>
+        <translation>Échec de l&apos;alignement : les étoiles sont presque opposées</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+        <translation>Échec de l&apos;alignement : ces étoiles ne suffisent pas à déterminer le modèle de pointage. Choisissez d&apos;autres étoiles</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+        <translation>Échec de l&apos;alignement : ces étoiles ne permettent pas de mesurer l&apos;erreur de collimation. Choisissez des étoiles à d&apos;autres déclinaisons</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+        <translation>Échec de l&apos;alignement : les mesures ne correspondent pas à ces étoiles. Vérifiez que chaque étoile était centrée</translation>
+    </message>
+    <message>
         <source>2-Star Alignment</source>
         <translation>Alignement sur 2 étoiles</translation>
     </message>

@@ -1952,6 +1952,34 @@
             <translation>Ažuriranje podataka poravnanja nije uspjelo</translation>
         </message>
         <message>
+            <source>Alignment failed: the mount position could not be read</source>
+            <translation>Poravnanje nije uspjelo: položaj montaže nije moguće očitati</translation>
+        </message>
+        <message>
+            <source>Alignment failed: a star is too close to the pole</source>
+            <translation>Poravnanje nije uspjelo: zvijezda je preblizu polu</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are too close together</source>
+            <translation>Poravnanje nije uspjelo: zvijezde su preblizu jedna drugoj</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are almost opposite each other</source>
+            <translation>Poravnanje nije uspjelo: zvijezde su gotovo nasuprot jedna drugoj</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+            <translation>Poravnanje nije uspjelo: ove zvijezde ne određuju model usmjeravanja. Odaberite druge zvijezde</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+            <translation>Poravnanje nije uspjelo: s ovim zvijezdama ne može se odrediti pogreška kolimacije. Odaberite zvijezde na drugim deklinacijama</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+            <translation>Poravnanje nije uspjelo: očitanja ne odgovaraju ovim zvijezdama. Provjerite je li svaka zvijezda bila centrirana</translation>
+        </message>
+        <message>
             <source>2-Star Alignment</source>
             <translation>Poravnanje na 2 zvijezde</translation>
         </message>

@@ -1952,6 +1952,34 @@
             <translation>Az igazítási adatok frissítése sikertelen</translation>
         </message>
         <message>
+            <source>Alignment failed: the mount position could not be read</source>
+            <translation>Az igazítás nem sikerült: a mechanika helyzete nem olvasható ki</translation>
+        </message>
+        <message>
+            <source>Alignment failed: a star is too close to the pole</source>
+            <translation>Az igazítás nem sikerült: egy csillag túl közel van a pólushoz</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are too close together</source>
+            <translation>Az igazítás nem sikerült: a csillagok túl közel vannak egymáshoz</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are almost opposite each other</source>
+            <translation>Az igazítás nem sikerült: a csillagok majdnem szemben állnak egymással</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+            <translation>Az igazítás nem sikerült: ezek a csillagok nem határozzák meg az irányítási modellt. Válasszon más csillagokat</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+            <translation>Az igazítás nem sikerült: ezekkel a csillagokkal a kollimációs hiba nem határozható meg. Válasszon más deklinációjú csillagokat</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+            <translation>Az igazítás nem sikerült: a leolvasott értékek nem illenek ezekhez a csillagokhoz. Ellenőrizze, hogy minden csillag középre volt-e állítva</translation>
+        </message>
+        <message>
             <source>2-Star Alignment</source>
             <translation>Kétcsillagos igazítás</translation>
         </message>

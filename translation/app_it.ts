@@ -1952,6 +1952,34 @@
         <translation>Aggiornamento dei dati di allineamento non riuscito</translation>
     </message>
     <message>
+        <source>Alignment failed: the mount position could not be read</source>
+        <translation>Allineamento non riuscito: impossibile leggere la posizione della montatura</translation>
+    </message>
+    <message>
+        <source>Alignment failed: a star is too close to the pole</source>
+        <translation>Allineamento non riuscito: una stella è troppo vicina al polo</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are too close together</source>
+        <translation>Allineamento non riuscito: le stelle sono troppo vicine tra loro</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are almost opposite each other</source>
+        <translation>Allineamento non riuscito: le stelle sono quasi opposte l&apos;una all&apos;altra</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+        <translation>Allineamento non riuscito: queste stelle non determinano il modello di puntamento. Scegli altre stelle</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+        <translation>Allineamento non riuscito: con queste stelle non si può misurare l&apos;errore di collimazione. Scegli stelle a declinazioni diverse</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+        <translation>Allineamento non riuscito: le letture non corrispondono a queste stelle. Verifica che ogni stella fosse centrata</translation>
+    </message>
+    <message>
         <source>2-Star Alignment</source>
         <translation>Allineamento su 2 stelle</translation>
     </message>

@@ -1952,6 +1952,34 @@
         <translation>アライメントデータを更新できませんでした</translation>
     </message>
     <message>
+        <source>Alignment failed: the mount position could not be read</source>
+        <translation>アライメントに失敗しました: 架台の位置を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Alignment failed: a star is too close to the pole</source>
+        <translation>アライメントに失敗しました: 星が極に近すぎます</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are too close together</source>
+        <translation>アライメントに失敗しました: 星どうしが近すぎます</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are almost opposite each other</source>
+        <translation>アライメントに失敗しました: 星がほぼ正反対の位置にあります</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+        <translation>アライメントに失敗しました: これらの星ではポインティングモデルを決定できません。別の星を選んでください</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+        <translation>アライメントに失敗しました: これらの星ではコリメーション誤差を求められません。赤緯の異なる星を選んでください</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+        <translation>アライメントに失敗しました: 読み取り値がこれらの星と一致しません。各星が視野中心に導入されたか確認してください</translation>
+    </message>
+    <message>
         <source>2-Star Alignment</source>
         <translation>2星アライメント</translation>
     </message>

@@ -1952,6 +1952,34 @@
             <translation>Bijwerken van de uitlijningsgegevens mislukt</translation>
         </message>
         <message>
+            <source>Alignment failed: the mount position could not be read</source>
+            <translation>Uitlijning mislukt: de positie van de montering kon niet worden gelezen</translation>
+        </message>
+        <message>
+            <source>Alignment failed: a star is too close to the pole</source>
+            <translation>Uitlijning mislukt: een ster staat te dicht bij de pool</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are too close together</source>
+            <translation>Uitlijning mislukt: de sterren staan te dicht bij elkaar</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are almost opposite each other</source>
+            <translation>Uitlijning mislukt: de sterren staan bijna tegenover elkaar</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+            <translation>Uitlijning mislukt: deze sterren leggen het richtmodel niet vast. Kies andere sterren</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+            <translation>Uitlijning mislukt: met deze sterren is de collimatiefout niet te bepalen. Kies sterren op andere declinaties</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+            <translation>Uitlijning mislukt: de metingen passen niet bij deze sterren. Controleer of elke ster gecentreerd was</translation>
+        </message>
+        <message>
             <source>2-Star Alignment</source>
             <translation>Uitlijning met 2 sterren</translation>
         </message>

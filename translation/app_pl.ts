@@ -1952,6 +1952,34 @@
             <translation>Nie udało się zaktualizować danych kalibracji</translation>
         </message>
         <message>
+            <source>Alignment failed: the mount position could not be read</source>
+            <translation>Kalibracja nie powiodła się: nie można odczytać pozycji montażu</translation>
+        </message>
+        <message>
+            <source>Alignment failed: a star is too close to the pole</source>
+            <translation>Kalibracja nie powiodła się: gwiazda jest zbyt blisko bieguna</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are too close together</source>
+            <translation>Kalibracja nie powiodła się: gwiazdy są zbyt blisko siebie</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are almost opposite each other</source>
+            <translation>Kalibracja nie powiodła się: gwiazdy są niemal naprzeciw siebie</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+            <translation>Kalibracja nie powiodła się: te gwiazdy nie wyznaczają modelu pozycjonowania. Wybierz inne gwiazdy</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+            <translation>Kalibracja nie powiodła się: na podstawie tych gwiazd nie można wyznaczyć błędu kolimacji. Wybierz gwiazdy o innych deklinacjach</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+            <translation>Kalibracja nie powiodła się: odczyty nie pasują do tych gwiazd. Sprawdź, czy każda gwiazda była wycentrowana</translation>
+        </message>
+        <message>
             <source>2-Star Alignment</source>
             <translation>Kalibracja na 2 gwiazdy</translation>
         </message>

@@ -1952,6 +1952,34 @@
             <translation>Falha ao atualizar os dados de alinhamento</translation>
         </message>
         <message>
+            <source>Alignment failed: the mount position could not be read</source>
+            <translation>Falha no alinhamento: não foi possível ler a posição da montagem</translation>
+        </message>
+        <message>
+            <source>Alignment failed: a star is too close to the pole</source>
+            <translation>Falha no alinhamento: uma estrela está muito perto do polo</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are too close together</source>
+            <translation>Falha no alinhamento: as estrelas estão muito próximas umas das outras</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are almost opposite each other</source>
+            <translation>Falha no alinhamento: as estrelas estão quase opostas entre si</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+            <translation>Falha no alinhamento: estas estrelas não determinam o modelo de apontamento. Escolha outras estrelas</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+            <translation>Falha no alinhamento: com estas estrelas não é possível medir o erro de colimação. Escolha estrelas em outras declinações</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+            <translation>Falha no alinhamento: as leituras não correspondem a estas estrelas. Verifique se cada estrela estava centralizada</translation>
+        </message>
+        <message>
             <source>2-Star Alignment</source>
             <translation>Alinhamento com 2 estrelas</translation>
         </message>

@@ -1952,6 +1952,34 @@
             <translation>Actualizarea datelor de aliniere a eșuat</translation>
         </message>
         <message>
+            <source>Alignment failed: the mount position could not be read</source>
+            <translation>Alinierea a eșuat: poziția monturii nu a putut fi citită</translation>
+        </message>
+        <message>
+            <source>Alignment failed: a star is too close to the pole</source>
+            <translation>Alinierea a eșuat: o stea este prea aproape de pol</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are too close together</source>
+            <translation>Alinierea a eșuat: stelele sunt prea apropiate una de alta</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the stars are almost opposite each other</source>
+            <translation>Alinierea a eșuat: stelele sunt aproape opuse una față de cealaltă</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+            <translation>Alinierea a eșuat: aceste stele nu determină modelul de pointare. Alegeți alte stele</translation>
+        </message>
+        <message>
+            <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+            <translation>Alinierea a eșuat: cu aceste stele eroarea de colimare nu poate fi măsurată. Alegeți stele la alte declinații</translation>
+        </message>
+        <message>
+            <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+            <translation>Alinierea a eșuat: citirile nu corespund acestor stele. Verificați dacă fiecare stea a fost centrată</translation>
+        </message>
+        <message>
             <source>2-Star Alignment</source>
             <translation>Aliniere cu 2 stele</translation>
         </message>

@@ -1952,6 +1952,34 @@
         <translation>Не удалось обновить данные выравнивания</translation>
     </message>
     <message>
+        <source>Alignment failed: the mount position could not be read</source>
+        <translation>Ошибка выравнивания: не удалось прочитать положение монтировки</translation>
+    </message>
+    <message>
+        <source>Alignment failed: a star is too close to the pole</source>
+        <translation>Ошибка выравнивания: звезда слишком близко к полюсу</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are too close together</source>
+        <translation>Ошибка выравнивания: звёзды слишком близко друг к другу</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are almost opposite each other</source>
+        <translation>Ошибка выравнивания: звёзды почти противоположны друг другу</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+        <translation>Ошибка выравнивания: эти звёзды не определяют модель наведения. Выберите другие звёзды</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+        <translation>Ошибка выравнивания: по этим звёздам нельзя определить ошибку коллимации. Выберите звёзды на других склонениях</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+        <translation>Ошибка выравнивания: показания не соответствуют этим звёздам. Проверьте, что каждая звезда была отцентрирована</translation>
+    </message>
+    <message>
         <source>2-Star Alignment</source>
         <translation>Выравнивание по 2 звёздам</translation>
     </message>

@@ -1952,6 +1952,34 @@
         <translation>更新校准数据失败</translation>
     </message>
     <message>
+        <source>Alignment failed: the mount position could not be read</source>
+        <translation>校准失败：无法读取支架位置</translation>
+    </message>
+    <message>
+        <source>Alignment failed: a star is too close to the pole</source>
+        <translation>校准失败：有一颗星离天极太近</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are too close together</source>
+        <translation>校准失败：所选的星彼此太近</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the stars are almost opposite each other</source>
+        <translation>校准失败：所选的星几乎彼此相对</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot fix the pointing model. Choose other stars</source>
+        <translation>校准失败：这些星无法确定指向模型。请选择其他星</translation>
+    </message>
+    <message>
+        <source>Alignment failed: these stars cannot show the collimation error. Choose stars at other declinations</source>
+        <translation>校准失败：这些星无法测定准直误差。请选择赤纬不同的星</translation>
+    </message>
+    <message>
+        <source>Alignment failed: the readings do not fit these stars. Check that each star was centred</source>
+        <translation>校准失败：读数与这些星不符。请检查每颗星是否都已居中</translation>
+    </message>
+    <message>
         <source>2-Star Alignment</source>
         <translation>双星校准</translation>
     </message>

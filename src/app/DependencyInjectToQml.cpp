@@ -290,7 +290,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto alignmentRoutine = std::make_shared<AlignmentRoutine>(alignStarCalculator, mountConnection,
                                                                alignStarListUIStubs, centeringUIStub,
                                                                alignSelectionUIStub, astroFormat, astroCalc,
-                                                               alignmentDataContainer, syncManager);
+                                                               alignmentDataContainer, syncManager, toastManagerUIStub);
     auto instructionStepUIStub = std::make_shared<InstructionStepUIStub>();
     auto polarAlignmentRoutine = std::make_shared<PolarAlignmentRoutine>(
         alignStarCalculator, mountConnection, alignStarListUIStubs, centeringUIStub, instructionStepUIStub,
@@ -312,7 +312,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // Other applications on the device reach the mount through URLs of the
     // application's scheme.
     auto urlApiServer = std::make_shared<UrlApiServer>(platformUrl, alignmentDataContainer, mountConnection,
-                                                       uiBlockingMessage, mountConnectionPair.connectable);
+                                                       uiBlockingMessage, mountConnectionPair.connectable, kvStore);
 
     auto objectInfoList = std::make_shared<ObjectInfoList>(astroCalc, astroFormat, altRange, mountConnection, visibility,
                                                            gotoCenterRoutine, catalogSettings);

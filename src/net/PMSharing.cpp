@@ -9,6 +9,7 @@
 #include "mount/connect/IMountConnection.h"
 #include "net/MzaArgument.h"
 #include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/TransportCipherSettings.h"
 
 namespace Telk {
 
@@ -45,6 +46,7 @@ PMSharing::PMSharing(std::shared_ptr<IAlignmentDataContainer> alignmentData,
       broadcaster_(std::move(broadcaster)),
       messages_(std::move(messages)),
       round_(round),
+      store_(store),
       remotePort_(std::move(store), kRemotePortKey, kDefaultRemotePort),
       shared_(std::make_shared<Shared>())
 {
@@ -162,7 +164,7 @@ void PMSharing::startClient()
     stopping_.clear();
     client_ = std::make_unique<Client>();
     client_->thread = std::thread(clientTask_entry, shared_, broadcaster_, remotePort_.get(), round_,
-                                  client_->stop.get_future());
+                                  TransportCipherSettings::read(store_.get()), client_->stop.get_future());
 }
 
 void PMSharing::stopClient()
@@ -175,24 +177,25 @@ void PMSharing::stopClient()
 }
 
 void PMSharing::clientTask_entry(std::shared_ptr<Shared> shared, std::shared_ptr<IUDPBroadcaster> broadcaster,
-                                 std::uint16_t port, std::chrono::milliseconds round, std::future<void> stop)
+                                 std::uint16_t port, std::chrono::milliseconds round, TransportCipherKeys keys,
+                                 std::future<void> stop)
 {
     const std::list<CBytes> requests = {CBytes("AlignmentDataGet"), CBytes("ServerDeviceNameGet")};
     broadcaster->broadcastLoop(
         port, requests, [&stop, round] { return stop.wait_for(round) == std::future_status::ready; },
-        [&shared](const UDPBroadcasterResult& reply) {
+        [&shared, &keys](const UDPBroadcasterResult& reply) {
             std::lock_guard<std::mutex> lock(shared->mutex);
             // The object may be gone while this thread finishes its round.
             // The notice goes to the object's thread, where readers of the
             // list are; it is dropped if the object goes first.
             PMSharing* self = shared->self;
-            if (self && takeReply(*shared, reply))
+            if (self && takeReply(*shared, keys, reply))
                 QMetaObject::invokeMethod(self, [self] { emit self->listChanged(); }, Qt::QueuedConnection);
             return false;
         });
 }
 
-bool PMSharing::takeReply(Shared& shared, const UDPBroadcasterResult& reply)
+bool PMSharing::takeReply(Shared& shared, const TransportCipherKeys& keys, const UDPBroadcasterResult& reply)
 {
     const std::vector<MzaArgument> args = parseMzaArguments(reply.data);
     if (args.size() != 3 || args[0].toString() != "Ok")
@@ -202,7 +205,7 @@ bool PMSharing::takeReply(Shared& shared, const UDPBroadcasterResult& reply)
     if (kind == "AlignmentDataGet") {
         if (shared.models.size() >= kMaxModels)
             return false;
-        Nullable<TransportAlignmentData> model = TransportAlignmentData::fromString(value);
+        Nullable<TransportAlignmentData> model = TransportAlignmentData::fromString(value, keys);
         if (!model)
             return false;
         for (const Received& r : shared.models) {

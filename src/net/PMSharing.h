@@ -92,9 +92,10 @@ private:
     };
 
     static void clientTask_entry(std::shared_ptr<Shared> shared, std::shared_ptr<IUDPBroadcaster> broadcaster,
-                                 std::uint16_t port, std::chrono::milliseconds round, std::future<void> stop);
+                                 std::uint16_t port, std::chrono::milliseconds round, TransportCipherKeys keys,
+                                 std::future<void> stop);
     // Takes one reply; true when the list changed.
-    static bool takeReply(Shared& shared, const UDPBroadcasterResult& reply);
+    static bool takeReply(Shared& shared, const TransportCipherKeys& keys, const UDPBroadcasterResult& reply);
 
     // Starts or stops the client so that it runs exactly while the page
     // shows and this copy does not serve.
@@ -107,6 +108,8 @@ private:
     std::shared_ptr<IUDPBroadcaster> broadcaster_;
     std::shared_ptr<IShortMessageSink> messages_;
     const std::chrono::milliseconds round_;
+    // The transport keys are read from here when the client starts.
+    std::shared_ptr<IKVStore> store_;
 
     // serving_ is read by the text-protocol server's thread.
     std::atomic<bool> serving_{false};

@@ -16,6 +16,7 @@
 #include "pointing/format/FourCC.h"
 #include "pointing/format/KLVList.h"
 #include "pointing/store/IAlignmentDataContainer.h"
+#include "pointing/store/TransportCipherSettings.h"
 #include "procedures/ui/IUiBlockingMessage.h"
 
 namespace Telk {
@@ -26,6 +27,7 @@ struct UrlApiServer::Deps {
     std::shared_ptr<IMountConnection> mountConnection;
     std::shared_ptr<IUiBlockingMessage> blockingMessage;
     std::shared_ptr<IConnectable> connectable;
+    std::shared_ptr<IKVStore> store;
 };
 
 namespace {
@@ -59,9 +61,9 @@ UrlApiServer::UrlApiServer(std::shared_ptr<IPlatformUrl> platformUrl,
                            std::shared_ptr<IAlignmentDataContainer> alignmentData,
                            std::shared_ptr<IMountConnection> mountConnection,
                            std::shared_ptr<IUiBlockingMessage> blockingMessage,
-                           std::shared_ptr<IConnectable> connectable)
+                           std::shared_ptr<IConnectable> connectable, std::shared_ptr<IKVStore> store)
     : deps_(std::make_shared<Deps>(Deps{std::move(platformUrl), std::move(alignmentData), std::move(mountConnection),
-                                        std::move(blockingMessage), std::move(connectable)}))
+                                        std::move(blockingMessage), std::move(connectable), std::move(store)}))
 {
     deps_->platformUrl->setUrlHandler(kScheme, [this](std::string url) { handle(url); });
 }
@@ -165,7 +167,7 @@ void UrlApiServer::afterConnectSession(const std::shared_ptr<Deps>& deps, const 
 void UrlApiServer::connectHandler_GetAlignData(const std::shared_ptr<Deps>& deps, const ServerJobBase& job)
 {
     // Without a model in force there is nothing to export: getTad raises.
-    const std::string text = deps->alignmentData->getTad().toString();
+    const std::string text = deps->alignmentData->getTad().toString(TransportCipherSettings::read(deps->store.get()));
     Nullable<std::string> answer;
     if (job.returnUrl)
         answer = Url(job.returnUrl.value()).urlFromAddKv("alignData", text);
@@ -184,7 +186,8 @@ void UrlApiServer::connectHandler_Connect(const std::shared_ptr<Deps>& deps, con
     if (overWifi)
         list.putString(fourCC("phst"), deps->mountConnection->wifiHost());
     list.putInt(fourCC("puem"), overWifi ? 0 : 1);
-    list.putBytes(fourCC("adat"), deps->alignmentData->getTad().toBytes());
+    const TransportCipherKeys keys = TransportCipherSettings::read(deps->store.get());
+    list.putBytes(fourCC("adat"), deps->alignmentData->getTad().toBytes(keys));
     const CBytes bytes = list.encode();
     const std::string text = base64_encode(bytes.data(), bytes.size(), false);
     Nullable<std::string> answer;

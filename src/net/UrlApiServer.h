@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/IKVStore.h"
 #include "core/IPlatformUrl.h"
 #include "core/Nullable.h"
 #include "core/U_ASTRO_COORD.h"
@@ -42,9 +43,10 @@ public:
     };
 
     // Claims the scheme from the platform.
+    // The store holds the transport keys the exported model is written with.
     UrlApiServer(std::shared_ptr<IPlatformUrl> platformUrl, std::shared_ptr<IAlignmentDataContainer> alignmentData,
                  std::shared_ptr<IMountConnection> mountConnection, std::shared_ptr<IUiBlockingMessage> blockingMessage,
-                 std::shared_ptr<IConnectable> connectable);
+                 std::shared_ptr<IConnectable> connectable, std::shared_ptr<IKVStore> store);
     ~UrlApiServer();
     UrlApiServer(const UrlApiServer&) = delete;
     UrlApiServer& operator=(const UrlApiServer&) = delete;

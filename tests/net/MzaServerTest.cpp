@@ -16,6 +16,9 @@ using namespace Telk::Test;
 
 namespace {
 
+// The keys every copy of the application starts with.
+const TransportCipherKeys kBuiltInKeys;
+
 std::string reply(MzaServer& server, const std::string& request)
 {
     return server.processTextCommand(request.data(), request.size());
@@ -155,7 +158,8 @@ TEST(MzaServerTest, TheSharedPointingModelIsServedInTransportForm)
     ASSERT_TRUE(r);
     const std::string prefix = "Ok,AlignmentDataGet,";
     ASSERT_EQ(r->rfind(prefix, 0), 0u) << *r;
-    const Nullable<TransportAlignmentData> tad = TransportAlignmentData::fromString(r->substr(prefix.size()));
+    const Nullable<TransportAlignmentData> tad =
+        TransportAlignmentData::fromString(r->substr(prefix.size()), kBuiltInKeys);
     ASSERT_TRUE(tad);
     EXPECT_TRUE(tad.value() == rig.alignmentData->getAnyTad());
 }

@@ -24,6 +24,9 @@ using MountTest::MountWorld;
 
 namespace {
 
+// The keys every copy of the application starts with.
+const TransportCipherKeys kBuiltInKeys;
+
 // A model as another copy would send it.
 TransportAlignmentData modelOf(MountIdentity identity, Nullable<long long> alignTime)
 {
@@ -38,7 +41,10 @@ TransportAlignmentData modelOf(MountIdentity identity, Nullable<long long> align
 
 const MountIdentity kOtherMount{{3, 16, 33}, MountMode_::AZ, 3};
 
-std::string alignmentReply(const TransportAlignmentData& tad) { return "Ok,AlignmentDataGet," + tad.toString(); }
+std::string alignmentReply(const TransportAlignmentData& tad)
+{
+    return "Ok,AlignmentDataGet," + tad.toString(kBuiltInKeys);
+}
 
 // Local time is UTC while a test runs, so that alignment times read plainly.
 struct UtcZone {
@@ -168,7 +174,7 @@ TEST(PMSharingTest, RepliesThatAreNotWholeModelsChangeNothing)
 {
     SharingRig r;
     r.sharing->setActive(true);
-    const std::string good = modelOf(kOtherMount, 1710936000000LL).toString();
+    const std::string good = modelOf(kOtherMount, 1710936000000LL).toString(kBuiltInKeys);
     std::string flipped = good;
     flipped[20] = flipped[20] == 'A' ? 'B' : 'A';
     QSignalSpy listChanged(r.sharing.get(), &PMSharing::listChanged);

@@ -28,6 +28,9 @@ using namespace Telk::Test;
 
 namespace {
 
+// The keys every copy of the application starts with.
+const TransportCipherKeys kBuiltInKeys;
+
 class IdlePlanner : public IWMProgrammerPlanner {
 public:
     Nullable<WifiSetting> readWifiSetting() override { return {}; }
@@ -36,7 +39,11 @@ public:
 };
 
 struct UrlRig {
-    UrlRig() { server = std::make_unique<UrlApiServer>(platform, world.alignmentStore, connection, blocking, connectable); }
+    UrlRig()
+    {
+        server = std::make_unique<UrlApiServer>(platform, world.alignmentStore, connection, blocking, connectable,
+                                                world.store);
+    }
     ~UrlRig() { connection->setMount(nullptr); }
 
     void connectMount() { connection->setMount(world.makeEmulatedMount(MountMode_::AZ)); }
@@ -63,7 +70,8 @@ TEST(UrlApiServerTest, ClaimsTheSchemeWhileItLives)
     MountTest::MountWorld world;
     {
         UrlApiServer server(platform, world.alignmentStore, std::make_shared<WritableMountConnection>(),
-                            std::make_shared<UiBlockingMessage>(20), std::make_shared<ScriptedConnectable>());
+                            std::make_shared<UiBlockingMessage>(20), std::make_shared<ScriptedConnectable>(),
+                            world.store);
         EXPECT_EQ(platform->schemes, std::vector<std::string>{"com-quorvantis-mirazon"});
     }
     EXPECT_EQ(platform->unset, std::vector<std::string>{"com-quorvantis-mirazon"});
@@ -114,7 +122,7 @@ TEST(UrlApiServerTest, AlignDataIsReturnedAfterTheNotice)
     EXPECT_EQ(opened.rfind("https://caller.example/back?id=7&alignData=", 0), 0u) << opened;
     EXPECT_EQ(opened.substr(opened.size() - 10), "&result=ok");
     const std::string model = back.queryValue("alignData");
-    const Nullable<TransportAlignmentData> tad = TransportAlignmentData::fromString(model);
+    const Nullable<TransportAlignmentData> tad = TransportAlignmentData::fromString(model, kBuiltInKeys);
     ASSERT_TRUE(tad.hasValue());
     EXPECT_EQ(tad.value(), r.world.alignmentStore->getTad());
     // The model travels only to the caller.
@@ -147,7 +155,8 @@ TEST(UrlApiServerTest, ConnectionDataNamesTheLink)
             EXPECT_EQ(list.value().getString(fourCC("phst")).value(), "192.168.4.1");
         const Nullable<CBytes> adat = list.value().getBytes(fourCC("adat"));
         ASSERT_TRUE(adat.hasValue());
-        EXPECT_EQ(TransportAlignmentData::fromBytes(adat.value()).value(), r.world.alignmentStore->getTad());
+        EXPECT_EQ(TransportAlignmentData::fromBytes(adat.value(), kBuiltInKeys).value(),
+                  r.world.alignmentStore->getTad());
     }
 }
 

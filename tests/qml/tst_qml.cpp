@@ -171,7 +171,7 @@ public:
         tad.alignmentData = DefaultAlignmentData::makeDefault(MountMode_::AZ, tad.location);
         tad.alignmentData.alignMethod = 1;
         tad.alignmentData.alignTime = static_cast<long long>(alignTimeMs);
-        return QString::fromStdString("Ok,AlignmentDataGet," + tad.toString());
+        return QString::fromStdString("Ok,AlignmentDataGet," + tad.toString(TransportCipherKeys()));
     }
 
 private:

@@ -19,8 +19,8 @@ const char* alignOutcomeText(AlignOutcome_::E e)
         return "no index or collimation error fits the stars";
     case AlignOutcome_::SingularMatrix:
         return "the stars do not fix a transform";
-    case AlignOutcome_::NotConverged:
-        return "the three-star solution did not converge";
+    case AlignOutcome_::Undetermined:
+        return "the stars cannot show the index and collimation errors";
     case AlignOutcome_::DoesNotReproduce:
         return "the model does not reproduce its stars";
     }

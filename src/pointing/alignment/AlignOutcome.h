@@ -15,7 +15,7 @@ enum E {
     StarsOpposite = 4,     // two stars more than 175 deg apart
     NoSolution = 5,        // no index or collimation error fits the stars
     SingularMatrix = 6,    // the stars do not fix a transform
-    NotConverged = 7,      // the three-star terms could not be solved
+    Undetermined = 7,      // three stars that cannot show the index and collimation errors
     DoesNotReproduce = 8,  // the model does not give back its own stars
 };
 Q_ENUM_NS(E)

@@ -41,11 +41,10 @@ bool finiteSample(const AlignSamplePair& s) { return s.isFinite(); }
 
 double poleDistance(double a) { return std::fabs(M_PI / 2 - std::fabs(std::asin(std::sin(a)))); }
 
-// The spread of the two pier-side representations of one reading: how far
-// a prediction is from it.
-double readingDistance(const U_ASTRO_COORD& m, const U_ASTRO_COORD& axis)
+// How far a predicted axis 2 stands from the reading's, either way round.
+double axisTwoDistance(const U_ASTRO_COORD& m, const U_ASTRO_COORD& axis)
 {
-    return std::fabs(NormalizedRadPI_PI(m.coord1 - axis.coord1)) + std::fabs(NormalizedRadPI_PI(m.coord2 - axis.coord2));
+    return std::fabs(NormalizedRadPI_PI(m.coord2 - axis.coord2));
 }
 
 }  // namespace
@@ -113,10 +112,10 @@ Nullable<ALIGNMENT_DATA> Aligner::solve(Samples samples)
 {
     mode_ = perMountData_->mountMode();
     iterations_ = 0;
-    outcome_ = AlignOutcome_::Ok;
+    AlignOutcome_::E outcome = AlignOutcome_::Ok;
     if (!std::all_of(samples.begin(), samples.end(), finiteSample))
-        outcome_ = AlignOutcome_::NonFiniteReading;
-    if (outcome_ == AlignOutcome_::Ok) {
+        outcome = AlignOutcome_::NonFiniteReading;
+    if (outcome == AlignOutcome_::Ok) {
         for (AlignSamplePair& s : samples) {
             s.observed.coord1 = NormalizedRadPI_PI(s.observed.coord1);
             s.observed.coord2 = NormalizedRadPI_PI(s.observed.coord2);
@@ -125,30 +124,32 @@ Nullable<ALIGNMENT_DATA> Aligner::solve(Samples samples)
                 s.axis.coord2 = NormalizedRadPI_PI(s.axis.coord2);
             }
         }
-        outcome_ = checkInput(samples);
+        outcome = checkInput(samples);
     }
-    if (outcome_ == AlignOutcome_::Ok) {
+    if (outcome == AlignOutcome_::Ok) {
         try {
             switch (samples.size()) {
             case 1:
-                outcome_ = oneStar(samples[0]);
+                outcome = oneStar(samples[0]);
                 break;
             case 2:
-                outcome_ = twoStars(samples[0], samples[1]);
+                outcome = twoStars(samples[0], samples[1]);
                 break;
             default:
-                outcome_ = threeStars(samples[0], samples[1], samples[2]);
+                outcome = threeStars(samples[0], samples[1], samples[2]);
                 break;
             }
         } catch (const std::domain_error&) {
             // A working model that went non-finite: no model.
-            outcome_ = AlignOutcome_::NoSolution;
+            outcome = AlignOutcome_::NoSolution;
         }
     }
-    if (outcome_ == AlignOutcome_::Ok)
-        outcome_ = checkResult(samples);
-    if (outcome_ != AlignOutcome_::Ok) {
-        MzLog("Alignment with %zu star(s) refused: %s", samples.size(), alignOutcomeText(outcome_));
+    if (outcome == AlignOutcome_::Ok)
+        outcome = checkResult(samples);
+    // Stored once, whole: a page may ask why from another thread.
+    outcome_.store(outcome);
+    if (outcome != AlignOutcome_::Ok) {
+        MzLog("Alignment with %zu star(s) refused: %s", samples.size(), alignOutcomeText(outcome));
         return {};
     }
     w().alignMethod = static_cast<std::int32_t>(samples.size());
@@ -169,19 +170,29 @@ AlignOutcome_::E Aligner::checkResult(const Samples& samples) const
     }
     // Three stars over-determine ID and CH: where the readings carry any
     // error the third star cannot be met exactly (the solve gives it the
-    // least-squares share). The two stars that fix the transform must be.
-    if (!(residual(samples[0]) <= kStopRad) || !(residual(samples[1]) <= kStopRad))
+    // least-squares share). The two stars that fix the transform must be;
+    // the third within what reading errors can explain.
+    if (!(residual(samples[0]) <= kStopRad) || !(residual(samples[1]) <= kStopRad)
+        || !(residual(samples[2]) <= kStarMissRad))
         return AlignOutcome_::DoesNotReproduce;
+    if (!(std::fabs(w().CH) <= kMaxChRad))
+        return AlignOutcome_::NoSolution;
     return AlignOutcome_::Ok;
 }
 
 // --- the model in W applied to one sample ---
 
+// Axis 1 cannot tell the side: before the fit it carries the mount's
+// unknown axis-1 zero, anything up to half a turn. Axis 2 can: the two
+// sides put it on either side of the pole (d and 180 deg - d), and the
+// reading differs from the default prediction only by the index error and
+// the tilt of the polar axis, a few degrees, where the two sides stand
+// 180 deg - 2|Dec| apart.
 FlippingMode_::E Aligner::sideOf(const AlignSamplePair& s) const
 {
     const U_ASTRO_COORD n = alignment_.HADecToMountCoord_EQ(s.observed, FlippingMode_::No, false);
     const U_ASTRO_COORD f = alignment_.HADecToMountCoord_EQ(s.observed, FlippingMode_::Yes, false);
-    return readingDistance(f, s.axis) < readingDistance(n, s.axis) ? FlippingMode_::Yes : FlippingMode_::No;
+    return axisTwoDistance(f, s.axis) < axisTwoDistance(n, s.axis) ? FlippingMode_::Yes : FlippingMode_::No;
 }
 
 U_ASTRO_COORD Aligner::predict(const AlignSamplePair& s) const
@@ -345,6 +356,20 @@ AlignOutcome_::E Aligner::threeStars(const AlignSamplePair& s1, const AlignSampl
             p = &s2;
     }
 
+    // Stars that cannot show ID and CH give whatever the reading errors
+    // make of them. Judged at the start (ID from the axis-2 readings, CH 0,
+    // within the mount's tilt of the truth) and again at the answer: an
+    // answer far off can make a hopeless triple look sound.
+    const std::vector<StarPair> allPairs{{&s1, &s2}, {&s1, &s3}, {&s2, &s3}};
+    const double startId = (NormalizedRadPI_PI(m1.coord2 - s1.axis.coord2)
+                             + NormalizedRadPI_PI(m2.coord2 - s2.axis.coord2)
+                             + NormalizedRadPI_PI(m3.coord2 - s3.axis.coord2))
+        / 3;
+    w().ID = startId;
+    if (idChSensitivity(allPairs) < kMinIdChSensitivity)
+        return AlignOutcome_::Undetermined;
+    w().ID = 0.0;
+
     // The alternation: ID from stars 1 and 2, CH from the pair.
     bool settled = false;
     for (int i = 0; i < kMaxIterations && !settled; ++i) {
@@ -364,25 +389,58 @@ AlignOutcome_::E Aligner::threeStars(const AlignSamplePair& s1, const AlignSampl
     // The 10" step rule can stop well short of the solution: finish it on
     // the same two equations, and keep the answer when the model gives back
     // all three stars.
-    if (settled && fitIdCh({{&s1, &s2}, {p, &s3}}) < 1e-10 && buildFromTwo(s1, s2) && residual(s3) <= kStopRad)
-        return AlignOutcome_::Ok;
+    const bool exact =
+        settled && fitIdCh({{&s1, &s2}, {p, &s3}}) < 1e-10 && buildFromTwo(s1, s2) && residual(s3) <= kStopRad;
+    if (!exact) {
+        // Where the alternation swings or stalls, or its answer misses the
+        // third star (readings that disagree, or another root of the two
+        // equations): the same two unknowns by least squares over all three
+        // star pairs, from the alternation's start.
+        w().ID = startId;
+        w().CH = 0.0;
+        if (std::isinf(fitIdCh(allPairs)))
+            return AlignOutcome_::NoSolution;
+        if (!buildFromTwo(s1, s2))
+            return AlignOutcome_::SingularMatrix;
+    }
+    return idChSensitivity(allPairs) < kMinIdChSensitivity ? AlignOutcome_::Undetermined : AlignOutcome_::Ok;
+}
 
-    // Where the alternation swings or stalls, or its answer misses the third
-    // star (readings that disagree, or another root of the two equations):
-    // the same two unknowns by least squares over all three star pairs,
-    // from the alternation's start.
-    w().ID = (NormalizedRadPI_PI(m1.coord2 - s1.axis.coord2) + NormalizedRadPI_PI(m2.coord2 - s2.axis.coord2)
-              + NormalizedRadPI_PI(m3.coord2 - s3.axis.coord2))
-        / 3;
-    w().CH = 0.0;
-    if (std::isinf(fitIdCh({{&s1, &s2}, {&s1, &s3}, {&s2, &s3}})))
-        return AlignOutcome_::NoSolution;
-    return buildFromTwo(s1, s2) ? AlignOutcome_::Ok : AlignOutcome_::SingularMatrix;
+double Aligner::idChSensitivity(const std::vector<StarPair>& pairs)
+{
+    const double id = w().ID, ch = w().CH;
+    const double h = 1e-6;
+    double aa = 0, ab = 0, bb = 0;
+    for (const StarPair& pair : pairs) {
+        auto at = [&](double i, double c) {
+            w().ID = i;
+            w().CH = c;
+            // The sky separation does not move with the terms.
+            return mountAngle(*pair.first, *pair.second);
+        };
+        const double jId = (at(id + h, ch) - at(id - h, ch)) / (2 * h);
+        const double jCh = (at(id, ch + h) - at(id, ch - h)) / (2 * h);
+        aa += jId * jId;
+        ab += jId * jCh;
+        bb += jCh * jCh;
+    }
+    w().ID = id;
+    w().CH = ch;
+    // The smaller eigenvalue of the 2x2 normal matrix, as a singular value.
+    const double mean = (aa + bb) / 2;
+    const double spread = std::hypot((aa - bb) / 2, ab);
+    const double sensitivity = std::sqrt(std::max(0.0, mean - spread));
+    return std::isfinite(sensitivity) ? sensitivity : 0.0;
+}
+
+double Aligner::mountAngle(const AlignSamplePair& a, const AlignSamplePair& b) const
+{
+    return angleBetween(mountVector(correct(a)), mountVector(correct(b)));
 }
 
 double Aligner::pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const
 {
-    return angleBetween(mountVector(correct(a)), mountVector(correct(b))) - skyAngle(a, b);
+    return mountAngle(a, b) - skyAngle(a, b);
 }
 
 // Gauss-Newton for (ID, CH) over star pairs: the corrected mount

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,12 +27,18 @@ namespace Telk {
 //
 // Refused, with lastOutcome() saying why: non-finite readings, stars within
 // 6' of the pole (CH and NP are singular there and the inverse leaves them
-// out), star pairs closer than 5 deg or farther than 175 deg, and a model
+// out), star pairs closer than 5 deg or farther than 175 deg, a model
 // that does not give back the stars that fix its transform (to 1e-9 rad for
-// one and two stars, 10" for three). The pier side of each reading is taken
-// from the reading, not guessed from the hour angle.
+// one and two stars, 10" for three), and three stars that cannot show ID and
+// CH (kMinIdChSensitivity), whose model misses the third star by more than
+// kStarMissRad, or whose CH passes kMaxChRad.
 //
-// Not thread-safe: the working model is reused by every call.
+// The pier side of each reading is taken from its axis 2 (the side of the
+// pole it points to), not guessed from the hour angle, nor from axis 1,
+// which holds the mount's unknown axis-1 zero.
+//
+// Not thread-safe: the working model is reused by every call. Only
+// lastOutcome() may be read from another thread.
 class Aligner : public IAligner {
 public:
     static constexpr int kMaxIterations = 300;
@@ -40,6 +47,22 @@ public:
     static constexpr double kPairMaxRad = 3.0543261909900767;        // 175 deg
     static constexpr double kPoleGuardRad = 6.0 / 60.0 * M_PI / 180.0;
     static constexpr double kExactRad = 1e-9;
+    // Three stars: the farthest the model may put the third star from its
+    // reading. Misses grow with the reading error; at 30" the worst of 1,000
+    // well-placed triples is about 10', so 2 deg still takes a star centred
+    // to 6' (by eye in a finder) while refusing a star taken for another.
+    static constexpr double kStarMissRad = 2.0 * M_PI / 180.0;
+    // The largest collimation error taken: 5 deg is a tube sitting 9 cm off
+    // square over a metre, and there the model's small-angle form of it,
+    // CH / cos(axis 2), is itself arcminutes off. Larger fits come from
+    // misread stars or from triples that cannot show CH.
+    static constexpr double kMaxChRad = 5.0 * M_PI / 180.0;
+    // Three stars must move their separations by at least this much per unit
+    // change of ID and CH (in any mix), or a reading error e moves the terms
+    // by e / this. Well-placed triples (rated 4 or 5) stand above 0.05; on
+    // the celestial equator, or at one declination on one pier side, they
+    // fall to 0.01 and below.
+    static constexpr double kMinIdChSensitivity = 0.02;
 
     Aligner(std::shared_ptr<IAlignmentDataContainer> container, std::shared_ptr<IPerMountData> perMountData,
             std::shared_ptr<ILocation> location, std::shared_ptr<IClock> clock);
@@ -48,7 +71,7 @@ public:
     Nullable<ALIGNMENT_DATA> align2(const AlignSamplePair& s1, const AlignSamplePair& s2) override;
     Nullable<ALIGNMENT_DATA> align3(const AlignSamplePair& s1, const AlignSamplePair& s2,
                                     const AlignSamplePair& s3) override;
-    AlignOutcome_::E lastOutcome() const override { return outcome_; }
+    AlignOutcome_::E lastOutcome() const override { return outcome_.load(); }
     // Iterations of the last three-star solve (alternation and Newton steps).
     int lastIterations() const { return iterations_; }
 
@@ -70,9 +93,15 @@ private:
     AlignOutcome_::E threeStars(const AlignSamplePair& s1, const AlignSamplePair& s2, const AlignSamplePair& s3);
     using StarPair = std::pair<const AlignSamplePair*, const AlignSamplePair*>;
     double fitIdCh(const std::vector<StarPair>& pairs);
+    // How firmly the star pairs fix ID and CH about the terms in W: the
+    // smallest change of the pairs' separations for a unit change of
+    // (ID, CH) in any direction.
+    double idChSensitivity(const std::vector<StarPair>& pairs);
     // How far the corrected mount directions of two stars stand from their
     // sky separation, with the terms in W.
     double pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const;
+    // The angle between the corrected mount directions of two stars.
+    double mountAngle(const AlignSamplePair& a, const AlignSamplePair& b) const;
     bool buildFromTwo(const AlignSamplePair& s1, const AlignSamplePair& s2);
     // Where the model in W, without error terms, puts the star, on the pier
     // side of its reading.
@@ -90,7 +119,7 @@ private:
     std::shared_ptr<Nullable<ALIGNMENT_DATA>> working_;
     Alignment alignment_;
     MountMode_::E mode_ = MountMode_::EQ;
-    AlignOutcome_::E outcome_ = AlignOutcome_::Ok;
+    std::atomic<AlignOutcome_::E> outcome_{AlignOutcome_::Ok};
     int iterations_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pointing/alignment/AlignOutcome.h"
 #include "pointing/model/AlignSamplePair.h"
 #include "pointing/model/SyncSamples.h"
 
@@ -34,6 +35,9 @@ public:
     virtual bool updateSamples(std::function<void(SyncSamples&)> edit) = 0;
     // Indexes of the samples of that name, ascending.
     virtual std::vector<std::size_t> findSamplesIndexs(const std::string& name) = 0;
+    // Why the last refit gave no model (Ok after one that did, and where no
+    // reason is known).
+    virtual AlignOutcome_::E lastAlignOutcome() const { return AlignOutcome_::Ok; }
 };
 
 }  // namespace Telk

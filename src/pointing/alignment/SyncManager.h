@@ -36,6 +36,7 @@ public:
     void changeAlign() override;
     bool updateSamples(std::function<void(SyncSamples&)> edit) override;
     std::vector<std::size_t> findSamplesIndexs(const std::string& name) override;
+    AlignOutcome_::E lastAlignOutcome() const override { return aligner_->lastOutcome(); }
 
     int minimumQuality();
     Q_INVOKABLE void setMinimumQuality(int q);

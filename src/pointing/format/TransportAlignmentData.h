@@ -21,23 +21,25 @@ namespace Telk {
 //   B = the encoded record list, V = its 5-byte check value, the RC4 key the
 //   key prefix followed by V.
 //
-// The text form is the standard Base64 of the bytes.
+// The text form is the standard Base64 of the bytes. The two keys are
+// settings (TransportCipherSettings): every writer and reader takes them from
+// there, so none has them as a default.
 struct TransportAlignmentData {
     MountIdentity identity;
     ALIGNMENT_DATA alignmentData;
     CLocation location;
     SyncSamples samples;
 
-    CBytes toBytes(const TransportCipherKeys& keys = {}) const;
+    CBytes toBytes(const TransportCipherKeys& keys) const;
     // Empty for anything that does not read: bad container, version above
     // 65535, a changed byte, missing identity or matrices. A model or sample
     // with a number that is not finite, or an alignment index past the
     // samples, is refused as well (and logged). The model's mount mode comes
     // from the identity and its location from the location list.
-    static Nullable<TransportAlignmentData> fromBytes(const CBytes& bytes, const TransportCipherKeys& keys = {});
-    std::string toString(const TransportCipherKeys& keys = {}) const;
+    static Nullable<TransportAlignmentData> fromBytes(const CBytes& bytes, const TransportCipherKeys& keys);
+    std::string toString(const TransportCipherKeys& keys) const;
     // Text that is not Base64 counts as no bytes.
-    static Nullable<TransportAlignmentData> fromString(const std::string& text, const TransportCipherKeys& keys = {});
+    static Nullable<TransportAlignmentData> fromString(const std::string& text, const TransportCipherKeys& keys);
 
     bool operator==(const TransportAlignmentData& o) const
     {

@@ -5,6 +5,7 @@
 
 #include "astro/IAstroCalc.h"
 #include "astro/IAstroFormat.h"
+#include "core/IShortMessageSink.h"
 #include "mount/connect/IMountConnection.h"
 #include "pointing/alignment/ISyncManager.h"
 #include "pointing/store/IAlignmentDataContainer.h"
@@ -35,6 +36,35 @@ QString typeTitle(AlignmentType_::E type)
     }
 }
 
+// What the user is told when the pointing model refuses a centred star.
+const char* refusalText(AlignOutcome_::E outcome)
+{
+    switch (outcome) {
+    case AlignOutcome_::NonFiniteReading:
+        return QT_TRANSLATE_NOOP("mount", "Alignment failed: the mount position could not be read");
+    case AlignOutcome_::NearPole:
+        return QT_TRANSLATE_NOOP("mount", "Alignment failed: a star is too close to the pole");
+    case AlignOutcome_::StarsTooClose:
+        return QT_TRANSLATE_NOOP("mount", "Alignment failed: the stars are too close together");
+    case AlignOutcome_::StarsOpposite:
+        return QT_TRANSLATE_NOOP("mount", "Alignment failed: the stars are almost opposite each other");
+    case AlignOutcome_::SingularMatrix:
+        return QT_TRANSLATE_NOOP("mount",
+                                 "Alignment failed: these stars cannot fix the pointing model. Choose other stars");
+    case AlignOutcome_::Undetermined:
+        return QT_TRANSLATE_NOOP("mount",
+                                 "Alignment failed: these stars cannot show the collimation error. Choose stars at "
+                                 "other declinations");
+    case AlignOutcome_::NoSolution:
+    case AlignOutcome_::DoesNotReproduce:
+        return QT_TRANSLATE_NOOP("mount",
+                                 "Alignment failed: the readings do not fit these stars. Check that each star was "
+                                 "centred");
+    default:
+        return QT_TRANSLATE_NOOP("mount", "Failed to update alignment data");
+    }
+}
+
 const std::vector<AstroListUIItem>& publishedList(IAlignStarCalculator& calculator, int index012)
 {
     return index012 == 0 ? calculator.list0() : index012 == 1 ? calculator.list1() : calculator.list2();
@@ -49,7 +79,8 @@ AlignmentRoutine::AlignmentRoutine(std::shared_ptr<IAlignStarCalculator> calcula
                                    std::shared_ptr<AlignSelectionUIStub> selectionUI,
                                    std::shared_ptr<IAstroFormat> astroFormat, std::shared_ptr<IAstroCalc> astroCalc,
                                    std::shared_ptr<IAlignmentDataContainer> alignmentData,
-                                   std::shared_ptr<ISyncManager> syncManager, QObject* parent)
+                                   std::shared_ptr<ISyncManager> syncManager,
+                                   std::shared_ptr<IShortMessageSink> messages, QObject* parent)
     : QObject(parent),
       calculator_(std::move(calculator)),
       mountConnection_(std::move(mountConnection)),
@@ -59,7 +90,8 @@ AlignmentRoutine::AlignmentRoutine(std::shared_ptr<IAlignStarCalculator> calcula
       astroFormat_(std::move(astroFormat)),
       astroCalc_(std::move(astroCalc)),
       alignmentData_(std::move(alignmentData)),
-      syncManager_(std::move(syncManager))
+      syncManager_(std::move(syncManager)),
+      messages_(std::move(messages))
 {
 }
 
@@ -279,8 +311,10 @@ void AlignmentRoutine::bg_centeringUI_centered()
         run_.samples.resize(current + 1);
         run_.samples[current] = sample;
     }
-    if (!syncManager_->addAlign(sample, current + 1))
+    if (!syncManager_->addAlign(sample, current + 1)) {
+        messages_->showShortMessage(trMount(refusalText(syncManager_->lastAlignOutcome())).toUtf8().constData());
         return;
+    }
     if (current + 1 >= AlignmentType_::starsNeeded(run.type)) {
         emit listUI_->shouldInclusivePop(0);
         return;

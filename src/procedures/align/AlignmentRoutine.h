@@ -26,6 +26,7 @@ class IAlignmentDataContainer;
 class IAstroCalc;
 class IAstroFormat;
 class IMountConnection;
+class IShortMessageSink;
 class ISyncManager;
 
 // Leads the user through a star alignment ("inj_alignmentRoutine"): the
@@ -38,7 +39,10 @@ class ISyncManager;
 //
 // A failed Go-To or a failed step after centring ends the run without a
 // message: the selection page is on top again and Begin Alignment starts
-// over with the same stars.
+// over with the same stars. A centred star the pointing model refuses ends
+// it with a message saying why (stars too close, stars that cannot show the
+// collimation error, readings that do not fit the stars, ...); the star's
+// list stays for another pick.
 //
 // Threads: start, the picks, Begin and Centre on the pages' thread; the
 // Go-To's end on the Go-To task's thread; the work after Centre on a thread
@@ -50,7 +54,8 @@ public:
                      std::shared_ptr<AlignStarListUIStubs> listUI, std::shared_ptr<CenteringUIStub> centeringUI,
                      std::shared_ptr<AlignSelectionUIStub> selectionUI, std::shared_ptr<IAstroFormat> astroFormat,
                      std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IAlignmentDataContainer> alignmentData,
-                     std::shared_ptr<ISyncManager> syncManager, QObject* parent = nullptr);
+                     std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<IShortMessageSink> messages,
+                     QObject* parent = nullptr);
     ~AlignmentRoutine() override;
 
     Q_INVOKABLE void start(Telk::AlignmentType_::E alignmentType);
@@ -88,6 +93,7 @@ private:
     std::shared_ptr<IAstroCalc> astroCalc_;
     std::shared_ptr<IAlignmentDataContainer> alignmentData_;
     std::shared_ptr<ISyncManager> syncManager_;
+    std::shared_ptr<IShortMessageSink> messages_;
 
     std::mutex mutex_;
     Run run_;

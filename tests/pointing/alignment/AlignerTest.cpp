@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "AlignmentRig.h"
 
@@ -157,6 +158,43 @@ TEST(Aligner, PierSideComesFromTheReading)
     EXPECT_LT(maxCheckError(rng, sky, model.value()), 1e-9);
 }
 
+TEST(Aligner, AnyAxisOneZeroGivesTheExactModel)
+{
+    // Before the fit the mount's axis-1 zero is unknown: it may stand up to
+    // half a turn off the default either way. Nothing of the solve, the
+    // pier side of a reading included, may hang on it.
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<double> id(-deg(1), deg(1)), ch(-arcmin(30), arcmin(30)), tilt(-deg(2), deg(2));
+    for (const Place& p : kPlaces) {
+        AlignerRig rig(p.mode, at(p.lat));
+        for (int offset = -180; offset <= 180; offset += 15) {
+            for (int count = 1; count <= 3; ++count) {
+                // One star fixes only the axis-1 zero and ID; more stars
+                // also a tilted polar axis and (three) CH.
+                CMatrix t = rotation(2, deg(offset));
+                if (count > 1) {
+                    t* rotation(1, tilt(rng));
+                    t* rotation(0, tilt(rng));
+                }
+                const double truthCh = ch(rng);
+                const SyntheticSky sky(p.mode, at(p.lat), t, id(rng), truthCh, 0);
+                rig.setCurrentTerms(count < 3 ? truthCh : 0, 0);
+                std::vector<AlignSamplePair> s;
+                for (const U_ASTRO_COORD& star : rig.chooseStars(rng, sky, count))
+                    s.push_back(sky.sample(star));
+                const Nullable<ALIGNMENT_DATA> model = count == 1 ? rig.aligner->align1(s[0])
+                    : count == 2                                 ? rig.aligner->align2(s[0], s[1])
+                                                                 : rig.aligner->align3(s[0], s[1], s[2]);
+                const std::string what = "lat " + std::to_string(p.lat) + ", offset " + std::to_string(offset)
+                    + " deg, " + std::to_string(count) + " star(s)";
+                ASSERT_TRUE(model.hasValue()) << what << ": " << alignOutcomeText(rig.aligner->lastOutcome());
+                EXPECT_NEAR(model.value().ID, sky.truth().ID, 1e-9) << what;
+                EXPECT_LT(maxCheckError(rng, sky, model.value(), 20), 1e-8) << what;
+            }
+        }
+    }
+}
+
 TEST(Aligner, DegenerateInputGivesNoModel)
 {
     AlignerRig rig(MountMode_::EQ, at(40));
@@ -208,6 +246,73 @@ TEST(Aligner, CollimationNeedsStarsOfDifferentAxisTwo)
         rig.aligner->align3(sky.sample({deg(-70), 0}), sky.sample({deg(-20), 0}), sky.sample({deg(40), 0}));
     EXPECT_FALSE(model.hasValue());
     EXPECT_NE(rig.aligner->lastOutcome(), AlignOutcome_::Ok);
+}
+
+TEST(Aligner, ThreeStarsThatCannotShowTheTermsAreRefused)
+{
+    // Three stars at one declination on one pier side: CH turns all three
+    // alike about axis 1, as the transform does. Three on the celestial
+    // equator: ID leaves every separation as it is. A second of reading
+    // error then moves the terms anywhere.
+    std::mt19937 rng(31);
+    std::normal_distribution<double> noise(0.0, arcmin(1.0 / 60));
+    AlignerRig rig(MountMode_::EQ, at(40));
+    const SyntheticSky sky(MountMode_::EQ, at(40), rotation(1, deg(0.2)), deg(0.4), arcmin(10), 0);
+    struct Case { const char* what; U_ASTRO_COORD stars[3]; };
+    const Case cases[] = {
+        {"equator, either pier side", {{deg(-60), 0}, {deg(-15), 0}, {deg(35), 0}}},
+        {"equator, one pier side", {{deg(-70), 0}, {deg(-40), 0}, {deg(-10), 0}}},
+        {"declination 30, east", {{deg(-80), deg(30)}, {deg(-45), deg(30)}, {deg(-10), deg(30)}}},
+        {"declination -10, west", {{deg(5), deg(-10)}, {deg(30), deg(-10)}, {deg(55), deg(-10)}}},
+    };
+    for (const Case& c : cases) {
+        for (int draw = 0; draw < 10; ++draw) {
+            std::vector<AlignSamplePair> s;
+            for (const U_ASTRO_COORD& star : c.stars) {
+                s.push_back(sky.sample(star));
+                s.back().axis.coord1 += noise(rng);
+                s.back().axis.coord2 += noise(rng);
+            }
+            const Nullable<ALIGNMENT_DATA> model = rig.aligner->align3(s[0], s[1], s[2]);
+            EXPECT_FALSE(model.hasValue()) << c.what << ": CH " << toDeg(model.value().CH) << " deg";
+            EXPECT_EQ(rig.aligner->lastOutcome(), AlignOutcome_::Undetermined)
+                << c.what << ": " << alignOutcomeText(rig.aligner->lastOutcome());
+        }
+    }
+}
+
+TEST(Aligner, ThreeStarModelMustBePossibleAndGiveBackItsStars)
+{
+    // Well-placed stars (rated 5), read without noise.
+    const U_ASTRO_COORD a{deg(-40), deg(20)}, b{deg(-75), deg(65)}, c{deg(40), deg(5)};
+    AlignerRig rig(MountMode_::EQ, at(40));
+    const SyntheticSky sky(MountMode_::EQ, at(40), rotation(0, deg(1)), deg(0.4), arcmin(20), 0);
+    // The third star's reading is that of a star some way off: taken for
+    // another, or the mount moved before the reading.
+    auto misread = [&](double dHa, double dDec) {
+        AlignSamplePair s = sky.sample({c.coord1 + dHa, c.coord2 + dDec});
+        s.observed = c;
+        return s;
+    };
+    // A mount whose tube sits 8 deg off square on the declination axis.
+    const SyntheticSky skewed(MountMode_::EQ, at(40), rotation(0, deg(1)), deg(0.4), deg(8), 0);
+
+    struct Case { const char* what; AlignSamplePair third; const SyntheticSky* sky; AlignOutcome_::E why; };
+    const Case cases[] = {
+        {"third star 20 deg off in hour angle", misread(deg(20), 0), &sky, AlignOutcome_::DoesNotReproduce},
+        {"third star 10 deg off in declination", misread(0, deg(10)), &sky, AlignOutcome_::DoesNotReproduce},
+        {"CH of 8 deg", skewed.sample(c), &skewed, AlignOutcome_::NoSolution},
+    };
+    for (const Case& cs : cases) {
+        const Nullable<ALIGNMENT_DATA> model =
+            rig.aligner->align3(cs.sky->sample(a), cs.sky->sample(b), cs.third);
+        EXPECT_FALSE(model.hasValue()) << cs.what << ": CH " << toDeg(model.value().CH) << " deg";
+        EXPECT_EQ(rig.aligner->lastOutcome(), cs.why) << cs.what << ": " << alignOutcomeText(rig.aligner->lastOutcome());
+    }
+    // The same stars read right give the model.
+    const Nullable<ALIGNMENT_DATA> model = rig.aligner->align3(sky.sample(a), sky.sample(b), sky.sample(c));
+    ASSERT_TRUE(model.hasValue()) << alignOutcomeText(rig.aligner->lastOutcome());
+    EXPECT_NEAR(model.value().CH, arcmin(20), 1e-9);
 }
 
 TEST(Aligner, WorkingModelStartsFromTheMountsDefault)

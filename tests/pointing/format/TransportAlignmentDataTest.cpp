@@ -15,6 +15,9 @@ using namespace pointingtest;
 
 namespace {
 
+// The keys every copy of the application starts with.
+const TransportCipherKeys kBuiltInKeys;
+
 // The format written out from its description, independent of the writer:
 // one item as hexadecimal text, the key's four letters reversed.
 std::string item(const char (&key)[5], int type, const std::string& valueHex)
@@ -98,11 +101,11 @@ TEST(TransportCipher, CheckValueFoldsDataWithTheKeystream)
 TEST(TransportAlignmentData, GoldenBytes)
 {
     const CBytes b = hexBytes(smallRecordListHex());
-    const CBytes bytes = smallRecord().toBytes();
+    const CBytes bytes = smallRecord().toBytes(kBuiltInKeys);
     EXPECT_EQ(hexOf(bytes), hexOf(seal(b)));
     // The outer list: "mtvr" = 0, then "dtsp".
     EXPECT_EQ(hexOf(bytes.Slice(0, 20)), "72 76 74 6D 01 04 00 00 00 00 00 00 70 73 74 64 00 " + hexOf(bytes.Slice(17, 20)));
-    EXPECT_EQ(smallRecord().toString(), base64_encode(bytes.StdString(), false));
+    EXPECT_EQ(smallRecord().toString(kBuiltInKeys), base64_encode(bytes.StdString(), false));
 }
 
 TEST(TransportAlignmentData, RoundTrip)
@@ -128,7 +131,8 @@ TEST(TransportAlignmentData, RoundTrip)
         tad.samples.samples.push_back({{0.1 * i, -0.2 * i}, {0.3 * i, 0.4}, "Star " + std::to_string(i)});
     tad.samples.alignIndexes = {4, 1, 2};
 
-    const Nullable<TransportAlignmentData> back = TransportAlignmentData::fromString(tad.toString());
+    const Nullable<TransportAlignmentData> back =
+        TransportAlignmentData::fromString(tad.toString(kBuiltInKeys), kBuiltInKeys);
     ASSERT_TRUE(back.hasValue());
     TransportAlignmentData want = tad;
     want.location.mockLatitude = false;
@@ -140,7 +144,8 @@ TEST(TransportAlignmentData, RoundTrip)
     TransportAlignmentData plain = tad;
     plain.alignmentData.alignMethod.reset();
     plain.alignmentData.alignTime.reset();
-    const TransportAlignmentData p = TransportAlignmentData::fromBytes(plain.toBytes()).value();
+    const TransportAlignmentData p =
+        TransportAlignmentData::fromBytes(plain.toBytes(kBuiltInKeys), kBuiltInKeys).value();
     EXPECT_FALSE(p.alignmentData.alignMethod.hasValue());
     EXPECT_FALSE(p.alignmentData.alignTime.hasValue());
 }
@@ -148,21 +153,21 @@ TEST(TransportAlignmentData, RoundTrip)
 TEST(TransportAlignmentData, FormatVersionUpTo65535)
 {
     const CBytes b = hexBytes(smallRecordListHex());
-    EXPECT_TRUE(TransportAlignmentData::fromBytes(seal(b, 65535)).hasValue());
-    EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(b, 65536)).hasValue());
-    EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(b, -1)).hasValue());
+    EXPECT_TRUE(TransportAlignmentData::fromBytes(seal(b, 65535), kBuiltInKeys).hasValue());
+    EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(b, 65536), kBuiltInKeys).hasValue());
+    EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(b, -1), kBuiltInKeys).hasValue());
 }
 
 TEST(TransportAlignmentData, AnyChangedByteOfThePayloadReadsEmpty)
 {
-    const CBytes bytes = smallRecord().toBytes();
-    ASSERT_TRUE(TransportAlignmentData::fromBytes(bytes).hasValue());
+    const CBytes bytes = smallRecord().toBytes(kBuiltInKeys);
+    ASSERT_TRUE(TransportAlignmentData::fromBytes(bytes, kBuiltInKeys).hasValue());
     const std::size_t dtspStart = 12 + 8;  // after "mtvr" and the "dtsp" header
     for (std::size_t p = dtspStart; p < bytes.size(); ++p) {
         for (unsigned char flip : {0x01, 0x80, 0xFF}) {
             CBytes changed = bytes;
             changed[p] ^= flip;
-            EXPECT_FALSE(TransportAlignmentData::fromBytes(changed).hasValue()) << "byte " << p;
+            EXPECT_FALSE(TransportAlignmentData::fromBytes(changed, kBuiltInKeys).hasValue()) << "byte " << p;
         }
     }
 }
@@ -182,9 +187,9 @@ TEST(TransportAlignmentData, BrokenInputReadsEmpty)
                        + item("mdlc", 0, "")))},
     };
     for (const Case& c : cases)
-        EXPECT_FALSE(TransportAlignmentData::fromBytes(c.bytes).hasValue()) << c.what;
-    EXPECT_FALSE(TransportAlignmentData::fromString("").hasValue());
-    EXPECT_FALSE(TransportAlignmentData::fromString("not*base64!").hasValue());
+        EXPECT_FALSE(TransportAlignmentData::fromBytes(c.bytes, kBuiltInKeys).hasValue()) << c.what;
+    EXPECT_FALSE(TransportAlignmentData::fromString("", kBuiltInKeys).hasValue());
+    EXPECT_FALSE(TransportAlignmentData::fromString("not*base64!", kBuiltInKeys).hasValue());
 }
 
 TEST(TransportAlignmentData, OlderLayoutWithoutSampleList)
@@ -203,7 +208,8 @@ TEST(TransportAlignmentData, OlderLayoutWithoutSampleList)
     const std::string obn8 = item("obn8", 5,
                                   "FF FF FF FF 06 04 00 00 56 65 67 61 FF FF FF FF 06 03 00 00 41 6C 74 "
                                       + item("cnt ", 1, "02 00 00 00"));
-    const TransportAlignmentData r = TransportAlignmentData::fromBytes(stream(obn8, false, false)).value();
+    const TransportAlignmentData r =
+        TransportAlignmentData::fromBytes(stream(obn8, false, false), kBuiltInKeys).value();
     ASSERT_EQ(r.samples.samples.size(), 2u);
     EXPECT_EQ(r.samples.samples[0].name, "Vega");
     EXPECT_EQ(r.samples.samples[1].name, "Alt");
@@ -214,17 +220,22 @@ TEST(TransportAlignmentData, OlderLayoutWithoutSampleList)
     EXPECT_EQ(r.location.latitudeRad, 1.0);
     EXPECT_EQ(r.alignmentData.mountMode.value(), MountMode_::EQ);
 
-    EXPECT_EQ(TransportAlignmentData::fromBytes(stream(obn8, true, true)).value().alignmentData.alignMethod.value(), 3);
+    EXPECT_EQ(TransportAlignmentData::fromBytes(stream(obn8, true, true), kBuiltInKeys)
+                  .value()
+                  .alignmentData.alignMethod.value(),
+              3);
 
     // The oldest names ("obns", wide texts) read as empty names; a count
     // beyond the items gives no names at all.
     const std::string obns = item("obns", 5, "FF FF FF FF 07 02 00 00 41 00 FF FF FF FF 07 00 00 00 "
                                                  + item("cnt ", 1, "02 00 00 00"));
-    const TransportAlignmentData w = TransportAlignmentData::fromBytes(stream(obns, false, true)).value();
+    const TransportAlignmentData w = TransportAlignmentData::fromBytes(stream(obns, false, true), kBuiltInKeys).value();
     ASSERT_EQ(w.samples.samples.size(), 2u);
     EXPECT_EQ(w.samples.samples[0].name, "");
     const std::string tooMany = item("obn8", 5, "FF FF FF FF 06 01 00 00 41 " + item("cnt ", 1, "02 00 00 00"));
-    EXPECT_EQ(TransportAlignmentData::fromBytes(stream(tooMany, false, true)).value().samples.samples[0].name, "");
+    EXPECT_EQ(
+        TransportAlignmentData::fromBytes(stream(tooMany, false, true), kBuiltInKeys).value().samples.samples[0].name,
+        "");
 }
 
 TEST(TransportAlignmentData, NonFiniteOrBadIndexRefused)
@@ -240,22 +251,22 @@ TEST(TransportAlignmentData, NonFiniteOrBadIndexRefused)
     for (const Case& c : cases) {
         TransportAlignmentData t = smallRecord();
         c.spoil(t);
-        EXPECT_FALSE(TransportAlignmentData::fromString(t.toString()).hasValue()) << c.what;
+        EXPECT_FALSE(TransportAlignmentData::fromString(t.toString(kBuiltInKeys), kBuiltInKeys).hasValue()) << c.what;
     }
 
     // An alignment index past the one sample.
     std::string record = smallRecordListHex();
     const std::string anix = item("anix", 0, "00 00 00 00");
     record.replace(record.find(anix), anix.size(), item("anix", 0, "01 00 00 00"));
-    EXPECT_TRUE(TransportAlignmentData::fromBytes(seal(hexBytes(smallRecordListHex()))).hasValue());
-    EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(hexBytes(record))).hasValue());
+    EXPECT_TRUE(TransportAlignmentData::fromBytes(seal(hexBytes(smallRecordListHex())), kBuiltInKeys).hasValue());
+    EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(hexBytes(record)), kBuiltInKeys).hasValue());
 
     // A mount mode other than EQ (0) and AZ (1).
     const std::string mode = item("mdmm", 1, "01 00 00 00");
     for (const char* bad : {"02 00 00 00", "05 00 00 00", "FF FF FF FF"}) {
         std::string spoiled = smallRecordListHex();
         spoiled.replace(spoiled.find(mode), mode.size(), item("mdmm", 1, bad));
-        EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(hexBytes(spoiled))).hasValue()) << bad;
+        EXPECT_FALSE(TransportAlignmentData::fromBytes(seal(hexBytes(spoiled)), kBuiltInKeys).hasValue()) << bad;
     }
 }
 
@@ -265,7 +276,8 @@ TEST(TransportAlignmentData, KeysFromSettingsChangeTheBytes)
     other.checkKey = "another";
     other.keyPrefix = "zz";
     const std::string text = smallRecord().toString(other);
-    EXPECT_NE(text, smallRecord().toString());
-    EXPECT_FALSE(TransportAlignmentData::fromString(text).hasValue());
-    EXPECT_EQ(TransportAlignmentData::fromString(text, other).value(), TransportAlignmentData::fromString(smallRecord().toString()).value());
+    EXPECT_NE(text, smallRecord().toString(kBuiltInKeys));
+    EXPECT_FALSE(TransportAlignmentData::fromString(text, kBuiltInKeys).hasValue());
+    EXPECT_EQ(TransportAlignmentData::fromString(text, other).value(),
+              TransportAlignmentData::fromString(smallRecord().toString(kBuiltInKeys), kBuiltInKeys).value());
 }

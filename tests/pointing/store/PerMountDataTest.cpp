@@ -12,6 +12,9 @@ using namespace pointingtest;
 
 namespace {
 
+// The keys every copy of the application starts with.
+const TransportCipherKeys kBuiltInKeys;
+
 MountIdentity mount(int mcv, MountMode_::E mode, int kind = 3)
 {
     MountIdentity id;
@@ -146,7 +149,7 @@ TEST(PerMountData, ModelTextStoredOnlyForAFitOrSamples)
     EXPECT_FALSE(r.data->alignmentData().hasValue());
 
     r.data->setAlignmentData(fittedRecord(id));
-    EXPECT_EQ(r.data->alignmentDataText(), fittedRecord(id).toString());
+    EXPECT_EQ(r.data->alignmentDataText(), fittedRecord(id).toString(kBuiltInKeys));
     EXPECT_EQ(r.data->alignmentData().value().samples, fittedRecord(id).samples);
 
     // A text that no longer reads is no model, and stays until replaced.
@@ -182,7 +185,7 @@ TEST(PerMountData, TransportKeysComeFromTheSettings)
     r.data->initWithMount(id);
     r.data->setAlignmentData(fittedRecord(id));
     EXPECT_TRUE(r.data->alignmentData().hasValue());
-    EXPECT_FALSE(TransportAlignmentData::fromString(r.data->alignmentDataText()).hasValue());
+    EXPECT_FALSE(TransportAlignmentData::fromString(r.data->alignmentDataText(), kBuiltInKeys).hasValue());
     // An empty key would make the check value meaningless: the default holds.
     r.store->saveString(TransportCipherSettings::kCheckKeyKey, "");
     EXPECT_EQ(TransportCipherSettings::read(r.store.get()).checkKey, "vormelka");

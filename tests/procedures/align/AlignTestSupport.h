@@ -147,6 +147,7 @@ public:
     };
     std::function<void()> onAdd;
     bool answer = true;
+    Telk::AlignOutcome_::E outcome = Telk::AlignOutcome_::Ok;
 
     std::vector<Added> added()
     {
@@ -168,6 +169,7 @@ public:
     void changeAlign() override {}
     bool updateSamples(std::function<void(Telk::SyncSamples&)>) override { return false; }
     std::vector<std::size_t> findSamplesIndexs(const std::string&) override { return {}; }
+    Telk::AlignOutcome_::E lastAlignOutcome() const override { return outcome; }
 
 private:
     std::mutex mutex_;

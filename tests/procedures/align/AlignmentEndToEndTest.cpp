@@ -231,7 +231,7 @@ struct AlignmentEndToEnd : ::testing::Test {
     aligntest::AlignmentPages pages{*listStubs, *selectionStub, *centring, *instructionStub};
     std::unique_ptr<AlignmentRoutine> routine = std::make_unique<AlignmentRoutine>(
         calculator, connection, listStubs, centring, selectionStub, std::make_shared<catalogtest::PlainFormat>(),
-        world.astroCalc, world.alignmentStore, sync);
+        world.astroCalc, world.alignmentStore, sync, world.messages);
 };
 
 TEST_F(AlignmentEndToEnd, ThreeStarsTakeOutIndexAndConeErrors)
@@ -257,6 +257,38 @@ TEST_F(AlignmentEndToEnd, ThreeStarsTakeOutIndexAndConeErrors)
     const Landing twoAfterThree = goToCheckStars();
     report("2-star after 3-star", twoAfterThree);
     expectOnTarget(twoAfterThree);
+}
+
+// The user centres something else at the third step, 10 deg from the star
+// asked for. The model refuses that reading and says why; the 2-star model
+// of the first two stays, and the third star's list stays for another pick.
+TEST_F(AlignmentEndToEnd, AThirdStarCentredWrongIsRefusedWithTheReason)
+{
+    ASSERT_TRUE(mount);
+    routine->start(AlignmentType_::Star3);
+    std::vector<AlignStar> picked;
+    for (unsigned i = 0; i < 3; ++i) {
+        ASSERT_FALSE(publishedList(i).empty()) << "list " << i;
+        picked.push_back(calculator->listItem(static_cast<int>(i), 0));
+        listStubs->select(static_cast<int>(i), 0);
+    }
+    selectionStub->start();
+    for (unsigned k = 0; k < 3; ++k) {
+        ASSERT_TRUE(ProceduresTest::settle([&] { return pages.centringOpen; })) << "star " << k;
+        U_ASTRO_COORD where = picked[k].coord;
+        if (k == 2)
+            where.coord2 += 10 * kDeg;
+        centreOn(where);
+        centring->center();
+        if (k < 2)
+            ASSERT_TRUE(ProceduresTest::settle([&] { return world.alignmentStore->alignedStarCount() == int(k) + 1; }));
+    }
+    ASSERT_TRUE(ProceduresTest::settle([&] { return !world.messages->texts().empty(); }));
+    EXPECT_EQ(world.messages->texts(),
+              (std::vector<std::string>{
+                  "Alignment failed: the readings do not fit these stars. Check that each star was centred"}));
+    EXPECT_EQ(world.alignmentStore->alignedStarCount(), 2);
+    EXPECT_EQ(pages.count("pop list 0"), 0);
 }
 
 // The polar axis is off as well (30' up from the pole and 20' east of it).

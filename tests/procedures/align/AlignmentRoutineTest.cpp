@@ -58,8 +58,10 @@ struct AlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
     }
 
     std::shared_ptr<aligntest::RecordingSyncManager> sync = std::make_shared<aligntest::RecordingSyncManager>();
-    std::unique_ptr<AlignmentRoutine> routine = std::make_unique<AlignmentRoutine>(
-        lists, rig.connection, listStubs, centring, selectionStub, std::make_shared<EchoFormat>(), sky, model, sync);
+    std::shared_ptr<MountTest::RecordingMessageSink> messages = std::make_shared<MountTest::RecordingMessageSink>();
+    std::unique_ptr<AlignmentRoutine> routine =
+        std::make_unique<AlignmentRoutine>(lists, rig.connection, listStubs, centring, selectionStub,
+                                           std::make_shared<EchoFormat>(), sky, model, sync, messages);
 };
 
 // Each kind asks for as many stars as it needs, each list built for the
@@ -266,15 +268,18 @@ TEST_F(AlignmentRoutineTest, NorthLevelWritesTheAxesWithoutASample)
 }
 
 // A sample the model refuses ends the run there: no further Go-To, the
-// pages stay for another try.
+// pages stay for another try, and the user is told why.
 TEST_F(AlignmentRoutineTest, ARefusedSampleEndsTheRun)
 {
     sync->answer = false;
+    sync->outcome = AlignOutcome_::Undetermined;
     pickAndBegin(AlignmentType_::Star2);
     arriveAndCentre(1);
     settled();
     EXPECT_EQ(goTos(), (Log{"slewToAsync(Vega)"}));
     EXPECT_EQ(pages.count("pop list 0"), 0);
+    EXPECT_EQ(messages->texts(), (Log{"Alignment failed: these stars cannot show the collimation error. Choose stars "
+                                      "at other declinations"}));
 }
 
 // The centring page is shared: when another procedure used it meanwhile,
