@@ -101,6 +101,15 @@ Mount::~Mount()
     taskManager_->cancelAll();
     runner_.reset();
     removeParkWatch();
+    // The tasks of Go-Tos still open can no longer report their ends (the
+    // callbacks above find the mount gone): their starters hear it here.
+    std::map<std::uint64_t, std::shared_ptr<GoToHandle>> open;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open.swap(openGoTos_);
+    }
+    for (const auto& entry : open)
+        entry.second->markEnded(CmdRetType_::Cancel);
 }
 
 U_ASTRO_COORD Mount::homeOf(MountMode_::E mode)

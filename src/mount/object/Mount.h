@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -104,6 +105,7 @@ public:
     Nullable<MountTarget> slewToTarget() override;
     Nullable<double> slewToRemainingAngle() override;
     bool slewToAsync(const MountTarget& target) override;
+    std::shared_ptr<GoToHandle> startGoTo(const MountTarget& target) override;
     Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget& target) override;
     bool slewingTo() override;
 
@@ -196,11 +198,12 @@ private:
     // The task part of applyTrackingSettings(), without telling listeners.
     void startTrackingTasks();
     void slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
-    void onSlewToStarted(const MountTarget& target);
-    // `number` is the Go-To's place in the sequence of Go-Tos started.
-    void onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number);
+    void onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo);
+    void onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
     // Starts a Go-To that has passed (or does not need) the checks.
-    void startSlewTo(const MountTarget& target);
+    std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target);
+    // Ends a Go-To's handle (once) and forgets it.
+    void endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
     void periodicReadRequestChanged();
 
     // The checks before any Go-To: the position as right ascension and
@@ -281,6 +284,9 @@ private:
     // Counts the Go-Tos started: a Go-To that ends after a later one was
     // started has been replaced by it.
     std::uint64_t slewToCount_ = 0;
+    // The Go-Tos accepted and not yet ended, by number: the destructor ends
+    // those whose tasks can no longer report.
+    std::map<std::uint64_t, std::shared_ptr<GoToHandle>> openGoTos_;
     Nullable<U_ASTRO_COORD> parkPosition_;
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;

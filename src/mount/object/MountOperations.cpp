@@ -69,8 +69,10 @@ void Mount::parkAsync_internal(Nullable<bool> atHome)
             tellRefused("Park", QT_TRANSLATE_NOOP("mount", "Park refused: the park position is not a number"));
             return;
         }
+        // Only the end of this Go-To parks: one that replaces it (or that
+        // it replaced) is not a park.
         const std::weak_ptr<Self> weak = weakSelf();
-        slewToDoneListeners.append([weak, target](CmdRet ret) {
+        startSlewTo(target)->onEnded([weak, target](CmdRet ret) {
             if (!ret.ok())
                 return;
             withMount(weak, [&](Mount& m) {
@@ -79,7 +81,6 @@ void Mount::parkAsync_internal(Nullable<bool> atHome)
                 emit m.parkChanged();
             });
         });
-        startSlewTo(target);
     });
 }
 
