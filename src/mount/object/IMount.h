@@ -239,6 +239,10 @@ signals:
     void duringAutoAlignChanged();
     void trackingChanged_q();
     void slewToStateChanged_q();
+    // The motor controller stopped answering or restarted: the mount has
+    // ended its motions and the session should end. Emitted once, on the
+    // thread that found it.
+    void controllerLost();
 };
 
 }  // namespace Telk

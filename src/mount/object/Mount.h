@@ -21,6 +21,7 @@
 #include "link/device/MountAxisTimeContainer.h"
 #include "mount/ui/IParkDataOption.h"
 #include "mount/JobQueue.h"
+#include "mount/connect/ControllerWatch.h"
 #include "mount/factory/IMountTaskFactory.h"
 #include "mount/object/IMount.h"
 #include "mount/object/SubscriptionHolder.h"
@@ -64,7 +65,8 @@ public:
           std::shared_ptr<IPerMountData> perMountData, std::shared_ptr<IShortMessageSink> messages,
           std::shared_ptr<IParkDataOption> parkDataOption, std::shared_ptr<IPAE> pae,
           std::shared_ptr<IClock> clock, std::shared_ptr<ILocation> location,
-          std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard);
+          std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard,
+          std::shared_ptr<ControllerWatch> controllerWatch = nullptr);
     ~Mount() override;
 
     std::shared_ptr<IAlignment> alignment() override;
@@ -212,6 +214,14 @@ private:
     // Shows a refusal through the short-message sink and logs it.
     void tellRefused(const char* context, const char* text);
 
+    // The controller watch found the controller silent or restarted: tell
+    // the user, end every motion as failed, start none.
+    void onControllerLost(ControllerWatch::Loss loss);
+    bool controllerIsLost();
+    // What a motion that ended with `ret` reports: once the controller is
+    // lost, a motion that did not arrive failed for want of answers.
+    CmdRet endResult(CmdRet ret);
+
     // Park.
     void parkAsync_internal(Nullable<bool> atHome);
     void armParkWatch();
@@ -250,6 +260,8 @@ private:
     const std::shared_ptr<ILocation> location_;
     const std::shared_ptr<ISyncManager> syncManager_;
     const std::shared_ptr<SunGuard> sunGuard_;
+    const std::shared_ptr<ControllerWatch> controllerWatch_;
+    CallbackList<void(ControllerWatch::Loss)>::Handle controllerLossHandle_ = 0;
 
     SubscriptionHolder<void()> positionsSub_;
     SubscriptionHolder<void()> slewToTargetSub_;
@@ -291,6 +303,7 @@ private:
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;
     Nullable<TrailPointsTaskInfo> trailPointsTaskInfo_;
+    bool controllerLost_ = false;
 };
 
 }  // namespace Telk

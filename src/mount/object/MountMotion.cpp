@@ -92,6 +92,9 @@ void Mount::setPointAndTrackTarget(const MountTarget& target)
 
 void Mount::startTrackingTask()
 {
+    // A lost controller is sent nothing more.
+    if (controllerIsLost())
+        return;
     TrackingParam param;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -108,7 +111,12 @@ void Mount::startTrackingTask()
     taskManager_->start(task, nullptr, nullptr);
 }
 
-void Mount::startAxisStopTask(AXISID axis) { taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr); }
+void Mount::startAxisStopTask(AXISID axis)
+{
+    if (controllerIsLost())
+        return;
+    taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr);
+}
 
 void Mount::applyIdleRule(AXISID axis)
 {
@@ -273,8 +281,9 @@ void Mount::onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo)
     goTo->markStarted();
 }
 
-void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret)
+void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRet)
 {
+    const CmdRet ret = endResult(taskRet);
     const MountTarget& target = goTo->target();
     const std::uint64_t number = goTo->number();
     bool replaced = false;

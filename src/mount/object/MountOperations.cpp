@@ -476,8 +476,9 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                 emit m.trailPointsTaskChanged();
             });
         },
-        [weak](CmdRet ret) {
+        [weak](CmdRet taskRet) {
             withMount(weak, [&](Mount& m) {
+                const CmdRet ret = m.endResult(taskRet);
                 m.setTrackingEnabled(false);
                 m.idleBothAxes();
                 bool had;
