@@ -1,5 +1,6 @@
 #include "mount/connect/ControllerWatch.h"
 
+#include <exception>
 #include <system_error>
 #include <thread>
 
@@ -184,7 +185,12 @@ void ControllerWatch::run()
             lock.unlock();
             MzLog("Controller watch: %s", loss == Loss::NotAnswering ? "the controller does not answer"
                                                                       : "the controller restarted (axes not set up)");
-            lossListeners(loss);
+            // Nothing may leave this thread: it would end the process.
+            try {
+                lossListeners(loss);
+            } catch (const std::exception& e) {
+                MzLog("Controller watch: a listener failed: %s", e.what());
+            }
             lock.lock();
             break;
         }
@@ -201,9 +207,11 @@ void ControllerWatch::run()
         if (!idle && !retry)
             continue;
         lock.unlock();
-        {
+        try {
             std::lock_guard<std::mutex> check(checkMutex_);
             checkStatus();
+        } catch (const std::exception& e) {
+            MzLog("Controller watch: the status read failed: %s", e.what());
         }
         lock.lock();
     }

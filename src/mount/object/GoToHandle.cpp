@@ -1,6 +1,9 @@
 #include "mount/object/GoToHandle.h"
 
+#include <exception>
 #include <utility>
+
+#include "core/MzLog.h"
 
 namespace Telk {
 
@@ -79,8 +82,15 @@ bool GoToHandle::markStarted()
         listeners.swap(startListeners_);
     }
     changed_.notify_all();
-    for (const StartListener& fn : listeners)
-        fn();
+    for (const StartListener& fn : listeners) {
+        // One failing listener neither keeps the others from hearing nor
+        // leaves the thread that ends a Go-To (a task's, a destructor's).
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            MzLog("Go-To %llu: a start listener failed: %s", static_cast<unsigned long long>(number_), e.what());
+        }
+    }
     return true;
 }
 
@@ -97,8 +107,13 @@ bool GoToHandle::markEnded(CmdRet result)
         startListeners_.clear();
     }
     changed_.notify_all();
-    for (const EndListener& fn : listeners)
-        fn(result);
+    for (const EndListener& fn : listeners) {
+        try {
+            fn(result);
+        } catch (const std::exception& e) {
+            MzLog("Go-To %llu: an end listener failed: %s", static_cast<unsigned long long>(number_), e.what());
+        }
+    }
     return true;
 }
 

@@ -29,7 +29,7 @@ namespace Telk {
 // thread, or the thread that lets the mount go), with no lock of the handle
 // or of the mount held, so they may take their own locks and start another
 // Go-To. A listener added after its event has happened runs at once on the
-// adding thread. The mount calls `markStarted` and `markEnded`; everyone
+// adding thread. A listener that throws is logged; the others still run. The mount calls `markStarted` and `markEnded`; everyone
 // else only reads and listens.
 class GoToHandle {
 public:
