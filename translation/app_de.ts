@@ -1664,6 +1664,14 @@
         <translation>Ruhezustandsdaten gelöscht</translation>
     </message>
     <message>
+        <source>The mount does not answer: disconnected</source>
+        <translation>Die Montierung antwortet nicht: getrennt</translation>
+    </message>
+    <message>
+        <source>The mount restarted and lost its position: connect again</source>
+        <translation>Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Auto-Home abgelehnt: Der Versatz ist keine Zahl</translation>
     </message>

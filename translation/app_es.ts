@@ -1664,6 +1664,14 @@
         <translation>Datos de hibernación borrados</translation>
     </message>
     <message>
+        <source>The mount does not answer: disconnected</source>
+        <translation>La montura no responde: desconectada</translation>
+    </message>
+    <message>
+        <source>The mount restarted and lost its position: connect again</source>
+        <translation>La montura se reinició y perdió su posición: conecte de nuevo</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Auto Home rechazado: el desplazamiento no es un número</translation>
     </message>

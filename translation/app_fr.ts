@@ -1664,6 +1664,14 @@
         <translation>Données d&apos;hibernation supprimées</translation>
     </message>
     <message>
+        <source>The mount does not answer: disconnected</source>
+        <translation>La monture ne répond pas&#xa0;: déconnectée</translation>
+    </message>
+    <message>
+        <source>The mount restarted and lost its position: connect again</source>
+        <translation>La monture a redémarré et a perdu sa position&#xa0;: reconnectez-la</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Auto Home refusé&#xa0;: le décalage n&apos;est pas un nombre</translation>
     </message>

@@ -1664,6 +1664,14 @@
             <translation>Podaci hibernacije uklonjeni</translation>
         </message>
         <message>
+            <source>The mount does not answer: disconnected</source>
+            <translation>Montaža ne odgovara: prekinuta veza</translation>
+        </message>
+        <message>
+            <source>The mount restarted and lost its position: connect again</source>
+            <translation>Montaža se ponovno pokrenula i izgubila položaj: ponovno se povežite</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatski početni položaj odbijen: pomak nije broj</translation>
         </message>

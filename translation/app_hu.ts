@@ -1664,6 +1664,14 @@
             <translation>Hibernálási adatok törölve</translation>
         </message>
         <message>
+            <source>The mount does not answer: disconnected</source>
+            <translation>A mechanika nem válaszol: kapcsolat bontva</translation>
+        </message>
+        <message>
+            <source>The mount restarted and lost its position: connect again</source>
+            <translation>A mechanika újraindult és elvesztette a pozícióját: csatlakozzon újra</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatikus alaphelyzet elutasítva: az eltolás nem szám</translation>
         </message>

@@ -1664,6 +1664,14 @@
         <translation>Dati di ibernazione eliminati</translation>
     </message>
     <message>
+        <source>The mount does not answer: disconnected</source>
+        <translation>La montatura non risponde: disconnessa</translation>
+    </message>
+    <message>
+        <source>The mount restarted and lost its position: connect again</source>
+        <translation>La montatura si è riavviata e ha perso la sua posizione: connettersi di nuovo</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Auto Home rifiutato: lo scostamento non è un numero</translation>
     </message>

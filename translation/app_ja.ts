@@ -1664,6 +1664,14 @@
         <translation>ハイバネートデータを削除しました</translation>
     </message>
     <message>
+        <source>The mount does not answer: disconnected</source>
+        <translation>架台が応答しません：切断しました</translation>
+    </message>
+    <message>
+        <source>The mount restarted and lost its position: connect again</source>
+        <translation>架台が再起動して位置を失いました：再接続してください</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>オートホームできません: オフセットが数値ではありません</translation>
     </message>

@@ -1664,6 +1664,14 @@
             <translation>Slaapstandgegevens verwijderd</translation>
         </message>
         <message>
+            <source>The mount does not answer: disconnected</source>
+            <translation>De montering antwoordt niet: verbinding verbroken</translation>
+        </message>
+        <message>
+            <source>The mount restarted and lost its position: connect again</source>
+            <translation>De montering is opnieuw opgestart en kent haar positie niet meer: maak opnieuw verbinding</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatische thuispositie geweigerd: de verschuiving is geen getal</translation>
         </message>

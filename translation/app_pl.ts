@@ -1664,6 +1664,14 @@
             <translation>Dane hibernacji usunięte</translation>
         </message>
         <message>
+            <source>The mount does not answer: disconnected</source>
+            <translation>Montaż nie odpowiada: rozłączono</translation>
+        </message>
+        <message>
+            <source>The mount restarted and lost its position: connect again</source>
+            <translation>Montaż uruchomił się ponownie i utracił swoją pozycję: połącz ponownie</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatyczna pozycja domowa odrzucona: przesunięcie nie jest liczbą</translation>
         </message>

@@ -1664,6 +1664,14 @@
             <translation>Dados de hibernação removidos</translation>
         </message>
         <message>
+            <source>The mount does not answer: disconnected</source>
+            <translation>A montagem não responde: desligada</translation>
+        </message>
+        <message>
+            <source>The mount restarted and lost its position: connect again</source>
+            <translation>A montagem reiniciou e perdeu a sua posição: ligue novamente</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Posição inicial automática recusada: o deslocamento não é um número</translation>
         </message>

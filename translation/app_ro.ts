@@ -1664,6 +1664,14 @@
             <translation>Datele de hibernare au fost șterse</translation>
         </message>
         <message>
+            <source>The mount does not answer: disconnected</source>
+            <translation>Montura nu răspunde: deconectată</translation>
+        </message>
+        <message>
+            <source>The mount restarted and lost its position: connect again</source>
+            <translation>Montura a repornit și și-a pierdut poziția: conectați din nou</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Poziție inițială automată refuzată: decalajul nu este un număr</translation>
         </message>

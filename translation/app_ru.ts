@@ -1664,6 +1664,14 @@
         <translation>Данные гибернации удалены</translation>
     </message>
     <message>
+        <source>The mount does not answer: disconnected</source>
+        <translation>Монтировка не отвечает: отключено</translation>
+    </message>
+    <message>
+        <source>The mount restarted and lost its position: connect again</source>
+        <translation>Монтировка перезапустилась и потеряла своё положение: подключитесь снова</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Автопоиск исходной позиции отклонён: смещение не является числом</translation>
     </message>

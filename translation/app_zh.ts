@@ -1664,6 +1664,14 @@
         <translation>休眠数据已删除</translation>
     </message>
     <message>
+        <source>The mount does not answer: disconnected</source>
+        <translation>支架无响应：已断开连接</translation>
+    </message>
+    <message>
+        <source>The mount restarted and lost its position: connect again</source>
+        <translation>支架已重启并丢失了位置：请重新连接</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>自动归位被拒绝：偏移量不是数字</translation>
     </message>

@@ -183,18 +183,13 @@ bool McpServer::pm_Goto(IMount& mount, const U_ASTRO_COORD& rdJNow)
     mount.abortSlewAsync();
     std::this_thread::sleep_for(kGotoSettle);
     // Clients poll "L" as soon as a Go-To is acknowledged: the answer waits
-    // until the mount reports the Go-To running (or already over), so that
-    // "L" never reads "0" for a Go-To that has not begun yet.
-    const auto ended = std::make_shared<std::atomic<bool>>(false);
-    const auto handle = mount.slewToDoneListeners.append([ended](CmdRet) { *ended = true; });
-    if (!mount.slewToAsync(target)) {
-        mount.slewToDoneListeners.remove(handle);
+    // until the mount reports this Go-To running (or already over), so that
+    // "L" never reads "0" for a Go-To that has not begun yet. The end of the
+    // Go-To just aborted is not this one's.
+    const std::shared_ptr<GoToHandle> goTo = mount.startGoTo(target);
+    if (!goTo)
         return false;
-    }
-    const auto bound = std::chrono::steady_clock::now() + kGotoStartWait;
-    while (!mount.slewingTo() && !*ended && std::chrono::steady_clock::now() < bound)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    mount.slewToDoneListeners.remove(handle);
+    goTo->waitStartedOrEnded(kGotoStartWait);
     return true;
 }
 

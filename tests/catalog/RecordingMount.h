@@ -56,6 +56,13 @@ public:
         goTos_.push_back(target);
         return !refusal_.hasValue();
     }
+    std::shared_ptr<Telk::GoToHandle> startGoTo(const Telk::MountTarget& target) override
+    {
+        if (!slewToAsync(target))
+            return nullptr;
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::make_shared<Telk::GoToHandle>(goTos_.size(), target);
+    }
     Telk::Nullable<Telk::SlewToProhibition_::E> slewToProhibition(const Telk::MountTarget&) override
     {
         std::lock_guard<std::mutex> lock(mutex_);

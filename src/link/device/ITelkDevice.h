@@ -47,6 +47,8 @@ public:
 
     // Called after each successful extended-status read.
     CallbackList<void()> changed;
+    // Called after each successful axis status read, on the reading thread.
+    CallbackList<void(AXISID, AxisStatus)> axisStatusRead;
 };
 
 }  // namespace Telk

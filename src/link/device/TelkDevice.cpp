@@ -193,11 +193,23 @@ CmdResp<AxisStatus> TelkDevice::updateAxisStatus(AXISID axis)
     s.c1Bit1Clear = (c1 & 2) == 0;
     s.c1Bit2Set = (c1 & 4) != 0;
     s.c3Bit0Clear = (c3 & 1) == 0;
-    axisStatus_[axis] = s;
+    {
+        std::lock_guard<std::mutex> lock(axisStatusMutex_);
+        axisStatus_[axis] = s;
+    }
+    axisStatusRead(axis, s);
     return CmdResp<AxisStatus>::ok(s);
 }
 
-AxisStatus TelkDevice::lastAxisStatus(AXISID axis) { return axisStatus_[axis].value(); }
+AxisStatus TelkDevice::lastAxisStatus(AXISID axis)
+{
+    Nullable<AxisStatus> s;
+    {
+        std::lock_guard<std::mutex> lock(axisStatusMutex_);
+        s = axisStatus_[axis];
+    }
+    return s.value();
+}
 
 CmdRet TelkDevice::setAxisInitialized(AXISID axis) { return converser_->converse(TelkCmd(axis, 'F')).ret; }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 #include "core/Nullable.h"
 #include "link/converse/ITelkConverser.h"
@@ -11,8 +12,9 @@
 namespace Telk {
 
 // The model of a real motor controller reached through a protocol converser.
-// Facts are written during initRead (status records on each read) and read
-// afterwards; the device is handed on only once initRead has finished.
+// Facts are written during initRead and read afterwards; the device is
+// handed on only once initRead has finished. The axis status is read again
+// while connected, from several threads, and has a lock of its own.
 class TelkDevice : public ITelkDevice {
 public:
     static constexpr double kSiderealRate = 7.292115845221407e-5;  // rad/s
@@ -63,6 +65,7 @@ private:
     std::array<Nullable<MCVersion>, 2> version_;
     Nullable<MountAttributes> attributes_;
     Nullable<MountStatusEx> statusEx_;
+    std::mutex axisStatusMutex_;
     std::array<Nullable<AxisStatus>, 2> axisStatus_;
     std::array<Nullable<int>, 2> stepsPerRev_;
     Nullable<int> stepTimerHz_;

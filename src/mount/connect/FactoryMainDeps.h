@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "mount/connect/ControllerWatch.h"
 #include "pointing/model/ConnectedObjContainer.h"
 
 namespace Telk {
@@ -62,6 +63,8 @@ struct FactoryMainDeps {
     std::shared_ptr<SunGuard> sunGuard;                           // 21
     // The current alignment, which the auto-alignment replaces.
     std::shared_ptr<IAlignmentDataContainer> alignmentDataContainer;  // 22
+    // How long a motor controller may stay silent, and when it is looked at.
+    ControllerWatch::Timing controllerWatchTiming;                // 23
 };
 
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #include "mount/connect/MountConnectable.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 
 #include "core/MzLog.h"
@@ -441,6 +442,16 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     }
     if (QCoreApplication* app = QCoreApplication::instance())
         made.mount->moveToThread(app->thread());
+    // A controller that stops answering or restarts ends the session as
+    // Disconnect does (the mount has told the user why), unless the user
+    // ended it first.
+    QObject::connect(
+        made.mount.get(), &IMount::controllerLost, this,
+        [this, lost = QPointer<IMount>(made.mount.get())] {
+            if (lost && connection_->mount() == lost.data())
+                startDisconnect();
+        },
+        Qt::QueuedConnection);
 
     std::shared_ptr<IWMProgrammerPlanner> planner;
     if (setup.transportConverser && !setup.wifiModuleAddress.empty() && wifiFactory_)

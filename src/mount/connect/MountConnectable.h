@@ -32,6 +32,10 @@ namespace Telk {
 // cancelled, a device the helper still finds is let go and a mount still
 // connecting is dropped instead of published. The stored data of the
 // previous mount is replaced only after the new one connected.
+//
+// A mount whose controller stops answering or restarted (the mount's
+// controller watch finds it and tells the user) ends the session as
+// Disconnect does; connecting again sets the controller up afresh.
 class MountConnectable : public IConnectable {
     Q_OBJECT
 public:

@@ -8,6 +8,8 @@
 #include "link/device/TelkMountAxis.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorSettings.h"
+#include "mount/connect/ControllerWatch.h"
+#include "mount/connect/WatchedTelkConverser.h"
 #include "mount/axis/MountAxisUtil.h"
 #include "mount/emulator/EmTelkMCommand.h"
 #include "mount/factory/MountTaskFactory.h"
@@ -38,13 +40,21 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
     if (!perMountData)
         perMountData = d.perMountData;
 
+    const bool emulator = !converser;
+    // A real controller is watched: everything the mount's objects send
+    // passes the watch.
+    std::shared_ptr<ControllerWatch> watch;
+    if (!emulator) {
+        watch = std::make_shared<ControllerWatch>(device, d.controllerWatchTiming);
+        converser = std::make_shared<WatchedTelkConverser>(converser, watch);
+    }
+
     auto taskManager = std::make_shared<MountTaskManager>(d.threadContext);
     auto positions = std::make_shared<MountAxisTimeContainer>();
     auto cmdX = std::make_shared<CmdXUtil>(converser, device);
 
     std::shared_ptr<IMountAxis> axis;
     std::shared_ptr<ITelkMCommand> command;
-    const bool emulator = !converser;
     if (emulator) {
         // Built without a store: the emulated Go-To always runs at its
         // default speed.
@@ -57,6 +67,13 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
             converser, device, cmdX, d.cancellable, d.clock, positions,
             [location] { return location->latitudeRad(); }, perMountData);
         command = std::make_shared<TelkMCommand>(converser, device, cmdX, d.clock, d.cancellable, positions);
+    }
+    if (watch) {
+        const std::weak_ptr<ControllerWatch> weakWatch = watch;
+        axis->beforeMotion.append([weakWatch] {
+            if (const std::shared_ptr<ControllerWatch> w = weakWatch.lock())
+                w->beforeMotion();
+        });
     }
     auto axisUtil = std::make_shared<MountAxisUtil>(axis, d.cancellable, d.appCore);
     auto slewToSettings = std::make_shared<SlewToSettings>();
@@ -99,7 +116,7 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
     auto mount = std::make_shared<Mount>(mode, converser, device, axis, positions, d.alignment, taskManager, taskFactory,
                                          periodicRead, d.astroCalc, d.altRange, slewToSettings, slewToTarget, command,
                                          d.appCore, perMountData, d.shortMessageSink, d.parkDataOption, d.pae, d.clock,
-                                         d.location, d.syncManager, d.sunGuard);
+                                         d.location, d.syncManager, d.sunGuard, watch);
     auto session = std::make_shared<MountFactory_Session>(d.connectedAxis, axis, d.connectedDevice, device);
     return {mount, session};
 }

@@ -11,7 +11,8 @@ namespace Telk {
 
 // Builds the stack of one connection: task manager, axis and mount-command
 // objects (emulated when there is no converser), axis routines, Go-To
-// records, trail sender, task factory, periodic read and the mount. Nothing
+// records, trail sender, task factory, periodic read and the mount; for a
+// real controller also the watch its exchanges pass. Nothing
 // is reused between connections but what start-up placed in the record.
 class MountFactory : public IMountFactory {
 public:

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QVariant>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "astro/AstroCoord.h"
@@ -15,6 +16,7 @@
 #include "link/protocol/GuidingSpeed.h"
 #include "link/protocol/MountMode.h"
 #include "mount/SlewToProhibition.h"
+#include "mount/object/GoToHandle.h"
 #include "mount/object/OneShotCallbackList.h"
 #include "mount/object/SideOfPier.h"
 #include "mount/tasks/MountTarget.h"
@@ -111,6 +113,9 @@ public:
     virtual Nullable<double> slewToRemainingAngle() = 0;
     // Starts a Go-To; false when the target is refused (see slewToProhibition).
     virtual bool slewToAsync(const MountTarget& target) = 0;
+    // The same, with the handle of the Go-To started (its start and its
+    // own end); empty when the target is refused.
+    virtual std::shared_ptr<GoToHandle> startGoTo(const MountTarget& target) = 0;
     // Why a Go-To to the target would be refused now, empty when it would
     // start: outside the altitude range, or near the Sun without the user's
     // permission. A target that is not a number counts as out of range.
@@ -216,6 +221,8 @@ public:
     // When a Go-To starts, moves on and ends.
     CallbackList<void()> slewToStateListeners;
     // Once when a Go-To ends, with its result; each callback then removed.
+    // Whichever Go-To ends first is heard, also one that a later Go-To
+    // replaced: to hear the end of one's own Go-To, use its handle.
     OneShotCallbackList<void(CmdRet)> slewToDoneListeners;
 
 signals:
@@ -232,6 +239,10 @@ signals:
     void duringAutoAlignChanged();
     void trackingChanged_q();
     void slewToStateChanged_q();
+    // The motor controller stopped answering or restarted: the mount has
+    // ended its motions and the session should end. Emitted once, on the
+    // thread that found it.
+    void controllerLost();
 };
 
 }  // namespace Telk

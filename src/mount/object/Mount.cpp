@@ -25,7 +25,8 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
              std::shared_ptr<AppCore> appCore, std::shared_ptr<IPerMountData> perMountData,
              std::shared_ptr<IShortMessageSink> messages, std::shared_ptr<IParkDataOption> parkDataOption,
              std::shared_ptr<IPAE> pae, std::shared_ptr<IClock> clock, std::shared_ptr<ILocation> location,
-             std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard)
+             std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard,
+             std::shared_ptr<ControllerWatch> controllerWatch)
     : mountMode_(mountMode),
       converser_(std::move(converser)),
       device_(std::move(device)),
@@ -49,6 +50,7 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
       location_(std::move(location)),
       syncManager_(std::move(syncManager)),
       sunGuard_(std::move(sunGuard)),
+      controllerWatch_(std::move(controllerWatch)),
       positionsSub_(&positions_->changed),
       slewToTargetSub_(&slewToTargetMA_->changed),
       tasksSub_(&taskManager_->tasksChanged),
@@ -81,6 +83,10 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
     alignmentSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.flippingModeChanged(); }); });
     ppecTrainingSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecTrainingChanged(); }); });
     ppecPlaybackSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecPlaybackChanged(); }); });
+    if (controllerWatch_)
+        controllerLossHandle_ = controllerWatch_->lossListeners.append([weak](ControllerWatch::Loss loss) {
+            withMount(weak, [loss](Mount& m) { m.onControllerLost(loss); });
+        });
 }
 
 Mount::~Mount()
@@ -98,9 +104,22 @@ Mount::~Mount()
             return true;
         });
     }
+    if (controllerWatch_) {
+        controllerWatch_->lossListeners.remove(controllerLossHandle_);
+        controllerWatch_->stop();
+    }
     taskManager_->cancelAll();
     runner_.reset();
     removeParkWatch();
+    // The tasks of Go-Tos still open can no longer report their ends (the
+    // callbacks above find the mount gone): their starters hear it here.
+    std::map<std::uint64_t, std::shared_ptr<GoToHandle>> open;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        open.swap(openGoTos_);
+    }
+    for (const auto& entry : open)
+        entry.second->markEnded(endResult(CmdRetType_::Cancel));
 }
 
 U_ASTRO_COORD Mount::homeOf(MountMode_::E mode)
@@ -186,7 +205,44 @@ CmdRet Mount::connect()
         perMountData_->setParkData({});
         emit parkChanged();
     }
+    // From here on the controller's axes are set up and where the mount
+    // believes them.
+    if (controllerWatch_)
+        controllerWatch_->start();
     return CmdRetType_::Ok;
+}
+
+// ------------------------------------------------------- a lost controller
+
+void Mount::onControllerLost(ControllerWatch::Loss loss)
+{
+    const char* const text =
+        loss == ControllerWatch::Loss::NotAnswering
+            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer: disconnected")
+            : QT_TRANSLATE_NOOP("mount", "The mount restarted and lost its position: connect again");
+    tellRefused("Mount", text);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        controllerLost_ = true;
+        manualSlewDirection_ = {0, 0};
+    }
+    // The motions end (Go-To, trail, tracking) and report failure; the
+    // watch holds back whatever they would still send.
+    taskManager_->cancelAll();
+    emit controllerLost();
+}
+
+bool Mount::controllerIsLost()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return controllerLost_;
+}
+
+CmdRet Mount::endResult(CmdRet ret)
+{
+    if (ret.ok() || !controllerIsLost())
+        return ret;
+    return CmdRetType_::Timeout;
 }
 
 // ----------------------------------------------------------------- reads

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -20,6 +21,7 @@
 #include "link/device/MountAxisTimeContainer.h"
 #include "mount/ui/IParkDataOption.h"
 #include "mount/JobQueue.h"
+#include "mount/connect/ControllerWatch.h"
 #include "mount/factory/IMountTaskFactory.h"
 #include "mount/object/IMount.h"
 #include "mount/object/SubscriptionHolder.h"
@@ -63,7 +65,8 @@ public:
           std::shared_ptr<IPerMountData> perMountData, std::shared_ptr<IShortMessageSink> messages,
           std::shared_ptr<IParkDataOption> parkDataOption, std::shared_ptr<IPAE> pae,
           std::shared_ptr<IClock> clock, std::shared_ptr<ILocation> location,
-          std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard);
+          std::shared_ptr<ISyncManager> syncManager, std::shared_ptr<SunGuard> sunGuard,
+          std::shared_ptr<ControllerWatch> controllerWatch = nullptr);
     ~Mount() override;
 
     std::shared_ptr<IAlignment> alignment() override;
@@ -104,6 +107,7 @@ public:
     Nullable<MountTarget> slewToTarget() override;
     Nullable<double> slewToRemainingAngle() override;
     bool slewToAsync(const MountTarget& target) override;
+    std::shared_ptr<GoToHandle> startGoTo(const MountTarget& target) override;
     Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget& target) override;
     bool slewingTo() override;
 
@@ -196,11 +200,12 @@ private:
     // The task part of applyTrackingSettings(), without telling listeners.
     void startTrackingTasks();
     void slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
-    void onSlewToStarted(const MountTarget& target);
-    // `number` is the Go-To's place in the sequence of Go-Tos started.
-    void onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number);
+    void onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo);
+    void onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
     // Starts a Go-To that has passed (or does not need) the checks.
-    void startSlewTo(const MountTarget& target);
+    std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target);
+    // Ends a Go-To's handle (once) and forgets it.
+    void endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
     void periodicReadRequestChanged();
 
     // The checks before any Go-To: the position as right ascension and
@@ -208,6 +213,14 @@ private:
     Nullable<U_ASTRO_COORD> rdJNowOf(const AstroCoord& coord);
     // Shows a refusal through the short-message sink and logs it.
     void tellRefused(const char* context, const char* text);
+
+    // The controller watch found the controller silent or restarted: tell
+    // the user, end every motion as failed, start none.
+    void onControllerLost(ControllerWatch::Loss loss);
+    bool controllerIsLost();
+    // What a motion that ended with `ret` reports: once the controller is
+    // lost, a motion that did not arrive failed for want of answers.
+    CmdRet endResult(CmdRet ret);
 
     // Park.
     void parkAsync_internal(Nullable<bool> atHome);
@@ -247,6 +260,8 @@ private:
     const std::shared_ptr<ILocation> location_;
     const std::shared_ptr<ISyncManager> syncManager_;
     const std::shared_ptr<SunGuard> sunGuard_;
+    const std::shared_ptr<ControllerWatch> controllerWatch_;
+    CallbackList<void(ControllerWatch::Loss)>::Handle controllerLossHandle_ = 0;
 
     SubscriptionHolder<void()> positionsSub_;
     SubscriptionHolder<void()> slewToTargetSub_;
@@ -281,10 +296,14 @@ private:
     // Counts the Go-Tos started: a Go-To that ends after a later one was
     // started has been replaced by it.
     std::uint64_t slewToCount_ = 0;
+    // The Go-Tos accepted and not yet ended, by number: the destructor ends
+    // those whose tasks can no longer report.
+    std::map<std::uint64_t, std::shared_ptr<GoToHandle>> openGoTos_;
     Nullable<U_ASTRO_COORD> parkPosition_;
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;
     Nullable<TrailPointsTaskInfo> trailPointsTaskInfo_;
+    bool controllerLost_ = false;
 };
 
 }  // namespace Telk

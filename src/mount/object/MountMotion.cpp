@@ -92,6 +92,9 @@ void Mount::setPointAndTrackTarget(const MountTarget& target)
 
 void Mount::startTrackingTask()
 {
+    // A lost controller is sent nothing more.
+    if (controllerIsLost())
+        return;
     TrackingParam param;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -108,7 +111,12 @@ void Mount::startTrackingTask()
     taskManager_->start(task, nullptr, nullptr);
 }
 
-void Mount::startAxisStopTask(AXISID axis) { taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr); }
+void Mount::startAxisStopTask(AXISID axis)
+{
+    if (controllerIsLost())
+        return;
+    taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr);
+}
 
 void Mount::applyIdleRule(AXISID axis)
 {
@@ -215,7 +223,9 @@ Nullable<SlewToProhibition_::E> Mount::slewToProhibition(const MountTarget& targ
     return {};
 }
 
-bool Mount::slewToAsync(const MountTarget& target)
+bool Mount::slewToAsync(const MountTarget& target) { return startGoTo(target) != nullptr; }
+
+std::shared_ptr<GoToHandle> Mount::startGoTo(const MountTarget& target)
 {
     const Nullable<SlewToProhibition_::E> no = slewToProhibition(target);
     if (no.hasValue()) {
@@ -225,45 +235,57 @@ bool Mount::slewToAsync(const MountTarget& target)
             tellRefused("Go-To", SunGuard::refusalText());
         else
             MzLog("Go-To '%s' refused: outside the altitude limits", target.name.c_str());
-        return false;
+        return nullptr;
     }
-    startSlewTo(target);
-    return true;
+    return startSlewTo(target);
 }
 
-void Mount::startSlewTo(const MountTarget& target)
+std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target)
 {
     const std::weak_ptr<Self> weak = weakSelf();
     const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
-    std::uint64_t number = 0;
+    std::shared_ptr<GoToHandle> goTo;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        number = ++slewToCount_;
+        goTo = std::make_shared<GoToHandle>(++slewToCount_, target);
+        openGoTos_.emplace(goTo->number(), goTo);
     }
     taskManager_->start(
         taskFactory_->makeSlewToTask(target.coord),
-        [weak, target] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(target); }); },
-        [weak, target, number](CmdRet ret) {
-            withMount(weak, [&](Mount& m) { m.onSlewToEnded(target, ret, number); });
-        });
+        [weak, goTo] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(goTo); }); },
+        [weak, goTo](CmdRet ret) { withMount(weak, [&](Mount& m) { m.onSlewToEnded(goTo, ret); }); });
+    return goTo;
 }
 
-void Mount::onSlewToStarted(const MountTarget& target)
+void Mount::endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        openGoTos_.erase(goTo->number());
+    }
+    goTo->markEnded(ret);
+}
+
+void Mount::onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         slewingTo_ = true;
-        slewToTarget_ = target;
+        slewToTarget_ = goTo->target();
     }
     // Positions are polled during every Go-To.
     periodicReadRequestChanged();
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
+    goTo->markStarted();
 }
 
-void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t number)
+void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRet)
 {
+    const CmdRet ret = endResult(taskRet);
+    const MountTarget& target = goTo->target();
+    const std::uint64_t number = goTo->number();
     bool replaced = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -272,6 +294,7 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t n
     if (replaced) {
         // A later Go-To is waiting for the axes: stopping or tracking them
         // now would be a newer task than it and push it out.
+        endGoTo(goTo, ret);
         slewToDoneListeners.callOnce(ret);
         return;
     }
@@ -285,6 +308,7 @@ void Mount::onSlewToEnded(const MountTarget& target, CmdRet ret, std::uint64_t n
     slewToTargetMA_->set({});
     slewToStateListeners();
     emit slewToStateChanged_q();
+    endGoTo(goTo, ret);
     slewToDoneListeners.callOnce(ret);
     {
         const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);

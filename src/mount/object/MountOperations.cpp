@@ -70,8 +70,10 @@ void Mount::parkAsync_internal(Nullable<bool> atHome)
             tellRefused("Park", QT_TRANSLATE_NOOP("mount", "Park refused: the park position is not a number"));
             return;
         }
+        // Only the end of this Go-To parks: one that replaces it (or that
+        // it replaced) is not a park.
         const std::weak_ptr<Self> weak = weakSelf();
-        slewToDoneListeners.append([weak, target](CmdRet ret) {
+        startSlewTo(target)->onEnded([weak, target](CmdRet ret) {
             if (!ret.ok())
                 return;
             withMount(weak, [&](Mount& m) {
@@ -80,7 +82,6 @@ void Mount::parkAsync_internal(Nullable<bool> atHome)
                 emit m.parkChanged();
             });
         });
-        startSlewTo(target);
     });
 }
 
@@ -498,8 +499,9 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                 emit m.trailPointsTaskChanged();
             });
         },
-        [weak](CmdRet ret) {
+        [weak](CmdRet taskRet) {
             withMount(weak, [&](Mount& m) {
+                const CmdRet ret = m.endResult(taskRet);
                 m.setTrackingEnabled(false);
                 m.idleBothAxes();
                 bool had;

@@ -76,15 +76,26 @@ CmdRet SlewToTask::run()
         return prepared;
 
     int approached = 0;
+    // When the passes began to fail; empty while they succeed.
+    Nullable<long long> failingSinceMs;
     for (;;) {
+        const long long passStartMs = clock_->unixMs();
         const CmdResp<ApproachResult> pass = approachTarget();
         if (pass.ret.type == CmdRetType_::Cancel)
             return CmdRetType_::Cancel;
         if (!pass.isOk()) {
+            if (!failingSinceMs)
+                failingSinceMs = passStartMs;
+            if (clock_->unixMs() - failingSinceMs.value() >= kGiveUpAfterFailingMs) {
+                MzLog("Go-To: every pass failed for %lld ms (last: %s); giving up",
+                      clock_->unixMs() - failingSinceMs.value(), CmdRetTypeString(pass.ret.type).c_str());
+                return pass.ret;
+            }
             if (cancellable_->sleepAwaitCancel(kRetryPauseMs))
                 return CmdRetType_::Cancel;
             continue;
         }
+        failingSinceMs.reset();
         const ApproachResult result = pass.value();
         if (result == ApproachResult::Arrived)
             break;

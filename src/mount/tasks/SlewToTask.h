@@ -30,8 +30,9 @@ namespace Telk {
 // the same way: an axis that has to move down first goes past the target
 // by a small offset, once per Go-To.
 //
-// A failed command ends only the pass, which is made again 200 ms later;
-// only cancelling ends a Go-To that keeps failing.
+// A failed command ends only the pass, which is made again 200 ms later; a
+// Go-To whose passes have all failed for ten seconds (a controller that
+// stays silent or keeps refusing) ends with the last failure.
 class SlewToTask : public IMountTask {
 public:
     enum class ApproachResult {
@@ -54,6 +55,8 @@ public:
     static constexpr unsigned long kRetryPauseMs = 200;
     // Passes that end Approached before the Go-To stops correcting.
     static constexpr int kMaxApproachedPasses = 6;
+    // How long passes may keep failing before the Go-To gives up.
+    static constexpr long long kGiveUpAfterFailingMs = 10000;
 
     SlewToTask(std::shared_ptr<ITCCancellable> cancellable, std::shared_ptr<IClock> clock,
                std::shared_ptr<IMountAxis> axis, std::shared_ptr<IMountAxisUtil> axisUtil,
@@ -66,7 +69,8 @@ public:
     // Ok once on target; Cancel when cancelled; Other for a target kind that
     // cannot be driven to, or when six long passes still left the mount
     // outside the tolerance; the failing read's result when the axes could
-    // not be read to place an observed target.
+    // not be read to place an observed target; the last failure when the
+    // passes kept failing for kGiveUpAfterFailingMs.
     CmdRet run() override;
 
     // One pass: read, test arrival, slew both axes, wait for them to stop.

@@ -100,7 +100,6 @@ AlignmentRoutine::~AlignmentRoutine()
     // No step of this routine runs from now on: not a Go-To's end, not the
     // work after Centre, not a page's callback.
     guard_.release();
-    completion_.disarm();
 }
 
 AlignmentRoutine::Run AlignmentRoutine::snapshot()
@@ -130,10 +129,10 @@ void AlignmentRoutine::start(AlignmentType_::E alignmentType)
     }));
     selectionUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.selectionUI_started(); }));
     centeringUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
-    // The Go-To of an earlier run no longer opens its centring page.
-    completion_.disarm();
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // The Go-To of an earlier run no longer opens its centring page.
+        goTo_.reset();
         run_.type = alignmentType;
         run_.stars.clear();
         run_.current.reset();
@@ -248,11 +247,27 @@ void AlignmentRoutine::startSlewTo()
     if (!star)
         return;
     const MountTarget target{star.value().name, AstroCoord{star.value().coord, RDJNow}, TrackingRate::Sidereal};
-    completion_.arm(mount, target,
-                    guard_.bind([](AlignmentRoutine& self, CmdRet result) { self.onSlewToDone(result); }));
-    // A refused Go-To never ends: nothing may wait for it.
-    if (!mount->slewToAsync(target))
-        completion_.disarm();
+    {
+        // The end of the Go-To this one replaces is not heard.
+        std::lock_guard<std::mutex> lock(mutex_);
+        goTo_.reset();
+    }
+    const std::shared_ptr<GoToHandle> goTo = mount->startGoTo(target);
+    if (!goTo)
+        return;  // refused: it never ends
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        goTo_ = goTo;
+    }
+    goTo->onEnded(guard_.bind([weak = std::weak_ptr<GoToHandle>(goTo)](AlignmentRoutine& self, CmdRet result) {
+        {
+            std::lock_guard<std::mutex> lock(self.mutex_);
+            if (!self.goTo_ || self.goTo_ != weak.lock())
+                return;  // a Go-To this run no longer waits for
+            self.goTo_.reset();
+        }
+        self.onSlewToDone(result);
+    }));
 }
 
 void AlignmentRoutine::onSlewToDone(CmdRet result)

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/Nullable.h"
+#include "mount/object/GoToHandle.h"
 #include "link/protocol/CmdRet.h"
 #include "pointing/model/AlignSamplePair.h"
 #include "procedures/align/AlignStar.h"
 #include "procedures/align/AlignmentType.h"
 #include "procedures/common/CallbackGuard.h"
-#include "procedures/goto/OwnGotoCompletion.h"
 
 namespace Telk {
 
@@ -97,7 +97,8 @@ private:
 
     std::mutex mutex_;
     Run run_;
-    OwnGotoCompletion completion_;
+    // The Go-To to the current star: only its end opens the centring page.
+    std::shared_ptr<GoToHandle> goTo_;
     CallbackGuard<AlignmentRoutine> guard_{this};
 };
 

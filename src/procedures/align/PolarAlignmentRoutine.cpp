@@ -48,7 +48,6 @@ PolarAlignmentRoutine::PolarAlignmentRoutine(std::shared_ptr<IAlignStarCalculato
 PolarAlignmentRoutine::~PolarAlignmentRoutine()
 {
     guard_.release();
-    completion_.disarm();
 }
 
 PolarAlignmentRoutine::State PolarAlignmentRoutine::state()
@@ -90,8 +89,11 @@ void PolarAlignmentRoutine::start()
         self.listUI_itemSelected(index012, indexInList);
     }));
     centeringUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.centeringUI_centered(); }));
-    // A Go-To of an earlier run no longer leads anywhere.
-    completion_.disarm();
+    {
+        // A Go-To of an earlier run no longer leads anywhere.
+        std::lock_guard<std::mutex> lock(mutex_);
+        goTo_.reset();
+    }
     const bool measured = alignmentData_->alignedStarCount() >= 2;
     calculator_->calculatePolarAlignment();
     listUI_->show(0, [measured] {
@@ -130,11 +132,28 @@ void PolarAlignmentRoutine::slewTo(const U_ASTRO_COORD& rdJNow, void (PolarAlign
     if (!mount)
         return;
     const MountTarget target{state().name, AstroCoord{rdJNow, RDJNow}, TrackingRate::Sidereal};
-    completion_.arm(mount, target,
-                    guard_.bind([done](PolarAlignmentRoutine& self, CmdRet result) { (self.*done)(result); }));
-    // A refused Go-To never ends: nothing may wait for it.
-    if (!mount->slewToAsync(target))
-        completion_.disarm();
+    {
+        // The end of the Go-To this one replaces is not heard.
+        std::lock_guard<std::mutex> lock(mutex_);
+        goTo_.reset();
+    }
+    const std::shared_ptr<GoToHandle> goTo = mount->startGoTo(target);
+    if (!goTo)
+        return;  // refused: it never ends
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        goTo_ = goTo;
+    }
+    goTo->onEnded(guard_.bind(
+        [done, weak = std::weak_ptr<GoToHandle>(goTo)](PolarAlignmentRoutine& self, CmdRet result) {
+            {
+                std::lock_guard<std::mutex> lock(self.mutex_);
+                if (!self.goTo_ || self.goTo_ != weak.lock())
+                    return;  // a Go-To this run no longer waits for
+                self.goTo_.reset();
+            }
+            (self.*done)(result);
+        }));
 }
 
 void PolarAlignmentRoutine::slewToDone_Star(CmdRet result)

@@ -8,7 +8,7 @@
 #include "core/U_ASTRO_COORD.h"
 #include "link/protocol/CmdRet.h"
 #include "procedures/common/CallbackGuard.h"
-#include "procedures/goto/OwnGotoCompletion.h"
+#include "mount/object/GoToHandle.h"
 
 namespace Telk {
 
@@ -90,7 +90,8 @@ private:
 
     std::mutex mutex_;
     State state_;
-    OwnGotoCompletion completion_;
+    // The Go-To of the step in progress: only its end leads to the next.
+    std::shared_ptr<GoToHandle> goTo_;
     CallbackGuard<PolarAlignmentRoutine> guard_{this};
 };
 

@@ -24,7 +24,6 @@ GotoCenterRoutine::~GotoCenterRoutine()
     // No step of this routine runs from now on: not the Go-To's, not a
     // sync's, not the centring page's.
     guard_.release();
-    completion_.disarm();
 }
 
 MountTarget GotoCenterRoutine::target()
@@ -36,22 +35,34 @@ MountTarget GotoCenterRoutine::target()
 void GotoCenterRoutine::start(const MountTarget& target)
 {
     {
+        // The end of an earlier Go-To, which this one replaces, is not heard.
         std::lock_guard<std::mutex> lock(mutex_);
         target_ = target;
+        goTo_.reset();
     }
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     if (!mount)
         return;
-    completion_.arm(mount, target, guard_.bind([](GotoCenterRoutine& self, CmdRet result) {
-        self.onSlewToDone(result);
+    const std::shared_ptr<GoToHandle> goTo = mount->startGoTo(target);
+    if (!goTo)
+        return;  // refused: it never ends
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        goTo_ = goTo;
+    }
+    goTo->onEnded(guard_.bind([weak = std::weak_ptr<GoToHandle>(goTo)](GotoCenterRoutine& self, CmdRet result) {
+        self.onSlewToDone(weak, result);
     }));
-    // A refused Go-To never ends: nothing may wait for it.
-    if (!mount->slewToAsync(target))
-        completion_.disarm();
 }
 
-void GotoCenterRoutine::onSlewToDone(CmdRet result)
+void GotoCenterRoutine::onSlewToDone(const std::weak_ptr<GoToHandle>& goTo, CmdRet result)
 {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!goTo_ || goTo_ != goTo.lock())
+            return;  // a Go-To this routine no longer waits for
+        goTo_.reset();
+    }
     if (!result.ok())
         return;
     const MountTarget t = target();

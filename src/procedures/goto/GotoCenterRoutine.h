@@ -6,7 +6,7 @@
 #include "link/protocol/CmdRet.h"
 #include "procedures/common/CallbackGuard.h"
 #include "procedures/goto/IGotoCenterRoutine.h"
-#include "procedures/goto/OwnGotoCompletion.h"
+#include "mount/object/GoToHandle.h"
 
 namespace Telk {
 
@@ -30,7 +30,7 @@ public:
 
     // The steps: the Go-To ended (on its task's thread); Centre pressed (QML
     // thread); the sync (on a thread of its own).
-    void onSlewToDone(CmdRet result);
+    void onSlewToDone(const std::weak_ptr<GoToHandle>& goTo, CmdRet result);
     void centeringUI_centered();
     void bg_centeringUI_centered();
 
@@ -44,7 +44,8 @@ private:
     // the sync's threads.
     std::mutex mutex_;
     MountTarget target_;
-    OwnGotoCompletion completion_;
+    // The Go-To whose end opens the page: the one started last.
+    std::shared_ptr<GoToHandle> goTo_;
     CallbackGuard<GotoCenterRoutine> guard_{this};
 };
 

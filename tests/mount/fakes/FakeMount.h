@@ -5,8 +5,9 @@
 // set by the test, and Go-Tos run as the real mount runs them, on a thread
 // of their own. A Go-To started while another runs ends the other with
 // Cancel before it starts; finishGoTo() ends the running one with a given
-// result. Each end clears the running target, raises the state listeners
-// and then, once, the completion list, like the real mount.
+// result. Each end clears the running target, raises the state listeners,
+// ends that Go-To's handle and then, once, the completion list, like the
+// real mount; a Go-To still running when the fake goes ends with Cancel.
 //
 // Put it behind a WritableMountConnection (the real holder), which relays
 // its position and Go-To changes to the pages' thread.
@@ -36,6 +37,8 @@ public:
         }
         jobsCv_.notify_all();
         worker_.join();
+        if (runningGoTo_)
+            runningGoTo_->markEnded(CmdRetType_::Cancel);
     }
 
     // ------------------------------------------------------------ the test
@@ -216,22 +219,30 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return running_ ? remainingAngle : Nullable<double>();
     }
-    bool slewToAsync(const MountTarget& target) override
+    bool slewToAsync(const MountTarget& target) override { return startGoTo(target) != nullptr; }
+    std::shared_ptr<GoToHandle> startGoTo(const MountTarget& target) override
     {
         record(fmt::format("slewToAsync({})", target.name));
-        if (!locked(acceptGoTo))
-            return false;
-        post([this, target] {
+        std::shared_ptr<GoToHandle> goTo;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!acceptGoTo)
+                return nullptr;
+            goTo = std::make_shared<GoToHandle>(++goTos_, target);
+        }
+        post([this, goTo] {
             // The task manager lets the running Go-To end before the next.
             endGoTo(CmdRetType_::Cancel);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                running_ = target;
+                running_ = goTo->target();
+                runningGoTo_ = goTo;
             }
             slewToStateListeners();
             emit slewToStateChanged_q();
+            goTo->markStarted();
         });
-        return true;
+        return goTo;
     }
     Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget&) override { return {}; }
     bool slewingTo() override { return locked(running_).hasValue(); }
@@ -297,14 +308,18 @@ private:
     // On the Go-To thread.
     void endGoTo(CmdRet result)
     {
+        std::shared_ptr<GoToHandle> goTo;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (!running_)
                 return;
             running_.reset();
+            goTo.swap(runningGoTo_);
         }
         slewToStateListeners();
         emit slewToStateChanged_q();
+        if (goTo)
+            goTo->markEnded(result);
         slewToDoneListeners.callOnce(result);
     }
 
@@ -338,6 +353,8 @@ private:
     std::vector<std::string> calls_;
     std::vector<Slew> slews_;
     Nullable<MountTarget> running_;
+    std::shared_ptr<GoToHandle> runningGoTo_;
+    std::uint64_t goTos_ = 0;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsCv_;

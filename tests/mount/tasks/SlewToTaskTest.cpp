@@ -247,6 +247,42 @@ TEST(SlewToTask, FailedPassIsRetriedEvery200msUntilCancelled)
         EXPECT_EQ(s.ms, 200u);
 }
 
+// A controller that keeps refusing (or never answers) does not keep the
+// Go-To, and whoever waits for it, going for ever: once every pass has
+// failed for ten seconds it ends with the last failure. A pass that works
+// in between (here one that goes past the target, to come back up) starts
+// the count again.
+TEST(SlewToTask, PassesFailingForTenSecondsEndTheGoToWithTheLastFailure)
+{
+    const unsigned kTries = SlewToTask::kGiveUpAfterFailingMs / SlewToTask::kRetryPauseMs + 1;
+    struct Case {
+        const char* what;
+        double target;
+        std::vector<Ret> results;
+        Ret expected;
+        std::size_t tries;
+    };
+    std::vector<Ret> refusing(kTries + 20, Ret::Nak);
+    refusing[kTries - 1] = Ret::Timeout;
+    std::vector<Ret> recovering(kTries - 1, Ret::Timeout);
+    recovering.push_back(Ret::Ok);
+    recovering.insert(recovering.end(), kTries + 20, Ret::Nak);
+    const Case cases[] = {
+        {"refused throughout", 0.05, refusing, Ret::Timeout, kTries},
+        {"one pass works on the way", -0.05, recovering, Ret::Nak, 2 * kTries},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoToRig rig;
+        rig.placeAt({0.0, 0.0});
+        rig.axis->queueResults(FakeMountAxis::kSlewTo, AXIS2, c.results);
+        // Only guards a run that would not end by itself.
+        rig.cancellable->cancelAtSleep(static_cast<int>(4 * kTries));
+        EXPECT_EQ(rig.task(axisTarget(c.target, c.target))->run(), c.expected);
+        EXPECT_EQ(rig.axis->calls(FakeMountAxis::kSlewTo, AXIS2).size(), c.tries);
+    }
+}
+
 TEST(SlewToTask, CancelDuringTheSettleEndsWithCancel)
 {
     GoToRig rig;

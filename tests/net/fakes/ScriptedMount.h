@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 // A mount object whose state and command outcomes the test sets, recording
 // every operation it is asked for (from whatever thread) as a line of text.
 
@@ -115,6 +117,15 @@ public:
         std::lock_guard<std::mutex> l(m_);
         return s_.acceptSlew && !s_.prohibition;
     }
+    // An accepted Go-To starts at once and runs until the test ends it.
+    std::shared_ptr<GoToHandle> startGoTo(const MountTarget& t) override
+    {
+        if (!slewToAsync(t))
+            return nullptr;
+        auto goTo = std::make_shared<GoToHandle>(++goTos_, t);
+        goTo->markStarted();
+        return goTo;
+    }
     Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget&) override
     {
         return get(&State::prohibition);
@@ -225,6 +236,7 @@ private:
     State s_;
     std::vector<std::string> calls_;
     std::vector<TrailPointsParam> trails_;
+    std::atomic<std::uint64_t> goTos_{0};
 };
 
 }  // namespace Telk::Test

@@ -1,0 +1,51 @@
+#include "mount/connect/WatchedTelkConverser.h"
+
+#include <stdexcept>
+
+namespace Telk {
+
+WatchedTelkConverser::WatchedTelkConverser(std::shared_ptr<ITelkConverser> converser,
+                                           std::shared_ptr<ControllerWatch> watch)
+    : converser_(std::move(converser)), watch_(std::move(watch))
+{
+    if (!converser_ || !watch_)
+        throw std::invalid_argument("WatchedTelkConverser: a link and a watch are required");
+}
+
+template <typename Exchange>
+auto WatchedTelkConverser::watched(Exchange exchange) -> decltype(exchange())
+{
+    const CmdRet allowed = watch_->beforeExchange();
+    if (!allowed.ok())
+        return decltype(exchange())(allowed);
+    auto r = exchange();
+    watch_->afterExchange(r.ret.type);
+    return r;
+}
+
+CmdResp<CBytes> WatchedTelkConverser::converse(const TelkCmd& cmd)
+{
+    return watched([&] { return converser_->converse(cmd); });
+}
+
+CmdResp<CBytes> WatchedTelkConverser::converse(const CBytes& frame)
+{
+    return watched([&] { return converser_->converse(frame); });
+}
+
+CmdResp<int> WatchedTelkConverser::converseReadInt(const TelkCmd& cmd)
+{
+    return watched([&] { return converser_->converseReadInt(cmd); });
+}
+
+CmdResp<int> WatchedTelkConverser::converseReadX32Int(const TelkCmd& cmd)
+{
+    return watched([&] { return converser_->converseReadX32Int(cmd); });
+}
+
+CmdResp<int> WatchedTelkConverser::converseReadX32Int(const CBytes& frame)
+{
+    return watched([&] { return converser_->converseReadX32Int(frame); });
+}
+
+}  // namespace Telk

@@ -1,0 +1,120 @@
+#include "mount/object/GoToHandle.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/MzLog.h"
+
+namespace Telk {
+
+GoToHandle::GoToHandle(std::uint64_t number, MountTarget target) : number_(number), target_(std::move(target)) {}
+
+bool GoToHandle::started() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return started_;
+}
+
+bool GoToHandle::ended() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return result_.hasValue();
+}
+
+Nullable<CmdRet> GoToHandle::result() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return result_;
+}
+
+void GoToHandle::onStarted(StartListener fn)
+{
+    if (!fn)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (result_.hasValue() && !started_)
+            return;  // ended without starting: it never will
+        if (!started_) {
+            startListeners_.push_back(std::move(fn));
+            return;
+        }
+    }
+    fn();
+}
+
+void GoToHandle::onEnded(EndListener fn)
+{
+    if (!fn)
+        return;
+    CmdRet result;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!result_.hasValue()) {
+            endListeners_.push_back(std::move(fn));
+            return;
+        }
+        result = result_.value();
+    }
+    fn(result);
+}
+
+bool GoToHandle::waitStartedOrEnded(std::chrono::milliseconds bound) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, bound, [this] { return started_ || result_.hasValue(); });
+}
+
+bool GoToHandle::waitEnded(std::chrono::milliseconds bound) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, bound, [this] { return result_.hasValue(); });
+}
+
+bool GoToHandle::markStarted()
+{
+    std::vector<StartListener> listeners;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (started_ || result_.hasValue())
+            return false;
+        started_ = true;
+        listeners.swap(startListeners_);
+    }
+    changed_.notify_all();
+    for (const StartListener& fn : listeners) {
+        // One failing listener neither keeps the others from hearing nor
+        // leaves the thread that ends a Go-To (a task's, a destructor's).
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            MzLog("Go-To %llu: a start listener failed: %s", static_cast<unsigned long long>(number_), e.what());
+        }
+    }
+    return true;
+}
+
+bool GoToHandle::markEnded(CmdRet result)
+{
+    std::vector<EndListener> listeners;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (result_.hasValue())
+            return false;
+        result_ = result;
+        listeners.swap(endListeners_);
+        // Nobody waits for a start that can no longer come.
+        startListeners_.clear();
+    }
+    changed_.notify_all();
+    for (const EndListener& fn : listeners) {
+        try {
+            fn(result);
+        } catch (const std::exception& e) {
+            MzLog("Go-To %llu: an end listener failed: %s", static_cast<unsigned long long>(number_), e.what());
+        }
+    }
+    return true;
+}
+
+}  // namespace Telk

@@ -1,0 +1,303 @@
+// A motor controller that stops answering, loses datagrams or restarts while
+// the application is connected to it, over the real UDP link on loopback and
+// the connect session of the application: the user is told, motions end as
+// failed, a restarted controller is never driven from its zero, and
+// connecting again works.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "link/connect/ConnectableHelper.h"
+#include "link/connect/ConnectionType.h"
+#include "link/connect/DualModeChoice.h"
+#include "link/fakes/FakeController.h"
+#include "link/udp/UDPConnectableHelper.h"
+#include "link/udp/UDPTelkDeviceFactory.h"
+#include "mount/fakes/SessionRig.h"
+#include "mount/fakes/SimulatedController.h"
+#include "mount/tasks/MountTaskTag.h"
+
+using namespace Telk;
+using namespace Telk::MountTest;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr double kDeg = 0.017453292519943295;
+const char* const kNotAnswering = "The mount does not answer: disconnected";
+const char* const kRestarted = "The mount restarted and lost its position: connect again";
+
+// The simulated controller on a loopback UDP port, behind a switch that can
+// lose datagrams, and a record of when it last answered.
+struct ControllerOnLoopback {
+    ControllerOnLoopback()
+    {
+        controller.setHandler([line = line, &simulated = simulated](const std::string& frame) {
+            if (line->lose(frame))
+                return Test::FakeReply{};
+            Test::FakeReply r = simulated.reply(frame);
+            if (r.bytes)
+                line->lastAnswer.store(Clock::now().time_since_epoch().count());
+            return r;
+        });
+    }
+    ~ControllerOnLoopback() { controller.setHandler(nullptr); }
+
+    // A power cycle: the axes' counts back at zero and not set up.
+    void restart()
+    {
+        for (int axis : {0, 1}) {
+            simulated.setInitialized(axis, false);
+            simulated.setSteps(axis, 0);
+        }
+    }
+    Clock::time_point lastAnswer() const { return Clock::time_point(Clock::duration(line->lastAnswer.load())); }
+    // Frames received since the last clearFrames() that would move an axis
+    // or overwrite its count.
+    std::vector<std::string> motionFrames() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& f : controller.frames())
+            if (f.size() >= 2 && std::string("GHMJIE").find(f[1]) != std::string::npos)
+                out.push_back(f);
+        return out;
+    }
+
+    struct Line {
+        // Of every `loseEvery` frames the first `loseFirst` are lost.
+        std::atomic<int> loseEvery{0};
+        std::atomic<int> loseFirst{0};
+        std::atomic<int> count{0};
+        std::atomic<Clock::rep> lastAnswer{0};
+        bool lose(const std::string&)
+        {
+            const int n = ++count;
+            const int every = loseEvery.load();
+            return every > 0 && (n % every) < loseFirst.load();
+        }
+    };
+    std::shared_ptr<Line> line = std::make_shared<Line>();
+    Test::FakeUdpController controller;
+    SimulatedController simulated{controller};
+};
+
+// The connect session over the UDP link to the controller above, as the
+// application builds it (a silent link does not end the session by itself).
+struct LossRig : ControllerOnLoopback, SessionRig {
+    explicit LossRig(ControllerWatch::Timing timing)
+        : SessionRig([this](MountWorld& w) { return makeHelper(w); })
+    {
+        world.connectionSettings->setType(ConnectionType_::UDP);
+        world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
+        world.deps->controllerWatchTiming = timing;
+    }
+    ~LossRig() { session->drainWorker(); }
+
+    std::shared_ptr<IConnectableHelper> makeHelper(MountWorld& w)
+    {
+        w.connectionSettings->setSearchIP(false);
+        w.connectionSettings->setFixedIP("127.0.0.1");
+        w.connectionSettings->setReadTimeoutMs_other(100);
+        w.connectionSettings->setMaxRetryCount(2);
+        auto factory = std::make_shared<UDPTelkDeviceFactory>(w.connectionSettings, w.cancellable, controller.port());
+        auto udp = std::make_shared<UDPConnectableHelper>(w.connectionSettings, std::make_shared<NoBroadcaster>(),
+                                                          factory, UdpRemoteHost{"127.0.0.42", "127.0.0.255"});
+        return std::make_shared<ConnectableHelper>(w.connectionSettings, udp, nullptr, nullptr);
+    }
+
+    bool connect()
+    {
+        session->startNextAction();
+        return waitConnected();
+    }
+    bool waitDisconnected()
+    {
+        return eventually([this] {
+            QCoreApplication::processEvents();
+            return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
+        });
+    }
+    bool waitMessage(const std::string& text)
+    {
+        return eventually([&] {
+            const std::vector<std::string> t = world.messages->texts();
+            return std::find(t.begin(), t.end(), text) != t.end();
+        });
+    }
+    // A place in the sky that stays put: the Go-To ends standing there.
+    MountTarget fixedPlace(double azDeg, double altDeg)
+    {
+        return MountTarget{"mark", {{azDeg * kDeg, altDeg * kDeg}, AzAltObsv}, TrackingRate::Sidereal};
+    }
+    bool goToArrives(const MountTarget& target)
+    {
+        const std::shared_ptr<GoToHandle> goTo = mount()->startGoTo(target);
+        return goTo && goTo->waitEnded(milliseconds(20000)) && goTo->result().value().ok();
+    }
+};
+
+// Quick to notice, for the behaviour; the application's own timing is
+// measured below.
+ControllerWatch::Timing quickWatch()
+{
+    ControllerWatch::Timing t;
+    t.silence = milliseconds(1500);
+    t.quiet = milliseconds(300);
+    t.retry = milliseconds(200);
+    t.confirm = milliseconds(300);
+    return t;
+}
+
+}  // namespace
+
+// Whether the controller falls silent while the mount stands or while a
+// Go-To runs: the user is told, the Go-To ends as failed and nothing shows
+// it running, the session ends, and once the controller answers again a
+// new connect works and the mount goes where it is sent.
+TEST(ControllerLoss, ASilentControllerIsReportedItsGoToFailsAndConnectingAgainWorks)
+{
+    for (const bool duringGoTo : {false, true}) {
+        SCOPED_TRACE(duringGoTo ? "during a Go-To" : "standing");
+        LossRig r(quickWatch());
+        ASSERT_TRUE(r.connect());
+        std::shared_ptr<Mount> m = r.mount();
+        std::shared_ptr<GoToHandle> goTo;
+        if (duringGoTo) {
+            goTo = m->startGoTo(r.fixedPlace(220, 40));
+            ASSERT_TRUE(goTo);
+            // Silent from the Go-To's first step on: it is left on its way.
+            goTo->onStarted([&] { r.simulated.setSilent(true); });
+            ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
+            ASSERT_TRUE(m->slewingTo());
+        } else {
+            r.simulated.setSilent(true);
+        }
+
+        ASSERT_TRUE(r.waitMessage(kNotAnswering));
+        if (goTo) {
+            ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
+            EXPECT_EQ(goTo->result().value(), CmdRetType_::Timeout);
+            // What the servers read for "is it slewing".
+            EXPECT_FALSE(m->slewingTo());
+            EXPECT_FALSE(m->slewToTarget().hasValue());
+            EXPECT_EQ(m->manualSlewDirection(AXIS1), 0);
+        }
+        m.reset();
+        ASSERT_TRUE(r.waitDisconnected());
+        EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kNotAnswering});
+
+        r.simulated.setSilent(false);
+        ASSERT_TRUE(r.connect());
+        EXPECT_TRUE(r.goToArrives(r.fixedPlace(150, 35)));
+        EXPECT_EQ(r.world.messages->texts().size(), 1u);
+    }
+}
+
+// The application's own timing, measured: the last answered exchange to
+// the user's message, with a Go-To on its way.
+TEST(ControllerLoss, TheUserIsToldWithinFifteenSecondsOfTheLastAnswer)
+{
+    LossRig r{ControllerWatch::Timing{}};
+    ASSERT_TRUE(r.connect());
+    std::shared_ptr<Mount> m = r.mount();
+    const std::shared_ptr<GoToHandle> goTo = m->startGoTo(r.fixedPlace(220, 40));
+    ASSERT_TRUE(goTo);
+    goTo->onStarted([&] { r.simulated.setSilent(true); });
+    ASSERT_TRUE(r.waitMessage(kNotAnswering));
+    const double seconds = std::chrono::duration<double>(Clock::now() - r.lastAnswer()).count();
+    std::printf("last answer to the message: %.2f s\n", seconds);
+    RecordProperty("lastAnswerToMessageMs", static_cast<int>(seconds * 1000));
+    EXPECT_LE(seconds, 15.0);
+    ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
+    EXPECT_FALSE(goTo->result().value().ok());
+    m.reset();
+    EXPECT_TRUE(r.waitDisconnected());
+}
+
+// Datagrams lost in bursts that the link's resends make up for: nothing is
+// reported, the session stays, Go-Tos arrive, however long it goes on.
+TEST(ControllerLoss, LostDatagramsTheResendsRecoverChangeNothing)
+{
+    LossRig r(quickWatch());
+    ASSERT_TRUE(r.connect());
+    // Of every five frames the first two are lost: never all three tries of
+    // one exchange.
+    r.line->loseFirst = 2;
+    r.line->loseEvery = 5;
+    EXPECT_TRUE(r.goToArrives(r.fixedPlace(100, 35)));
+    // Standing idle longer than the silence that counts, watched all along.
+    std::this_thread::sleep_for(2 * quickWatch().silence);
+    EXPECT_TRUE(r.goToArrives(r.fixedPlace(160, 45)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(r.connection->connected());
+    EXPECT_TRUE(r.world.messages->texts().empty());
+    EXPECT_GT(r.line->count.load(), 0);
+}
+
+// A controller that powered up again while connected (counts at zero, axes
+// not set up), whether the link was silent meanwhile or not, and whatever
+// is asked of it next: nothing moves it or overwrites its count; the user
+// is told, the session ends, and the next connect sets the axes up again
+// from home.
+TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
+{
+    enum class Then { GoTo, Tracking };
+    struct Case {
+        const char* what;
+        int silentMs;
+        Then then;
+    };
+    const Case cases[] = {
+        {"silent a moment, then a Go-To", 500, Then::GoTo},
+        {"silent a moment, then tracking", 500, Then::Tracking},
+        {"no silence, a Go-To at once", 0, Then::GoTo},
+        {"no silence, tracking at once", 0, Then::Tracking},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LossRig r(quickWatch());
+        ASSERT_TRUE(r.connect());
+        std::shared_ptr<Mount> m = r.mount();
+        ASSERT_TRUE(r.goToArrives(r.fixedPlace(200, 45)));
+        // Polled twice a second, as while a page shows the position.
+        m->setPeriodicPositionRead(true);
+
+        if (c.silentMs > 0) {
+            r.simulated.setSilent(true);
+            std::this_thread::sleep_for(milliseconds(c.silentMs));
+        }
+        r.restart();
+        r.controller.clearFrames();
+        r.simulated.setSilent(false);
+        std::shared_ptr<GoToHandle> goTo;
+        if (c.then == Then::GoTo)
+            goTo = m->startGoTo(r.fixedPlace(120, 40));
+        else
+            m->setTrackingEnabled(true);
+
+        ASSERT_TRUE(r.waitMessage(kRestarted));
+        if (goTo) {
+            ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
+            EXPECT_FALSE(goTo->result().value().ok());
+        }
+        m.reset();
+        ASSERT_TRUE(r.waitDisconnected());
+        EXPECT_EQ(r.motionFrames(), std::vector<std::string>{});
+        EXPECT_EQ(r.simulated.steps(0), 0);
+        EXPECT_EQ(r.simulated.steps(1), 0);
+        EXPECT_FALSE(r.simulated.moving(0));
+        EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kRestarted});
+
+        // Connecting again is the set-up from home of a fresh controller.
+        ASSERT_TRUE(r.connect());
+        EXPECT_EQ(r.controller.countFrames(":F1") + r.controller.countFrames(":F2"), 2);
+        EXPECT_NEAR(r.mount()->lastMountAxis().coord2, Mount::homeOf(MountMode_::EQ).coord2, 1e-6);
+    }
+}

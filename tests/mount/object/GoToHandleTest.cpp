@@ -1,0 +1,176 @@
+// Each Go-To has its own start and end: a Go-To that a later one replaces
+// ends on its own handle, the later one's listeners wait for the later one,
+// and a park asked for while a Go-To runs parks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "mount/fakes/EventLog.h"
+#include "mount/fakes/Eventually.h"
+#include "mount/fakes/GoToGate.h"
+#include "mount/fakes/MountWorld.h"
+#include "mount/object/GoToHandle.h"
+#include "mount/tasks/MountTaskTag.h"
+
+using namespace Telk;
+using namespace Telk::MountTest;
+
+namespace {
+
+constexpr double kDeg = 0.017453292519943295;
+using std::chrono::milliseconds;
+
+std::string text(CmdRet r) { return CmdRetTypeString(r.type); }
+
+// Records a handle's events in order, whatever thread they come on.
+void listen(const std::shared_ptr<GoToHandle>& goTo, EventLog& log, const std::string& who)
+{
+    goTo->onStarted([&log, who] { log.add(who + " started"); });
+    goTo->onEnded([&log, who](CmdRet r) { log.add(who + " ended " + text(r)); });
+}
+
+}  // namespace
+
+// Listeners hear their event once; one added after it hears it at once;
+// the second report of an end, and a start after the end, change nothing.
+TEST(GoToHandle, EachEventIsHeardOnceAlsoByLateListeners)
+{
+    EventLog log;
+    const MountTarget target{"Vega", {{1.0, 0.5}, RDJNow}};
+    GoToHandle goTo(7, target);
+    EXPECT_EQ(goTo.number(), 7u);
+    EXPECT_EQ(goTo.target(), target);
+    goTo.onStarted([&] { log.add("start 1"); });
+    goTo.onEnded([&](CmdRet r) {
+        log.add("end 1 " + text(r));
+        // A listener may read the handle and add another: no lock is held.
+        goTo.onEnded([&](CmdRet again) { log.add("end nested " + text(again)); });
+        log.add(std::string("result ") + text(goTo.result().value()));
+    });
+    EXPECT_FALSE(goTo.waitStartedOrEnded(milliseconds(10)));
+
+    ASSERT_TRUE(goTo.markStarted());
+    EXPECT_FALSE(goTo.markStarted());
+    goTo.onStarted([&] { log.add("start late"); });
+    ASSERT_TRUE(goTo.markEnded(CmdRetType_::Nak));
+    EXPECT_FALSE(goTo.markEnded(CmdRetType_::Ok));
+    EXPECT_FALSE(goTo.markStarted());
+    goTo.onEnded([&](CmdRet r) { log.add("end late " + text(r)); });
+
+    EXPECT_TRUE(goTo.started());
+    EXPECT_TRUE(goTo.ended());
+    EXPECT_EQ(goTo.result(), Nullable<CmdRet>(CmdRetType_::Nak));
+    const std::string nak = text(CmdRetType_::Nak);
+    EXPECT_EQ(log.events(), (std::vector<std::string>{"start 1", "start late", "end 1 " + nak,
+                                                      "end nested " + nak, "result " + nak, "end late " + nak}));
+}
+
+// A Go-To dropped before its motion began ends without a start, and a
+// start listener waits for nothing.
+TEST(GoToHandle, AGoToEndedBeforeItStartedNeverStarts)
+{
+    EventLog log;
+    GoToHandle goTo(1, MountTarget{});
+    goTo.onStarted([&] { log.add("early start"); });
+    std::thread ender([&] {
+        std::this_thread::sleep_for(milliseconds(20));
+        goTo.markEnded(CmdRetType_::Cancel);
+    });
+    EXPECT_TRUE(goTo.waitStartedOrEnded(milliseconds(20000)));
+    ender.join();
+    goTo.onStarted([&] { log.add("late start"); });
+    EXPECT_FALSE(goTo.markStarted());
+    EXPECT_FALSE(goTo.started());
+    EXPECT_TRUE(log.events().empty());
+    EXPECT_TRUE(goTo.waitEnded(milliseconds(0)));
+}
+
+// A planetarium's user picks a new target while the mount is on its way:
+// the replaced Go-To ends with Cancel on its own handle and the new one's
+// listeners hear only the new one's arrival; each is numbered in turn.
+TEST(MountGoToHandle, AReplacedGoToEndsOnItsOwnHandleOnly)
+{
+    MountWorld world;
+    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
+    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    ASSERT_NE(mount, nullptr);
+    gate->watch(mount.get());
+    EventLog log;
+
+    const std::shared_ptr<GoToHandle> first =
+        mount->startGoTo(MountTarget{"first", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
+    ASSERT_TRUE(first);
+    listen(first, log, "first");
+    ASSERT_TRUE(first->waitStartedOrEnded(milliseconds(20000)));
+    const std::shared_ptr<GoToHandle> second =
+        mount->startGoTo(MountTarget{"second", {world.rdJNowAt(120 * kDeg, 40 * kDeg), RDJNow}});
+    ASSERT_TRUE(second);
+    listen(second, log, "second");
+    EXPECT_EQ(second->number(), first->number() + 1);
+    gate->release();
+
+    ASSERT_TRUE(log.waitFor("second ended " + text(CmdRetType_::Ok)));
+    gate->watch(nullptr);
+    EXPECT_EQ(log.events(),
+              (std::vector<std::string>{"first started", "first ended " + text(CmdRetType_::Cancel), "second started",
+                                        "second ended " + text(CmdRetType_::Ok)}));
+    // A target refused has no handle.
+    EXPECT_EQ(mount->startGoTo(MountTarget{"low", {world.rdJNowAt(0, -5 * kDeg), RDJNow}}), nullptr);
+}
+
+// Park at home while a Go-To runs: the park's own Go-To ends at home and
+// the mount is parked there, not left unparked by the replaced Go-To's end.
+TEST(MountGoToHandle, AParkAskedForDuringAGoToParks)
+{
+    MountWorld world;
+    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
+    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    ASSERT_NE(mount, nullptr);
+    gate->watch(mount.get());
+    EventLog ends;
+    mount->slewToDoneListeners.append([&](CmdRet r) { ends.add(text(r)); });
+
+    ASSERT_TRUE(mount->slewToAsync(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}}));
+    ASSERT_TRUE(eventually([&] { return mount->slewingTo(); }));
+    mount->parkAsync(true);
+    mount->drainWorker();
+    gate->release();
+
+    ASSERT_TRUE(eventually([&] {
+        return mount->parked() && !mount->slewingTo()
+               && mount->lastTask(MountResource::Axis1) == MountTaskTag::AxisStop;
+    }));
+    gate->watch(nullptr);
+    const U_ASTRO_COORD home = Mount::homeOf(MountMode_::EQ);
+    const U_ASTRO_COORD saved = world.perMountData->parkData().value();
+    EXPECT_NEAR(saved.coord1, home.coord1, 1e-6);
+    EXPECT_NEAR(saved.coord2, home.coord2, 1e-6);
+    const U_ASTRO_COORD at = mount->readMountAxis().value();
+    EXPECT_NEAR(at.coord1, home.coord1, 0.01);
+    EXPECT_NEAR(at.coord2, home.coord2, 0.01);
+    EXPECT_FALSE(mount->trackingEnabled());
+}
+
+// A Go-To still open when the mount goes ends there, once: whoever waits
+// for it is not left waiting.
+TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
+{
+    MountWorld world;
+    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
+    std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    ASSERT_NE(mount, nullptr);
+    gate->watch(mount.get());
+    EventLog log;
+    const std::shared_ptr<GoToHandle> goTo =
+        mount->startGoTo(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
+    ASSERT_TRUE(goTo);
+    listen(goTo, log, "goto");
+    ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
+    // The held Go-To is let go by the gate once the mount no longer runs it.
+    gate->watch(nullptr);
+    mount.reset();
+    gate->release();
+    EXPECT_EQ(log.events(), (std::vector<std::string>{"goto started", "goto ended " + text(CmdRetType_::Cancel)}));
+}
