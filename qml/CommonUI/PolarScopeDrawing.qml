@@ -27,11 +27,18 @@ ColumnLayout {
         TabButton { text: qsTr("Southern Hemisphere") }
     }
 
+    // Rows made once, each reading its line by index: the information is
+    // made anew at every refresh (its number of lines stays), and with it
+    // as the model every refresh would destroy the rows and make new ones;
+    // this layout lays out destroyed items when it is resized before its
+    // next polish (see UI_MenuGrid).
     Repeater {
-        model: inj_polarScopeInfo.infoList
+        model: inj_polarScopeInfo.infoList.length
 
         RowLayout {
-            required property var modelData
+            objectName: "infoRow"
+            required property int index
+            readonly property var modelData: inj_polarScopeInfo.infoList[index] || ({ field: "", fieldValue: "" })
             Layout.fillWidth: true
             Layout.leftMargin: 10
             Layout.rightMargin: 10

@@ -101,12 +101,22 @@ Page {
         columnSpacing: 10
         rowSpacing: 10
 
+        // One button per entry, made with the menu and kept, each reading
+        // its entry by index: entries bound anew (the star count, the
+        // connection or the language changed) update the buttons in place.
+        // With the entries array as the model, every new binding would
+        // destroy the buttons and make new ones, and a Qt Quick layout keeps
+        // destroyed items in its list until its next polish: resized before
+        // that (the page stack shrinks when the slew pad shows again), it
+        // lays out freed buttons and the application crashes. A menu keeps
+        // its number of entries.
         Repeater {
-            model: root.entries
+            model: root.entries.length
 
             Button {
-                required property var modelData
                 required property int index
+                readonly property var modelData: index < root.entries.length ? root.entries[index]
+                                                                               : ({ spacer: true })
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1

@@ -70,21 +70,30 @@ UI_ControllerPage {
         anchors.fill: parent
         spacing: 0
 
-        Repeater {
-            model: root.rows
-            UI_ListRow {
-                required property var modelData
-                Label {
-                    objectName: "starName"
-                    Layout.fillWidth: true
-                    text: modelData.a
-                    elide: Text.ElideRight
-                }
-                Label {
-                    objectName: "starPlace"
-                    Layout.alignment: Qt.AlignRight
-                    horizontalAlignment: Text.AlignRight
-                    text: modelData.b
+        // The rows are made anew for each alignment (one to three stars),
+        // so they stand in a column, which drops a destroyed row at once.
+        // Straight in the layout they would still be laid out after being
+        // destroyed by a resize before the layout's next polish (see
+        // UI_MenuGrid): the slew pad shows again as this page opens.
+        Column {
+            Layout.fillWidth: true
+
+            Repeater {
+                model: root.rows
+                UI_ListRow {
+                    required property var modelData
+                    Label {
+                        objectName: "starName"
+                        Layout.fillWidth: true
+                        text: modelData.a
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        objectName: "starPlace"
+                        Layout.alignment: Qt.AlignRight
+                        horizontalAlignment: Text.AlignRight
+                        text: modelData.b
+                    }
                 }
             }
         }

@@ -81,17 +81,25 @@ Page {
                 }
             }
 
+            // Two blocks made once, each reading its title by index: with the
+            // titles as the model, titles bound anew (the language changed)
+            // would destroy the blocks and make new ones, and this layout
+            // lays out destroyed items when it is resized before its next
+            // polish (see UI_MenuGrid).
             Repeater {
-                model: [qsTr("Axis 1"), qsTr("Axis 2")]
+                model: 2
 
                 ColumnLayout {
                     id: axisBlock
-                    required property string modelData
                     required property int index
+                    readonly property string modelData: [qsTr("Axis 1"), qsTr("Axis 2")][index]
                     Layout.fillWidth: true
                     spacing: 0
 
-                    UI_InfoHeader { title: axisBlock.modelData }
+                    UI_InfoHeader {
+                        objectName: "axisTitle" + axisBlock.index
+                        title: axisBlock.modelData
+                    }
 
                     GridLayout {
                         objectName: "streamGrid" + axisBlock.index

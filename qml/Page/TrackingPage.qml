@@ -121,13 +121,19 @@ Page {
                 spacing: 0
                 enabled: root.connected
 
+                // Rows made once, each reading its choice by index: with the
+                // choices as the model, choices bound anew (the language
+                // changed) would destroy the rows and make new ones, and
+                // this layout lays out destroyed items when it is resized
+                // before its next polish (see UI_MenuGrid).
                 Repeater {
                     id: rows
-                    model: root.choices
+                    model: root.choices.length
 
                     ItemDelegate {
                         id: choiceRow
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: root.choices[index]
                         property bool hasBorderColor: false
                         objectName: "tracking" + modelData.value
                         Layout.fillWidth: true

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -70,7 +71,14 @@ QByteArray inChildProcess(const std::function<QByteArray()>& child, const std::f
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const QByteArray report = child();
+        // The child never returns into the test runner, not even by an
+        // exception.
+        QByteArray report;
+        try {
+            report = child();
+        } catch (...) {
+            _exit(4);
+        }
         const char* p = report.constData();
         qsizetype left = report.size();
         while (left > 0) {
@@ -513,12 +521,16 @@ public:
     }
 
     // Runs the event loop until pred holds; the bound only guards a broken
-    // run.
+    // run. What the pages let go of with deleteLater goes first, as it does
+    // when the event loop has control back after a user's click, before the
+    // next frame: the walk runs inside one of the loop's calls, which would
+    // otherwise keep it all until the walk ends.
     bool settle(const std::function<bool()>& pred)
     {
         QElapsedTimer timer;
         timer.start();
         while (!pred()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (timer.elapsed() > 30000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -552,21 +564,40 @@ public:
         return settle([&] { return eval("inj_mountConnection.connected").toBool(); }) && drawn();
     }
 
-    // The page `open` pushes, named `name`: drawn, its own pages visited,
-    // then popped.
-    void visit(const QString& name, const std::function<void()>& open)
+    // `act` pushes one page, named `name`; true once it is drawn.
+    bool open(const QString& name, const std::function<void()>& act)
     {
         const int before = depth();
-        open();
+        act();
         if (!settle([&] { return depth() == before + 1; }) || !drawn()) {
             problems << name + " did not open";
-            return;
+            return false;
         }
+        return true;
+    }
+
+    // The back button: the page on top, named `name`, goes.
+    bool back(const QString& name)
+    {
+        const int before = depth();
+        eval("inj_stackView.pop()");
+        if (!settle([&] { return depth() == before - 1; }) || !drawn()) {
+            problems << name + " did not close";
+            return false;
+        }
+        return true;
+    }
+
+    // The page `open` pushes, named `name`: drawn, its own pages visited,
+    // then popped.
+    void visit(const QString& name, const std::function<void()>& act)
+    {
+        if (!open(name, act))
+            return;
         opened << name;
         const auto show = shown.find(name);
         if (show != shown.end()) {
-            QObject* item = findByName(qobject_cast<QQuickItem*>(eval("inj_stackView.currentItem").value<QObject*>()),
-                                       show->second.first);
+            QObject* item = onTop(show->second.first);
             seen[name + "/" + show->second.first + "." + show->second.second] =
                 item ? item->property(show->second.second) : QVariant(QStringLiteral("no such item"));
         }
@@ -577,9 +608,23 @@ public:
             for (const char* button : inner->second)
                 visitByButton(name, button);
         }
-        eval("inj_stackView.pop()");
-        if (!settle([&] { return depth() == before; }) || !drawn())
-            problems << name + " did not close";
+        back(name);
+    }
+
+    // Clicks the entry of the menu on top that reads `text`; false when the
+    // menu has none.
+    bool activateEntry(const QString& text)
+    {
+        const int n = eval("inj_stackView.currentItem.entries.length").toInt();
+        for (int i = 0; i < n; ++i) {
+            const QString entry = QStringLiteral("inj_stackView.currentItem.entries[%1]").arg(i);
+            if (eval(entry + ".text").toString() == text) {
+                eval(QStringLiteral("inj_stackView.currentItem.activate(%1)").arg(entry));
+                return true;
+            }
+        }
+        problems << "no entry " + text;
+        return false;
     }
 
     void walkMenu(const QString& path)
@@ -605,31 +650,27 @@ public:
         }
     }
 
-    QStringList opened, notOpened, problems;
-    // Entries whose action only opens a page.
-    QSet<QString> pageActions;
-    // Per page, the object names of the buttons that open further pages.
-    std::map<QString, std::vector<const char*>> innerPages;
-    // Per page, an item (object name) and its property to record as shown
-    // when the page has been drawn, in `seen` ("page/item.property").
-    std::map<QString, std::pair<const char*, const char*>> shown;
-    QVariantMap seen;
-
-private:
-    void visitByButton(const QString& page, const char* button)
+    // Every page the menus lead to, from the home menu, then the developer
+    // page behind the header's hidden button.
+    void walkEveryPage()
     {
-        QObject* found = findByName(qobject_cast<QQuickItem*>(eval("inj_stackView.currentItem").value<QObject*>()),
-                                    button);
-        const QString name = page + "/" + button;
-        if (!found) {
-            problems << name + ": no such button";
-            return;
-        }
-        if (!found->property("enabled").toBool()) {
-            notOpened << name + " (disabled)";
-            return;
-        }
-        visit(name, [&] { QMetaObject::invokeMethod(found, "clicked"); });
+        // The user-object lists, and the procedures' first pages (each
+        // shows its pick list before the mount moves).
+        pageActions = {"Home/User Objects/Celestial Objects", "Home/User Objects/Terrestrial Objects",
+                       "Home/Alignment/1-Star Alignment", "Home/Alignment/Brightest Star Alignment",
+                       "Home/Alignment/2-Star Alignment", "Home/Alignment/3-Star Alignment",
+                       "Home/Utility/Advanced/Polar Alignment"};
+        innerPages = {
+            {"Home/Deep Sky", {"namedButton"}},
+            {"Home/Settings/Advanced", {"compensationButton"}},
+            {"Developer", {"openTestTrail", "openTestAZTracking", "openLog"}},
+        };
+        walkMenu("Home");
+        // The hidden header button, clicked until it opens the page.
+        visit("Developer", [&] {
+            for (int i = 0; i < 6; ++i)
+                eval("mainHeader.clickTestButton()");
+        });
     }
 
     static QObject* findByName(QQuickItem* item, const char* name)
@@ -644,32 +685,65 @@ private:
         return nullptr;
     }
 
+    QObject* onTop(const char* name)
+    {
+        return findByName(qobject_cast<QQuickItem*>(eval("inj_stackView.currentItem").value<QObject*>()), name);
+    }
+
+    QStringList opened, notOpened, problems;
+    // Entries whose action only opens a page.
+    QSet<QString> pageActions;
+    // Per page, the object names of the buttons that open further pages.
+    std::map<QString, std::vector<const char*>> innerPages;
+    // Per page, an item (object name) and its property to record as shown
+    // when the page has been drawn, in `seen` ("page/item.property").
+    std::map<QString, std::pair<const char*, const char*>> shown;
+    QVariantMap seen;
+
+private:
+    void visitByButton(const QString& page, const char* button)
+    {
+        QObject* found = onTop(button);
+        const QString name = page + "/" + button;
+        if (!found) {
+            problems << name + ": no such button";
+            return;
+        }
+        if (!found->property("enabled").toBool()) {
+            notOpened << name + " (disabled)";
+            return;
+        }
+        visit(name, [&] { QMetaObject::invokeMethod(found, "clicked"); });
+    }
+
     QQuickWindow* window_;
     QObject* root_;
     QQmlContext* context_;
     int frames_ = 0;
 };
 
-// Every page the menus lead to opens on the mount, the emulated one or a
-// controller reached over the application's real UDP link, with every
-// object of a normal start behind it, without a single QML warning; the
-// tracking page shows the mount's own PPEC playback state.
-class MenuPages : public ::testing::TestWithParam<Telk::Test::MountKind> {};
-
-TEST_P(MenuPages, EveryPageOpensOnTheMountWithoutAWarning)
+// Runs the real window, with every object of a normal start, on the mount
+// of `kind` (the emulated one, or a controller reached over the real UDP
+// link, set up by `prepare` in the child) in a child process: once it has
+// been drawn and the mount
+// connected, `drive` works it through the walker and adds what it found to
+// the result. The result also holds the event loop's result, whether the
+// mount connected and every warning of the pages, their scripts and the QML
+// engine; an empty result means the child process died.
+QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(MenuWalker&, QJsonObject&)>& drive,
+                       const std::function<void(Telk::Test::MountUnderTest&)>& prepare = {})
 {
-    const Telk::Test::MountKind kind = GetParam();
-    // The controller's playback was left on; the emulated mount's is off.
-    const bool playbackOn = kind == Telk::Test::MountKind::Udp;
-    const QByteArray report = inChildProcess([kind, playbackOn] {
+    const QByteArray report = inChildProcess([&drive, &prepare, kind] {
         // In this process, in a thread of its own.
         Telk::Test::MountUnderTest mount(kind);
-        if (mount.controller())
-            mount.controller()->setPpecPlayback(playbackOn);
+        if (prepare)
+            prepare(mount);
+        // Memory is overwritten as it is freed: a page that reads an object
+        // already destroyed then crashes at once, not only now and then.
+        mallopt(M_PERTURB, 0xa5);
         static QStringList warnings;
         static QtMessageHandler previous = nullptr;
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            // What the pages, their scripts and the QML engine report.
             const QString category = QString::fromLatin1(context.category ? context.category : "");
             const QString file = QString::fromLatin1(context.file ? context.file : "");
             const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
@@ -691,7 +765,7 @@ TEST_P(MenuPages, EveryPageOpensOnTheMountWithoutAWarning)
             onLoopback.accessPoint = UdpRemoteHost{"127.0.0.1", "127.0.0.1"};
             mount.prepare(onLoopback);
             dependencyInjectToQml(engine, keepAlive, holder, onLoopback);
-            QTimer::singleShot(0, engine, [&result, engine] {
+            QTimer::singleShot(0, engine, [&result, &drive, engine] {
                 QObject* root = engine->rootObjects().value(0);
                 auto* window = qobject_cast<QQuickWindow*>(root);
                 if (!window) {
@@ -699,28 +773,10 @@ TEST_P(MenuPages, EveryPageOpensOnTheMountWithoutAWarning)
                     return;
                 }
                 MenuWalker walker(window, root);
-                // The user-object lists, and the procedures' first pages
-                // (each shows its pick list before the mount moves).
-                walker.pageActions = {"Home/User Objects/Celestial Objects", "Home/User Objects/Terrestrial Objects",
-                                      "Home/Alignment/1-Star Alignment", "Home/Alignment/Brightest Star Alignment",
-                                      "Home/Alignment/2-Star Alignment", "Home/Alignment/3-Star Alignment",
-                                      "Home/Utility/Advanced/Polar Alignment"};
-                walker.innerPages = {
-                    {"Home/Deep Sky", {"namedButton"}},
-                    {"Home/Settings/Advanced", {"compensationButton"}},
-                    {"Developer", {"openTestTrail", "openTestAZTracking", "openLog"}},
-                };
-                walker.shown = {{"Home/Utility/Tracking", {"ppecPlayback", "checked"}}};
-                result["connected"] = walker.drawn() && walker.connect();
-                walker.walkMenu("Home");
-                // The developer page: the hidden header button, clicked
-                // until it opens the page.
-                walker.visit("Developer", [&] {
-                    for (int i = 0; i < 6; ++i)
-                        walker.eval("mainHeader.clickTestButton()");
-                });
-                result["opened"] = QJsonArray::fromStringList(walker.opened);
-                result["notOpened"] = QJsonArray::fromStringList(walker.notOpened);
+                const bool connected = walker.drawn() && walker.connect();
+                result["connected"] = connected;
+                if (connected)
+                    drive(walker, result);
                 result["problems"] = QJsonArray::fromStringList(walker.problems);
                 result["seen"] = QJsonObject::fromVariantMap(walker.seen);
                 window->close();
@@ -732,16 +788,46 @@ TEST_P(MenuPages, EveryPageOpensOnTheMountWithoutAWarning)
         result["warnings"] = QJsonArray::fromStringList(warnings);
         return QJsonDocument(result).toJson(QJsonDocument::Compact);
     });
-    const QJsonObject result = QJsonDocument::fromJson(report).object();
-    ASSERT_FALSE(result.isEmpty()) << report.toStdString();
+    return QJsonDocument::fromJson(report).object();
+}
+
+// The run ended normally, on a connected mount, without a warning and with
+// every step done.
+void expectCleanRun(const QJsonObject& result)
+{
     EXPECT_EQ(result.value("exitCode").toInt(-99), 0);
     EXPECT_TRUE(result.value("connected").toBool()) << "the mount did not connect";
-    EXPECT_EQ(result.value("seen").toObject().value("Home/Utility/Tracking/ppecPlayback.checked").toVariant(),
-              QVariant(playbackOn));
     for (const QJsonValue& w : result.value("warnings").toArray())
         ADD_FAILURE() << "warning: " << w.toString().toStdString();
     for (const QJsonValue& p : result.value("problems").toArray())
         ADD_FAILURE() << p.toString().toStdString();
+}
+
+// Every page the menus lead to opens on the mount, the emulated one or a
+// controller reached over the application's real UDP link, with every
+// object of a normal start behind it, without a single QML warning; the
+// tracking page shows the mount's own PPEC playback state.
+class MenuPages : public ::testing::TestWithParam<Telk::Test::MountKind> {};
+
+TEST_P(MenuPages, EveryPageOpensOnTheMountWithoutAWarning)
+{
+    const Telk::Test::MountKind kind = GetParam();
+    // The controller's playback was left on; the emulated mount's is off.
+    const bool playbackOn = kind == Telk::Test::MountKind::Udp;
+    const auto setPlayback = [playbackOn](Telk::Test::MountUnderTest& mount) {
+        if (mount.controller())
+            mount.controller()->setPpecPlayback(playbackOn);
+    };
+    const QJsonObject result = runOnMount(kind, [](MenuWalker& walker, QJsonObject& result) {
+        walker.shown = {{"Home/Utility/Tracking", {"ppecPlayback", "checked"}}};
+        walker.walkEveryPage();
+        result["opened"] = QJsonArray::fromStringList(walker.opened);
+        result["notOpened"] = QJsonArray::fromStringList(walker.notOpened);
+    }, setPlayback);
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    EXPECT_EQ(result.value("seen").toObject().value("Home/Utility/Tracking/ppecPlayback.checked").toVariant(),
+              QVariant(playbackOn));
 
     QStringList opened;
     for (const QJsonValue& v : result.value("opened").toArray())
@@ -772,6 +858,230 @@ TEST_P(MenuPages, EveryPageOpensOnTheMountWithoutAWarning)
 INSTANTIATE_TEST_SUITE_P(Mounts, MenuPages,
                          ::testing::Values(Telk::Test::MountKind::Emulated, Telk::Test::MountKind::Udp),
                          [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
+
+// The alignment screens worked as a user works them, over and over: each
+// alignment's star lists picked through up to the page that begins it and
+// left again, 1-star alignments centred, the sync samples looked at. Every
+// trip starts and ends on the home menu.
+class AlignmentRounds {
+public:
+    explicit AlignmentRounds(MenuWalker& walker) : w_(walker) {}
+
+    // Home › Alignment › `type` › a star picked in each of its lists, the
+    // `nth` enabled row or so › back, page by page, to home. A list with no
+    // star to pick (none suits the stars picked before, at this hour) ends
+    // the trip there.
+    void pickThrough(const QString& type, int nth)
+    {
+        if (openAlignmentMenu() && w_.open(type, [&] { w_.activateEntry(type); })) {
+            bool picking = true;
+            for (int list = 0; list < 3 && picking && !onSelectionPage(); ++list) {
+                if (enabledRows() == 0) {
+                    ++listsWithoutAStar;
+                    picking = false;
+                } else {
+                    picking = w_.open(type + ": a star of list " + QString::number(list),
+                                      [&] { pick(nth + list, {}); });
+                }
+            }
+            if (picking && !onSelectionPage())
+                w_.problems << type + ": the picks did not lead to the page that begins it";
+        }
+        backHome();
+        ++trips;
+    }
+
+    // Home › Alignment › Reset Alignment › 1-Star › the star aligned on
+    // last time (the mount is still near it) › Begin Alignment › the Go-To
+    // › Center. The model gets one sample, and its star count (which the
+    // menu beneath shows) goes from none to one.
+    void alignOnce()
+    {
+        if (openAlignmentMenu() && reset()
+            && w_.open("1-Star Alignment", [&] { w_.activateEntry("1-Star Alignment"); })
+            && w_.open("1-Star: a star", [&] { lastStar_ = pick(0, lastStar_); }) && onSelectionPage()) {
+            QObject* begin = w_.onTop("beginButton");
+            if (!begin)
+                w_.problems << "no Begin Alignment button";
+            else if (w_.open("the centring page after the Go-To",
+                             [&] { QMetaObject::invokeMethod(begin, "clicked"); }))
+                centre(samples());
+        }
+        backHome();
+        ++trips;
+    }
+
+    // Home › Alignment › Sync Samples: one row per sample › back.
+    void syncSamples()
+    {
+        if (openAlignmentMenu() && w_.open("Sync Samples", [&] { w_.activateEntry("Sync Samples"); })) {
+            const int rows = w_.eval("inj_stackView.currentItem.samples.length").toInt();
+            if (rows != samples())
+                w_.problems << QStringLiteral("Sync Samples lists %1 of %2 samples").arg(rows).arg(samples());
+        }
+        backHome();
+        ++trips;
+    }
+
+    int trips = 0;
+    int centred = 0;
+    int listsWithoutAStar = 0;
+
+private:
+    bool openAlignmentMenu()
+    {
+        return w_.open("Alignment", [&] { w_.activateEntry("Alignment"); });
+    }
+
+    bool onSelectionPage() { return w_.eval("inj_stackView.currentItem === inj_alignSelectionPage").toBool(); }
+
+    int samples() { return w_.eval("inj_alignmentDataContainer.syncSamples_UI.length").toInt(); }
+
+    int enabledRows()
+    {
+        return w_.eval("inj_stackView.currentItem.listModel.filter(function (row) { return row.isEnableListItem }).length")
+            .toInt();
+    }
+
+    int starCount() { return w_.eval("inj_alignmentDataContainer.alignedStarCount").toInt(); }
+
+    // On the alignment menu, when a model was made: Reset Alignment, and OK
+    // in the dialog it asks with.
+    bool reset()
+    {
+        if (starCount() == 0)
+            return true;
+        QObject* menu = w_.eval("inj_stackView.currentItem").value<QObject*>();
+        QObject* dialog = menu ? menu->findChild<QObject*>("resetDialog") : nullptr;
+        if (!dialog || !w_.activateEntry("Reset Alignment")
+            || !w_.settle([&] { return dialog->property("opened").toBool(); })) {
+            w_.problems << "Reset Alignment asked nothing";
+            return false;
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+        if (!w_.settle([&] { return starCount() == 0 && samples() == 0 && !dialog->property("visible").toBool(); })
+            || !w_.drawn()) {
+            w_.problems << "Reset Alignment left the model";
+            return false;
+        }
+        return true;
+    }
+
+    // Clicks a row of the star list on top: the one named `preferred` when
+    // it can be picked, otherwise the nth of the first enabled rows. Gives
+    // the picked star's name, empty when there was none to pick.
+    QString pick(int nth, const QString& preferred)
+    {
+        const QString named = QString::fromUtf8(QJsonDocument(QJsonArray{preferred}).toJson(QJsonDocument::Compact));
+        return w_.eval(QStringLiteral(R"((function (page, preferred, nth) {
+                var rows = page.listModel
+                var enabled = []
+                for (var i = 0; i < rows.length; ++i) {
+                    if (rows[i].isEnableListItem)
+                        enabled.push(i)
+                }
+                if (enabled.length === 0)
+                    return ""
+                var index = enabled[nth % Math.min(enabled.length, 8)]
+                for (var j = 0; j < enabled.length; ++j) {
+                    if (rows[enabled[j]].a === preferred)
+                        index = enabled[j]
+                }
+                page.listView.positionViewAtIndex(index, ListView.Contain)
+                var row = page.listView.itemAtIndex(index)
+                if (!row)
+                    return ""
+                row.clicked()
+                return rows[index].a
+            })(inj_stackView.currentItem, %1[0], %2))")
+                               .arg(named)
+                               .arg(nth))
+            .toString();
+    }
+
+    // On the centring page: the pad pressed where it prompts (the last move
+    // of an axis must be positive), then Center.
+    void centre(int samplesBefore)
+    {
+        if (!w_.eval("inj_stackView.currentItem === inj_centering").toBool()) {
+            w_.problems << "the Go-To did not open the centring page";
+            return;
+        }
+        // The pad's right and up buttons move axis 1 and 2 the positive way.
+        const int padOfAxis[] = {0, 2};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (w_.eval(QStringLiteral("inj_slewingControl.promptButton[%1] === true").arg(axis)).toBool()) {
+                w_.eval(QStringLiteral("inj_mainFooter.press(%1)").arg(padOfAxis[axis]));
+                w_.drawn();
+                w_.eval(QStringLiteral("inj_mainFooter.release(%1)").arg(padOfAxis[axis]));
+            }
+        }
+        QObject* center = w_.onTop("centerButton");
+        if (!center || !w_.settle([&] { return center->property("enabled").toBool(); })) {
+            w_.problems << "Center stayed disabled";
+            return;
+        }
+        QMetaObject::invokeMethod(center, "clicked");
+        // The procedure closes its pages once the sample is in.
+        if (!w_.settle([&] { return samples() > samplesBefore && w_.depth() == 2; }) || !w_.drawn() || !w_.drawn()) {
+            w_.problems << "Center did not end the alignment";
+            return;
+        }
+        if (samples() != samplesBefore + 1)
+            w_.problems << QStringLiteral("one Center stored %1 samples").arg(samples() - samplesBefore);
+        ++centred;
+    }
+
+    void backHome()
+    {
+        while (w_.depth() > 1) {
+            if (!w_.back("page " + QString::number(w_.depth())))
+                return;
+        }
+    }
+
+    MenuWalker& w_;
+    QString lastStar_;
+};
+
+// The alignment screens and every page, worked through for hundreds of
+// trips on the emulated mount as a user does, without a crash or a single
+// warning: each alignment's star lists picked through and left, 1-star
+// alignments centred, the sync samples opened, every menu page opened.
+// A trip that goes wrong ends the run.
+TEST(WindowSoak, AlignmentScreensAndEveryPageForHundredsOfTrips)
+{
+    constexpr int kRounds = 60;
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        // Whatever the date, a star of the lists may stand within 5 degrees
+        // of the Sun, where a Go-To is refused unless the user allowed it:
+        // allowed, as Settings › Advanced does.
+        walker.eval("inj_catalogSettings.enableObserveSun = true");
+        AlignmentRounds rounds(walker);
+        const QString types[] = {"1-Star Alignment", "Brightest Star Alignment", "2-Star Alignment",
+                                 "3-Star Alignment"};
+        for (int round = 0; round < kRounds && walker.problems.isEmpty(); ++round) {
+            for (const QString& type : types)
+                rounds.pickThrough(type, round);
+            if (round % 5 == 0)
+                rounds.alignOnce();
+            rounds.syncSamples();
+            if (round % 20 == 10) {
+                walker.walkEveryPage();
+                ++rounds.trips;
+            }
+        }
+        result["trips"] = rounds.trips;
+        result["centred"] = rounds.centred;
+        result["listsWithoutAStar"] = rounds.listsWithoutAStar;
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    EXPECT_GE(result.value("trips").toInt(), 300);
+    EXPECT_GE(result.value("centred").toInt(), 12);
+    RecordProperty("trips", result.value("trips").toInt());
+    RecordProperty("listsWithoutAStar", result.value("listsWithoutAStar").toInt());
+}
 
 // The program itself, started as a user starts it the first time (an empty
 // home directory) and ended by the session: it comes up without a page

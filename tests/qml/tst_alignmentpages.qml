@@ -100,6 +100,7 @@ TestCase {
 
     function cleanup() {
         inj_stackView.pop(null)
+        inj_languageManager.language = "en"
     }
 
     function test_syncSamplesRowsAndActions() {
@@ -211,5 +212,11 @@ TestCase {
         p.text = "0.125"
         findChild(p, "field").textEdited()
         compare(inj_testAZTracking.p, 0.125)
+
+        // In another language the same axis blocks read it (blocks made anew
+        // would be destroyed under the layout, laid out if resized first).
+        inj_languageManager.language = "de"
+        verify(findChild(page, "streamGrid1") === grid, "the block was made anew")
+        compare(findChild(page, "axisTitle1").title, "Achse 2")
     }
 }

@@ -148,6 +148,7 @@ TestCase {
 
     function cleanup() {
         AppUI.stackView_popToDepth(inj_stackView, 1)
+        inj_languageManager.language = "en"
     }
 
     function test_pickListsOpenPickAndClose() {
@@ -329,6 +330,26 @@ TestCase {
         verify(button, data.text)
         mouseClick(button)
         compare(calls, ["start(" + data.type + ")"])
+    }
+
+    // The entries follow the star count, the language and the connection on
+    // the buttons the menu was made with. Buttons made anew would leave the
+    // destroyed ones in the grid's list until its next polish, and a resize
+    // of the window before it lays them out: the application crashes.
+    function test_menuKeepsItsButtonsWhenItsEntriesChange() {
+        var menu = inj_stackView.push("qrc:/Page/AlignmentMenu.qml")
+        var buttons = findAll(menu, "entryText").map(function (t) { return t.parent })
+        compare(buttons.length, 6)
+        inj_alignmentDataContainer.alignedStarCount = 1
+        inj_languageManager.language = "de"
+        inj_mountConnection.mount = null
+        var now = findAll(menu, "entryText").map(function (t) { return t.parent })
+        compare(now.length, buttons.length)
+        for (var i = 0; i < buttons.length; ++i)
+            verify(now[i] === buttons[i], "button " + i + " was made anew")
+        compare(buttons[0].text, "1-Stern-Ausrichtung")
+        verify(!buttons[0].enabled, "no mount")
+        verify(!buttons[5].enabled, "no reset without a mount")
     }
 
     function test_menuWithoutMountAndReset() {

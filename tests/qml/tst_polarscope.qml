@@ -87,14 +87,33 @@ TestCase {
         compare(inj_appCore.pScopeLight, 0.9)
     }
 
+    function infoRows(drawing) {
+        var rows = []
+        for (var i = 0; i < drawing.children.length; ++i) {
+            if (drawing.children[i].objectName === "infoRow")
+                rows.push(drawing.children[i])
+        }
+        return rows
+    }
+
+    // Each refresh's information shows on the rows made with the view: rows
+    // made anew at every refresh would leave destroyed ones in the layout's
+    // list until its next polish, laid out by a resize before it.
     function test_hemisphereTabsAndRefresh() {
         var page = inj_stackView.push("qrc:/Page/PolarScopePage.qml")
         var drawing = findChild(page, "drawing")
         verify(drawing.activated)
+        var rows = infoRows(drawing)
+        compare(rows.length, 3)
         page.handleControllerAction(HandleControllerListener.UI_TAB, 0, HandleController.DOWN, 1)
         compare(inj_polarScopeInfo.north, false)
         compare(inj_polarScopePaintedItem.north, false)
         compare(inj_polarScopeInfo.infoList[2].field, "Octans Position")
+        var now = infoRows(drawing)
+        compare(now.length, rows.length)
+        for (var i = 0; i < rows.length; ++i)
+            verify(now[i] === rows[i], "row " + i + " was made anew")
+        compare(rows[2].children[0].text, "Octans Position")
         page.handleControllerAction(HandleControllerListener.UI_TAB, 0, HandleController.DOWN, 1)
         compare(inj_polarScopeInfo.north, true)
         inj_stackView.push(Qt.createQmlObject("import QtQuick; Item {}", testCase))

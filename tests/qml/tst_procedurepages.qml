@@ -155,6 +155,7 @@ TestCase {
 
     function cleanup() {
         inj_stackView.pop(null)
+        inj_languageManager.language = "en"
     }
 
     function test_theCentringPageOpensOnItsStubAndClosesOnItOrWhenTheMountGoes() {
@@ -380,6 +381,12 @@ TestCase {
         inj_mountConnection.mount = null
         verify(!findChild(page, "trackingChoices").enabled)
         verify(!findChild(findChild(page, "tracking" + TrackingStatus.Sidereal), "checkMark").visible)
+
+        // In another language the same rows read it: rows made anew would be
+        // destroyed under the layout, which lays them out if resized first.
+        inj_languageManager.language = "de"
+        verify(findChild(page, "tracking" + TrackingStatus.Lunar) === lunar, "the row was made anew")
+        compare(pt.text, "Anfahren und nachführen - M 31")
     }
 
     function test_thePlaybackSwitchWaitsForTheMount() {
