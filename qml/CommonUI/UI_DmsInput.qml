@@ -47,7 +47,9 @@ ColumnLayout {
         var d = Math.floor(total / 3600)
         var m = Math.floor((total - d * 3600) / 60)
         var s = total - d * 3600 - m * 60
-        degField.text = (v < 0 ? "-" : "") + d
+        // A value that rounds to nothing has no sign ("-0" would read as
+        // minus something).
+        degField.text = (v < 0 && total > 0 ? "-" : "") + d
         minField.text = String(m)
         secField.text = s.toFixed(1)
     }

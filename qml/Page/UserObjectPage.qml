@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import "../CommonUI"
+import "../Script/NumberInput.js" as NumberInput
 
 // The user's own targets of one kind (`objectList`): celestial ones by
 // right ascension and declination, or terrestrial ones by the two axis
@@ -107,9 +108,9 @@ Page {
     // Values of a saved object for its row.
     function rowText(o) {
         if (celestial)
-            return qsTr("R.A.") + " " + o.ra.toFixed(4) + "h  " + qsTr("Dec") + " " + o.dec.toFixed(3) + "\u00B0"
+            return qsTr("R.A.") + " " + NumberInput.fixed(o.ra, 4) + "h  " + qsTr("Dec") + " " + NumberInput.fixed(o.dec, 3) + "\u00B0"
                    + (o.isJ2000 ? "  J2000" : "  JNow")
-        return qsTr("Axis1") + " " + o.axis1.toFixed(3) + "\u00B0  " + qsTr("Axis2") + " " + o.axis2.toFixed(3) + "\u00B0"
+        return qsTr("Axis1") + " " + NumberInput.fixed(o.axis1, 3) + "\u00B0  " + qsTr("Axis2") + " " + NumberInput.fixed(o.axis2, 3) + "\u00B0"
     }
 
     StackView.onActivating: {

@@ -190,6 +190,23 @@ TestCase {
         }
     }
 
+    // A value shown in the three fields reads back as itself; one that
+    // rounds to nothing has no minus (a "-0" would read as minus minutes).
+    function test_dmsShowsAValue_data() {
+        return [
+            { tag: "minus half a degree", value: -0.5, parts: ["-0", "30", "0.0"] },
+            { tag: "a hair below zero", value: -0.00001, parts: ["0", "0", "0.0"] },
+            { tag: "seconds", value: 10.51, parts: ["10", "30", "36.0"] },
+        ]
+    }
+
+    function test_dmsShowsAValue(data) {
+        var input = findChild(openObjects(ceList, true), "decInput")
+        input.setValue(data.value)
+        compare(dmsTexts(input), data.parts)
+        fuzzyCompare(input.value, Math.round(data.value * 36000) / 36000, 1e-9)
+    }
+
     function test_goToCopiesTheFieldsFirst() {
         var page = openObjects(ceList, true)
         setDms(findChild(page, "raInput"), "1", "2", "3")
