@@ -538,6 +538,8 @@ Page {
                         Layout.leftMargin: 10
                         Layout.rightMargin: 10
                         visible: root.settings.serialPortNeedsPortName && serialPort.count === 0
+                        topPadding: 6
+                        bottomPadding: 10
                         text: qsTr("No serial ports found")
                         wrapMode: Text.Wrap
                         opacity: 0.8
