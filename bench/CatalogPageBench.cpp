@@ -1,10 +1,12 @@
-// Search as you type on a catalogue's list page, as the user meets it: one
-// key press in the page's search field over the real list view on the
-// shipped database (and a file of 1,000 comets), until the page shows the
-// new rows: the view filtered, the page's bindings and model updated and
-// the visible rows made and laid out. Drawing is left out (the render
-// thread's), so is the first opening of the page. The window is polished
-// through a render control and never shown.
+// Search as you type on the list pages, as the user meets it: one key press
+// in a catalogue page's search field over the real list view on the
+// shipped database (and a file of 1,000 comets), and in the alignment's
+// first-star list, until the page shows the new rows: the list filtered,
+// the page's bindings and model updated and the visible rows made and laid
+// out; the mean and the slowest key. Drawing is left out (the render
+// thread's), so is the first opening of the page (the keys are typed once
+// before the timing). The window is polished through a render control and
+// never shown.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,8 +18,11 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
+#include "AlignStarsFixture.h"
 #include "CatalogFixture.h"
 
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
@@ -36,7 +41,8 @@ struct Page {
     QQuickItem* list = nullptr;
     QObject* field = nullptr;
 
-    explicit Page(QObject* catalogList)
+    // `qml`: the page; `property`: where it takes `list`.
+    Page(const char* qml, const char* property, QObject* list)
     {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         // By day.
@@ -45,8 +51,7 @@ struct Page {
         night.reset(nightManager.create());
         engine.rootContext()->setContextProperty(QStringLiteral("inj_nightManager"), night.get());
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport \"qrc:/CommonUI\"\nCatalogAstroListPage { width: 428; height: 800 }\n",
-                              QUrl(QStringLiteral("qrc:/bench/Page.qml")));
+        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Page.qml")));
         page.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!page) {
             qWarning("%s", qPrintable(component.errorString()));
@@ -54,8 +59,8 @@ struct Page {
         }
         page->setParentItem(window.contentItem());
         window.resize(428, 800);
-        page->setProperty("catalogList", QVariant::fromValue(catalogList));
-        list = page->findChild<QQuickItem*>(QStringLiteral("listView"));
+        page->setProperty(property, QVariant::fromValue(list));
+        this->list = page->findChild<QQuickItem*>(QStringLiteral("listView"));
         field = page->findChild<QObject*>(QStringLiteral("searchField"));
         settle();
     }
@@ -67,10 +72,24 @@ struct Page {
         control.polishItems();
     }
 
+    // Types `text` over the field's; keeps the slowest key's time (ms).
     void type(const std::string& text)
     {
+        const auto start = std::chrono::steady_clock::now();
         field->setProperty("text", QString::fromStdString(text));
         settle();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        slowestMs = std::max(slowestMs, took.count());
+    }
+    double slowestMs = 0;
+
+    // The keys typed once, untimed: the rows a search makes the first time
+    // are the page's opening, not a key's.
+    void warmUp(const std::vector<std::string>& keys)
+    {
+        for (const std::string& key : keys)
+            type(key);
+        slowestMs = 0;
     }
 };
 
@@ -80,25 +99,64 @@ void BM_PageSearchKeystroke(benchmark::State& state)
     const int kind = static_cast<int>(state.range(0));
     auto view = c.view(c.raw(kind, false));
     view->setDisplayed(true);
-    Page page(view.get());
+    Page page("import QtQuick\nimport \"qrc:/CommonUI\"\nCatalogAstroListPage { width: 428; height: 800 }\n",
+              "catalogList", view.get());
     if (!page.list || !page.field) {
         state.SkipWithError("the page did not load");
         return;
     }
     const size_t rows = view->list().size();
     const std::vector<std::string> keys = typing(kind);
+    page.warmUp(keys);
     size_t i = 0;
     for (auto _ : state) {
         page.type(keys[i++ % keys.size()]);
         benchmark::DoNotOptimize(page.list->property("count"));
     }
+    const double slowest = page.slowestMs;
     page.type("");
     if (page.list->property("count").toInt() != static_cast<int>(rows))
         state.SkipWithError("the page does not show the whole list again");
     state.SetLabel(kKindNames[kind]);
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["slowest_key_ms"] = slowest;
 }
 BENCHMARK(BM_PageSearchKeystroke)->DenseRange(0, kKinds - 1)->Unit(benchmark::kMillisecond);
+
+// The 1-star alignment's first-star list (named stars, the Sun, Moon and
+// planets), as its page binds it.
+void BM_AlignListPageSearchKeystroke(benchmark::State& state)
+{
+    alignbench::PickLists& p = alignbench::pickLists();
+    p.calc->calculate0(AlignmentType_::Star1);
+    p.calc->setDisplayed(0, true);
+    Page page("import QtQuick\nimport \"qrc:/CommonUI\"\nBaseAstroListPage {\n"
+              "    width: 428; height: 800\n"
+              "    property var calculator\n"
+              "    listModel: !calculator ? [] : calculator.rows0 ? calculator.rows0 : calculator.list0\n"
+              "    onSearchTextChanged: calculator.setSearchText(0, searchText)\n"
+              "}\n",
+              "calculator", p.calc.get());
+    if (!page.list || !page.field) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    const size_t rows = p.calc->list0().size();
+    const std::vector<std::string> keys = {"a", "al", "alt", "alta", "altai", "altair",
+                                           "altai", "alta", "alt", "al", "a", ""};
+    page.warmUp(keys);
+    size_t i = 0;
+    for (auto _ : state) {
+        page.type(keys[i++ % keys.size()]);
+        benchmark::DoNotOptimize(page.list->property("count"));
+    }
+    const double slowest = page.slowestMs;
+    page.type("");
+    p.calc->setDisplayed(0, false);
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["slowest_key_ms"] = slowest;
+}
+BENCHMARK(BM_AlignListPageSearchKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
