@@ -3,7 +3,9 @@
 // shipped database (and a file of 1,000 comets), and in the alignment's
 // first-star list, until the page shows the new rows: the list filtered,
 // the page's bindings and model updated and the visible rows made and laid
-// out; the mean and the slowest key. Drawing is left out (the render
+// out; the mean and the slowest key (thread CPU time; the slowest also
+// catches the occasional pass of the JavaScript collector, which even the
+// three-row solar-system list meets). Drawing is left out (the render
 // thread's), so is the first opening of the page (the keys are typed once
 // before the timing). The window is polished through a render control and
 // never shown.
@@ -19,7 +21,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "AlignStarsFixture.h"
@@ -72,14 +74,20 @@ struct Page {
         control.polishItems();
     }
 
-    // Types `text` over the field's; keeps the slowest key's time (ms).
+    // Types `text` over the field's; keeps the slowest key's time (ms of
+    // this thread's CPU time: a busy machine's other work is not the key's).
     void type(const std::string& text)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadCpuMs();
         field->setProperty("text", QString::fromStdString(text));
         settle();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        slowestMs = std::max(slowestMs, took.count());
+        slowestMs = std::max(slowestMs, threadCpuMs() - start);
+    }
+    static double threadCpuMs()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     }
     double slowestMs = 0;
 
