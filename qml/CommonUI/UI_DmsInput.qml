@@ -62,7 +62,6 @@ ColumnLayout {
     // A field the game controller steps by 1 within [lowest, highest]
     // (plus and minus), its text shown with `decimals` decimals.
     component Part: TextField {
-        id: part
         property real lowest: 0
         property real highest: 59
         property int decimals: 0
