@@ -1,8 +1,10 @@
 // The catalogues on the shipped database "skyobj.sqlite", for a fixed place
 // and time: opening each list (the table read and the view built), the
-// view rebuilt from the cached catalogue (a settings change), one step of
-// typing a number into the deep-sky search, identifying the objects around
-// one position, and building the three tonight's-best views.
+// view rebuilt from the cached catalogue (a settings change), typing into
+// each list's search field key by key, one step of typing a number into the
+// deep-sky search, identifying the objects around one position, and
+// building the three tonight's-best views. bench_catalog_page times the
+// same typing through the list page the user sees.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -27,63 +29,13 @@
 #include "catalog/view/CatalogList.h"
 #include "core/IAstroClock.h"
 #include "core/JulianDate.h"
+#include "CatalogFixture.h"
 
 using namespace Telk;
 
 namespace {
 
-// 2025 March 20, 21:00 UTC.
-constexpr long long kUnixMs = 1742504400000LL;
-
-class FixedAstroClock : public IAstroClock {
-public:
-    long long unixMs() const override { return kUnixMs; }
-    double jd() const override { return UnixMsToJD(kUnixMs); }
-    ::time_t time_t() const override { return static_cast<::time_t>(kUnixMs / 1000); }
-};
-
-// Everything start-up builds for the catalogues, over the shipped file.
-struct Catalogues {
-    std::shared_ptr<catalogtest::SwitchableLanguage> language = std::make_shared<catalogtest::SwitchableLanguage>("en");
-    std::shared_ptr<Location2> location = std::make_shared<Location2>(nullptr);
-    std::shared_ptr<FixedAstroClock> astroClock = std::make_shared<FixedAstroClock>();
-    std::shared_ptr<catalogtest::FakeClock> clock = std::make_shared<catalogtest::FakeClock>(kUnixMs);
-    std::shared_ptr<AstroCalc> calc = std::make_shared<AstroCalc>(location, astroClock);
-    std::shared_ptr<QAstroFormat> format =
-        std::make_shared<QAstroFormat>(language, std::make_shared<QAstroFormatSettings>(nullptr));
-    std::shared_ptr<SolarSystem> solarSystem = std::make_shared<SolarSystem>(astroClock, calc, language);
-    std::shared_ptr<CatalogSettings> settings = std::make_shared<CatalogSettings>(
-        nullptr, clock, std::make_shared<AltRange>(nullptr), calc,
-        std::make_shared<SunVisibility>(calc, solarSystem, astroClock));
-    std::shared_ptr<AstroDatabase> db =
-        std::make_shared<AstroDatabase>(language, std::make_shared<catalogtest::AssetFileUtil>(MZ_SHIPPED_SKYOBJ));
-
-    std::shared_ptr<ICatalogListRaw> raw(int kind, bool bestTonight)
-    {
-        switch (kind) {
-        case 0:
-            return std::make_shared<NamedStarCatalogList>(calc, db);
-        case 1:
-            return std::make_shared<DoubleStarCatalogList>(calc, db, bestTonight);
-        case 2:
-            return std::make_shared<NamedDsoCatalogList>(calc, db, bestTonight);
-        default:
-            return std::make_shared<SolarSystemCatalogList>(solarSystem, bestTonight);
-        }
-    }
-    std::shared_ptr<CatalogList> view(std::shared_ptr<ICatalogListRaw> r)
-    {
-        return std::make_shared<CatalogList>(std::move(r), calc, format, settings);
-    }
-};
-
-Catalogues& catalogues()
-{
-    static Catalogues c;
-    return c;
-}
-
-const char* const kKindNames[] = {"named stars", "double stars", "named deep-sky", "solar system"};
+using namespace catalogbench;
 
 // Opening a list's page the first time (or after a language change): the
 // table is read, every position converted, the view filtered and sorted.
@@ -118,6 +70,28 @@ void BM_RebuildList(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(view->list().size());
 }
 BENCHMARK(BM_RebuildList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Search as you type: one key press in a shown list's search field, the
+// keys of typing(kind) in turn (a word typed, then deleted back to the
+// empty field).
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    Catalogues& c = catalogues();
+    const int kind = static_cast<int>(state.range(0));
+    auto view = c.view(c.raw(kind, false));
+    view->setDisplayed(true);
+    const size_t rows = view->list().size();
+    const std::vector<std::string> keys = typing(kind);
+    size_t i = 0;
+    for (auto _ : state) {
+        view->setSearchText_(keys[i++ % keys.size()]);
+        benchmark::DoNotOptimize(view->list().size());
+    }
+    view->setSearchText_("");
+    state.SetLabel(kKindNames[kind]);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SearchKeystroke)->DenseRange(0, kKinds - 1)->Unit(benchmark::kMillisecond);
 
 // Typing "7000" into the NGC field: each key press looks the number up.
 void BM_SearchDsoKeystroke(benchmark::State& state)

@@ -444,6 +444,10 @@
         <source>Stellarium protocol port (TCP)</source>
         <translation>Port Stellarium-Protokoll (TCP)</translation>
     </message>
+    <message>
+        <source>No serial ports found</source>
+        <translation>Keine seriellen Schnittstellen gefunden</translation>
+    </message>
 </context>
 <context>
     <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
     <message>
         <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
         <translation>Keine Angaben zur Geschwindigkeitskorrektur: Verbinden Sie sich mit der Motorsteuerung einer Montierung</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: the emulated mount has no motor controller</source>
+        <translation>Keine Angaben zur Geschwindigkeitskorrektur: Die emulierte Montierung hat keine Motorsteuerung</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
         <source>Stellarium protocol port (TCP)</source>
         <translation>Puerto del protocolo Stellarium (TCP)</translation>
     </message>
+    <message>
+        <source>No serial ports found</source>
+        <translation>No se encontraron puertos serie</translation>
+    </message>
 </context>
 <context>
     <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
     <message>
         <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
         <translation>Sin datos de compensación de velocidad: conéctese al controlador de motores de una montura</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: the emulated mount has no motor controller</source>
+        <translation>Sin datos de compensación de velocidad: la montura emulada no tiene controlador de motores</translation>
     </message>
 </context>
 <context>

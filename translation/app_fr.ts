@@ -444,6 +444,10 @@
         <source>Stellarium protocol port (TCP)</source>
         <translation>Port du protocole Stellarium (TCP)</translation>
     </message>
+    <message>
+        <source>No serial ports found</source>
+        <translation>Aucun port série trouvé</translation>
+    </message>
 </context>
 <context>
     <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
     <message>
         <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
         <translation>Aucun détail de compensation de vitesse&#xa0;: connectez-vous au contrôleur moteur d&apos;une monture</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: the emulated mount has no motor controller</source>
+        <translation>Aucun détail de compensation de vitesse&#xa0;: la monture émulée n&apos;a pas de contrôleur moteur</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
             <source>Stellarium protocol port (TCP)</source>
             <translation>Priključak protokola Stellarium (TCP)</translation>
         </message>
+        <message>
+            <source>No serial ports found</source>
+            <translation>Nisu pronađeni serijski priključci</translation>
+        </message>
     </context>
     <context>
         <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
         <message>
             <source>No speed compensation details: connect to a mount's motor controller</source>
             <translation>Nema podataka o kompenzaciji brzine: povežite se s upravljačem motora montaže</translation>
+        </message>
+        <message>
+            <source>No speed compensation details: the emulated mount has no motor controller</source>
+            <translation>Nema podataka o kompenzaciji brzine: emulirana montaža nema upravljač motora</translation>
         </message>
     </context>
     <context>

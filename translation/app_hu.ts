@@ -444,6 +444,10 @@
             <source>Stellarium protocol port (TCP)</source>
             <translation>Stellarium protokoll portja (TCP)</translation>
         </message>
+        <message>
+            <source>No serial ports found</source>
+            <translation>Nem található soros port</translation>
+        </message>
     </context>
     <context>
         <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
         <message>
             <source>No speed compensation details: connect to a mount's motor controller</source>
             <translation>Nincsenek sebességkorrekciós adatok: csatlakozzon egy mechanika motorvezérlőjéhez</translation>
+        </message>
+        <message>
+            <source>No speed compensation details: the emulated mount has no motor controller</source>
+            <translation>Nincsenek sebességkorrekciós adatok: az emulált mechanikának nincs motorvezérlője</translation>
         </message>
     </context>
     <context>

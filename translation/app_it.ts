@@ -444,6 +444,10 @@
         <source>Stellarium protocol port (TCP)</source>
         <translation>Porta del protocollo Stellarium (TCP)</translation>
     </message>
+    <message>
+        <source>No serial ports found</source>
+        <translation>Nessuna porta seriale trovata</translation>
+    </message>
 </context>
 <context>
     <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
     <message>
         <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
         <translation>Nessun dettaglio sulla compensazione di velocità: connettersi al controller dei motori di una montatura</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: the emulated mount has no motor controller</source>
+        <translation>Nessun dettaglio sulla compensazione di velocità: la montatura emulata non ha un controller dei motori</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
         <source>Stellarium protocol port (TCP)</source>
         <translation>Stellariumプロトコルのポート (TCP)</translation>
     </message>
+    <message>
+        <source>No serial ports found</source>
+        <translation>シリアルポートが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
     <message>
         <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
         <translation>速度補正の詳細がありません: 架台のモーターコントローラーに接続してください</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: the emulated mount has no motor controller</source>
+        <translation>速度補正の詳細がありません: エミュレートされた架台にはモーターコントローラーがありません</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@
             <source>Stellarium protocol port (TCP)</source>
             <translation>Poort Stellarium-protocol (TCP)</translation>
         </message>
+        <message>
+            <source>No serial ports found</source>
+            <translation>Geen seriële poorten gevonden</translation>
+        </message>
     </context>
     <context>
         <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
         <message>
             <source>No speed compensation details: connect to a mount's motor controller</source>
             <translation>Geen gegevens over snelheidscompensatie: verbind met de motorbesturing van een montering</translation>
+        </message>
+        <message>
+            <source>No speed compensation details: the emulated mount has no motor controller</source>
+            <translation>Geen gegevens over snelheidscompensatie: de geëmuleerde montering heeft geen motorbesturing</translation>
         </message>
     </context>
     <context>

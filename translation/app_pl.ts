@@ -444,6 +444,10 @@
             <source>Stellarium protocol port (TCP)</source>
             <translation>Port protokołu Stellarium (TCP)</translation>
         </message>
+        <message>
+            <source>No serial ports found</source>
+            <translation>Nie znaleziono portów szeregowych</translation>
+        </message>
     </context>
     <context>
         <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
         <message>
             <source>No speed compensation details: connect to a mount's motor controller</source>
             <translation>Brak informacji o kompensacji prędkości: połącz się ze sterownikiem silników montażu</translation>
+        </message>
+        <message>
+            <source>No speed compensation details: the emulated mount has no motor controller</source>
+            <translation>Brak informacji o kompensacji prędkości: emulowany montaż nie ma sterownika silników</translation>
         </message>
     </context>
     <context>

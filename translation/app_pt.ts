@@ -444,6 +444,10 @@
             <source>Stellarium protocol port (TCP)</source>
             <translation>Porta do protocolo Stellarium (TCP)</translation>
         </message>
+        <message>
+            <source>No serial ports found</source>
+            <translation>Nenhuma porta serial encontrada</translation>
+        </message>
     </context>
     <context>
         <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
         <message>
             <source>No speed compensation details: connect to a mount's motor controller</source>
             <translation>Sem detalhes da compensação de velocidade: conecte-se ao controlador de motores de uma montagem</translation>
+        </message>
+        <message>
+            <source>No speed compensation details: the emulated mount has no motor controller</source>
+            <translation>Sem detalhes da compensação de velocidade: a montagem emulada não tem controlador de motores</translation>
         </message>
     </context>
     <context>

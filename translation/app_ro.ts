@@ -444,6 +444,10 @@
             <source>Stellarium protocol port (TCP)</source>
             <translation>Port protocol Stellarium (TCP)</translation>
         </message>
+        <message>
+            <source>No serial ports found</source>
+            <translation>Nu s-au găsit porturi seriale</translation>
+        </message>
     </context>
     <context>
         <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
         <message>
             <source>No speed compensation details: connect to a mount's motor controller</source>
             <translation>Nu există detalii despre compensarea vitezei: conectați-vă la controlerul de motoare al unei monturi</translation>
+        </message>
+        <message>
+            <source>No speed compensation details: the emulated mount has no motor controller</source>
+            <translation>Nu există detalii despre compensarea vitezei: montura emulată nu are controler de motoare</translation>
         </message>
     </context>
     <context>

@@ -444,6 +444,10 @@
         <source>Stellarium protocol port (TCP)</source>
         <translation>Порт протокола Stellarium (TCP)</translation>
     </message>
+    <message>
+        <source>No serial ports found</source>
+        <translation>Последовательные порты не найдены</translation>
+    </message>
 </context>
 <context>
     <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
     <message>
         <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
         <translation>Нет сведений о коррекции скорости: подключитесь к контроллеру двигателей монтировки</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: the emulated mount has no motor controller</source>
+        <translation>Нет сведений о коррекции скорости: у эмулируемой монтировки нет контроллера двигателей</translation>
     </message>
 </context>
 <context>

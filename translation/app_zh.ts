@@ -444,6 +444,10 @@
         <source>Stellarium protocol port (TCP)</source>
         <translation>Stellarium 协议端口（TCP）</translation>
     </message>
+    <message>
+        <source>No serial ports found</source>
+        <translation>未找到串口</translation>
+    </message>
 </context>
 <context>
     <name>DebugLogPage</name>
@@ -548,6 +552,10 @@
     <message>
         <source>No speed compensation details: connect to a mount&apos;s motor controller</source>
         <translation>无速度补偿详情：请连接支架的电机控制器</translation>
+    </message>
+    <message>
+        <source>No speed compensation details: the emulated mount has no motor controller</source>
+        <translation>无速度补偿详情：模拟支架没有电机控制器</translation>
     </message>
 </context>
 <context>

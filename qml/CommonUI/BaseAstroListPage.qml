@@ -86,6 +86,9 @@ Page {
             clip: true
             currentIndex: -1
             model: root.listModel
+            // A search that narrows the list to a few rows and widens it
+            // again takes rows from the pool instead of making them anew.
+            reuseItems: true
             highlightMoveDuration: 0
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}

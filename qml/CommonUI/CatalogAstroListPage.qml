@@ -17,7 +17,9 @@ BaseAstroListPage {
     emptyText: isComet && searchText.length === 0
                ? qsTr("No comet data. Download it with Update in the catalogue menu (the funnel above).")
                : qsTr("No objects")
-    listModel: catalogList ? catalogList.list : []
+    // The view's item model when it has one: typing into the search field
+    // then refills the rows the list has made instead of making them anew.
+    listModel: !catalogList ? [] : catalogList.rows ? catalogList.rows : catalogList.list
     loadingList: !!catalogList && catalogList.loadingList
 
     onSearchTextChanged: {

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Telk.AstroBase
 import Telk.Mirazon
+import "../Script/NumberInput.js" as NumberInput
 
 // The catalogue menu of the header while a catalogue list shows: the sort
 // order, the two view filters (each row opens its page) and, over the comet
@@ -32,8 +33,8 @@ Dialog {
     function magnitudeText() {
         if (!magnitudeOn)
             return qsTr("Off")
-        return qsTr("Star") + ": " + settings.maxStarVmag.toFixed(1) + " " + qsTr("Other") + ": "
-                + settings.maxDsoVmag.toFixed(1)
+        return qsTr("Star") + ": " + NumberInput.fixed(settings.maxStarVmag, 1) + " " + qsTr("Other") + ": "
+                + NumberInput.fixed(settings.maxDsoVmag, 1)
     }
 
     // The last download, as "2024-03-05 21:07:09" in local time; a dash

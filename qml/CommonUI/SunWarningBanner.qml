@@ -16,7 +16,13 @@ Rectangle {
     readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
     // How far the text scrolls: the part that does not fit.
     readonly property real scrollDistance: Math.max(0, label.implicitWidth - textWindow.width)
-    property alias scrolling: scroll.running
+    // The scrolling cycle: the text stands at its start, moves left by the
+    // scroll distance at `msPerPixel`, stands at the end, and jumps back.
+    property int waitAtStartMs: 3000
+    property int waitAtEndMs: 2000
+    property real msPerPixel: 15
+    readonly property bool scrolling: startWait.running || move.running || endWait.running
+    readonly property bool moving: move.running
     property alias textX: label.x
 
     function nowSec() {
@@ -34,18 +40,29 @@ Rectangle {
         show()
     }
 
+    function stopScrolling() {
+        startWait.stop()
+        move.stop()
+        endWait.stop()
+        label.x = 0
+    }
+
+    function startScrolling() {
+        stopScrolling()
+        if (visible)
+            startWait.start()
+    }
+
     function show() {
         visible = true
-        scroll.stop()
-        label.x = 0
+        stopScrolling()
         // The widths are known only after the layout has run.
-        Qt.callLater(scroll.restart)
+        Qt.callLater(startScrolling)
     }
 
     function close() {
         visible = false
-        scroll.stop()
-        label.x = 0
+        stopScrolling()
         inj_kvStore.saveDouble(lastDismissedKey, Math.floor(nowSec()))
     }
 
@@ -104,19 +121,30 @@ Rectangle {
         }
     }
 
-    SequentialAnimation {
-        id: scroll
-        loops: Animation.Infinite
+    // Only the move is an animation; the waits are timers, so that the
+    // window is not redrawn at every frame while the text stands still.
+    Timer {
+        id: startWait
+        interval: root.waitAtStartMs
+        onTriggered: move.start()
+    }
 
-        PropertyAction { target: label; property: "x"; value: 0 }
-        PauseAnimation { duration: 3000 }
-        NumberAnimation {
-            target: label
-            property: "x"
-            from: 0
-            to: -root.scrollDistance
-            duration: root.scrollDistance * 15
+    NumberAnimation {
+        id: move
+        target: label
+        property: "x"
+        from: 0
+        to: -root.scrollDistance
+        duration: root.scrollDistance * root.msPerPixel
+        onFinished: endWait.start()
+    }
+
+    Timer {
+        id: endWait
+        interval: root.waitAtEndMs
+        onTriggered: {
+            label.x = 0
+            startWait.start()
         }
-        PauseAnimation { duration: 2000 }
     }
 }

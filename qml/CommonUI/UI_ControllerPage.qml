@@ -8,7 +8,8 @@ import Telk.Mirazon
 // can drive: left/up and right/down move a focus frame over `focusControls`
 // in their order (wrapping at both ends, hidden controls left out), OK
 // presses the focused control, plus and minus step a focused slider, number
-// field or list by one step, stopping at its ends. The controller is ignored
+// field (by its step, or by 1 when it has none) or list by one step,
+// stopping at its ends. The controller is ignored
 // while the page is hidden or a pop-up of the main header is open. The page
 // also gives its content the connected mount (`mount`, null when there is
 // none).
@@ -83,8 +84,8 @@ Page {
     function stepControl(c, direction) {
         if (!c || !c.enabled)
             return
-        if (c.stepBy !== undefined && c.step > 0) {
-            c.stepBy(direction)
+        if (c.stepBy !== undefined) {
+            c.stepBy(direction, c.step > 0 ? c.step : 1)
         } else if (c.increase !== undefined && c.valueModified !== undefined) {
             // A spin box.
             var before = c.value

@@ -33,6 +33,8 @@ ColumnLayout {
         return v < minValue || v > maxValue ? NaN : v
     }
     readonly property bool acceptable: !isNaN(value)
+    // The three fields, in order, for the game controller's focus.
+    readonly property var fields: [degField, minField, secField]
 
     function setValue(v) {
         if (isNaN(v)) {
@@ -47,7 +49,9 @@ ColumnLayout {
         var d = Math.floor(total / 3600)
         var m = Math.floor((total - d * 3600) / 60)
         var s = total - d * 3600 - m * 60
-        degField.text = (v < 0 ? "-" : "") + d
+        // A value that rounds to nothing has no sign ("-0" would read as
+        // minus something).
+        degField.text = (v < 0 && total > 0 ? "-" : "") + d
         minField.text = String(m)
         secField.text = s.toFixed(1)
     }
@@ -55,7 +59,20 @@ ColumnLayout {
     spacing: 0
     Layout.fillWidth: true
 
+    // A field the game controller steps by 1 within [lowest, highest]
+    // (plus and minus), its text shown with `decimals` decimals.
     component Part: TextField {
+        property real lowest: 0
+        property real highest: 59
+        property int decimals: 0
+        readonly property real step: 1
+        function stepBy(direction, size) {
+            var v = NumberInput.parse(text, -1e9, 1e9, decimals, 0)
+            if (isNaN(v))
+                v = 0
+            v = Math.min(highest, Math.max(lowest, v + direction * (size !== undefined ? size : step)))
+            text = NumberInput.fixed(v, decimals)
+        }
         Layout.preferredWidth: 56
         horizontalAlignment: TextInput.AlignHCenter
         inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -93,11 +110,11 @@ ColumnLayout {
             Layout.fillWidth: true
             text: root.labelText
         }
-        Part { id: degField; objectName: "degField" }
+        Part { id: degField; objectName: "degField"; lowest: Math.ceil(root.minValue); highest: Math.floor(root.maxValue) }
         Mark { text: root.marks[0] }
         Part { id: minField; objectName: "minField" }
         Mark { text: root.marks[1] }
-        Part { id: secField; objectName: "secField" }
+        Part { id: secField; objectName: "secField"; highest: 59.9; decimals: 1 }
         Mark { text: root.marks[2] }
     }
 

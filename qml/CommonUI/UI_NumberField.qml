@@ -52,11 +52,13 @@ ColumnLayout {
         field.text = NumberInput.format(v, shownDecimals)
     }
 
-    // One step down (-1) or up (+1) from the shown value, or from 0 (kept
-    // within the bounds) when the text is not a number.
-    function stepBy(direction) {
+    // One step (`size`, else `step`) down (-1) or up (+1) from the shown
+    // value, or from 0 (kept within the bounds) when the text is not a
+    // number.
+    function stepBy(direction, size) {
+        var by = size !== undefined ? size : step
         var from = acceptable ? value : Math.min(maxValue, Math.max(minValue, 0))
-        setValue(NumberInput.stepped(from, direction * step, minValue, maxValue, Math.max(0, shownDecimals)))
+        setValue(NumberInput.stepped(from, direction * by, minValue, maxValue, Math.max(0, shownDecimals)))
         valueEdited(value)
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../CommonUI"
 import "../Script/AppUI.js" as AppUI
+import "../Script/NumberInput.js" as NumberInput
 
 // The error terms of the pointing model in force, in arc-minutes: index
 // error, collimation (CH) and non-perpendicularity (NP) of the axes, the
@@ -20,7 +21,7 @@ UI_ControllerPage {
     property string npShown
 
     function shown(v) {
-        return connected ? v.toFixed(1) : "0.0"
+        return connected ? NumberInput.fixed(v, 1) : "0.0"
     }
 
     function readData2UI() {

@@ -18,8 +18,13 @@ BaseAstroListPage {
     readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
     readonly property bool connected: !!mountConnection && mountConnection.connected
 
-    listModel: !calculator ? [] : index012 === 0 ? calculator.list0 : index012 === 1 ? calculator.list1
-                                                                                     : calculator.list2
+    // The rows the calculator publishes; its item model when it has one,
+    // so that typing refills the rows already made.
+    readonly property var rows: !calculator ? [] : index012 === 0 ? calculator.list0 : index012 === 1 ? calculator.list1
+                                                                                                   : calculator.list2
+    readonly property var rowModel: !calculator ? null : index012 === 0 ? calculator.rows0
+                                                       : index012 === 1 ? calculator.rows1 : calculator.rows2
+    listModel: rowModel ? rowModel : rows
     enabled: connected
 
     header: Label {
@@ -36,7 +41,7 @@ BaseAstroListPage {
     }
 
     onSelectedIndex: function (index) {
-        var rows = root.listModel
+        var rows = root.rows
         if (listStubs && index >= 0 && index < rows.length && rows[index].isEnableListItem)
             listStubs.select(index012, index)
     }

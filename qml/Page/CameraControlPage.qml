@@ -2,17 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Telk.AstroBase
+import Telk.Mirazon
 import "../CommonUI"
 
 // The camera on the mount's shutter-release port. Timer: exposure groups
 // (n photos of s seconds with p seconds of pause after each) run one after
-// the other. Bulb: the shutter stays open while the button is held.
-Page {
+// the other. Bulb: the shutter stays open while the button is held. The
+// game controller walks the shown tab's buttons (the groups' own too), its
+// tab key changes the tab, and OK on Bulb Shutter holds it open while held.
+UI_ControllerPage {
     id: root
 
     readonly property var camera: inj_cameraControl
-    readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
-                                      && inj_mountConnection.connected
     readonly property var groups: camera.list
     property bool editing: false
     // The three columns of a group's row (photos, exposure, pause) share
@@ -26,6 +28,20 @@ Page {
         if (typeof inj_toaster !== "undefined" && inj_toaster)
             inj_toaster.show(text)
     }
+
+    // The groups' row buttons, as their rows are made and let go.
+    property var rowButtons: []
+    function rowButtonMade(button) {
+        rowButtons = rowButtons.concat([button])
+    }
+    function rowButtonGone(button) {
+        rowButtons = rowButtons.filter(function (b) { return b !== button })
+    }
+
+    focusControls: tabBar.currentIndex === 1
+                   ? [bulbButton]
+                   : [startButton, addButton, editButton].concat(
+                         rowButtons.slice().sort(function (a, b) { return a.rowIndex - b.rowIndex }))
 
     function openGroup(index) {
         var group = camera.load(index)
@@ -73,7 +89,24 @@ Page {
 
     StackView.onActivating: tabBar.currentIndex = camera.isBulb ? 1 : 0
 
-    background: null
+    // The tab key, and the bulb held open while OK is held, beside the keys
+    // the page base handles.
+    Connections {
+        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
+        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
+        ignoreUnknownSignals: true
+        function onEventChanged(event, key, keyAction, value) {
+            if (event === HandleControllerListener.UI_TAB && keyAction === HandleController.DOWN) {
+                tabBar.currentIndex = (tabBar.currentIndex + 1) % tabBar.count
+            } else if (event === HandleControllerListener.UI_OK && root.focusedControl === bulbButton
+                       && bulbButton.enabled) {
+                if (keyAction === HandleController.DOWN)
+                    root.camera.shutterOnOff(true)
+                else if (keyAction === HandleController.UP)
+                    root.camera.shutterOnOff(false)
+            }
+        }
+    }
 
     Connections {
         target: root.camera
@@ -94,7 +127,10 @@ Page {
             objectName: "tabBar"
             Layout.fillWidth: true
             Layout.minimumHeight: 50
-            onCurrentIndexChanged: root.camera.isBulb = currentIndex === 1
+            onCurrentIndexChanged: {
+                root.camera.isBulb = currentIndex === 1
+                root.clearFocus()
+            }
             TabButton { text: qsTr("Timer"); height: tabBar.height }
             TabButton { text: qsTr("Bulb"); height: tabBar.height }
         }
@@ -109,6 +145,7 @@ Page {
                 spacing: 0
 
                 Button {
+                    id: startButton
                     objectName: "startButton"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: 10
@@ -134,6 +171,7 @@ Page {
                         font.bold: true
                     }
                     Button {
+                        id: addButton
                         objectName: "addButton"
                         flat: true
                         text: qsTr("Add")
@@ -141,6 +179,7 @@ Page {
                         onClicked: root.camera.add()
                     }
                     Button {
+                        id: editButton
                         objectName: "editButton"
                         flat: true
                         text: root.editing ? qsTr("Done") : qsTr("Edit")
@@ -197,6 +236,9 @@ Page {
                         }
                         Button {
                             objectName: "rowButton"
+                            readonly property int rowIndex: groupRow.index
+                            Component.onCompleted: root.rowButtonMade(this)
+                            Component.onDestruction: root.rowButtonGone(this)
                             Layout.preferredWidth: root.rowButtonWidth
                             flat: true
                             enabled: !root.camera.isRunning
@@ -224,6 +266,7 @@ Page {
                     font.pixelSize: 64
                 }
                 Button {
+                    id: bulbButton
                     objectName: "bulbButton"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 200

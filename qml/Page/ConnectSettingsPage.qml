@@ -531,6 +531,20 @@ Page {
                         }
                     }
 
+                    // An empty list says so; a port's name can still be typed.
+                    Label {
+                        objectName: "noSerialPorts"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 10
+                        Layout.rightMargin: 10
+                        visible: root.settings.serialPortNeedsPortName && serialPort.count === 0
+                        topPadding: 6
+                        bottomPadding: 10
+                        text: qsTr("No serial ports found")
+                        wrapMode: Text.Wrap
+                        opacity: 0.8
+                    }
+
                     UI_Row {
                         paramText: qsTr("Max upgrade baud")
                         paramTextWidth: root.width / 2

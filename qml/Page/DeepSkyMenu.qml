@@ -8,13 +8,12 @@ import "../CommonUI"
 
 // Deep-sky objects: look one up by its number in the Messier, Caldwell, NGC
 // or IC catalogue, see where it stands now, and go to it; or browse the
-// named ones.
-Page {
+// named ones. The game controller walks the controls (plus and minus step
+// the catalogue and the number) and its Go-To key presses Go To.
+UI_ControllerPage {
     id: root
 
     readonly property var search: inj_searchDSO
-    readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
-                                      && inj_mountConnection.connected
     readonly property var objectInfoPage: typeof inj_objectInfoPage !== "undefined" ? inj_objectInfoPage : null
 
     readonly property CatalogAstroListPage namedPage: CatalogAstroListPage {
@@ -35,12 +34,24 @@ Page {
         search.numberID = isNaN(n) ? -1 : n
     }
 
+    focusControls: [catalogBox, numberField, goToButton, moreButton, namedButton]
+
     Component.onCompleted: readData2UI()
     // Where the object stands, and whether a Go-To is allowed, follow the
     // clock.
     StackView.onActivating: search.refresh()
 
-    background: null
+    // The Go-To key, beside the keys the page base handles.
+    Connections {
+        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
+        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
+        ignoreUnknownSignals: true
+        function onEventChanged(event, key, keyAction, value) {
+            if (keyAction === HandleController.DOWN && event === HandleControllerListener.MOUNT_GOTO_STOP
+                    && goToButton.enabled)
+                goToButton.clicked()
+        }
+    }
 
     Flickable {
         anchors.fill: parent
@@ -83,6 +94,12 @@ Page {
                     emptyValue: -1
                     errorText: qsTr("Enter a catalog number from 1 to 10000")
                     onTextEdited: root.numberEdited()
+                    // Stepped by the game controller (typing has been
+                    // handled just above).
+                    onValueEdited: function (value) {
+                        if (root.search.numberID !== value)
+                            root.numberEdited()
+                    }
                 }
             }
 
@@ -142,6 +159,7 @@ Page {
                 spacing: 10
 
                 Button {
+                    id: goToButton
                     objectName: "goToButton"
                     Layout.fillWidth: true
                     text: qsTr("Go To")
@@ -149,6 +167,7 @@ Page {
                     onClicked: root.search.startGoTo()
                 }
                 Button {
+                    id: moreButton
                     objectName: "moreButton"
                     Layout.fillWidth: true
                     text: qsTr("More ...")
@@ -160,6 +179,7 @@ Page {
             UI_RowSpace { Layout.topMargin: 10 }
 
             ItemDelegate {
+                id: namedButton
                 objectName: "namedButton"
                 Layout.fillWidth: true
                 text: qsTr("Named Deep Sky Objects") + "  \u203A"

@@ -18,6 +18,8 @@ Page {
     readonly property var pae: typeof inj_pae !== "undefined" ? inj_pae : null
     // Start-up may leave the photo store unset.
     readonly property var photoStore: typeof inj_photoStore !== "undefined" ? inj_photoStore : null
+    readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
+                                      && inj_mountConnection.connected
 
     function readData2UI() {
         stableMs.text = dev ? String(dev.autoAlign_trackingStableMs) : ""
@@ -48,10 +50,13 @@ Page {
                     enabled: !!root.dev
                     onClicked: {
                         precisionText.text = root.dev.speedFineAdjustmentPrecision_debugString()
-                        // Without a mount, or with the emulated one, there
-                        // is nothing to show: say so rather than nothing.
+                        // Without a mount, or with the emulated one (which
+                        // has no motor controller to ask), there is nothing
+                        // to show: say which rather than nothing.
                         if (precisionText.text.length === 0 && typeof inj_toaster !== "undefined" && inj_toaster)
-                            inj_toaster.show(qsTr("No speed compensation details: connect to a mount's motor controller"))
+                            inj_toaster.show(root.connected
+                                             ? qsTr("No speed compensation details: the emulated mount has no motor controller")
+                                             : qsTr("No speed compensation details: connect to a mount's motor controller"))
                     }
                 }
             }

@@ -1,12 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Telk.AstroBase
+import Telk.Mirazon
 import "../CommonUI"
 
 // One exposure group: whether it runs, how many photos, and the seconds of
 // each exposure and of the pause after it. The page covers the whole
-// window, with its own header and Save.
-Page {
+// window, with its own header and Save. The game controller walks the
+// controls and Save (plus and minus step a number); its cancel key goes
+// back without saving, as the window's header, hidden here, would.
+UI_ControllerPage {
     id: root
 
     property var profile: null
@@ -31,7 +35,19 @@ Page {
         inj_stackView.pop()
     }
 
+    focusControls: [enabledSwitch, photosField, exposureField, pauseField, saveButton]
+
     Component.onCompleted: readData2UI()
+
+    Connections {
+        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
+        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
+        ignoreUnknownSignals: true
+        function onEventChanged(event, key, keyAction, value) {
+            if (keyAction === HandleController.DOWN && event === HandleControllerListener.UI_CANCEL)
+                inj_stackView.pop()
+        }
+    }
 
     StackView.onActivating: {
         inj_mainUIUtil.showHeader.push(false)
@@ -45,6 +61,7 @@ Page {
     header: UI_PageHeader {
         title: qsTr("Exposure Group")
         actions: ToolButton {
+            id: saveButton
             objectName: "saveButton"
             text: qsTr("Save")
             enabled: root.acceptable

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Telk.AstroBase
 import Telk.Mirazon
 import "../CommonUI"
+import "../Script/NumberInput.js" as NumberInput
 
 // The mount at a glance: connect and disconnect, move it with the direction
 // buttons (held down it slews, let go it stops), stop everything, switch
@@ -160,8 +161,8 @@ Page {
             Label {
                 objectName: "positionText"
                 visible: root.axesDeg.length === 2
-                text: visible ? qsTr("Axis 1: %1°   Axis 2: %2°").arg(root.axesDeg[0].toFixed(2))
-                                                                 .arg(root.axesDeg[1].toFixed(2)) : ""
+                text: visible ? qsTr("Axis 1: %1°   Axis 2: %2°").arg(NumberInput.fixed(root.axesDeg[0], 2))
+                                                                 .arg(NumberInput.fixed(root.axesDeg[1], 2)) : ""
             }
             Label {
                 objectName: "motionText"

@@ -2,14 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Telk.AstroBase
+import Telk.Mirazon
 import "../CommonUI"
+import "../Script/NumberInput.js" as NumberInput
 
 // The user's own targets of one kind (`objectList`): celestial ones by
 // right ascension and declination, or terrestrial ones by the two axis
 // positions. The fields start with where the mount points; a target can be
 // sent to the mount, saved under its name, loaded back, reordered and
-// deleted.
-Page {
+// deleted. The game controller walks the fields (plus and minus step the
+// focused one by 1), switches and buttons, the saved rows' too; its Go-To
+// key presses Go To.
+UI_ControllerPage {
     id: root
 
     property var objectList: null
@@ -21,10 +26,31 @@ Page {
     property bool editing: false
     property int selectedRow: -1
 
-    readonly property bool connected: typeof inj_mountConnection !== "undefined" && !!inj_mountConnection
-                                      && inj_mountConnection.connected
     readonly property var objects: objectList ? objectList.list : []
     readonly property var inputs: celestial ? [raInput, decInput] : [axis1Input, axis2Input]
+
+    // The saved rows as they are made and let go: each row (picked while
+    // editing) and its button.
+    property var rowItems: []
+    function rowMade(row) {
+        rowItems = rowItems.concat([row])
+    }
+    function rowGone(row) {
+        rowItems = rowItems.filter(function (r) { return r !== row })
+    }
+
+    focusControls: {
+        var controls = [nameField, goToButton].concat(raInput.fields, decInput.fields, [j2000Switch],
+                                                      axis1Input.fields, axis2Input.fields,
+                                                      [upButton, downButton, saveButton, editButton])
+        var rows = rowItems.slice().sort(function (a, b) { return a.index - b.index })
+        for (var i = 0; i < rows.length; ++i) {
+            if (editing)
+                controls.push(rows[i])
+            controls.push(rows[i].button)
+        }
+        return controls
+    }
 
     function toast(text) {
         if (typeof inj_toaster !== "undefined" && inj_toaster)
@@ -107,9 +133,9 @@ Page {
     // Values of a saved object for its row.
     function rowText(o) {
         if (celestial)
-            return qsTr("R.A.") + " " + o.ra.toFixed(4) + "h  " + qsTr("Dec") + " " + o.dec.toFixed(3) + "\u00B0"
+            return qsTr("R.A.") + " " + NumberInput.fixed(o.ra, 4) + "h  " + qsTr("Dec") + " " + NumberInput.fixed(o.dec, 3) + "\u00B0"
                    + (o.isJ2000 ? "  J2000" : "  JNow")
-        return qsTr("Axis1") + " " + o.axis1.toFixed(3) + "\u00B0  " + qsTr("Axis2") + " " + o.axis2.toFixed(3) + "\u00B0"
+        return qsTr("Axis1") + " " + NumberInput.fixed(o.axis1, 3) + "\u00B0  " + qsTr("Axis2") + " " + NumberInput.fixed(o.axis2, 3) + "\u00B0"
     }
 
     StackView.onActivating: {
@@ -119,7 +145,17 @@ Page {
         current.loadCurrentAsync()
     }
 
-    background: null
+    // The Go-To key, beside the keys the page base handles.
+    Connections {
+        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
+        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
+        ignoreUnknownSignals: true
+        function onEventChanged(event, key, keyAction, value) {
+            if (keyAction === HandleController.DOWN && event === HandleControllerListener.MOUNT_GOTO_STOP
+                    && goToButton.enabled)
+                goToButton.clicked()
+        }
+    }
 
     Connections {
         target: root.current
@@ -153,6 +189,7 @@ Page {
                 text: qsTr("Current object")
             }
             Button {
+                id: goToButton
                 objectName: "goToButton"
                 text: qsTr("Go To")
                 enabled: root.connected && !!root.current
@@ -225,6 +262,7 @@ Page {
                 font.bold: true
             }
             Button {
+                id: upButton
                 objectName: "upButton"
                 visible: root.editing
                 enabled: root.selectedRow > 0
@@ -233,6 +271,7 @@ Page {
                 onClicked: root.moveSelected(-1)
             }
             Button {
+                id: downButton
                 objectName: "downButton"
                 visible: root.editing
                 enabled: root.selectedRow >= 0 && root.selectedRow < root.objects.length - 1
@@ -241,6 +280,7 @@ Page {
                 onClicked: root.moveSelected(1)
             }
             Button {
+                id: saveButton
                 objectName: "saveButton"
                 visible: !root.editing
                 flat: true
@@ -248,6 +288,7 @@ Page {
                 onClicked: root.save()
             }
             Button {
+                id: editButton
                 objectName: "editButton"
                 flat: true
                 text: root.editing ? qsTr("Done") : qsTr("Edit")
@@ -272,6 +313,9 @@ Page {
                 id: row
                 required property var modelData
                 required property int index
+                readonly property var button: rowButton
+                Component.onCompleted: root.rowMade(row)
+                Component.onDestruction: root.rowGone(row)
                 width: ListView.view.width
                 height: 56
                 highlighted: root.editing && index === root.selectedRow
@@ -299,6 +343,7 @@ Page {
                         }
                     }
                     Button {
+                        id: rowButton
                         objectName: "rowButton"
                         flat: true
                         text: root.editing ? qsTr("Delete") : qsTr("Load")

@@ -21,12 +21,19 @@ function parse(text, bottom, top, decimals, emptyValue) {
     return v
 }
 
+// `value` with `decimals` decimals; a value that rounds to zero is "0.0",
+// not "-0.0".
+function fixed(value, decimals) {
+    var text = Number(value).toFixed(decimals || 0)
+    return /^-0(\.0*)?$/.test(text) ? text.substring(1) : text
+}
+
 // The text a field shows for a value: with `decimals` decimals, or in its
 // shortest form when decimals is below 0.
 function format(value, decimals) {
     if (decimals < 0)
-        return String(Number(value))
-    return Number(value).toFixed(decimals || 0)
+        return String(Number(value) + 0)
+    return fixed(value, decimals)
 }
 
 // `value` moved by `step`, rounded to `decimals` digits before it is kept

@@ -78,6 +78,10 @@ AngleParts radToAngleParts(double rad, bool isDegree, int format)
         p.degOrHour += 1.0;
         p.minute = 0.0;
     }
+    // An angle that rounds to nothing is zero, whatever side it was on: no
+    // "-0°00′" for a star on the horizon or an index error of a few arc-seconds.
+    if (p.degOrHour == 0.0 && p.minute == 0.0 && p.second == 0.0)
+        p.sign = 0;
     return p;
 }
 

@@ -4,8 +4,8 @@
 
 namespace Telk {
 
-// An angle split for display: sign (+1, -1, or 0 for exactly 0) and the
-// non-negative degree-or-hour, minute and second fields.
+// An angle split for display: sign (+1, -1, or 0 for an angle that is 0 or
+// rounds to 0) and the non-negative degree-or-hour, minute and second fields.
 struct AngleParts {
     int sign = 0;
     double degOrHour = 0.0;

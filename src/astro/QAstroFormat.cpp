@@ -106,7 +106,12 @@ std::string QAstroFormat::pscopePos_00(double angleRad) const
 
 std::string QAstroFormat::vmag(float magnitude) const
 {
-    return fmt::format("{:.1f}", static_cast<double>(magnitude));
+    std::string text = fmt::format("{:.1f}", static_cast<double>(magnitude));
+    // A magnitude just below zero (Arcturus' -0.04) rounds to zero, shown
+    // without a minus.
+    if (text == "-0.0")
+        text.erase(0, 1);
+    return text;
 }
 
 std::string QAstroFormat::rad_deg00(double angleRad) const

@@ -64,9 +64,8 @@ SdlGamepadManager::SdlGamepadManager(HandleControllerNative* native) : native_(n
         return;
     }
     sdlUp_ = true;
-    poll();
-    timer_.setInterval(kPollIntervalMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    poll();
     timer_.start();
 }
 
@@ -111,6 +110,9 @@ void SdlGamepadManager::poll()
             break;
         }
     }
+    const int interval = controllers_.empty() ? kIdlePollIntervalMs : kPollIntervalMs;
+    if (timer_.interval() != interval)
+        timer_.setInterval(interval);
 }
 
 void SdlGamepadManager::addMonitoredController(int deviceIndex)

@@ -34,8 +34,11 @@ public:
     // SDL's game-controller layer started.
     bool available() const { return sdlUp_; }
 
-    // How often the timer polls.
+    // How often the timer polls while a controller is there, and while none
+    // is; the interval it uses now.
     static constexpr int kPollIntervalMs = 16;
+    static constexpr int kIdlePollIntervalMs = 1000;
+    int pollIntervalMs() const { return timer_.interval(); }
 
 private:
     struct Controller {

@@ -36,6 +36,11 @@ TEST(AngleParts, SplitRoundAndCarry)
         {"hours with one decimal", 7.26 * kHour, false, 5, 1, "7.3", "", ""},
         {"whole hours", 7.26 * kHour, false, 6, 1, "7", "", ""},
         {"exactly zero", 0.0, true, 0, 0, "0", "00", "00.00"},
+        {"a negative that rounds to zero is zero", dms(0, 0, -0.004), true, 0, 0, "0", "00", "00.00"},
+        {"a negative of whole minutes that rounds to zero", -0.4 / 60 * kDeg, true, 4, 0, "0", "00", ""},
+        {"a negative that rounds to a tenth of a second keeps its sign", dms(0, 0, -0.06), true, 1, -1, "0", "00",
+         "00.1"},
+        {"a negative hour that rounds to zero", -0.04 * kHour, false, 5, 0, "0.0", "", ""},
         {"tenths of seconds", dms(45, 3, 7.26), true, 1, 1, "45", "03", "07.3"},
         {"unknown code", -1.0, true, 9, -1, "", "", ""},
         {"negative code", 1.0, true, -1, 1, "", "", ""},
@@ -105,7 +110,10 @@ TEST_F(Formatter, EdgeCases)
         const char* want;
     } cases[] = {
         {"ha_000 just below a full turn is not wrapped", fmt.ha_000(2 * M_PI - 1e-7), "24h00m00s"},
-        {"azAlt_0 at 359.6 deg", fmt.azAlt_0({359.6 * kDeg, -0.2 * kDeg}), "N 360° -0°"},
+        {"azAlt_0 at 359.6 deg, on the horizon", fmt.azAlt_0({359.6 * kDeg, -0.2 * kDeg}), "N 360°  0°"},
+        {"azAlt_0 just below the horizon", fmt.azAlt_0({10 * kDeg, -0.6 * kDeg}), "N 10° -1°"},
+        {"rad_degs000 a hair below zero", fmt.rad_degs000(-1e-9), " 0°00′00″"},
+        {"latitude a hair south of the equator has no letter", fmt.latitude_00(-1e-9), "0°00′"},
         {"azAlt_0 altitude 95 deg shown as it comes", fmt.azAlt_0({180 * kDeg, 95 * kDeg}), "S 180° +95°"},
         {"cardinal -22.5 deg", QAstroFormat::cardinalDirString(-M_PI / 8), "N"},
         {"cardinal 22.4 deg", QAstroFormat::cardinalDirString(22.4 * kDeg), "N"},
@@ -125,6 +133,8 @@ TEST_F(Formatter, EdgeCases)
         {"dial zero", fmt.pscopePos_00(0), "12:00"},
         {"rad_deg00 has no sign", fmt.rad_deg00(-12.5 * kDeg), "12°30′"},
         {"vmag negative", fmt.vmag(-26.7f), "-26.7"},
+        {"vmag just below zero shows zero", fmt.vmag(-0.04f), "0.0"},
+        {"vmag that rounds to -0.1", fmt.vmag(-0.06f), "-0.1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want) << c.what;

@@ -144,8 +144,9 @@ public:
     std::string ha_000(double) const override { return {}; }
     std::string haDec_000(Telk::U_ASTRO_COORD c) const override { return deg(c.coord1) + "/" + deg(c.coord2); }
     std::string azAlt_0(Telk::U_ASTRO_COORD c) const override { return "az " + deg(c.coord1) + " alt " + deg(c.coord2); }
-    std::string azAlt_00(Telk::U_ASTRO_COORD c) const override { return azAlt_0(c); }
-    std::string azAlt_000(Telk::U_ASTRO_COORD c) const override { return azAlt_0(c); }
+    // The longer forms are told apart from the short one the lists use.
+    std::string azAlt_00(Telk::U_ASTRO_COORD c) const override { return "azAlt_00 " + azAlt_0(c); }
+    std::string azAlt_000(Telk::U_ASTRO_COORD c) const override { return "azAlt_000 " + azAlt_0(c); }
     std::string axis_000(Telk::U_ASTRO_COORD) const override { return {}; }
     std::string longitude_00(double) const override { return {}; }
     std::string latitude_00(double) const override { return {}; }

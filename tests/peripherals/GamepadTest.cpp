@@ -259,6 +259,31 @@ TEST_F(Gamepads, FourPlayerSlotsAndTheLowestFreeOneOnReconnect)
     expectOne(step(), GamePad, 1, int(Key::GAMEPAD_B), 1);
 }
 
+// With no controller the source only looks for one now and then (the
+// application idles all night on battery); with one it polls often enough
+// to follow the sticks, and slows again when the last one goes.
+TEST_F(Gamepads, PollsOftenOnlyWhileAControllerIsThere)
+{
+    startSource();
+    EXPECT_EQ(native->bridge().pollIntervalMs(), SdlGamepadManager::kIdlePollIntervalMs);
+    plugIn();
+    plugIn();
+    step();
+    EXPECT_EQ(native->bridge().pollIntervalMs(), SdlGamepadManager::kPollIntervalMs);
+    pads[0]->unplug();
+    step();
+    EXPECT_EQ(native->bridge().pollIntervalMs(), SdlGamepadManager::kPollIntervalMs) << "one is left";
+    pads[1]->unplug();
+    step();
+    EXPECT_EQ(native->bridge().pollIntervalMs(), SdlGamepadManager::kIdlePollIntervalMs);
+
+    // A pad present at start is polled for at once.
+    plugIn();
+    native.reset();
+    startSource();
+    EXPECT_EQ(native->bridge().pollIntervalMs(), SdlGamepadManager::kPollIntervalMs);
+}
+
 TEST_F(Gamepads, PadsPresentAtStartCountAndOtherJoysticksDoNot)
 {
     plugIn();

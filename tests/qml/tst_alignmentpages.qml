@@ -142,6 +142,23 @@ TestCase {
         compare(inj_alignmentDataContainer.writes, [], "a visit does not round the terms")
     }
 
+    // A term a hair below zero is zero, not "-0.0".
+    function test_compensationTermsThatRoundToZeroHaveNoSign() {
+        var c = inj_alignmentDataContainer
+        c.idAmin = -0.04
+        c.chAmin = -0.03
+        c.mazAmin = -0.049
+        var page = inj_stackView.push("qrc:/Page/AlignCompensationPage.qml")
+        compare(rowText(page, "idRow"), "0.0")
+        compare(findChild(page, "chField").text, "0.0")
+        compare(rowText(page, "mazRow"), "0.0")
+        inj_stackView.pop()
+        c.idAmin = 1.26
+        c.chAmin = -2.34
+        c.mazAmin = -4
+        c.writes = []
+    }
+
     function test_compensationWithoutMount() {
         inj_mountConnection.mount = null
         var page = inj_stackView.push("qrc:/Page/AlignCompensationPage.qml")

@@ -154,6 +154,37 @@ TestCase {
         compare(inj_objectInfoPage.opened[0].row, 2)
     }
 
+    // Over a real list view ("catalogTestList": Star 00 to Star 29): the
+    // rows show the view's item model, and typing fills the rows the list
+    // has already made with the new ones instead of making them anew.
+    function test_typingRefillsTheRowsOfARealList() {
+        var page = pushList(catalogTestList)
+        var list = page.listView
+        waitForRendering(list)
+        compare(list.count, 30)
+        var first = list.itemAtIndex(0)
+        var second = list.itemAtIndex(1)
+        compare(findChild(first, "textA").text, "Star 00")
+        compare(findChild(second, "textC").text, "az 10 alt 45")
+
+        findChild(page, "searchField").text = "star 1"
+        compare(list.count, 10)
+        verify(list.itemAtIndex(0) === first && list.itemAtIndex(1) === second, "the rows made before are kept")
+        compare(findChild(first, "textA").text, "Star 10")
+        compare(findChild(second, "textC").text, "az 110 alt 45")
+        mouseClick(second)
+        compare(inj_objectInfoPage.opened.length, 1)
+        compare(inj_objectInfoPage.opened[0].name, "Star 11", "the object of the row shown")
+
+        findChild(page, "searchField").text = "no such star"
+        compare(list.count, 0)
+        tryVerify(function () { return findChild(page, "emptyText").visible })
+        findChild(page, "searchField").text = ""
+        compare(list.count, 30)
+        waitForRendering(list)
+        compare(findChild(list.itemAtIndex(0), "textA").text, "Star 00")
+    }
+
     // The view is displayed only while its page is the active one, with the
     // header's catalogue menu (2 over comets); a page above it ends both.
     function test_activationDisplaysTheViewAndTheCatalogMenu_data() {

@@ -263,6 +263,19 @@ TestCase {
         compare(inj_connectSettings.serialPortName, "/dev/ttyUSB0")
     }
 
+    // An empty port list says so; a found port takes its place.
+    function test_emptyPortListSaysSo() {
+        inj_connectSettings.type = ConnectionType.Serial
+        open()
+        var serial = findChild(page, "serialPort")
+        var none = findChild(page, "noSerialPorts")
+        serial.model = []
+        verify(none.visible)
+        compare(none.text, "No serial ports found")
+        serial.model = ["/dev/ttyS0"]
+        verify(!none.visible)
+    }
+
     // Each choice of the dual-mode combo box shows whole, descenders included.
     function test_dualModeChoicesHaveRoomForTheirText() {
         open()

@@ -44,6 +44,11 @@ TestCase {
     }
 
     QtObject {
+        id: inj_mountConnection
+        property bool connected: false
+    }
+
+    QtObject {
         id: inj_toaster
         property var shown: []
         function show(text) { shown.push(text); shown = shown }
@@ -54,19 +59,23 @@ TestCase {
         inj_toaster.shown = []
     }
 
-    // A motor controller's text is shown; none (no mount, or the emulated
-    // one) is said in a short message instead of leaving the press unanswered.
+    // A motor controller's text is shown; none is said in a short message
+    // instead of leaving the press unanswered, which tells no mount from
+    // the emulated one (connected, but with no motor controller to ask).
     function test_speedCompensationDetails_data() {
         return [
             { tag: "motor controller", text: "AXIS1 stepsPerRev: 4096000\nmin resolution ppm: 0.742770",
-              shown: true, toasts: [] },
-            { tag: "none", text: "", shown: false,
+              connected: true, shown: true, toasts: [] },
+            { tag: "no mount", text: "", connected: false, shown: false,
               toasts: ["No speed compensation details: connect to a mount's motor controller"] },
+            { tag: "emulated mount", text: "", connected: true, shown: false,
+              toasts: ["No speed compensation details: the emulated mount has no motor controller"] },
         ]
     }
 
     function test_speedCompensationDetails(data) {
         inj_devSetting.precision = data.text
+        inj_mountConnection.connected = data.connected
         var page = inj_stackView.push("qrc:/Page/DevSettingPage.qml")
         var details = findChild(page, "precisionText")
         verify(!details.visible)

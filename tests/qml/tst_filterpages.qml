@@ -85,7 +85,10 @@ TestCase {
     QtObject {
         id: inj_mountConnection
         property bool connected: true
+        readonly property var mount: connected ? connectedMount : null
     }
+
+    QtObject { id: connectedMount }
 
     QtObject {
         id: inj_astroList_dso
@@ -108,6 +111,9 @@ TestCase {
         inj_catalogSettings.enableAltRangeViewFilter = false
         inj_cometFile.downloading = false
         inj_searchDSO.numberID = -1
+        inj_searchDSO.dsoType = DeepSkyCatalog.IdM
+        inj_searchDSO.goTos = 0
+        inj_mountConnection.connected = true
     }
 
     function cleanup() {
@@ -278,6 +284,50 @@ TestCase {
         inj_stackView.push(Qt.createQmlObject("import QtQuick; Item {}", testCase))
         inj_stackView.pop()
         verify(inj_searchDSO.refreshes > refreshes, "refreshed when it becomes active again")
+    }
+
+    // The game controller on the deep-sky page: the focus walks catalogue,
+    // number and buttons; plus and minus step the catalogue and the number
+    // (by 1); the Go-To key presses Go To while it is enabled; a hidden page
+    // takes no key.
+    function test_deepSkyPageFollowsTheController() {
+        var page = inj_stackView.push("qrc:/Page/DeepSkyMenu.qml")
+        var press = function (event) { inj_handleControllerListener.eventChanged(event, 0, HandleController.DOWN, 0) }
+        press(HandleControllerListener.UI_DOWN)
+        compare(page.focusedControl, findChild(page, "catalogBox"))
+        press(HandleControllerListener.UI_ADD)
+        compare(inj_searchDSO.dsoType, DeepSkyCatalog.IdC)
+        press(HandleControllerListener.UI_MINUS)
+        compare(inj_searchDSO.dsoType, DeepSkyCatalog.IdM)
+
+        press(HandleControllerListener.UI_DOWN)
+        compare(page.focusedControl, findChild(page, "numberField"))
+        for (var i = 0; i < 8; ++i)
+            press(HandleControllerListener.UI_ADD)
+        compare(inj_searchDSO.numberID, 8)
+        press(HandleControllerListener.UI_MINUS)
+        compare(inj_searchDSO.numberID, 7)
+        compare(findChild(page, "numberField").text, "7")
+        press(HandleControllerListener.MOUNT_GOTO_STOP)
+        compare(inj_searchDSO.goTos, 0, "M7 is refused: Go To is off")
+        press(HandleControllerListener.UI_ADD)
+        press(HandleControllerListener.MOUNT_GOTO_STOP)
+        compare(inj_searchDSO.goTos, 1)
+
+        press(HandleControllerListener.UI_DOWN)
+        press(HandleControllerListener.UI_OK)
+        compare(inj_searchDSO.goTos, 2, "OK on the focused Go To")
+        for (i = 0; i < 3; ++i)
+            press(HandleControllerListener.UI_UP)
+        compare(page.focusedControl, findChild(page, "namedButton"), "the focus wraps")
+
+        inj_mountConnection.connected = false
+        press(HandleControllerListener.MOUNT_GOTO_STOP)
+        compare(inj_searchDSO.goTos, 2, "no Go-To without a mount")
+        inj_mountConnection.connected = true
+        inj_stackView.push(Qt.createQmlObject("import QtQuick; Item {}", testCase))
+        press(HandleControllerListener.MOUNT_GOTO_STOP)
+        compare(inj_searchDSO.goTos, 2, "a hidden page takes no key")
     }
 
     // Text that is not a number of the field's range shows the field's own

@@ -41,6 +41,11 @@
 #include "procedures/ui/UISetting.h"
 #include "wifi/WifiConfig.h"
 #include "core/ToastManagerUIStub.h"
+#include "astro/AltRange.h"
+#include "catalog/CatalogSettings.h"
+#include "catalog/CatalogTestSupport.h"
+#include "catalog/view/CatalogList.h"
+#include "common/MemoryKVStore.h"
 #include "pointing/model/Alignment.h"
 #include "pointing/model/DefaultAlignmentData.h"
 #include "pointing/store/AlignmentDataContainer.h"
@@ -264,6 +269,21 @@ public slots:
                             std::make_shared<PMSharing>(container, std::make_shared<WritableMountConnection>(),
                                                         sharingNetwork, sharingToasts, kvStore_,
                                                         std::chrono::milliseconds(20))});
+
+        // A real catalogue list view over 30 hand-placed stars "Star 00" to
+        // "Star 29", brightest first.
+        auto catalogRaw = std::make_shared<catalogtest::ScriptedRawList>();
+        for (int i = 0; i < 30; ++i) {
+            const std::string name = (i < 10 ? "Star 0" : "Star ") + std::to_string(i);
+            catalogRaw->objects.push_back(catalogtest::placed(name, 0.1f * i, 10.0 * i, 45));
+        }
+        auto catalogSky = std::make_shared<catalogtest::HandPlacedSky>();
+        auto catalogSettings = std::make_shared<CatalogSettings>(
+            std::make_shared<MemoryKVStore>(), std::make_shared<catalogtest::FakeClock>(),
+            std::make_shared<AltRange>(nullptr), catalogSky, std::make_shared<catalogtest::FakeSunVisibility>());
+        objects_.push_back({"catalogTestList", std::make_shared<CatalogList>(catalogRaw, catalogSky,
+                                                                             std::make_shared<catalogtest::PlainFormat>(),
+                                                                             catalogSettings)});
 
         auto parkStub = std::make_shared<ParkDataLoadUIStub>();
         objects_.push_back({"inj_qAstroFormatSettings", formatSettings});

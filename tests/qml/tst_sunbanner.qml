@@ -111,6 +111,37 @@ TestCase {
         verify(banner.visible)
     }
 
+    // The cycle: stand at the start, move left by the part that does not
+    // fit, stand at the end, jump back. Only the move animates: while the
+    // text stands nothing asks the window for frames.
+    function test_scrollingCycle() {
+        banner.width = 200
+        banner.waitAtStartMs = 300
+        banner.waitAtEndMs = 300
+        banner.msPerPixel = 1
+        connectMount()
+        var distance = banner.scrollDistance
+        verify(distance > 50, distance)
+        tryVerify(function () { return banner.scrolling })
+        verify(!banner.moving, "it stands first")
+        compare(banner.textX, 0)
+        tryVerify(function () { return banner.moving }, 2000)
+        tryVerify(function () { return !banner.moving }, 2000)
+        compare(banner.textX, -distance)
+        verify(banner.scrolling, "it waits at the end")
+        tryCompare(banner, "textX", 0, 2000)
+        verify(banner.scrolling && !banner.moving, "back at the start, standing again")
+        tryVerify(function () { return banner.moving }, 2000)
+
+        mouseClick(findChild(banner, "closeButton"))
+        verify(!banner.scrolling)
+        compare(banner.textX, 0)
+        banner.waitAtStartMs = 3000
+        banner.waitAtEndMs = 2000
+        banner.msPerPixel = 15
+        banner.width = Qt.binding(function () { return testCase.width })
+    }
+
     function test_fittingTextStandsStill() {
         banner.width = 3000
         connectMount()

@@ -45,6 +45,32 @@ TestCase {
     QtObject {
         id: inj_mountConnection
         property bool connected: true
+        readonly property var mount: connected ? connectedMount : null
+    }
+
+    QtObject { id: connectedMount }
+
+    QtObject {
+        id: inj_handleControllerListener
+        signal eventChanged(int event, int key, int keyAction, real value)
+    }
+
+    function press(event) {
+        inj_handleControllerListener.eventChanged(event, 0, HandleController.DOWN, 0)
+    }
+
+    function release(event) {
+        inj_handleControllerListener.eventChanged(event, 0, HandleController.UP, 0)
+    }
+
+    // Moves the page's controller focus on until `name` has it.
+    function focusOn(page, name) {
+        for (var i = 0; i < 40; ++i) {
+            if (page.focusedControl && page.focusedControl.objectName === name)
+                return
+            press(HandleControllerListener.UI_DOWN)
+        }
+        fail("the focus never reached " + name)
     }
 
     // A user object: where the mount points is 5h 30m, -20° 15' of date,
@@ -190,6 +216,23 @@ TestCase {
         }
     }
 
+    // A value shown in the three fields reads back as itself; one that
+    // rounds to nothing has no minus (a "-0" would read as minus minutes).
+    function test_dmsShowsAValue_data() {
+        return [
+            { tag: "minus half a degree", value: -0.5, parts: ["-0", "30", "0.0"] },
+            { tag: "a hair below zero", value: -0.00001, parts: ["0", "0", "0.0"] },
+            { tag: "seconds", value: 10.51, parts: ["10", "30", "36.0"] },
+        ]
+    }
+
+    function test_dmsShowsAValue(data) {
+        var input = findChild(openObjects(ceList, true), "decInput")
+        input.setValue(data.value)
+        compare(dmsTexts(input), data.parts)
+        fuzzyCompare(input.value, Math.round(data.value * 36000) / 36000, 1e-9)
+    }
+
     function test_goToCopiesTheFieldsFirst() {
         var page = openObjects(ceList, true)
         setDms(findChild(page, "raInput"), "1", "2", "3")
@@ -203,6 +246,63 @@ TestCase {
 
         inj_mountConnection.connected = false
         verify(!findChild(page, "goToButton").enabled, "Go To only while connected")
+    }
+
+    // The game controller: the Go-To key copies the fields and sends them;
+    // the focus walks fields, switch and buttons (the saved rows' too);
+    // plus and minus step a field by 1 within its range.
+    function test_objectPageFollowsTheController() {
+        var page = openObjects(ceList, true)
+        waitForRendering(findChild(page, "objectListView"))
+        press(HandleControllerListener.MOUNT_GOTO_STOP)
+        compare(ceList.current.goTos, 1)
+        compare(ceList.current.dec, -20.25)
+
+        focusOn(page, "degField")
+        verify(page.focusedControl === findChild(findChild(page, "raInput"), "degField"), "R.A. first")
+        press(HandleControllerListener.UI_MINUS)
+        compare(dmsTexts(findChild(page, "raInput")), ["4", "30", "0.0"])
+        press(HandleControllerListener.UI_DOWN)
+        press(HandleControllerListener.UI_DOWN)
+        press(HandleControllerListener.UI_ADD)
+        compare(dmsTexts(findChild(page, "raInput")), ["4", "30", "1.0"])
+        press(HandleControllerListener.UI_DOWN)
+        for (var i = 0; i < 3; ++i)
+            press(HandleControllerListener.UI_ADD)
+        compare(dmsTexts(findChild(page, "decInput")), ["-17", "15", "0.0"])
+        press(HandleControllerListener.MOUNT_GOTO_STOP)
+        compare(ceList.current.goTos, 2)
+        fuzzyCompare(ceList.current.ra, 4.5 + 1 / 3600, 1e-12)
+        compare(ceList.current.dec, -17.25)
+
+        focusOn(page, "j2000Switch")
+        verify(!findChild(page, "j2000Switch").checked, "read from the mount: of date")
+        press(HandleControllerListener.UI_OK)
+        verify(findChild(page, "j2000Switch").checked)
+        focusOn(page, "saveButton")
+        findChild(page, "nameField").text = "By pad"
+        press(HandleControllerListener.UI_OK)
+        compare(ceList.saved.length, 1)
+        compare(ceList.saved[0].name, "By pad")
+        focusOn(page, "rowButton")
+        press(HandleControllerListener.UI_OK)
+        compare(findChild(page, "nameField").text, "A", "the first saved row's Load")
+
+        inj_mountConnection.connected = false
+        press(HandleControllerListener.MOUNT_GOTO_STOP)
+        compare(ceList.current.goTos, 2, "no Go-To without a mount")
+    }
+
+    // Plus on a whole-degree field stops at the input's range.
+    function test_objectFieldStepStopsAtItsRange() {
+        var page = openObjects(teList, false)
+        var axis = findChild(page, "axis1Input")
+        setDms(axis, "539", "0", "0")
+        focusOn(page, "degField")
+        verify(page.focusedControl === findChild(axis, "degField"), "R.A. and Dec are skipped while hidden")
+        press(HandleControllerListener.UI_ADD)
+        press(HandleControllerListener.UI_ADD)
+        compare(dmsTexts(axis), ["540", "0", "0"])
     }
 
     // Bad text in any field is refused: no Go-To, no save, a message.
@@ -347,6 +447,65 @@ TestCase {
         inj_mountConnection.connected = true
         inj_cameraControl.list = []
         verify(!start.enabled, "nor with no groups")
+    }
+
+    // The game controller: the tab key changes the tab; the focus walks the
+    // shown tab's buttons, the groups' own too; OK held on Bulb Shutter
+    // holds the shutter open.
+    function test_cameraPageFollowsTheController() {
+        resetCamera()
+        var page = inj_stackView.push("qrc:/Page/CameraControlPage.qml")
+        waitForRendering(findChild(page, "groupList"))
+        press(HandleControllerListener.UI_DOWN)
+        compare(page.focusedControl, findChild(page, "startButton"))
+        press(HandleControllerListener.UI_OK)
+        compare(inj_cameraControl.calls, ["start"])
+        press(HandleControllerListener.UI_OK)
+        compare(inj_cameraControl.calls, ["start", "stop"])
+        focusOn(page, "rowButton")
+        press(HandleControllerListener.UI_OK)
+        compare(inj_stackView.currentItem.profile, inj_cameraControl.loaded, "the first group opened")
+        inj_stackView.pop()
+
+        press(HandleControllerListener.UI_TAB)
+        verify(inj_cameraControl.isBulb)
+        press(HandleControllerListener.UI_DOWN)
+        compare(page.focusedControl, findChild(page, "bulbButton"))
+        inj_cameraControl.calls = []
+        press(HandleControllerListener.UI_OK)
+        compare(inj_cameraControl.calls, ["shutter(true)"])
+        release(HandleControllerListener.UI_OK)
+        compare(inj_cameraControl.calls, ["shutter(true)", "shutter(false)"])
+        press(HandleControllerListener.UI_TAB)
+        verify(!inj_cameraControl.isBulb, "the tab key wraps")
+    }
+
+    // The group page covers the header: the controller walks its fields and
+    // Save, and its cancel key goes back without saving.
+    function test_exposureGroupPageFollowsTheController() {
+        resetCamera()
+        var page = inj_stackView.push("qrc:/Page/CameraControlPage.qml")
+        var groups = findChild(page, "groupList")
+        waitForRendering(groups)
+        mouseClick(findChild(groups.itemAtIndex(0), "rowButton"))
+        var groupPage = inj_stackView.currentItem
+        focusOn(groupPage, "photosField")
+        press(HandleControllerListener.UI_ADD)
+        compare(findChild(groupPage, "photosField").text, "3")
+        press(HandleControllerListener.UI_CANCEL)
+        compare(inj_stackView.currentItem, page)
+        compare(inj_cameraControl.calls, [], "cancel saves nothing")
+
+        mouseClick(findChild(groups.itemAtIndex(0), "rowButton"))
+        groupPage = inj_stackView.currentItem
+        focusOn(groupPage, "enabledSwitch")
+        press(HandleControllerListener.UI_OK)
+        focusOn(groupPage, "exposureField")
+        press(HandleControllerListener.UI_MINUS)
+        focusOn(groupPage, "saveButton")
+        press(HandleControllerListener.UI_OK)
+        compare(inj_cameraControl.calls, ["save(2,2,2)"])
+        compare(inj_stackView.currentItem, page)
     }
 
     function test_bulbTab() {

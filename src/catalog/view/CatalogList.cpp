@@ -34,7 +34,9 @@ CatalogList::CatalogList(std::shared_ptr<ICatalogListRaw> raw, std::shared_ptr<I
       raw_(std::move(raw)),
       astroCalc_(std::move(astroCalc)),
       astroFormat_(std::move(astroFormat)),
-      settings_(std::move(settings))
+      settings_(std::move(settings)),
+      builtRows_(std::make_shared<AstroListModel::Rows>()),
+      model_(this)
 {
     settingsHandle_ = settings_->settingsChanged.append([this] { refresh(); });
     loadedHandle_ = raw_->loaded.append([this] { raw_loaded(); });
@@ -48,9 +50,9 @@ CatalogList::~CatalogList()
 
 AstroObj CatalogList::getAstroObj(int index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= items_.size())
+    if (index < 0 || static_cast<size_t>(index) >= shown_.size())
         return {};
-    return items_[static_cast<size_t>(index)].astroObj;
+    return built_[static_cast<size_t>(shown_[static_cast<size_t>(index)])].item.astroObj;
 }
 
 void CatalogList::setDisplayed(bool displayed)
@@ -66,15 +68,34 @@ void CatalogList::setSearchText_(const std::string& text)
     if (text == searchText_)
         return;
     searchText_ = asciiLower(text);
-    refresh();
+    // Hidden, the rows stay as they are until the page shows again (and
+    // rebuilds); while a rebuild waits for its catalogue, the rows come
+    // with the text when it arrives.
+    if (displayed_ && !loadingList_)
+        narrow();
+}
+
+const std::vector<AstroListUIItem>& CatalogList::list() const
+{
+    if (listStale_) {
+        list_.clear();
+        list_.reserve(shown_.size());
+        for (int i : shown_)
+            list_.push_back((*builtRows_)[static_cast<size_t>(i)]);
+        listStale_ = false;
+    }
+    return list_;
 }
 
 void CatalogList::refresh()
 {
     if (!displayed_)
         return;
-    items_.clear();
-    list_.clear();
+    built_.clear();
+    builtRows_ = std::make_shared<AstroListModel::Rows>();
+    shown_.clear();
+    listStale_ = true;
+    model_.clear();
     loadingList_ = true;
     emit listChanged();
     // The database and solar-system lists answer within this call; the
@@ -82,32 +103,32 @@ void CatalogList::refresh()
     raw_->loadAsync();
 }
 
-bool CatalogList::matchesSearch(const AstroObj& object) const
+bool CatalogList::matchesSearch(const Built& b) const
 {
     if (searchText_.empty())
         return true;
-    if (asciiLower(object.name).find(searchText_) != std::string::npos)
-        return true;
-    return asciiLower(object.valueLoc(AstroObjKey::Constellation)).find(searchText_) != std::string::npos;
+    return b.searchName.find(searchText_) != std::string::npos
+        || b.searchConstellation.find(searchText_) != std::string::npos;
 }
 
-void CatalogList::sortItems()
+void CatalogList::sortBuilt()
 {
     switch (settings_->sortOrder()) {
     case CatalogSortOrder_::Name:
-        std::sort(items_.begin(), items_.end(),
-                  [](const Item& x, const Item& y) { return x.astroObj.name < y.astroObj.name; });
+        std::sort(built_.begin(), built_.end(),
+                  [](const Built& x, const Built& y) { return x.item.astroObj.name < y.item.astroObj.name; });
         break;
     case CatalogSortOrder_::Az:
-        std::sort(items_.begin(), items_.end(), [](const Item& x, const Item& y) {
-            return sortKey(NormalizedRad0_2PI(x.azAlt.coord1 + kAzSortOffset))
-                < sortKey(NormalizedRad0_2PI(y.azAlt.coord1 + kAzSortOffset));
+        std::sort(built_.begin(), built_.end(), [](const Built& x, const Built& y) {
+            return sortKey(NormalizedRad0_2PI(x.item.azAlt.coord1 + kAzSortOffset))
+                < sortKey(NormalizedRad0_2PI(y.item.azAlt.coord1 + kAzSortOffset));
         });
         break;
     case CatalogSortOrder_::Vmag:
     default:
-        std::sort(items_.begin(), items_.end(),
-                  [](const Item& x, const Item& y) { return sortKey(x.astroObj.vmag) < sortKey(y.astroObj.vmag); });
+        std::sort(built_.begin(), built_.end(), [](const Built& x, const Built& y) {
+            return sortKey(x.item.astroObj.vmag) < sortKey(y.item.astroObj.vmag);
+        });
         break;
     }
 }
@@ -115,34 +136,50 @@ void CatalogList::sortItems()
 void CatalogList::raw_loaded()
 {
     std::vector<AstroObj> objects = raw_->all();
-    items_.reserve(objects.size());
-    items_.clear();
+    built_.clear();
+    built_.reserve(objects.size());
     const bool dsoLimit = raw_->useDsoVmagLimit();
     for (AstroObj& object : objects) {
         const U_ASTRO_COORD azAlt = astroCalc_->calcCoord({object.rdjNow, RDJNow}, AzAlt).coord;
         if (settings_->isFilteredFromList(object, dsoLimit, azAlt))
             continue;
-        if (!matchesSearch(object))
-            continue;
-        items_.push_back({std::move(object), azAlt});
+        Built b;
+        b.searchName = asciiLower(object.name);
+        b.searchConstellation = asciiLower(object.valueLoc(AstroObjKey::Constellation));
+        b.item = {std::move(object), azAlt};
+        built_.push_back(std::move(b));
     }
-    sortItems();
+    sortBuilt();
 
-    list_.clear();
-    list_.reserve(items_.size());
-    for (const Item& item : items_) {
-        const AstroObj& o = item.astroObj;
+    auto rows = std::make_shared<AstroListModel::Rows>();
+    rows->reserve(built_.size());
+    for (const Built& b : built_) {
+        const AstroObj& o = b.item.astroObj;
         AstroListUIItem row;
-        row.isEnableListItem = !settings_->slewToProhibition(o.rdjNow, item.azAlt).hasValue();
+        row.isEnableListItem = !settings_->slewToProhibition(o.rdjNow, b.item.azAlt).hasValue();
         row.a = o.name;
         // An object nobody measured shows no magnitude rather than the catalogue's "unknown" value.
         row.b = o.hasVmag() ? astroFormat_->vmag(o.vmag) : std::string();
-        row.c = astroFormat_->azAlt_0(item.azAlt);
+        row.c = astroFormat_->azAlt_0(b.item.azAlt);
         row.d = o.valueLoc(AstroObjKey::Separation).empty() ? o.valueLoc(AstroObjKey::Constellation)
                                                              : o.keyValueLoc(AstroObjKey::Separation);
-        list_.push_back(std::move(row));
+        rows->push_back(std::move(row));
     }
+    builtRows_ = std::move(rows);
     loadingList_ = false;
+    narrow();
+}
+
+void CatalogList::narrow()
+{
+    std::vector<int> shown;
+    shown.reserve(built_.size());
+    for (size_t i = 0; i < built_.size(); ++i)
+        if (matchesSearch(built_[i]))
+            shown.push_back(static_cast<int>(i));
+    shown_ = shown;
+    listStale_ = true;
+    model_.show(builtRows_, std::move(shown));
     emit listChanged();
 }
 

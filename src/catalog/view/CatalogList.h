@@ -7,6 +7,7 @@
 #include "astro/IAstroCalc.h"
 #include "astro/IAstroFormat.h"
 #include "astro/ICatalogListRaw.h"
+#include "catalog/view/AstroListModel.h"
 #include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
 
@@ -15,9 +16,12 @@ namespace Telk {
 // A catalogue page's list over one raw catalogue. Rows: name, magnitude,
 // azimuth/altitude now, and the separation (double stars) or the
 // constellation; a row is disabled when a Go-To to it would be refused.
-// Rebuilt while shown: on showing, on a new search text and on every
-// change of the catalogue settings or the altitude range. Positions and
-// refusals are those of the last rebuild.
+// Rebuilt while shown: on showing and on every change of the catalogue
+// settings or of the altitude range. Positions and refusals are those of
+// the last rebuild. The search text narrows the rows of the last rebuild
+// without rebuilding them: every key typed would otherwise read the
+// catalogue again and convert every position (tens of milliseconds for
+// the double stars, where the whole of it takes a few minutes of sky).
 class CatalogList : public ICatalogList {
     Q_OBJECT
 public:
@@ -34,15 +38,26 @@ public:
     AstroObj getAstroObj(int index) override;
     void setDisplayed(bool displayed) override;
     void setSearchText_(const std::string& text) override;
-    const std::vector<AstroListUIItem>& list() const override { return list_; }
+    const std::vector<AstroListUIItem>& list() const override;
     bool loadingList() const override { return loadingList_; }
+    QAbstractItemModel* rowModel() override { return &model_; }
 
     void refresh();
 
 private:
+    // One object of the last rebuild: kept, with its row and what the
+    // search compares (lower-cased name and constellation).
+    struct Built {
+        Item item;
+        std::string searchName;
+        std::string searchConstellation;
+    };
+
     void raw_loaded();
-    void sortItems();
-    bool matchesSearch(const AstroObj& object) const;
+    void sortBuilt();
+    bool matchesSearch(const Built& b) const;
+    // Shows the rows of the last rebuild that match the search text.
+    void narrow();
 
     std::shared_ptr<ICatalogListRaw> raw_;
     std::shared_ptr<IAstroCalc> astroCalc_;
@@ -54,8 +69,15 @@ private:
     bool loadingList_ = false;
     bool displayed_ = false;
     std::string searchText_;  // lower-cased
-    std::vector<Item> items_;
-    std::vector<AstroListUIItem> list_;
+    // The last rebuild, filtered and sorted; its rows in the same order.
+    std::vector<Built> built_;
+    std::shared_ptr<AstroListModel::Rows> builtRows_;
+    // Indexes into built_ of the rows shown, in order.
+    std::vector<int> shown_;
+    // The shown rows as one sequence, made when someone asks for it.
+    mutable std::vector<AstroListUIItem> list_;
+    mutable bool listStale_ = false;
+    AstroListModel model_;
 };
 
 }  // namespace Telk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -16,6 +17,9 @@ class ICatalogList : public QObject {
     Q_OBJECT
     Q_PROPERTY(std::vector<Telk::AstroListUIItem> list READ list NOTIFY listChanged)
     Q_PROPERTY(bool loadingList READ loadingList NOTIFY listChanged)
+    // The same rows as an item model, for the page's list view (null when
+    // the list has none).
+    Q_PROPERTY(QAbstractItemModel* rows READ rowModel CONSTANT)
 
 public:
     explicit ICatalogList(QObject* parent = nullptr) : QObject(parent) {}
@@ -30,6 +34,7 @@ public:
     virtual void setSearchText_(const std::string& text) = 0;
     virtual const std::vector<AstroListUIItem>& list() const = 0;
     virtual bool loadingList() const = 0;
+    virtual QAbstractItemModel* rowModel() { return nullptr; }
 
     Q_INVOKABLE void setSearchText(const QString& text) { setSearchText_(text.toStdString()); }
 

@@ -1,5 +1,9 @@
 #include "mount/ui/DevSetting.h"
 
+#include <stdexcept>
+
+#include "core/MzLog.h"
+
 namespace Telk {
 
 std::atomic<std::uint64_t> Global_autoAlign_trackingStableMs{15000};
@@ -25,7 +29,14 @@ QString DevSetting::speedFineAdjustmentPrecision_debugString() const
     const std::shared_ptr<ITelkDevice> device = device_ ? device_->get() : nullptr;
     if (!device)
         return {};
-    return QString::fromStdString(device->speedFineAdjustmentPrecision_debugString());
+    // A device that has not read its step counts yet raises; the page
+    // (QML) must get a text, not an exception.
+    try {
+        return QString::fromStdString(device->speedFineAdjustmentPrecision_debugString());
+    } catch (const std::exception& e) {
+        MzLog("Speed compensation details: %s", e.what());
+        return {};
+    }
 }
 
 }  // namespace Telk

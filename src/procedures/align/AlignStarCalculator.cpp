@@ -323,6 +323,10 @@ void AlignStarCalculator::updateUiList(int index012)
         published.push_back(std::move(item));
         displayIndex.push_back(p);
     }
+    std::vector<int> all(published.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i);
+    models_[static_cast<std::size_t>(index012)].show(std::make_shared<AstroListModel::Rows>(published), std::move(all));
     emitListChanged(index012);
 }
 

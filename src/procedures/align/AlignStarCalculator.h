@@ -17,6 +17,7 @@
 #include "pointing/alignment/AlignStar_Ground.h"
 #include "pointing/alignment/IAlignStarRater.h"
 #include "pointing/alignment/IPolarAligner.h"
+#include "catalog/view/AstroListModel.h"
 #include "procedures/align/IAlignStarCalculator.h"
 
 namespace Telk {
@@ -56,6 +57,9 @@ public:
     const std::vector<AstroListUIItem>& list0() override { return published_[0]; }
     const std::vector<AstroListUIItem>& list1() override { return published_[1]; }
     const std::vector<AstroListUIItem>& list2() override { return published_[2]; }
+    QAbstractItemModel* rows0() override { return &models_[0]; }
+    QAbstractItemModel* rows1() override { return &models_[1]; }
+    QAbstractItemModel* rows2() override { return &models_[2]; }
     void setDisplayed(int index012, bool displayed) override;
     void setSearchText_(int index012, std::string text) override;
     void calculate0(AlignmentType_::E type) override;
@@ -102,6 +106,8 @@ private:
     std::vector<Star> candidates_;
     std::array<std::vector<Star>, 3> source_;
     std::array<std::vector<AstroListUIItem>, 3> published_;
+    // The published lists again, as the pages' item models.
+    std::array<AstroListModel, 3> models_;
     // Entry j of index i: where the j-th published row of list i sits in
     // source list i.
     std::array<std::vector<std::uint64_t>, 3> displayIndex_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
 #include <string>
@@ -22,6 +23,11 @@ class IAlignStarCalculator : public QObject {
     Q_PROPERTY(std::vector<Telk::AstroListUIItem> list0 READ list0 NOTIFY list0Changed)
     Q_PROPERTY(std::vector<Telk::AstroListUIItem> list1 READ list1 NOTIFY list1Changed)
     Q_PROPERTY(std::vector<Telk::AstroListUIItem> list2 READ list2 NOTIFY list2Changed)
+    // The same lists as item models for the pick pages (null when there are
+    // none): typing into the search field refills the rows already made.
+    Q_PROPERTY(QAbstractItemModel* rows0 READ rows0 CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* rows1 READ rows1 CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* rows2 READ rows2 CONSTANT)
 public:
     using QObject::QObject;
     ~IAlignStarCalculator() override = default;
@@ -29,6 +35,9 @@ public:
     virtual const std::vector<AstroListUIItem>& list0() = 0;
     virtual const std::vector<AstroListUIItem>& list1() = 0;
     virtual const std::vector<AstroListUIItem>& list2() = 0;
+    virtual QAbstractItemModel* rows0() { return nullptr; }
+    virtual QAbstractItemModel* rows1() { return nullptr; }
+    virtual QAbstractItemModel* rows2() { return nullptr; }
     // A displayed list follows the catalogue settings; one becoming
     // displayed is published anew. An index outside 0..2 is ignored.
     Q_INVOKABLE virtual void setDisplayed(int index012, bool displayed) = 0;

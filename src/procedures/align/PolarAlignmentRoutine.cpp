@@ -108,12 +108,8 @@ void PolarAlignmentRoutine::listUI_itemSelected(int /*index012*/, int indexInLis
     // The list is always the polar-alignment list (list 0).
     if (indexInList < 0 || static_cast<std::size_t>(indexInList) >= calculator_->list0().size())
         return;
-    // Without a model of two stars the errors were never measured: there
-    // is nothing to correct, and going on would turn the screws by guesses.
-    if (alignmentData_->alignedStarCount() < 2) {
-        toast(kNoMelMaz);
-        return;
-    }
+    // After a one-star alignment the list's title says the errors were
+    // never measured; a pick still runs with the pair the model gives.
     const AlignStar star = calculator_->listItem(0, indexInList);
     const std::pair<double, double> mazMel = alignmentData_->calculateMelMaz();
     {

@@ -51,7 +51,7 @@ TEST_F(CatalogListTest, SearchMatchesNameOrConstellationInAnyAsciiCase)
     EXPECT_EQ(shownNames().size(), 5u);
 }
 
-TEST_F(CatalogListTest, SameSearchTextDoesNotRebuildACapitalDoes)
+TEST_F(CatalogListTest, SameSearchTextChangesNothingACapitalFiltersAgain)
 {
     raw->objects = {placed("Betelgeuse", 0.5f, 100, 30, "Orion"), placed("Vega", 0.0f, 300, 60, "Lyra")};
     view.setDisplayed(true);
@@ -60,8 +60,97 @@ TEST_F(CatalogListTest, SameSearchTextDoesNotRebuildACapitalDoes)
     view.setSearchText("orion");
     EXPECT_EQ(spy.count(), 0);
     view.setSearchText("Orion");
-    EXPECT_EQ(spy.count(), 2);  // loading, then loaded
+    EXPECT_EQ(spy.count(), 1);  // the rows again, with no loading between
+    EXPECT_FALSE(view.loadingList());
     EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse"}));
+}
+
+// Typing narrows the rows of the last rebuild: the catalogue is not read
+// again, and the rows keep the positions and refusals of that rebuild
+// until the next one (showing the page, a settings change).
+TEST_F(CatalogListTest, TypingNarrowsTheLastRebuildWithoutReadingTheCatalogueAgain)
+{
+    raw->objects = {placed("Betelgeuse", 0.5f, 100, 30, "Orion"), placed("Bellatrix", 1.6f, 95, 28, "Orion"),
+                    placed("Vega", 0.0f, 300, 60, "Lyra")};
+    view.setDisplayed(true);
+    const int loads = raw->loads;
+    raw->objects.push_back(placed("Betelgeuse B", 9.0f, 100, 30, "Orion"));
+    raw->objects[0] = placed("Betelgeuse", 0.5f, 200, 40, "Orion");
+
+    view.setSearchText("bet");
+    EXPECT_EQ(raw->loads, loads);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse"}));
+    EXPECT_EQ(view.list()[0].c, "az 100 alt 30");
+    EXPECT_EQ(view.getAstroObj(0).name, "Betelgeuse");
+    EXPECT_EQ(view.getAstroObj(1).name, "") << "one row only";
+    view.setSearchText("b");
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse", "Bellatrix"}));
+    EXPECT_EQ(view.getAstroObj(1).name, "Bellatrix") << "the object of the row shown";
+
+    // The next rebuild reads the catalogue and keeps the text.
+    settings->setMaxStarVmag(10.0f);
+    EXPECT_EQ(raw->loads, loads + 1);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse", "Bellatrix", "Betelgeuse B"}));
+    EXPECT_EQ(view.list()[0].c, "az 200 alt 40");
+}
+
+// While hidden the rows stay as they were; while the catalogue is still
+// coming the text waits for it.
+TEST_F(CatalogListTest, TextTypedWhileHiddenOrLoadingAppliesWhenTheRowsCome)
+{
+    raw->objects = {placed("Vega", 0.0f, 300, 60, "Lyra"), placed("Deneb", 1.25f, 80, 50, "Cygnus")};
+    view.setDisplayed(true);
+    view.setDisplayed(false);
+    view.setSearchText("cyg");
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Vega", "Deneb"}));
+    view.setDisplayed(true);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Deneb"}));
+
+    raw->deferred = true;
+    settings->setSortOrder(CatalogSortOrder_::Name);
+    ASSERT_TRUE(view.loadingList());
+    view.setSearchText("ly");
+    EXPECT_TRUE(view.list().empty());
+    EXPECT_TRUE(view.loadingList());
+    raw->finishLoad();
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Vega"}));
+}
+
+// What the page's list view reads: the shown rows, one role "modelData";
+// a new search is told as changed rows plus rows added or removed at the
+// end, never as a reset, so that the view keeps the rows it made.
+TEST_F(CatalogListTest, TheItemModelShowsTheSameRowsWithoutAReset)
+{
+    raw->objects = {placed("Betelgeuse", 0.5f, 100, 30, "Orion"), placed("Bellatrix", 1.6f, 95, 28, "Orion"),
+                    placed("Vega", 0.0f, 300, 60, "Lyra")};
+    view.setDisplayed(true);
+    QAbstractItemModel* model = view.rowModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->roleNames().values(), (QList<QByteArray> {"modelData"}));
+    const int role = model->roleNames().key("modelData");
+    auto rowsOfModel = [&] {
+        std::vector<AstroListUIItem> rows;
+        for (int i = 0; i < model->rowCount(); ++i)
+            rows.push_back(model->data(model->index(i, 0), role).value<AstroListUIItem>());
+        return rows;
+    };
+    EXPECT_EQ(rowsOfModel(), view.list());
+
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    view.setSearchText("b");
+    EXPECT_EQ(rowsOfModel(), view.list());
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 2);  // the last row went
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 2);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(1).value<QModelIndex>().row(), 1);  // the two left were filled anew
+    view.setSearchText("");
+    EXPECT_EQ(rowsOfModel(), view.list());
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
 }
 
 TEST_F(CatalogListTest, SortOrders)

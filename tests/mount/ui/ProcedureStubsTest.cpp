@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <stdexcept>
 #include <vector>
 
 #include "mount/ui/DevSetting.h"
@@ -57,6 +58,12 @@ public:
     PreciseDevice() : FakeTelkDevice(nullptr, 0x030210) {}
     std::string speedFineAdjustmentPrecision_debugString() override { return "\xc2\xb1 0.0119 ppm"; }
 };
+// A device that has not read its step counts.
+class UnreadDevice : public MotionTest::FakeTelkDevice {
+public:
+    UnreadDevice() : FakeTelkDevice(nullptr, 0x030210) {}
+    std::string speedFineAdjustmentPrecision_debugString() override { throw std::logic_error("Read null Nullable"); }
+};
 }  // namespace
 
 TEST(DevSetting, SpeedCompensationTextOfTheConnectedDevice)
@@ -69,4 +76,7 @@ TEST(DevSetting, SpeedCompensationTextOfTheConnectedDevice)
     holder->clear();
     EXPECT_EQ(dev.speedFineAdjustmentPrecision_debugString(), QString());
     EXPECT_EQ(DevSetting().speedFineAdjustmentPrecision_debugString(), QString()) << "no holder at all";
+    // The page calls it: a device that cannot tell gives no text, never an exception.
+    holder->set(std::make_shared<UnreadDevice>());
+    EXPECT_EQ(dev.speedFineAdjustmentPrecision_debugString(), QString());
 }

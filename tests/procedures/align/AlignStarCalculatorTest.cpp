@@ -253,6 +253,37 @@ TEST(AlignStarCalculator, FiltersAndSearch)
     EXPECT_TRUE(row.isEnableListItem);
 }
 
+// The pick page reads each list as an item model (one role, "modelData"):
+// always the published rows, a search told as changed and removed or added
+// rows, never as a reset, so the page keeps the rows it has made.
+TEST(AlignStarCalculator, ItemModelsShowThePublishedRowsWithoutAReset)
+{
+    Rig r;
+    r.stars->objects = {placed("Vega", 0.0f, 10, 30), placed("Altair", 0.8f, 100, 30)};
+    r.calc->setDisplayed(0, true);
+    r.calc->calculate0(AlignmentType_::Star1);
+    QAbstractItemModel* model = r.calc->rows0();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->roleNames().values(), (QList<QByteArray>{"modelData"}));
+    const int role = model->roleNames().key("modelData");
+    auto rowsOf = [&] {
+        std::vector<AstroListUIItem> rows;
+        for (int i = 0; i < model->rowCount(); ++i)
+            rows.push_back(model->data(model->index(i, 0), role).value<AstroListUIItem>());
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(), r.calc->list0());
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    r.calc->setSearchText_(0, "alt");
+    EXPECT_EQ(rowsOf(), r.calc->list0());
+    EXPECT_EQ(model->rowCount(), 1);
+    r.calc->setSearchText_(0, "");
+    EXPECT_EQ(rowsOf(), r.calc->list0());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_NE(r.calc->rows1(), model);
+    EXPECT_EQ(r.calc->rows1()->rowCount(), 0);
+}
+
 // calculate1 of a 1-star and calculate2 of a 2-star alignment have no list
 // to build: the old one stays, unsignalled.
 TEST(AlignStarCalculator, LaterListsOfShorterAlignmentsStayUntouched)

@@ -96,18 +96,24 @@ TEST_F(PolarAlignmentRoutineTest, AsksForElevationThenAzimuth)
     EXPECT_EQ(rig.mount->callsOf("slewToAsync").size(), 3u);
 }
 
-// A model of fewer than two stars never measured the polar axis: the list
-// says so, and a pick is refused instead of turning screws by guesses.
-TEST_F(PolarAlignmentRoutineTest, RefusesWithoutATwoStarModel)
+// After a one-star alignment the list says the polar axis was never
+// measured, and a pick still runs the procedure with the pair the model
+// gives: Go-To to the star, centring, the Go-To without that Mel.
+TEST_F(PolarAlignmentRoutineTest, AfterOneStarTheListSaysSoAndAPickStillRuns)
 {
     model->starCount = 1;
-    routine->start();
-    listStubs->select(0, 0);
-    settled();
-    EXPECT_EQ(pages.log(), (Log{"list 0: No measured Mel Maz. Please perform alignment with 2 or 3 stars."}));
-    EXPECT_EQ(messages->texts(), (Log{"No measured Mel Maz. Please perform alignment with 2 or 3 stars."}));
-    EXPECT_TRUE(rig.mount->callsOf("slewToAsync").empty());
+    model->mazMel = {0.004, -0.003};
+    chooseAndCentre();
+    EXPECT_EQ(pages.log().front(), "list 0: No measured Mel Maz. Please perform alignment with 2 or 3 stars.");
+    EXPECT_TRUE(messages->texts().empty());
     EXPECT_EQ(lists->calculations, (Log{"polar type 1"}));
+    const U_ASTRO_COORD t = goToTarget();
+    EXPECT_NEAR(t.coord2, 0.4 - 0.003 - 0.4, 1e-12);
+    arrive();
+    EXPECT_EQ(pages.log().back(), "instruction: Adjust Latitude of mount to bring star to center of eyepiece");
+    instructionStub->pressNext();
+    settled();
+    EXPECT_EQ(polar->redos, (Log{"Mel " + std::to_string(-0.003) + " " + std::to_string(0.004)}));
 }
 
 // A refused rewrite closes the procedure's pages with a message and goes no

@@ -19,6 +19,9 @@ TEST(AlignmentTermText, ShowsDegreesOnlyFromOneDegreeOnWithMinutesToOneDecimal)
         {-125.56, "-2\u00B005.6\u2032"},
         // Rounds up to a whole degree: the degree must not be lost.
         {59.96, "1\u00B000.0\u2032"},
+        // An index error of a few arc-seconds either side is zero.
+        {-0.04, "00.0\u2032"},
+        {-0.06, "-00.1\u2032"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(alignmentTermText(c.arcMinutes), c.text) << c.arcMinutes;

@@ -1,0 +1,147 @@
+#pragma once
+// The catalogues as start-up builds them, over the shipped database, for a
+// fixed place and time, and a comet file of 1,000 made-up comets: shared by
+// the catalogue benchmarks.
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "astro/AltRange.h"
+#include "astro/AstroCalc.h"
+#include "astro/CometCatalogList.h"
+#include "astro/ICometFile.h"
+#include "astro/Location2.h"
+#include "astro/QAstroFormat.h"
+#include "astro/QAstroFormatSettings.h"
+#include "astro/SolarSystem.h"
+#include "astro/SunVisibility.h"
+#include "astro/algorithms/CAADate.h"
+#include "catalog/CatalogSettings.h"
+#include "catalog/CatalogTestSupport.h"
+#include "catalog/database/AstroDatabase.h"
+#include "catalog/raw/DoubleStarCatalogList.h"
+#include "catalog/raw/NamedDsoCatalogList.h"
+#include "catalog/raw/NamedStarCatalogList.h"
+#include "catalog/raw/SolarSystemCatalogList.h"
+#include "catalog/view/CatalogList.h"
+#include "core/IAstroClock.h"
+#include "core/JulianDate.h"
+
+namespace catalogbench {
+
+using namespace Telk;
+
+// 2025 March 20, 21:00 UTC.
+constexpr long long kUnixMs = 1742504400000LL;
+
+class FixedAstroClock : public IAstroClock {
+public:
+    long long unixMs() const override { return kUnixMs; }
+    double jd() const override { return UnixMsToJD(kUnixMs); }
+    ::time_t time_t() const override { return static_cast<::time_t>(kUnixMs / 1000); }
+};
+
+// A comet file downloaded just now, of 1,000 comets spread over the orbit
+// kinds of the real list.
+class MadeUpCometFile : public ICometFile {
+public:
+    MadeUpCometFile()
+    {
+        path_ = dir_.filePath("CometEls.txt").toStdString();
+        std::FILE* f = std::fopen(path_.c_str(), "w");
+        if (!f)
+            return;
+        const double jd = UnixMsToJD(kUnixMs);
+        for (int k = 0; k < 1000; ++k) {
+            const CAADate date(jd - 800 + 1.6 * k, true);
+            std::int64_t y, m, d, h, mi;
+            double s;
+            date.Get(y, m, d, h, mi, s);
+            const double day =
+                static_cast<double>(d) + (static_cast<double>(h) + (static_cast<double>(mi) + s / 60) / 60) / 24;
+            const double e = k % 3 == 2 ? 0.98 + 0.0001 * (k % 50) : 0.1 + std::fmod(0.0012 * k, 0.85);
+            const std::string name = "C/2024 X" + std::to_string(k);
+            std::fprintf(f,
+                         "%-14s%4d %02d %7.4f %9.6f  %8.6f  %8.4f  %8.4f  %8.4f  20240101  %4.1f %4.1f  %-56s MPC 12345\n",
+                         "", static_cast<int>(y), static_cast<int>(m), day, 0.3 + 0.007 * k, e,
+                         static_cast<double>((k * 37) % 360), static_cast<double>((k * 53) % 360),
+                         static_cast<double>((k * 11) % 170), 8.0 + (k % 10), 4.0, name.c_str());
+        }
+        std::fclose(f);
+    }
+    std::FILE* open() override { return std::fopen(path_.c_str(), "r"); }
+    void downloadAsync() override {}
+    bool downloading() override { return false; }
+    long long downloadTimeUnixSec() const override { return kUnixMs / 1000; }
+
+private:
+    QTemporaryDir dir_;
+    std::string path_;
+};
+
+enum Kind { kNamedStars, kDoubleStars, kNamedDso, kSolarSystem, kComets, kKinds };
+inline const char* const kKindNames[kKinds] = {"named stars", "double stars", "named deep-sky", "solar system",
+                                               "comets"};
+
+// What a user types into each list's search field, key by key, then
+// deletes again back to the empty field (the whole list).
+inline std::vector<std::string> typing(int kind)
+{
+    static const char* const words[kKinds] = {"sirius", "hip 12", "nebula", "mars", "c/2024 x12"};
+    const std::string word = words[kind];
+    std::vector<std::string> keys;
+    for (size_t n = 1; n <= word.size(); ++n)
+        keys.push_back(word.substr(0, n));
+    for (size_t n = word.size(); n-- > 0;)
+        keys.push_back(word.substr(0, n));
+    return keys;
+}
+
+// Everything start-up builds for the catalogues.
+struct Catalogues {
+    std::shared_ptr<catalogtest::SwitchableLanguage> language = std::make_shared<catalogtest::SwitchableLanguage>("en");
+    std::shared_ptr<Location2> location = std::make_shared<Location2>(nullptr);
+    std::shared_ptr<FixedAstroClock> astroClock = std::make_shared<FixedAstroClock>();
+    std::shared_ptr<catalogtest::FakeClock> clock = std::make_shared<catalogtest::FakeClock>(kUnixMs);
+    std::shared_ptr<AstroCalc> calc = std::make_shared<AstroCalc>(location, astroClock);
+    std::shared_ptr<QAstroFormat> format =
+        std::make_shared<QAstroFormat>(language, std::make_shared<QAstroFormatSettings>(nullptr));
+    std::shared_ptr<SolarSystem> solarSystem = std::make_shared<SolarSystem>(astroClock, calc, language);
+    std::shared_ptr<CatalogSettings> settings = std::make_shared<CatalogSettings>(
+        nullptr, clock, std::make_shared<AltRange>(nullptr), calc,
+        std::make_shared<SunVisibility>(calc, solarSystem, astroClock));
+    std::shared_ptr<AstroDatabase> db =
+        std::make_shared<AstroDatabase>(language, std::make_shared<catalogtest::AssetFileUtil>(MZ_SHIPPED_SKYOBJ));
+    std::shared_ptr<MadeUpCometFile> cometFile = std::make_shared<MadeUpCometFile>();
+
+    std::shared_ptr<ICatalogListRaw> raw(int kind, bool bestTonight)
+    {
+        switch (kind) {
+        case kNamedStars:
+            return std::make_shared<NamedStarCatalogList>(calc, db);
+        case kDoubleStars:
+            return std::make_shared<DoubleStarCatalogList>(calc, db, bestTonight);
+        case kNamedDso:
+            return std::make_shared<NamedDsoCatalogList>(calc, db, bestTonight);
+        case kSolarSystem:
+            return std::make_shared<SolarSystemCatalogList>(solarSystem, bestTonight);
+        default:
+            return std::make_shared<CometCatalogList>(astroClock, location, cometFile, clock);
+        }
+    }
+    std::shared_ptr<CatalogList> view(std::shared_ptr<ICatalogListRaw> r)
+    {
+        return std::make_shared<CatalogList>(std::move(r), calc, format, settings);
+    }
+};
+
+inline Catalogues& catalogues()
+{
+    static Catalogues c;
+    return c;
+}
+
+}  // namespace catalogbench
