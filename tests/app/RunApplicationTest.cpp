@@ -939,7 +939,7 @@ private:
 
     int enabledRows()
     {
-        return w_.eval("inj_stackView.currentItem.listModel.filter(function (row) { return row.isEnableListItem }).length")
+        return w_.eval("inj_stackView.currentItem.rows.filter(function (row) { return row.isEnableListItem }).length")
             .toInt();
     }
 
@@ -974,7 +974,7 @@ private:
     {
         const QString named = QString::fromUtf8(QJsonDocument(QJsonArray{preferred}).toJson(QJsonDocument::Compact));
         return w_.eval(QStringLiteral(R"((function (page, preferred, nth) {
-                var rows = page.listModel
+                var rows = page.rows
                 var enabled = []
                 for (var i = 0; i < rows.length; ++i) {
                     if (rows[i].isEnableListItem)
