@@ -32,7 +32,7 @@ struct SyncRig : AlignerRig {
         s.name = name;
         return s;
     }
-    const SyncSamples& samples() { return container->syncSamples(); }
+    SyncSamples samples() { return container->syncSamples(); }
     bool zeroAt(std::size_t i) { return pae->samples().at(i).d1 == 0 && pae->samples().at(i).d2 == 0; }
 };
 
@@ -75,7 +75,7 @@ TEST(SyncManager, SyncWithoutAcceptableStarsKeepsTheModel)
     ASSERT_EQ(r.pae->samples().size(), 2u);
     EXPECT_EQ(r.pae->samples()[0].d1, first.d1);
     // The appended correction maps the reading to where the model puts it.
-    const AlignSamplePair& s = r.samples().samples[1];
+    const AlignSamplePair s = r.samples().samples[1];
     const U_ASTRO_COORD m = r.alignment->toMAAligned_Template(s.observed, s.axis);
     EXPECT_EQ(r.pae->samples()[1].d1, m.coord1 - s.axis.coord1);
     EXPECT_EQ(r.pae->samples()[1].d2, m.coord2 - s.axis.coord2);
