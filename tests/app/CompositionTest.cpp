@@ -7,7 +7,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "app/DependencyInjectToQml.h"
+#include "common/SignalCounter.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "core/ToastManagerUIStub.h"
@@ -423,7 +423,7 @@ TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
     for (const auto& object : keepAlive)
         toasts = toasts ? toasts : qobject_cast<ToastManagerUIStub*>(object.get());
     ASSERT_NE(toasts, nullptr);
-    QSignalSpy toasted(toasts, &ToastManagerUIStub::shouldToast);
+    Telk::Test::SignalCounter toasted(toasts, &ToastManagerUIStub::shouldToast);
     qmlValue("inj_pointAndGo.startGoTo()");
     QCoreApplication::processEvents();
     EXPECT_EQ(toasted.count(), 0);
@@ -497,12 +497,16 @@ TEST_F(Composition, ThePagesConnectAndMoveTheEmulatedMount)
     auto* question =
         qobject_cast<MountModePopupStub*>(engine.rootContext()->contextProperty("inj_mountModePopupStub").value<QObject*>());
     ASSERT_NE(question, nullptr);
-    QSignalSpy asked(question, &MountModePopupStub::shouldShow);
+    // Asked from the connect worker's thread.
+    Telk::Test::SignalCounter asked(question, &MountModePopupStub::shouldShow);
     qmlValue("inj_iConnectable.startNextAction()");
     ASSERT_TRUE(waitFor([&] { return asked.count() == 1; }));
     qmlValue("inj_mountModePopupStub.setResult(0)");  // EQ
-    ASSERT_TRUE(waitFor([&] { return qmlValue("inj_mountConnection.connected").toBool(); }));
-    EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Connected");
+    // The session publishes the mount, then reports itself connected.
+    ASSERT_TRUE(waitFor([&] {
+        return qmlValue("inj_mountConnection.connected").toBool()
+            && qmlValue("inj_iConnectable.statusText").toString() == "Connected";
+    }));
     EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Disconnect");
     EXPECT_EQ(qmlValue("inj_mountConnection.mount.mountMode").toInt(), int(MountMode_::EQ));
     EXPECT_EQ(qmlValue("inj_mountConnection.hasWifi").toBool(), false);
