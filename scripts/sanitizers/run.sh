@@ -25,8 +25,8 @@ export QT_QPA_PLATFORM=offscreen MZ_LOG_QUIET=1
 # Qt and the desktop libraries are not built for the thread sanitizer: what
 # they do inside is not reported (ignore_noninstrumented_modules), and the
 # few reports their invisible locks cause in our code are suppressed one by
-# one in tsan.supp. The start-up tests fork a process that starts threads of
-# its own before it execs nothing: allowed.
+# one in tsan.supp. The start-up tests run the application in forked
+# children, which start threads of their own: die_after_fork=0 lets them.
 export TSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/tsan.supp report_signal_unsafe=0 ignore_noninstrumented_modules=1 die_after_fork=0 second_deadlock_stack=1"
 failed=()
 for t in "${tests[@]}"; do
