@@ -1,7 +1,8 @@
 // The pointing corrections as the mount uses them. The numerical inverse
-// runs on every position read and every Go-To target; the spline is refitted
-// on every call, per trail point and every few seconds by the altazimuth
-// tracker. Besides the time, each benchmark reports how good the result is:
+// runs on every position read and every Go-To target; the spline is fitted
+// once per sample set and then only evaluated, per trail point and every
+// few seconds by the altazimuth tracker. Besides the time, each benchmark
+// reports how good the result is:
 //
 // BM_PaeBackward/<alg>/<samples>, alg 0 "Ex", 1 "In", 2 "TPS":
 //   max_err_rad      max |forward(backward(t)) - t| over 10,000 targets
@@ -12,19 +13,22 @@
 //   noprogress_share share ending in the silent "no further progress" codes
 //                    (rounding, minimum step) rather than convergence
 //   seam_out_share   share of the seam targets whose answer lies outside
-//                    [-pi, pi] (no wrapping is done; the mount gets it as is)
-//   stats_us_per_call the accuracy pass's own time per call; for TPS it
-//                    runs on splines fitted once (same function, no refit)
-// BM_TpsForward/<samples>: one corrected position, fit included (both
-//   components, two threads); cond_K the kernel matrix's condition number;
-//   roundtrip_*_arcsec |backward(forward(p)) - p| at the samples and at
-//   random sky positions. The spline's backward is a second spline, fitted
-//   to the samples seen from the corrected side, not a numerical inverse:
-//   it is exact at the samples and off between them by about
-//   |correction| * |correction gradient|, which grows with the scatter of
-//   the corrections and with the square of their size.
-//   roundtrip_numeric_sky_max_arcsec the same sky positions taken back by
-//   paeBackward through the same forward: what an exact inverse would give.
+//                    [-pi, pi]: the answer stays on its target's turn (the
+//                    mount's axis-1 range is not [-pi, pi])
+//   stats_us_per_call the accuracy pass's own time per call
+// BM_TpsForward/<samples>, BM_TpsBackward/<samples>: one corrected position
+//   from the spline fitted already (what every call after the first pays);
+//   cond_K the kernel matrix's condition number; roundtrip_*_arcsec
+//   |backward(forward(p)) - p| at the samples and at random sky positions.
+//   The spline's backward is a second spline, fitted to the samples seen
+//   from the corrected side, not a numerical inverse: it is exact at the
+//   samples and off between them by about |correction| * |correction
+//   gradient|, which grows with the scatter of the corrections and with the
+//   square of their size. roundtrip_numeric_sky_max_arcsec the same sky
+//   positions taken back by paeBackward through the same forward: what an
+//   exact inverse would give.
+// BM_TpsRefit/<samples>: the first call after the samples changed: both
+//   components of one side fitted (one factorisation) and evaluated once.
 // BM_TpsFitOneComponent/<samples>: one spline fit and one evaluation on the
 //   calling thread, for comparison.
 #include <benchmark/benchmark.h>
@@ -74,31 +78,9 @@ bool nearSeam(const U_ASTRO_COORD& t)
     return M_PI - std::abs(t.coord1) <= 1e-3;
 }
 
-// The spline of PaeAlgorithmTPS fitted once: the same function, for the
-// 10,000-target accuracy pass that a refit per call would make take hours.
-class FittedTps : public IPaeAlgorithm {
-public:
-    explicit FittedTps(const std::vector<PaeSample>& samples)
-    {
-        const auto ps = PaeAlgorithmTPS::pointSet(samples, false);
-        c1_.setData(ps.xs.begin(), ps.xs.end(), ps.ys.begin(), ps.ys.end(), ps.d1s.begin(), ps.d1s.end());
-        c2_.setData(ps.xs.begin(), ps.xs.end(), ps.ys.begin(), ps.ys.end(), ps.d2s.begin(), ps.d2s.end());
-    }
-    U_ASTRO_COORD forward(const U_ASTRO_COORD& p) const override
-    {
-        return {p.coord1 + c1_.evaluate(p.coord1, p.coord2), p.coord2 + c2_.evaluate(p.coord1, p.coord2)};
-    }
-    U_ASTRO_COORD backward(const U_ASTRO_COORD& p) const override { return paeBackward(this, p); }
-    void setParam(const std::unordered_map<std::string, std::string>&) override {}
-
-private:
-    TpsInterpolator c1_, c2_;
-};
-
 struct Setup {
     std::shared_ptr<PaeSampleList> list;
-    std::shared_ptr<IPaeAlgorithm> timed;  // what the application runs
-    std::shared_ptr<IPaeAlgorithm> stats;  // the same function for the accuracy pass
+    std::shared_ptr<IPaeAlgorithm> alg;
 };
 
 Setup makeSetup(int alg, int n)
@@ -107,21 +89,16 @@ Setup makeSetup(int alg, int n)
     s.list = Test::sampleList(Test::skySamples(n, kSeed));
     switch (alg) {
     case 0:
-        s.timed = std::make_shared<PaeAlgorithmEx>(s.list);
-        s.stats = std::make_shared<PaeAlgorithmEx>(s.list);
+        s.alg = std::make_shared<PaeAlgorithmEx>(s.list);
         break;
     case 1:
-        s.timed = std::make_shared<PaeAlgorithmIn>(s.list);
-        s.stats = std::make_shared<PaeAlgorithmIn>(s.list);
+        s.alg = std::make_shared<PaeAlgorithmIn>(s.list);
         break;
     default:
-        s.timed = std::make_shared<PaeAlgorithmTPS>(s.list);
-        s.stats = std::make_shared<FittedTps>(s.list->samples());
-        // The stand-in must be the very function the application evaluates.
-        for (const U_ASTRO_COORD& p : {targets()[0], targets()[9500]})
-            if (!(s.timed->forward(p) == s.stats->forward(p)))
-                std::abort();
+        s.alg = std::make_shared<PaeAlgorithmTPS>(s.list);
     }
+    // Whatever is prepared once per sample set is ready before the timing.
+    s.alg->forward(targets()[0]);
     return s;
 }
 
@@ -173,13 +150,13 @@ void BM_PaeBackward(benchmark::State& state)
     const auto& ts = targets();
     size_t i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(paeBackward(s.timed.get(), ts[i++ % ts.size()]));
+        benchmark::DoNotOptimize(paeBackward(s.alg.get(), ts[i++ % ts.size()]));
 
     // Google Benchmark runs this function more than once; measure once.
     static std::map<std::pair<int, int>, BackwardStats> cache;
     auto it = cache.find({alg, n});
     if (it == cache.end())
-        it = cache.emplace(std::make_pair(alg, n), backwardStats(*s.stats)).first;
+        it = cache.emplace(std::make_pair(alg, n), backwardStats(*s.alg)).first;
     const BackwardStats& st = it->second;
     state.counters["max_err_rad"] = st.maxErr;
     state.counters["max_err_seam_rad"] = st.maxErrSeam;
@@ -215,7 +192,6 @@ struct RoundTrip {
 
 RoundTrip roundTrip(const PaeAlgorithmTPS& tps, const std::vector<PaeSample>& samples)
 {
-    const FittedTps fitted(samples);
     RoundTrip rt;
     auto miss = [&](const U_ASTRO_COORD& p) {
         const U_ASTRO_COORD b = tps.backward(tps.forward(p));
@@ -229,21 +205,25 @@ RoundTrip roundTrip(const PaeAlgorithmTPS& tps, const std::vector<PaeSample>& sa
         rt.skyMax = std::max(rt.skyMax, m);
         rt.skyMean += m / sky;
         const U_ASTRO_COORD& p = targets()[i];
-        const U_ASTRO_COORD q = paeBackward(&fitted, tps.forward(p));
+        const U_ASTRO_COORD q = paeBackward(&tps, tps.forward(p));
         rt.numericSkyMax = std::max(rt.numericSkyMax, std::hypot(q.coord1 - p.coord1, q.coord2 - p.coord2) / kArcsec);
     }
     return rt;
 }
 
-void BM_TpsForward(benchmark::State& state)
+void tpsOneWay(benchmark::State& state, bool backward)
 {
     const int n = static_cast<int>(state.range(0));
     const auto samples = Test::skySamples(n, kSeed);
     PaeAlgorithmTPS tps(Test::sampleList(samples));
+    tps.forward(targets()[0]);
+    tps.backward(targets()[0]);
     const auto& ts = targets();
     size_t i = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tps.forward(ts[i++ % ts.size()]));
+    for (auto _ : state) {
+        const U_ASTRO_COORD& t = ts[i++ % ts.size()];
+        benchmark::DoNotOptimize(backward ? tps.backward(t) : tps.forward(t));
+    }
 
     static std::map<int, std::pair<double, RoundTrip>> cache;
     auto it = cache.find(n);
@@ -255,14 +235,26 @@ void BM_TpsForward(benchmark::State& state)
     state.counters["roundtrip_sky_mean_arcsec"] = it->second.second.skyMean;
     state.counters["roundtrip_numeric_sky_max_arcsec"] = it->second.second.numericSkyMax;
 }
-// Wall time: the fit runs on two threads of its own.
-BENCHMARK(BM_TpsForward)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(200)
-    ->ArgName("samples")
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+void BM_TpsForward(benchmark::State& state) { tpsOneWay(state, false); }
+void BM_TpsBackward(benchmark::State& state) { tpsOneWay(state, true); }
+BENCHMARK(BM_TpsForward)->Arg(10)->Arg(50)->Arg(200)->ArgName("samples")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TpsBackward)->Arg(10)->Arg(50)->Arg(200)->ArgName("samples")->Unit(benchmark::kMicrosecond);
+
+void BM_TpsRefit(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const auto a = Test::skySamples(n, kSeed), b = Test::skySamples(n, kSeed + 7);
+    const auto list = Test::sampleList(a);
+    PaeAlgorithmTPS tps(list);
+    size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list->write(std::vector<PaeSample>(i % 2 ? a : b));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(tps.forward(targets()[i++ % targets().size()]));
+    }
+}
+BENCHMARK(BM_TpsRefit)->Arg(10)->Arg(50)->Arg(200)->ArgName("samples")->Unit(benchmark::kMicrosecond);
 
 void BM_TpsFitOneComponent(benchmark::State& state)
 {

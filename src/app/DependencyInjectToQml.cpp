@@ -167,7 +167,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // The pointing model: the current alignment record, shared by the
     // objects that read and replace it, and the holders of the connected
     // mount's axes and device (empty until a mount is connected).
-    auto alignmentRecord = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+    auto alignmentRecord = std::make_shared<AlignmentModelHolder>();
     auto connectedAxis = std::make_shared<ConnectedObjContainer<IMountAxis>>();
     auto connectedDevice = std::make_shared<ConnectedObjContainer<ITelkDevice>>();
     auto axisLimit = std::make_shared<MountAxisLimit>(connectedAxis);

@@ -25,6 +25,7 @@
 #include "procedures/info/IInfoList.h"
 #include "app/MountUnderTest.h"
 #include "common/QmlFacingReads.h"
+#include "common/SignalCounter.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
 #include "core/ToastManagerUIStub.h"
@@ -432,7 +433,7 @@ TEST_F(Composition, StartsWithoutControllerSensorOrCamera)
     for (const auto& object : keepAlive)
         toasts = toasts ? toasts : qobject_cast<ToastManagerUIStub*>(object.get());
     ASSERT_NE(toasts, nullptr);
-    QSignalSpy toasted(toasts, &ToastManagerUIStub::shouldToast);
+    Telk::Test::SignalCounter toasted(toasts, &ToastManagerUIStub::shouldToast);
     qmlValue("inj_pointAndGo.startGoTo()");
     QCoreApplication::processEvents();
     EXPECT_EQ(toasted.count(), 0);
@@ -528,7 +529,8 @@ protected:
             engine.rootContext()->contextProperty("inj_mountModePopupStub").value<QObject*>());
         if (!question)
             return false;
-        QSignalSpy asked(question, &MountModePopupStub::shouldShow);
+        // Asked from the connect worker's thread.
+        Telk::Test::SignalCounter asked(question, &MountModePopupStub::shouldShow);
         qmlValue("inj_iConnectable.startNextAction()");
         if (!waitFor([&] { return asked.count() == 1; }))
             return false;

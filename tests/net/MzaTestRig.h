@@ -47,7 +47,7 @@ struct MzaRig {
     // 2024-03-20 12:00 UTC.
     std::shared_ptr<astrotest::FakeAstroClock> clock = std::make_shared<astrotest::FakeAstroClock>(1710936000000LL);
     std::shared_ptr<AstroCalc> astroCalc = std::make_shared<AstroCalc>(location, clock);
-    std::shared_ptr<Nullable<ALIGNMENT_DATA>> model = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+    std::shared_ptr<AlignmentModelHolder> model = std::make_shared<AlignmentModelHolder>();
     std::shared_ptr<PerMountData> perMountData = std::make_shared<PerMountData>(store);
     std::shared_ptr<AlignmentDataContainer> alignmentData;
     std::shared_ptr<SwitchablePMSharing> pmSharing = std::make_shared<SwitchablePMSharing>();

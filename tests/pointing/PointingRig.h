@@ -57,8 +57,7 @@ struct PointingRig {
     std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
     std::shared_ptr<Telk::Location2> location = std::make_shared<Telk::Location2>(store);
     std::shared_ptr<Telk::PerMountData> perMount = std::make_shared<Telk::PerMountData>(store);
-    std::shared_ptr<Telk::Nullable<Telk::ALIGNMENT_DATA>> model =
-        std::make_shared<Telk::Nullable<Telk::ALIGNMENT_DATA>>();
+    std::shared_ptr<Telk::AlignmentModelHolder> model = std::make_shared<Telk::AlignmentModelHolder>();
     std::shared_ptr<Telk::Alignment> alignment = std::make_shared<Telk::Alignment>(model, nullptr);
     std::shared_ptr<RecordingMessages> messages = std::make_shared<RecordingMessages>();
     std::shared_ptr<LatitudeAstroCalc> astroCalc = std::make_shared<LatitudeAstroCalc>(location);

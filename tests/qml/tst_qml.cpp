@@ -245,7 +245,7 @@ public slots:
         // It keeps listening to its location until it goes, so the location
         // is its own, not the engine's (each test file gets a new engine).
         auto perMount = std::make_shared<PerMountData>(kvStore_);
-        auto model = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+        auto model = std::make_shared<AlignmentModelHolder>();
         auto modelLocation = std::make_shared<Location2>(nullptr);
         auto container = std::make_shared<AlignmentDataContainer>(modelLocation, perMount, model,
             std::make_shared<Alignment>(model, nullptr), std::make_shared<ToastManagerUIStub>(), calc, format);

@@ -29,6 +29,7 @@ bool SyncManager::addAlign(const AlignSamplePair& pair, unsigned count) { return
 
 bool SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> count)
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     SyncSamples s = container_->syncSamples();
     s.samples.push_back(pair);
     bool keepModel = false;
@@ -110,7 +111,7 @@ PaeSample SyncManager::toPaeSample(const AlignSamplePair& pair, bool isAlign)
 
 void SyncManager::update_paeSampleList(bool appendLast)
 {
-    const SyncSamples& s = container_->syncSamples();
+    const SyncSamples s = container_->syncSamples();
     if (appendLast) {
         if (!s.samples.empty())
             paeSamples_->push_back(toPaeSample(s.samples.back(), false));
@@ -144,6 +145,7 @@ std::vector<std::size_t> SyncManager::findAlignIndexes(const std::vector<AlignSa
 
 void SyncManager::removeSample(std::size_t index)
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     SyncSamples s = container_->syncSamples();
     if (index >= s.samples.size())
         return;
@@ -161,15 +163,21 @@ void SyncManager::removeSample(std::size_t index)
 
 void SyncManager::removeLastSample()
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     const std::size_t n = container_->syncSamples().samples.size();
     if (n > 0)
         removeSample(n - 1);
 }
 
-void SyncManager::clearSamples() { apply(SyncSamples(), false); }
+void SyncManager::clearSamples()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    apply(SyncSamples(), false);
+}
 
 void SyncManager::changeAlign()
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (!container_->hasAlignmentData())
         return;
     SyncSamples s = container_->syncSamples();
@@ -182,6 +190,7 @@ void SyncManager::changeAlign()
 
 bool SyncManager::updateSamples(std::function<void(SyncSamples&)> edit)
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     SyncSamples s = container_->syncSamples();
     edit(s);
     return apply(std::move(s), false);
@@ -190,35 +199,43 @@ bool SyncManager::updateSamples(std::function<void(SyncSamples&)> edit)
 std::vector<std::size_t> SyncManager::findSamplesIndexs(const std::string& name)
 {
     std::vector<std::size_t> out;
-    const std::vector<AlignSamplePair>& samples = container_->syncSamples().samples;
+    const std::vector<AlignSamplePair> samples = container_->syncSamples().samples;
     for (std::size_t i = 0; i < samples.size(); ++i)
         if (samples[i].name == name)
             out.push_back(i);
     return out;
 }
 
-int SyncManager::minimumQuality() { return iterator_->minimumQuality(); }
+int SyncManager::minimumQuality()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return iterator_->minimumQuality();
+}
 
 void SyncManager::setMinimumQuality(int q)
 {
-    if (iterator_->minimumQuality() == q)
-        return;
-    iterator_->setMinimumQuality(static_cast<std::int8_t>(q));
-    if (container_->hasAlignmentData()) {
-        SyncSamples s = container_->syncSamples();
-        s.alignIndexes = findAlignIndexes(s.samples);
-        apply(std::move(s), false);
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (iterator_->minimumQuality() == q)
+            return;
+        iterator_->setMinimumQuality(static_cast<std::int8_t>(q));
+        if (container_->hasAlignmentData()) {
+            SyncSamples s = container_->syncSamples();
+            s.alignIndexes = findAlignIndexes(s.samples);
+            apply(std::move(s), false);
+        }
     }
     emit valueChanged();
 }
 
 void SyncManager::onStoreChanged()
 {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (busy_)
         return;
     update_paeSampleList(false);
     if (iterator_) {
-        const SyncSamples& s = container_->syncSamples();
+        const SyncSamples s = container_->syncSamples();
         update_alignIterator(s.samples, &s.alignIndexes);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "astro/IAstroCalc.h"
 #include "core/CallbackList.h"
@@ -17,7 +18,10 @@ namespace Telk {
 // The samples live in the current-alignment store: every operation copies
 // them, edits the copy and writes it back with the refitted model. The
 // correction samples and the star iteration follow every change of the
-// store, including those made elsewhere. Calls must not overlap.
+// store, including those made elsewhere. The pages, the text and one-letter
+// servers, the auto-alignment task and the procedures' workers call it:
+// operations are taken one at a time, each from its copy to the write-back
+// (a solve takes milliseconds; no mount is read meanwhile).
 class SyncManager : public ISyncManager {
     Q_OBJECT
     Q_PROPERTY(int minimumQuality READ minimumQuality WRITE setMinimumQuality NOTIFY valueChanged)
@@ -60,6 +64,8 @@ private:
     std::shared_ptr<IAlignmentDataContainer> container_;
     std::shared_ptr<IAlignIterator> iterator_;
     std::shared_ptr<IAstroCalc> astroCalc_;
+    // Recursive: the store's change notice comes back on the same thread.
+    std::recursive_mutex mutex_;
     bool busy_ = false;
     CallbackList<void()>::Handle storeHandle_ = 0;
 };

@@ -9,8 +9,10 @@ namespace Telk {
 
 // A local pointing correction on top of the alignment model. forward maps a
 // modelled axis position to where the mount really has to go; backward is
-// its inverse (exact or approximate, by algorithm). Calls on one object must
-// not overlap: implementations keep scratch state.
+// its inverse (exact or approximate, by algorithm). forward and backward may
+// be called from any number of threads at once, also while the samples are
+// rewritten: each call answers from one whole sample set. setParam belongs
+// to setting the object up and must not overlap other calls.
 class IPaeAlgorithm {
 public:
     virtual ~IPaeAlgorithm() = default;

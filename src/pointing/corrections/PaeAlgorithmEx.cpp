@@ -23,6 +23,23 @@ double paramOr(const std::unordered_map<std::string, std::string>& param, const 
 
 }  // namespace
 
+// The correction over one sample set, held for a whole numerical inverse:
+// a rewrite of the samples meanwhile does not mix two sets in one answer.
+class PaeAlgorithmEx::Pinned : public IPaeAlgorithm {
+public:
+    Pinned(const PaeAlgorithmEx& ex, std::shared_ptr<const PaeSampleList::Snapshot> snap)
+        : ex_(ex), snap_(std::move(snap))
+    {
+    }
+    U_ASTRO_COORD forward(const U_ASTRO_COORD& p) const override { return ex_.forwardOver(snap_->samples, p); }
+    U_ASTRO_COORD backward(const U_ASTRO_COORD& p) const override { return paeBackward(this, p); }
+    void setParam(const std::unordered_map<std::string, std::string>&) override {}
+
+private:
+    const PaeAlgorithmEx& ex_;
+    const std::shared_ptr<const PaeSampleList::Snapshot> snap_;
+};
+
 PaeAlgorithmEx::PaeAlgorithmEx(std::shared_ptr<PaeSampleList> samples) : samples_(std::move(samples))
 {
     setParam({});
@@ -56,35 +73,42 @@ double PaeAlgorithmEx::influence(double s) const
 
 U_ASTRO_COORD PaeAlgorithmEx::forward(const U_ASTRO_COORD& p) const
 {
-    const auto& samples = samples_->samples();
+    return forwardOver(samples_->snapshot()->samples, p);
+}
+
+U_ASTRO_COORD PaeAlgorithmEx::forwardOver(const std::vector<PaeSample>& samples, const U_ASTRO_COORD& p) const
+{
     const size_t n = samples.size();
     if (n == 0)
         return p;
-    dist2_.resize(n);
-    weight_.resize(n);
+    // Working storage of the calling thread: no allocation per call, and
+    // callers on other threads have their own.
+    thread_local std::vector<double> dist2, weight;
+    dist2.resize(n);
+    weight.resize(n);
     size_t exact = n;
     for (size_t i = 0; i < n; ++i) {
         const double dx = NormalizedRadPI_PI(samples[i].x - p.coord1);
         const double dy = samples[i].y - p.coord2;
-        dist2_[i] = dx * dx + dy * dy;
-        if (exact == n && dist2_[i] == 0.0)
+        dist2[i] = dx * dx + dy * dy;
+        if (exact == n && dist2[i] == 0.0)
             exact = i;
     }
     if (exact < n) {
         for (size_t i = 0; i < n; ++i)
-            weight_[i] = i == exact ? 1.0 : 0.0;
+            weight[i] = i == exact ? 1.0 : 0.0;
     } else {
         double sum = 0;
         for (size_t i = 0; i < n; ++i) {
-            weight_[i] = 1.0 / (dist2_[i] * dist2_[i]);
-            sum += weight_[i];
+            weight[i] = 1.0 / (dist2[i] * dist2[i]);
+            sum += weight[i];
         }
         for (size_t i = 0; i < n; ++i)
-            weight_[i] /= sum;
+            weight[i] /= sum;
     }
     U_ASTRO_COORD r = p;
     for (size_t i = 0; i < n; ++i) {
-        const double k = weight_[i] * influence(dist2_[i]);
+        const double k = weight[i] * influence(dist2[i]);
         r.coord1 += k * samples[i].d1;
         r.coord2 += k * samples[i].d2;
     }
@@ -93,7 +117,8 @@ U_ASTRO_COORD PaeAlgorithmEx::forward(const U_ASTRO_COORD& p) const
 
 U_ASTRO_COORD PaeAlgorithmEx::backward(const U_ASTRO_COORD& p) const
 {
-    return paeBackward(this, p);
+    const Pinned pinned(*this, samples_->snapshot());
+    return paeBackward(&pinned, p);
 }
 
 }  // namespace Telk

@@ -27,10 +27,10 @@ public:
     double influence(double s) const;
 
 private:
+    class Pinned;
+    U_ASTRO_COORD forwardOver(const std::vector<PaeSample>& samples, const U_ASTRO_COORD& p) const;
+
     std::shared_ptr<PaeSampleList> samples_;
-    // Working storage of forward, kept to avoid an allocation per call.
-    mutable std::vector<double> dist2_;
-    mutable std::vector<double> weight_;
     double ease_[4] = {0, 0, 0, 0};
     double range_ = 0;
 };

@@ -21,15 +21,63 @@ std::uint32_t cellOf(double reduced, double step, std::uint32_t n)
 
 }  // namespace
 
+struct PaeAlgorithmIn::Grid {
+    std::uint32_t regions = 0;
+    // Cell i * regions + j: the correction (d1, d2) of the last sample in it.
+    std::vector<std::pair<double, double>> cells;
+    // Entry 2 * cell + component: the cubic along the first axis through the
+    // four cells starting at that cell.
+    std::vector<Cubic> cubics;
+
+    Grid(const std::vector<PaeSample>& samples, std::uint32_t n) : regions(n)
+    {
+        const double step = 2 * M_PI / n;
+        cells.assign(static_cast<size_t>(n) * n, {0.0, 0.0});
+        for (const PaeSample& s : samples) {
+            // A sample with no finite position has no cell.
+            if (!std::isfinite(s.x) || !std::isfinite(s.y))
+                continue;
+            const std::uint32_t i = cellOf(NormalizedRad0_2PI(s.x + step / 2), step, n);
+            const std::uint32_t j = cellOf(NormalizedRad0_2PI(s.y - M_PI / 2 + step / 2), step, n);
+            cells[static_cast<size_t>(i) * n + j] = {s.d1, s.d2};
+        }
+        // All cubics at once: a grid shared between threads is never written
+        // again.
+        const double x[4] = {0, step, 2 * step, 3 * step};
+        cubics.resize(2 * static_cast<size_t>(n) * n);
+        for (std::uint32_t i0 = 0; i0 < n; ++i0)
+            for (std::uint32_t j = 0; j < n; ++j)
+                for (int component = 0; component < 2; ++component) {
+                    double y[4];
+                    for (std::uint32_t m = 0; m < 4; ++m) {
+                        const auto& cell = cells[static_cast<size_t>((i0 + m) % n) * n + j];
+                        y[m] = component == 0 ? cell.first : cell.second;
+                    }
+                    findCubicCoeff(x, y, cubics[2 * (static_cast<size_t>(i0) * n + j) + component].data());
+                }
+    }
+
+    const Cubic& columnCubic(std::uint32_t i0, std::uint32_t j, int component) const
+    {
+        return cubics[2 * (static_cast<size_t>(i0) * regions + j) + component];
+    }
+};
+
+// The correction over one grid, held for a whole numerical inverse.
+class PaeAlgorithmIn::Pinned : public IPaeAlgorithm {
+public:
+    explicit Pinned(std::shared_ptr<const Grid> grid) : grid_(std::move(grid)) {}
+    U_ASTRO_COORD forward(const U_ASTRO_COORD& p) const override { return forwardOver(*grid_, p); }
+    U_ASTRO_COORD backward(const U_ASTRO_COORD& p) const override { return paeBackward(this, p); }
+    void setParam(const std::unordered_map<std::string, std::string>&) override {}
+
+private:
+    const std::shared_ptr<const Grid> grid_;
+};
+
 PaeAlgorithmIn::PaeAlgorithmIn(std::shared_ptr<PaeSampleList> samples) : samples_(std::move(samples))
 {
     setParam({});
-    listener_ = samples_->changed.append([this] { cacheValid_ = false; });
-}
-
-PaeAlgorithmIn::~PaeAlgorithmIn()
-{
-    samples_->changed.remove(listener_);
 }
 
 void PaeAlgorithmIn::setParam(const std::unordered_map<std::string, std::string>& param)
@@ -39,53 +87,27 @@ void PaeAlgorithmIn::setParam(const std::unordered_map<std::string, std::string>
     if (n < 2 || n > 360)
         throw std::out_of_range("regions");
     regions_ = static_cast<std::uint32_t>(n);
-    cacheValid_ = false;
+}
+
+std::shared_ptr<const PaeAlgorithmIn::Grid> PaeAlgorithmIn::grid() const
+{
+    const std::uint32_t n = regions_;
+    return grid_.get(
+        *samples_, [n](const PaeSampleList::Snapshot& s) { return std::make_shared<const Grid>(s.samples, n); },
+        [n](const Grid& g) { return g.regions == n; });
 }
 
 void PaeAlgorithmIn::updateCache() const
 {
-    if (cacheValid_)
-        return;
-    const std::uint32_t n = regions_;
-    const double step = 2 * M_PI / n;
-    grid_.assign(static_cast<size_t>(n) * n, {0.0, 0.0});
-    for (const PaeSample& s : samples_->samples()) {
-        // A sample with no finite position has no cell.
-        if (!std::isfinite(s.x) || !std::isfinite(s.y))
-            continue;
-        const std::uint32_t i = cellOf(NormalizedRad0_2PI(s.x + step / 2), step, n);
-        const std::uint32_t j = cellOf(NormalizedRad0_2PI(s.y - M_PI / 2 + step / 2), step, n);
-        grid_[static_cast<size_t>(i) * n + j] = {s.d1, s.d2};
-    }
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    cubics_.assign(2 * static_cast<size_t>(n) * n, Cubic{nan, nan, nan, nan});
-    cacheValid_ = true;
+    grid();
 }
 
-const PaeAlgorithmIn::Cubic& PaeAlgorithmIn::columnCubic(std::uint32_t i0, std::uint32_t j, int component) const
-{
-    const std::uint32_t n = regions_;
-    Cubic& c = cubics_[2 * (static_cast<size_t>(i0) * n + j) + component];
-    if (std::isnan(c[0])) {
-        const double step = 2 * M_PI / n;
-        const double x[4] = {0, step, 2 * step, 3 * step};
-        double y[4];
-        for (std::uint32_t m = 0; m < 4; ++m) {
-            const auto& cell = grid_[static_cast<size_t>((i0 + m) % n) * n + j];
-            y[m] = component == 0 ? cell.first : cell.second;
-        }
-        findCubicCoeff(x, y, c.data());
-    }
-    return c;
-}
-
-U_ASTRO_COORD PaeAlgorithmIn::forward(const U_ASTRO_COORD& p) const
+U_ASTRO_COORD PaeAlgorithmIn::forwardOver(const Grid& g, const U_ASTRO_COORD& p)
 {
     // No cell holds a position that is not finite.
     if (!std::isfinite(p.coord1) || !std::isfinite(p.coord2))
         return p;
-    updateCache();
-    const std::uint32_t n = regions_;
+    const std::uint32_t n = g.regions;
     const double step = 2 * M_PI / n;
     // The four cells around p on each axis, p between the middle two.
     const std::uint32_t i0 = cellOf(NormalizedRad0_2PI(p.coord1 - step), step, n);
@@ -97,7 +119,7 @@ U_ASTRO_COORD PaeAlgorithmIn::forward(const U_ASTRO_COORD& p) const
     for (int component = 0; component < 2; ++component) {
         double v[4];
         for (std::uint32_t k = 0; k < 4; ++k)
-            v[k] = cubicAt(columnCubic(i0, (j0 + k) % n, component).data(), tx);
+            v[k] = cubicAt(g.columnCubic(i0, (j0 + k) % n, component).data(), tx);
         double c[4];
         findCubicCoeff(x, v, c);
         corr[component] = cubicAt(c, ty);
@@ -105,9 +127,17 @@ U_ASTRO_COORD PaeAlgorithmIn::forward(const U_ASTRO_COORD& p) const
     return {p.coord1 + corr[0], p.coord2 + corr[1]};
 }
 
+U_ASTRO_COORD PaeAlgorithmIn::forward(const U_ASTRO_COORD& p) const
+{
+    if (!std::isfinite(p.coord1) || !std::isfinite(p.coord2))
+        return p;
+    return forwardOver(*grid(), p);
+}
+
 U_ASTRO_COORD PaeAlgorithmIn::backward(const U_ASTRO_COORD& p) const
 {
-    return paeBackward(this, p);
+    const Pinned pinned(grid());
+    return paeBackward(&pinned, p);
 }
 
 }  // namespace Telk

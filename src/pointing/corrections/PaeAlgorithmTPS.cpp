@@ -1,8 +1,6 @@
 #include "pointing/corrections/PaeAlgorithmTPS.h"
 
 #include <cmath>
-#include <exception>
-#include <thread>
 
 #include "core/MzLog.h"
 #include "pointing/corrections/TpsInterpolator.h"
@@ -27,16 +25,26 @@ bool hasPosition(const std::vector<PaeSample>& v, double x, double y)
     return false;
 }
 
-// Fits one component and evaluates it at q; NaN when the fit is not finite.
-double fitAndEvaluate(const std::vector<double>& xs, const std::vector<double>& ys, const std::vector<double>& zs,
-                      const U_ASTRO_COORD& q)
-{
-    TpsInterpolator tps;
-    tps.setData(xs.begin(), xs.end(), ys.begin(), ys.end(), zs.begin(), zs.end());
-    return tps.finite() ? tps.evaluate(q.coord1, q.coord2) : std::nan("");
-}
-
 }  // namespace
+
+struct PaeAlgorithmTPS::Fit {
+    // No samples: no correction.
+    bool empty = true;
+    bool finite = false;
+    std::size_t points = 0;
+    TpsInterpolator spline;  // the fields d1 and d2
+
+    Fit(const std::vector<PaeSample>& samples, bool correctedSide)
+    {
+        PointSet ps = pointSet(samples, correctedSide);
+        if (ps.xs.empty())
+            return;
+        empty = false;
+        points = ps.xs.size();
+        spline.setFields(std::move(ps.xs), std::move(ps.ys), {std::move(ps.d1s), std::move(ps.d2s)});
+        finite = spline.finite();
+    }
+};
 
 PaeAlgorithmTPS::PaeAlgorithmTPS(std::shared_ptr<PaeSampleList> samples) : samples_(std::move(samples)) {}
 
@@ -87,46 +95,21 @@ PaeAlgorithmTPS::PointSet PaeAlgorithmTPS::pointSet(const std::vector<PaeSample>
 
 U_ASTRO_COORD PaeAlgorithmTPS::correct(const U_ASTRO_COORD& p, bool correctedSide) const
 {
-    // A copy: the list may be rewritten between calls, not during one.
-    const PointSet ps = pointSet(samples_->samples(), correctedSide);
-    if (ps.xs.empty())
-        return p;
-
-    double r1 = 0, r2 = 0;
-    std::exception_ptr e1, e2;
-    std::thread t1([&] {
-        try {
-            r1 = fitAndEvaluate(ps.xs, ps.ys, ps.d1s, p);
-        } catch (...) {
-            e1 = std::current_exception();
-        }
-    });
-    try {
-        std::thread t2([&] {
-            try {
-                r2 = fitAndEvaluate(ps.xs, ps.ys, ps.d2s, p);
-            } catch (...) {
-                e2 = std::current_exception();
-            }
+    const std::shared_ptr<const Fit> fit = fits_[correctedSide ? 1 : 0].get(
+        *samples_, [correctedSide](const PaeSampleList::Snapshot& s) {
+            return std::make_shared<const Fit>(s.samples, correctedSide);
         });
-        t1.join();
-        t2.join();
-    } catch (...) {
-        t1.join();
-        throw;
-    }
-    if (e1)
-        std::rethrow_exception(e1);
-    if (e2)
-        std::rethrow_exception(e2);
-
+    if (fit->empty)
+        return p;
+    double r[2] = {std::nan(""), std::nan("")};
+    if (fit->finite)
+        fit->spline.evaluateFields(p.coord1, p.coord2, r);
     // A correction that is not finite would send the mount nowhere sensible.
-    if (!std::isfinite(r1) || !std::isfinite(r2)) {
-        MzLog("PaeAlgorithmTPS: the spline through %zu points is not finite; no correction applied",
-              ps.xs.size());
+    if (!std::isfinite(r[0]) || !std::isfinite(r[1])) {
+        MzLog("PaeAlgorithmTPS: the spline through %zu points is not finite; no correction applied", fit->points);
         return p;
     }
-    return {p.coord1 + r1, p.coord2 + r2};
+    return {p.coord1 + r[0], p.coord2 + r[1]};
 }
 
 U_ASTRO_COORD PaeAlgorithmTPS::forward(const U_ASTRO_COORD& p) const

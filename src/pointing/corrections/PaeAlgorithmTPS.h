@@ -5,13 +5,16 @@
 
 #include "pointing/corrections/IPaeAlgorithm.h"
 #include "pointing/corrections/PaeSampleList.h"
+#include "pointing/corrections/SampleDerived.h"
 
 namespace Telk {
 
 // One thin-plate spline per correction component through the samples, with
-// zero-correction anchors pi and 2pi away from zero on each axis. Refitted
-// on every call (two components on two threads). backward fits the samples
-// as seen from the corrected side, so it is the inverse only approximately.
+// zero-correction anchors pi and 2pi away from zero on each axis. backward
+// fits the samples as seen from the corrected side, so it is the inverse
+// only approximately. Each side is fitted once per sample set, on the first
+// call that needs it (both components through one factorisation), and the
+// fit is then shared read-only by every caller on every thread.
 class PaeAlgorithmTPS : public IPaeAlgorithm {
 public:
     explicit PaeAlgorithmTPS(std::shared_ptr<PaeSampleList> samples);
@@ -33,9 +36,13 @@ public:
     static PointSet pointSet(const std::vector<PaeSample>& samples, bool correctedSide);
 
 private:
+    struct Fit;
+
     U_ASTRO_COORD correct(const U_ASTRO_COORD& p, bool correctedSide) const;
 
     std::shared_ptr<PaeSampleList> samples_;
+    // The forward side's fit and the corrected side's.
+    SampleDerived<Fit> fits_[2];
 };
 
 }  // namespace Telk

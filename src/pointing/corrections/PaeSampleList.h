@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "core/CallbackList.h"
@@ -8,21 +11,35 @@
 namespace Telk {
 
 // The correction samples shared by every correction algorithm, in insertion
-// order. Only the listener list is guarded; writers must not overlap readers
-// (the sync-sample manager and the algorithms run on the same thread chain).
+// order. The sync manager rewrites them while the corrections are read on
+// the pages' and the mount's task threads: each sample set is an immutable
+// snapshot, replaced as a whole under a short lock, so a reader that holds
+// one works on one whole set however the list changes meanwhile.
 class PaeSampleList {
 public:
-    // Called after every write or push_back, so algorithms can drop caches.
+    struct Snapshot {
+        // Counts the changes; a later set has a larger version.
+        std::uint64_t version = 0;
+        std::vector<PaeSample> samples;
+    };
+
+    PaeSampleList();
+
+    // Called after every write or push_back (without the lock held), so
+    // algorithms can drop what they derived from the old set.
     CallbackList<void()> changed;
 
-    const std::vector<PaeSample>& samples() const { return samples_; }
+    std::shared_ptr<const Snapshot> snapshot() const;
+    // A copy of the current set.
+    std::vector<PaeSample> samples() const { return snapshot()->samples; }
 
     // Replaces the whole sample set.
     void write(std::vector<PaeSample>&& samples);
     void push_back(PaeSample&& sample);
 
 private:
-    std::vector<PaeSample> samples_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<const Snapshot> current_;
 };
 
 }  // namespace Telk

@@ -49,22 +49,35 @@ double arcminFrom(double x, double y) { return std::fabs(x - y) * 180.0 / kPi * 
 
 }  // namespace
 
+Alignment::Alignment(std::shared_ptr<AlignmentModelHolder> model, std::shared_ptr<IMountAxisLimit> axisLimit)
+    : shared_(std::move(model)), axisLimit_(std::move(axisLimit))
+{
+}
+
 Alignment::Alignment(std::shared_ptr<Nullable<ALIGNMENT_DATA>> model, std::shared_ptr<IMountAxisLimit> axisLimit)
-    : model_(std::move(model)), axisLimit_(std::move(axisLimit))
+    : plain_(std::move(model)), axisLimit_(std::move(axisLimit))
 {
 }
 
-const ALIGNMENT_DATA& Alignment::model() const
+Alignment::Model Alignment::model() const
 {
-    const ALIGNMENT_DATA& ad = model_->value();
-    if (!ad.isFinite())
+    Model m;
+    if (shared_) {
+        m = shared_->snapshot();
+        if (!m)
+            throw std::logic_error("Read null Nullable");
+    } else {
+        // Shares the plain holder's record without a copy.
+        m = Model(plain_, &plain_->value());
+    }
+    if (!m->isFinite())
         throw std::domain_error("Non-finite alignment model");
-    return ad;
+    return m;
 }
 
-double Alignment::latitudeRad() const { return model().location.value().latitudeRad; }
+double Alignment::latitudeRad(const ALIGNMENT_DATA& ad) { return ad.location.value().latitudeRad; }
 
-MountMode_::E Alignment::mountMode() { return model().mountMode.value(); }
+MountMode_::E Alignment::mountMode() { return model()->mountMode.value(); }
 
 U_ASTRO_COORD Alignment::homeMountAxis()
 {
@@ -75,9 +88,8 @@ U_ASTRO_COORD Alignment::homeMountAxis()
 
 // --- forward ---
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_Base_mutinput(U_ASTRO_COORD* sky, bool corrected) const
+U_ASTRO_COORD Alignment::base(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool corrected)
 {
-    const ALIGNMENT_DATA& ad = model();
     requireFinite(*sky);
     sky->coord1 = NormalizedRadPI_PI(sky->coord1);
     U_ASTRO_COORD m = anglesOf(ad.T.MultVector(skyVector(sky->coord1, sky->coord2)));
@@ -89,17 +101,20 @@ U_ASTRO_COORD Alignment::HADecToMountCoord_Base_mutinput(U_ASTRO_COORD* sky, boo
     return m;
 }
 
+U_ASTRO_COORD Alignment::HADecToMountCoord_Base_mutinput(U_ASTRO_COORD* sky, bool corrected) const
+{
+    return base(*model(), sky, corrected);
+}
+
 U_ASTRO_COORD Alignment::HADecToMountCoord_Base(U_ASTRO_COORD sky, bool corrected) const
 {
     return HADecToMountCoord_Base_mutinput(&sky, corrected);
 }
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_EQ_mutinput(U_ASTRO_COORD* sky, FlippingMode_::E mode,
-                                                       bool corrected) const
+U_ASTRO_COORD Alignment::eq(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, FlippingMode_::E mode, bool corrected)
 {
-    const ALIGNMENT_DATA& ad = model();
-    U_ASTRO_COORD m = HADecToMountCoord_Base_mutinput(sky, false);
-    if (flips(*sky, mode)) {
+    U_ASTRO_COORD m = base(ad, sky, false);
+    if (flips(ad, *sky, mode)) {
         m.coord1 = NormalizedRadPI_PI(m.coord1 + kPi);
         m.coord2 = NormalizedRadPI_PI(kPi - m.coord2);
     }
@@ -113,16 +128,27 @@ U_ASTRO_COORD Alignment::HADecToMountCoord_EQ_mutinput(U_ASTRO_COORD* sky, Flipp
     return m;
 }
 
+U_ASTRO_COORD Alignment::HADecToMountCoord_EQ_mutinput(U_ASTRO_COORD* sky, FlippingMode_::E mode,
+                                                       bool corrected) const
+{
+    return eq(*model(), sky, mode, corrected);
+}
+
 U_ASTRO_COORD Alignment::HADecToMountCoord_EQ(U_ASTRO_COORD sky, FlippingMode_::E mode, bool corrected) const
 {
     return HADecToMountCoord_EQ_mutinput(&sky, mode, corrected);
 }
 
+U_ASTRO_COORD Alignment::toMount(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool corrected)
+{
+    if (ad.mountMode.value() == MountMode_::AZ)
+        return base(ad, sky, corrected);
+    return eq(ad, sky, FlippingMode_::Auto, corrected);
+}
+
 U_ASTRO_COORD Alignment::HADecToMountCoord_mutinput(U_ASTRO_COORD* sky, bool corrected) const
 {
-    if (model().mountMode.value() == MountMode_::AZ)
-        return HADecToMountCoord_Base_mutinput(sky, corrected);
-    return HADecToMountCoord_EQ_mutinput(sky, FlippingMode_::Auto, corrected);
+    return toMount(*model(), sky, corrected);
 }
 
 U_ASTRO_COORD Alignment::HADecToMountCoord(U_ASTRO_COORD sky, bool corrected) const
@@ -132,9 +158,8 @@ U_ASTRO_COORD Alignment::HADecToMountCoord(U_ASTRO_COORD sky, bool corrected) co
 
 // --- inverse ---
 
-U_ASTRO_COORD Alignment::MountCoordToHADec(const U_ASTRO_COORD& mount, bool corrected) const
+U_ASTRO_COORD Alignment::toSky(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& mount, bool corrected)
 {
-    const ALIGNMENT_DATA& ad = model();
     requireFinite(mount);
     U_ASTRO_COORD m = mount;
     if (corrected) {
@@ -148,11 +173,16 @@ U_ASTRO_COORD Alignment::MountCoordToHADec(const U_ASTRO_COORD& mount, bool corr
     return anglesOf(ad.Tinv.MultVector(skyVector(m.coord1, m.coord2)));
 }
 
+U_ASTRO_COORD Alignment::MountCoordToHADec(const U_ASTRO_COORD& mount, bool corrected) const
+{
+    return toSky(*model(), mount, corrected);
+}
+
 U_ASTRO_COORD Alignment::toHDObsv(const U_ASTRO_COORD& mount) { return MountCoordToHADec(mount, true); }
 
 // --- pier side ---
 
-bool Alignment::flips(const U_ASTRO_COORD& sky, FlippingMode_::E mode) const
+bool Alignment::flips(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& sky, FlippingMode_::E mode)
 {
     switch (mode) {
     case FlippingMode_::No:
@@ -162,18 +192,27 @@ bool Alignment::flips(const U_ASTRO_COORD& sky, FlippingMode_::E mode) const
     case FlippingMode_::Auto:
         break;
     }
-    return latitudeRad() >= 0 ? sky.coord1 > 0 : sky.coord1 < 0;
+    return latitudeRad(ad) >= 0 ? sky.coord1 > 0 : sky.coord1 < 0;
 }
 
-bool Alignment::doFlippingForHADec(const U_ASTRO_COORD& sky, FlippingMode_::E mode) { return flips(sky, mode); }
-
-bool Alignment::isMountCoordWithFlipping(const U_ASTRO_COORD& mount)
+bool Alignment::doFlippingForHADec(const U_ASTRO_COORD& sky, FlippingMode_::E mode)
 {
-    const U_ASTRO_COORD s = MountCoordToHADec(mount, true);
-    const U_ASTRO_COORD n = HADecToMountCoord_EQ(s, FlippingMode_::No, true);
-    const U_ASTRO_COORD f = HADecToMountCoord_EQ(s, FlippingMode_::Yes, true);
+    // Only Auto reads the model (its latitude).
+    if (mode != FlippingMode_::Auto)
+        return mode == FlippingMode_::Yes;
+    return flips(*model(), sky, mode);
+}
+
+bool Alignment::withFlipping(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& mount)
+{
+    const U_ASTRO_COORD s = toSky(ad, mount, true);
+    U_ASTRO_COORD sn = s, sf = s;
+    const U_ASTRO_COORD n = eq(ad, &sn, FlippingMode_::No, true);
+    const U_ASTRO_COORD f = eq(ad, &sf, FlippingMode_::Yes, true);
     return std::fabs(n.coord2 - mount.coord2) > std::fabs(f.coord2 - mount.coord2);
 }
+
+bool Alignment::isMountCoordWithFlipping(const U_ASTRO_COORD& mount) { return withFlipping(*model(), mount); }
 
 FlippingMode_::E Alignment::flippingMode() { return flippingMode_.load(); }
 
@@ -185,42 +224,57 @@ void Alignment::setFlippingMode(FlippingMode_::E mode)
 
 // --- Go-To targets ---
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_SlewTo_Az(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current) const
+U_ASTRO_COORD Alignment::slewToAz(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& target, const U_ASTRO_COORD& current)
 {
     requireFinite(current);
-    const U_ASTRO_COORD m = HADecToMountCoord_Base(target, true);
+    U_ASTRO_COORD sky = target;
+    const U_ASTRO_COORD m = base(ad, &sky, true);
     const double a1 = current.coord1 + nearestCircleOffset_rad(current.coord1, m.coord1);
     return {limitedAngle_rad(a1, -kTwoPi, kTwoPi), m.coord2};
 }
 
+U_ASTRO_COORD Alignment::HADecToMountCoord_SlewTo_Az(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current) const
+{
+    return slewToAz(*model(), target, current);
+}
+
+U_ASTRO_COORD Alignment::slewToEq(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& target) const
+{
+    U_ASTRO_COORD sky = target;
+    return eq(ad, &sky, flippingMode_.load(), true);
+}
+
 U_ASTRO_COORD Alignment::HADecToMountCoord_SlewTo_Eq(const U_ASTRO_COORD& target) const
 {
-    return HADecToMountCoord_EQ(target, flippingMode_.load(), true);
+    return slewToEq(*model(), target);
 }
 
 U_ASTRO_COORD Alignment::toMAAligned_SlewTo(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current)
 {
-    if (mountMode() == MountMode_::AZ)
-        return HADecToMountCoord_SlewTo_Az(target, current);
-    return HADecToMountCoord_SlewTo_Eq(target);
+    const Model ad = model();
+    if (ad->mountMode.value() == MountMode_::AZ)
+        return slewToAz(*ad, target, current);
+    return slewToEq(*ad, target);
 }
 
 U_ASTRO_COORD Alignment::toMAAligned_Template(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current)
 {
+    const Model ad = model();
     requireFinite(current);
-    if (mountMode() == MountMode_::AZ) {
-        const double h = homeMountAxis().coord1;
+    U_ASTRO_COORD sky = target;
+    if (ad->mountMode.value() == MountMode_::AZ) {
+        const double h = 0.0;  // the AZ home position's first axis
         const double k = (current.coord1 - NormalizedRadPI_PI(current.coord1 - h)) / kTwoPi;
-        const U_ASTRO_COORD m = HADecToMountCoord_Base(target, true);
+        const U_ASTRO_COORD m = base(*ad, &sky, true);
         return {limitedAngle_rad(NormalizedRadPI_PI(m.coord1 - h) + kTwoPi * k, -kTwoPi, kTwoPi), m.coord2};
     }
-    const FlippingMode_::E mode = isMountCoordWithFlipping(current) ? FlippingMode_::Yes : FlippingMode_::No;
-    return HADecToMountCoord_EQ(target, mode, true);
+    const FlippingMode_::E mode = withFlipping(*ad, current) ? FlippingMode_::Yes : FlippingMode_::No;
+    return eq(*ad, &sky, mode, true);
 }
 
 double Alignment::TransformSlewToAxisPos(AXISID axis, double pos) const
 {
-    if (model().mountMode.value() == MountMode_::EQ && axis == AXIS2 && pos < -kPi / 2)
+    if (model()->mountMode.value() == MountMode_::EQ && axis == AXIS2 && pos < -kPi / 2)
         return pos + kTwoPi;
     return pos;
 }
@@ -230,15 +284,17 @@ double Alignment::TransformSlewToAxisPos(AXISID axis, double pos) const
 std::pair<U_ASTRO_COORD, std::unique_ptr<IAlignment::TrailPointsStart>> Alignment::toMAAligned_TrailPoints_First(
     const U_ASTRO_COORD& sky)
 {
+    const Model ad = model();
     auto start = std::make_unique<TrailPointsStartImpl>();
+    U_ASTRO_COORD q = sky;
     U_ASTRO_COORD m;
-    if (mountMode() == MountMode_::AZ) {
-        const double h = homeMountAxis().coord1;
-        m = HADecToMountCoord_Base(sky, true);
+    if (ad->mountMode.value() == MountMode_::AZ) {
+        const double h = 0.0;  // the AZ home position's first axis
+        m = base(*ad, &q, true);
         m.coord1 = limitedAngle_rad(h + NormalizedRadPI_PI(m.coord1 - h), -kTwoPi, kTwoPi);
     } else {
-        m = HADecToMountCoord_EQ(sky, FlippingMode_::Auto, true);
-        start->startFlipped = isMountCoordWithFlipping(m);
+        m = eq(*ad, &q, FlippingMode_::Auto, true);
+        start->startFlipped = withFlipping(*ad, m);
     }
     return {m, std::unique_ptr<TrailPointsStart>(std::move(start))};
 }
@@ -249,12 +305,13 @@ U_ASTRO_COORD Alignment::HADecToMountCoord_TrackTrailPoint_Az(const U_ASTRO_COOR
     return HADecToMountCoord_SlewTo_Az(sky, current);
 }
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_TrackTrailPoint_Eq(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
-                                                              const Nullable<bool>& startFlipped) const
+U_ASTRO_COORD Alignment::trackTrailPointEq(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& sky,
+                                           const U_ASTRO_COORD& current, const Nullable<bool>& startFlipped) const
 {
     requireFinite(current);
     const FlippingMode_::E mode = startFlipped.value() ? FlippingMode_::Yes : FlippingMode_::No;
-    const U_ASTRO_COORD m = HADecToMountCoord_EQ(sky, mode, true);
+    U_ASTRO_COORD q = sky;
+    const U_ASTRO_COORD m = eq(ad, &q, mode, true);
     const std::pair<double, double> limits =
         axisLimit_ ? axisLimit_->axisLimits(AXIS1) : std::pair<double, double>{-DBL_MAX, DBL_MAX};
     double a = current.coord1 + NormalizedRadPI_PI(m.coord1 - current.coord1);
@@ -265,20 +322,28 @@ U_ASTRO_COORD Alignment::HADecToMountCoord_TrackTrailPoint_Eq(const U_ASTRO_COOR
     return {a, m.coord2};
 }
 
+U_ASTRO_COORD Alignment::HADecToMountCoord_TrackTrailPoint_Eq(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
+                                                              const Nullable<bool>& startFlipped) const
+{
+    return trackTrailPointEq(*model(), sky, current, startFlipped);
+}
+
 U_ASTRO_COORD Alignment::toMAAligned_TrailPoints(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
                                                  const TrailPointsStart& start)
 {
-    if (mountMode() == MountMode_::AZ)
-        return HADecToMountCoord_TrackTrailPoint_Az(sky, current);
+    const Model ad = model();
+    if (ad->mountMode.value() == MountMode_::AZ)
+        return slewToAz(*ad, sky, current);
     const auto* impl = dynamic_cast<const TrailPointsStartImpl*>(&start);
-    return HADecToMountCoord_TrackTrailPoint_Eq(sky, current, impl ? impl->startFlipped : Nullable<bool>());
+    return trackTrailPointEq(*ad, sky, current, impl ? impl->startFlipped : Nullable<bool>());
 }
 
 // --- rates ---
 
 std::pair<double, double> Alignment::mountAxisRatesAtHDObsv(const U_ASTRO_COORD& sky, double haRate)
 {
-    const ALIGNMENT_DATA& ad = model();
+    const Model model = this->model();
+    const ALIGNMENT_DATA& ad = *model;
     requireFinite(sky);
     if (!std::isfinite(haRate))
         throw std::domain_error("Non-finite rate");
@@ -303,16 +368,17 @@ std::pair<double, double> Alignment::mountAxisRatesAtHDObsv(const U_ASTRO_COORD&
 
 std::pair<double, double> Alignment::CalculateMelMaz()
 {
-    if (mountMode() == MountMode_::AZ)
-        return CalculateMelMaz_Az();
-    return CalculateMelMaz_Eq();
+    const Model ad = model();
+    if (ad->mountMode.value() == MountMode_::AZ)
+        return melMazAz(*ad);
+    return melMazEq(*ad);
 }
 
-std::pair<double, double> Alignment::CalculateMelMaz_Eq() const
+std::pair<double, double> Alignment::melMazEq(const ALIGNMENT_DATA& ad)
 {
-    const double phi = latitudeRad();
+    const double phi = latitudeRad(ad);
     // Where the mount's polar axis points.
-    const U_ASTRO_COORD s = MountCoordToHADec({-kPi / 4, kPi / 2}, false);
+    const U_ASTRO_COORD s = toSky(ad, {-kPi / 4, kPi / 2}, false);
     const U_ASTRO_COORD azAlt = haDecToAzAlt(s, phi);
     if (phi >= 0)
         return {azAlt.coord1, azAlt.coord2 - phi};
@@ -320,27 +386,32 @@ std::pair<double, double> Alignment::CalculateMelMaz_Eq() const
     return {az, azAlt.coord2 + phi};
 }
 
-std::pair<double, double> Alignment::CalculateMelMaz_Az() const
+std::pair<double, double> Alignment::CalculateMelMaz_Eq() const { return melMazEq(*model()); }
+
+std::pair<double, double> Alignment::melMazAz(const ALIGNMENT_DATA& ad)
 {
-    const double phi = latitudeRad();
+    const double phi = latitudeRad(ad);
     // Where the azimuth axis points.
-    const U_ASTRO_COORD s = MountCoordToHADec({0.0, kPi / 2}, false);
+    const U_ASTRO_COORD s = toSky(ad, {0.0, kPi / 2}, false);
     const U_ASTRO_COORD azAlt = haDecToAzAlt(s, phi);
     return {azAlt.coord1, kPi / 2 - azAlt.coord2};
 }
 
+std::pair<double, double> Alignment::CalculateMelMaz_Az() const { return melMazAz(*model()); }
+
 double Alignment::CalculateAxis1Tilt()
 {
-    if (mountMode() == MountMode_::AZ)
-        return CalculateAxis1Tilt_Az();
-    return CalculateAxis1Tilt_Eq();
+    const Model ad = model();
+    if (ad->mountMode.value() == MountMode_::AZ)
+        return tiltAz(*ad);
+    return tiltEq(*ad);
 }
 
-U_ASTRO_COORD Alignment::tiltReference(U_ASTRO_COORD q) const
+U_ASTRO_COORD Alignment::tiltReference(const ALIGNMENT_DATA& ad, U_ASTRO_COORD q)
 {
-    U_ASTRO_COORD m = HADecToMountCoord_Base_mutinput(&q, false);
-    if (model().mountMode.value() == MountMode_::EQ) {
-        if (flips(q, FlippingMode_::Auto)) {
+    U_ASTRO_COORD m = base(ad, &q, false);
+    if (ad.mountMode.value() == MountMode_::EQ) {
+        if (flips(ad, q, FlippingMode_::Auto)) {
             m.coord1 = NormalizedRadPI_PI(m.coord1 + kPi);
             m.coord2 = NormalizedRadPI_PI(kPi - m.coord2);
         }
@@ -349,20 +420,24 @@ U_ASTRO_COORD Alignment::tiltReference(U_ASTRO_COORD q) const
     return m;
 }
 
-double Alignment::CalculateAxis1Tilt_Eq() const
+double Alignment::tiltEq(const ALIGNMENT_DATA& ad)
 {
     // The visible celestial pole.
-    const U_ASTRO_COORD q = latitudeRad() >= 0 ? U_ASTRO_COORD{-kPi / 4, kPi / 2} : U_ASTRO_COORD{kPi / 4, -kPi / 2};
-    return std::fabs(tiltReference(q).coord2 - q.coord2);
+    const U_ASTRO_COORD q =
+        latitudeRad(ad) >= 0 ? U_ASTRO_COORD{-kPi / 4, kPi / 2} : U_ASTRO_COORD{kPi / 4, -kPi / 2};
+    return std::fabs(tiltReference(ad, q).coord2 - q.coord2);
 }
 
-double Alignment::CalculateAxis1Tilt_Az() const
+double Alignment::CalculateAxis1Tilt_Eq() const { return tiltEq(*model()); }
+
+double Alignment::tiltAz(const ALIGNMENT_DATA& ad)
 {
-    const ALIGNMENT_DATA& ad = model();
     // The zenith.
-    const U_ASTRO_COORD m = tiltReference({0.0, latitudeRad()});
+    const U_ASTRO_COORD m = tiltReference(ad, {0.0, latitudeRad(ad)});
     const double x = std::sin(m.coord2 + ad.ID) + std::cos(m.coord2 + ad.ID) * kCosHalfPi * std::cos(-m.coord1);
     return std::fabs(x) <= 1.0 ? std::acos(x) : 0.0;
 }
+
+double Alignment::CalculateAxis1Tilt_Az() const { return tiltAz(*model()); }
 
 }  // namespace Telk

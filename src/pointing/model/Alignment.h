@@ -6,13 +6,16 @@
 #include "core/Nullable.h"
 #include "link/protocol/AXISID.h"
 #include "pointing/model/ALIGNMENT_DATA.h"
+#include "pointing/model/AlignmentModelHolder.h"
 #include "pointing/model/IAlignment.h"
 #include "pointing/model/IMountAxisLimit.h"
 
 namespace Telk {
 
-// Applies the model in the shared holder, read anew at every call (the
-// current-alignment store replaces it; no lock of its own).
+// Applies the model in the shared holder. Each operation takes the model in
+// force once and works on that one snapshot throughout, so a model replaced
+// meanwhile (the current-alignment store does so from several threads) is
+// never half applied.
 //
 // Every operation that reads the model throws std::logic_error "Read null
 // Nullable" when the holder, or the model's mount mode or location it needs,
@@ -23,6 +26,9 @@ class Alignment : public IAlignment {
 public:
     // axisLimit may be null (no mount ever connected, e.g. a solver's own
     // instance): the axes are then unbounded.
+    Alignment(std::shared_ptr<AlignmentModelHolder> model, std::shared_ptr<IMountAxisLimit> axisLimit);
+    // Over a plain holder that only one thread uses, writes and reads (the
+    // solver's working model): nothing guards it.
     Alignment(std::shared_ptr<Nullable<ALIGNMENT_DATA>> model, std::shared_ptr<IMountAxisLimit> axisLimit);
 
     MountMode_::E mountMode() override;
@@ -73,14 +79,33 @@ public:
     double CalculateAxis1Tilt_Az() const;
 
 private:
-    const ALIGNMENT_DATA& model() const;
-    double latitudeRad() const;
-    bool flips(const U_ASTRO_COORD& sky, FlippingMode_::E mode) const;
+    using Model = std::shared_ptr<const ALIGNMENT_DATA>;
+    // The model in force, checked to be finite.
+    Model model() const;
+
+    // The operations above over one given model.
+    static U_ASTRO_COORD base(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool corrected);
+    static U_ASTRO_COORD eq(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, FlippingMode_::E mode, bool corrected);
+    static U_ASTRO_COORD toMount(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool corrected);
+    static U_ASTRO_COORD toSky(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& mount, bool corrected);
+    static U_ASTRO_COORD slewToAz(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& target,
+                                  const U_ASTRO_COORD& current);
+    U_ASTRO_COORD slewToEq(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& target) const;
+    U_ASTRO_COORD trackTrailPointEq(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& sky,
+                                    const U_ASTRO_COORD& current, const Nullable<bool>& startFlipped) const;
+    static bool withFlipping(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& mount);
+    static std::pair<double, double> melMazEq(const ALIGNMENT_DATA& ad);
+    static std::pair<double, double> melMazAz(const ALIGNMENT_DATA& ad);
+    static double tiltEq(const ALIGNMENT_DATA& ad);
+    static double tiltAz(const ALIGNMENT_DATA& ad);
+    static double latitudeRad(const ALIGNMENT_DATA& ad);
+    static bool flips(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& sky, FlippingMode_::E mode);
     // The base transform (uncorrected) of q, flipped and normalised as the
     // equatorial transform would in EQ mode.
-    U_ASTRO_COORD tiltReference(U_ASTRO_COORD q) const;
+    static U_ASTRO_COORD tiltReference(const ALIGNMENT_DATA& ad, U_ASTRO_COORD q);
 
-    std::shared_ptr<Nullable<ALIGNMENT_DATA>> model_;
+    std::shared_ptr<AlignmentModelHolder> shared_;
+    std::shared_ptr<Nullable<ALIGNMENT_DATA>> plain_;
     std::shared_ptr<IMountAxisLimit> axisLimit_;
     std::atomic<FlippingMode_::E> flippingMode_{FlippingMode_::Auto};
 };

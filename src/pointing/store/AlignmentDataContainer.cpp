@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/MzLog.h"
 #include "pointing/model/DefaultAlignmentData.h"
@@ -20,7 +21,7 @@ double aminToRad(double amin) { return amin / 60.0 / 180.0 * M_PI; }
 
 AlignmentDataContainer::AlignmentDataContainer(std::shared_ptr<ILocation> location,
                                                std::shared_ptr<IPerMountData> perMountData,
-                                               std::shared_ptr<Nullable<ALIGNMENT_DATA>> model,
+                                               std::shared_ptr<AlignmentModelHolder> model,
                                                std::shared_ptr<IAlignment> alignment,
                                                std::shared_ptr<IShortMessageSink> messages,
                                                std::shared_ptr<IAstroCalc> astroCalc,
@@ -46,9 +47,13 @@ AlignmentDataContainer::~AlignmentDataContainer()
 
 bool AlignmentDataContainer::hasAlignmentData() { return model_->hasValue(); }
 
-const ALIGNMENT_DATA& AlignmentDataContainer::alignmentData() { return model_->value(); }
+ALIGNMENT_DATA AlignmentDataContainer::alignmentData() { return model_->value(); }
 
-const SyncSamples& AlignmentDataContainer::syncSamples() { return samples_; }
+SyncSamples AlignmentDataContainer::syncSamples()
+{
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    return samples_;
+}
 
 // --- setting and persisting ---
 
@@ -60,11 +65,19 @@ void AlignmentDataContainer::set_noPersist(const CLocation* location, const ALIG
         location_->setLocation(*location);
         settingLocation_ = false;
     }
-    if (ad)
-        model_->set(*ad);
-    else
-        model_->set(makeDefaultAd_fromCurrentId());
-    samples_ = std::move(samples);
+    const ALIGNMENT_DATA model = ad ? *ad : makeDefaultAd_fromCurrentId();
+    SyncSamples old;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        model_->set(model);
+        old = std::exchange(samples_, std::move(samples));
+    }
+}
+
+void AlignmentDataContainer::store_locked(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
+{
+    set_noPersist(nullptr, ad, std::move(samples));
+    persist(getTad());
 }
 
 void AlignmentDataContainer::persist(const TransportAlignmentData& tad) { perMountData_->setAlignmentData(tad); }
@@ -82,8 +95,10 @@ void AlignmentDataContainer::setAlignmentData(const ALIGNMENT_DATA* ad, SyncSamp
         MzLog("Alignment model refused: a number of it is not finite");
         return;
     }
-    set_noPersist(nullptr, ad, std::move(samples));
-    persist(getTad());
+    {
+        std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        store_locked(ad, std::move(samples));
+    }
     fireChanged();
 }
 
@@ -108,24 +123,46 @@ void AlignmentDataContainer::reset()
     setAlignmentData(&ad, SyncSamples());
 }
 
-void AlignmentDataContainer::resetKeepingChNp()
+void AlignmentDataContainer::resetKeepingChNp_locked()
 {
-    const ALIGNMENT_DATA& current = model_->value();
+    const ALIGNMENT_DATA current = model_->value();
     ALIGNMENT_DATA ad = makeDefaultAd_fromCurrentId();
     ad.CH = current.CH;
     ad.NP = current.NP;
-    setAlignmentData(&ad, SyncSamples());
+    if (!ad.isFinite()) {
+        MzLog("Alignment model refused: a number of it is not finite");
+        return;
+    }
+    store_locked(&ad, SyncSamples());
+}
+
+void AlignmentDataContainer::resetKeepingChNp()
+{
+    {
+        std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        resetKeepingChNp_locked();
+    }
+    fireChanged();
 }
 
 void AlignmentDataContainer::setErrorTermAmin(double ALIGNMENT_DATA::*term, double amin)
 {
-    ALIGNMENT_DATA& ad = model_->value();
-    if (!std::isfinite(amin)) {
-        MzLog("Alignment error term refused: %f arcmin is not finite", amin);
-        return;
+    {
+        // Read, changed and written back by one writer at a time: a model
+        // replaced meanwhile does not lose the change, nor undo the other.
+        std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        ALIGNMENT_DATA ad = model_->value();
+        if (!std::isfinite(amin)) {
+            MzLog("Alignment error term refused: %f arcmin is not finite", amin);
+            return;
+        }
+        ad.*term = aminToRad(amin);
+        {
+            std::lock_guard<std::mutex> lock(stateMutex_);
+            model_->set(ad);
+        }
+        persist(getTad());
     }
-    ad.*term = aminToRad(amin);
-    persist(getTad());
     fireChanged();
 }
 
@@ -136,9 +173,10 @@ void AlignmentDataContainer::setNpAmin(double amin) { setErrorTermAmin(&ALIGNMEN
 
 int AlignmentDataContainer::alignedStarCount()
 {
-    if (!model_->hasValue() || !model_->value().alignMethod)
+    const std::shared_ptr<const ALIGNMENT_DATA> model = model_->snapshot();
+    if (!model || !model->alignMethod)
         return 0;
-    switch (model_->value().alignMethod.value()) {
+    switch (model->alignMethod.value()) {
     case 2:
     case 4:
     case 5:
@@ -150,9 +188,23 @@ int AlignmentDataContainer::alignedStarCount()
     }
 }
 
-double AlignmentDataContainer::idAmin() { return model_->hasValue() ? radToAmin(model_->value().ID) : 0.0; }
-double AlignmentDataContainer::chAmin() { return model_->hasValue() ? radToAmin(model_->value().CH) : 0.0; }
-double AlignmentDataContainer::npAmin() { return model_->hasValue() ? radToAmin(model_->value().NP) : 0.0; }
+double AlignmentDataContainer::idAmin()
+{
+    const std::shared_ptr<const ALIGNMENT_DATA> model = model_->snapshot();
+    return model ? radToAmin(model->ID) : 0.0;
+}
+
+double AlignmentDataContainer::chAmin()
+{
+    const std::shared_ptr<const ALIGNMENT_DATA> model = model_->snapshot();
+    return model ? radToAmin(model->CH) : 0.0;
+}
+
+double AlignmentDataContainer::npAmin()
+{
+    const std::shared_ptr<const ALIGNMENT_DATA> model = model_->snapshot();
+    return model ? radToAmin(model->NP) : 0.0;
+}
 
 double AlignmentDataContainer::melAmin()
 {
@@ -173,14 +225,15 @@ std::pair<double, double> AlignmentDataContainer::calculateMelMaz() { return ali
 
 std::vector<AstroListUIItem> AlignmentDataContainer::syncSamples_UI()
 {
+    const SyncSamples samples = syncSamples();
     std::vector<AstroListUIItem> rows;
-    rows.reserve(samples_.samples.size());
-    for (std::size_t i = 0; i < samples_.samples.size(); ++i) {
-        const AlignSamplePair& s = samples_.samples[i];
+    rows.reserve(samples.samples.size());
+    for (std::size_t i = 0; i < samples.samples.size(); ++i) {
+        const AlignSamplePair& s = samples.samples[i];
         AstroListUIItem row;
         row.a = astroFormat_->azAlt_0(astroCalc_->calcCoord({s.observed, HDObsv}, AzAltObsv).coord);
         row.b = s.name;
-        const auto& ix = samples_.alignIndexes;
+        const auto& ix = samples.alignIndexes;
         const auto it = std::find(ix.begin(), ix.end(), i);
         if (it != ix.end())
             row.c = "[" + std::to_string(it - ix.begin() + 1) + "]";
@@ -219,17 +272,22 @@ void AlignmentDataContainer::loadTad(const TransportAlignmentData& tad)
         perMountData_->initWithTad(tad);
         return;
     }
-    loadTad_noPersist(tad);
-    persist(tad);
+    {
+        std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        loadTad_noPersist(tad);
+        persist(tad);
+    }
     fireChanged();
 }
 
 TransportAlignmentData AlignmentDataContainer::getTad()
 {
     TransportAlignmentData tad;
-    tad.alignmentData = model_->value();
     tad.identity = perMountData_->mountIdentity();
     tad.location = location_->location();
+    // Model and samples of one change.
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    tad.alignmentData = model_->value();
     tad.samples = samples_;
     return tad;
 }
@@ -263,26 +321,40 @@ double AlignmentDataContainer::distanceMeter(const CLocation& a, const CLocation
 
 void AlignmentDataContainer::onMountChanged()
 {
-    Nullable<TransportAlignmentData> stored = perMountData_->alignmentData();
-    if (stored && distanceMeter(stored.value().location, location_->location()) <= kLoadRadiusMeter) {
-        loadTad_noPersist(stored.value());
+    bool loaded = false;
+    {
+        std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        Nullable<TransportAlignmentData> stored = perMountData_->alignmentData();
+        if (stored && distanceMeter(stored.value().location, location_->location()) <= kLoadRadiusMeter) {
+            loadTad_noPersist(stored.value());
+            loaded = true;
+        } else {
+            // Nothing stored, or made elsewhere: the default model here. The
+            // stored model stays in the store for when the mount is back at
+            // its place.
+            const TransportAlignmentData tad =
+                makeTad_fromCurrentId(makeDefaultAd_fromCurrentId(), SyncSamples());
+            loadTad_noPersist(tad);
+        }
+    }
+    if (loaded)
         messages_->showShortMessage(
             QCoreApplication::translate("mount", "Alignment data and location loaded").toUtf8().constData());
-        fireChanged();
-        return;
-    }
-    // Nothing stored, or made elsewhere: the default model here. The stored
-    // model stays in the store for when the mount is back at its place.
-    const TransportAlignmentData tad = makeTad_fromCurrentId(makeDefaultAd_fromCurrentId(), SyncSamples());
-    loadTad_noPersist(tad);
     fireChanged();
 }
 
 void AlignmentDataContainer::onLocationChanged()
 {
-    if (settingLocation_ || !model_->hasValue() || model_->value().alignMethod)
-        return;
-    resetKeepingChNp();
+    {
+        // Decided under the writers' lock: a fitted model stored meanwhile
+        // is not replaced by a default one.
+        std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        const std::shared_ptr<const ALIGNMENT_DATA> model = model_->snapshot();
+        if (settingLocation_ || !model || model->alignMethod)
+            return;
+        resetKeepingChNp_locked();
+    }
+    fireChanged();
 }
 
 }  // namespace Telk

@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "astro/IAstroCalc.h"
 #include "astro/IAstroFormat.h"
 #include "astro/ILocation.h"
 #include "core/IShortMessageSink.h"
 #include "core/Nullable.h"
+#include "pointing/model/AlignmentModelHolder.h"
 #include "pointing/model/IAlignment.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/IPerMountData.h"
@@ -19,6 +21,15 @@ namespace Telk {
 // location with a default model, and persists every lasting change per
 // mount. A model or an error term that is not finite is refused (logged):
 // it would pass every check downstream and end as a NaN axis target.
+//
+// Threads: the pages, the server thread, the auto-alignment task, the
+// procedures' workers and the connect worker all reach it. The model sits in
+// the shared holder as an immutable snapshot; the samples are copied in and
+// out under a short lock that also keeps model and samples in step for
+// getTad. Writers are taken one at a time (an error term is read, changed
+// and written back; the stored record follows the model), and the
+// notifications run after the writer has let go, so a listener may call in
+// again from any thread.
 class AlignmentDataContainer : public IAlignmentDataContainer {
     Q_OBJECT
 public:
@@ -26,14 +37,14 @@ public:
     static constexpr double kLoadRadiusMeter = 200.0;
 
     AlignmentDataContainer(std::shared_ptr<ILocation> location, std::shared_ptr<IPerMountData> perMountData,
-                           std::shared_ptr<Nullable<ALIGNMENT_DATA>> model, std::shared_ptr<IAlignment> alignment,
+                           std::shared_ptr<AlignmentModelHolder> model, std::shared_ptr<IAlignment> alignment,
                            std::shared_ptr<IShortMessageSink> messages, std::shared_ptr<IAstroCalc> astroCalc,
                            std::shared_ptr<IAstroFormat> astroFormat, QObject* parent = nullptr);
     ~AlignmentDataContainer() override;
 
     bool hasAlignmentData() override;
-    const ALIGNMENT_DATA& alignmentData() override;
-    const SyncSamples& syncSamples() override;
+    ALIGNMENT_DATA alignmentData() override;
+    SyncSamples syncSamples() override;
     void setAlignmentData(const ALIGNMENT_DATA* ad, SyncSamples&& samples) override;
     void reset() override;
     void resetKeepingChNp() override;
@@ -58,7 +69,10 @@ public:
     static double distanceMeter(const CLocation& a, const CLocation& b);
 
 private:
+    // The writers' parts that run under writeMutex_; they notify nobody.
     void set_noPersist(const CLocation* location, const ALIGNMENT_DATA* ad, SyncSamples&& samples);
+    void store_locked(const ALIGNMENT_DATA* ad, SyncSamples&& samples);
+    void resetKeepingChNp_locked();
     void persist(const TransportAlignmentData& tad);
     void fireChanged();
     TransportAlignmentData makeTad_fromCurrentId(const ALIGNMENT_DATA& ad, SyncSamples samples);
@@ -70,11 +84,17 @@ private:
 
     std::shared_ptr<ILocation> location_;
     std::shared_ptr<IPerMountData> perMountData_;
-    std::shared_ptr<Nullable<ALIGNMENT_DATA>> model_;
+    std::shared_ptr<AlignmentModelHolder> model_;
     std::shared_ptr<IAlignment> alignment_;
     std::shared_ptr<IShortMessageSink> messages_;
     std::shared_ptr<IAstroCalc> astroCalc_;
     std::shared_ptr<IAstroFormat> astroFormat_;
+    // One writer at a time; recursive, as the location and mount listeners
+    // a writer sets off come back on the same thread.
+    std::recursive_mutex writeMutex_;
+    // Guards samples_ and the replacing of model and samples together.
+    // Held only around copies in and out, never while calling a listener.
+    mutable std::mutex stateMutex_;
     SyncSamples samples_;
     std::atomic<bool> settingLocation_{false};
     CallbackList<void()>::Handle locationHandle_ = 0;

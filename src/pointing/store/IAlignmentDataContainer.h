@@ -14,7 +14,8 @@ namespace Telk {
 
 // The pointing model in force and its sync samples: the one writer of the
 // shared model holder the transforms read. Error terms and polar-axis error
-// are offered to the pages in arcminutes.
+// are offered to the pages in arcminutes. Callable from any thread: readers
+// get copies, writers are taken one at a time.
 class IAlignmentDataContainer : public QObject {
     Q_OBJECT
     Q_PROPERTY(int alignedStarCount READ alignedStarCount NOTIFY valueChanged)
@@ -31,9 +32,10 @@ public:
     ~IAlignmentDataContainer() override = default;
 
     virtual bool hasAlignmentData() = 0;
-    // "Read null Nullable" without a model.
-    virtual const ALIGNMENT_DATA& alignmentData() = 0;
-    virtual const SyncSamples& syncSamples() = 0;
+    // A copy of the model in force; "Read null Nullable" without a model.
+    virtual ALIGNMENT_DATA alignmentData() = 0;
+    // A copy of the samples in force.
+    virtual SyncSamples syncSamples() = 0;
     // Sets the model (null: the default model of the adopted mount) and the
     // samples, stores them for the mount, then notifies.
     virtual void setAlignmentData(const ALIGNMENT_DATA* ad, SyncSamples&& samples) = 0;

@@ -27,8 +27,8 @@ public:
     int sets = 0;
 
     bool hasAlignmentData() override { return model.hasValue(); }
-    const ALIGNMENT_DATA& alignmentData() override { return model.value(); }
-    const SyncSamples& syncSamples() override { return samples; }
+    ALIGNMENT_DATA alignmentData() override { return model.value(); }
+    SyncSamples syncSamples() override { return samples; }
     void setAlignmentData(const ALIGNMENT_DATA* ad, SyncSamples&& s) override
     {
         ++sets;

@@ -102,7 +102,7 @@ struct MountWorld {
     std::shared_ptr<AstroClock> astroClock = std::make_shared<AstroClock>(clock);
     std::shared_ptr<AstroCalc> astroCalc = std::make_shared<AstroCalc>(location, astroClock);
     std::shared_ptr<AltRange> altRange = std::make_shared<AltRange>(store);
-    std::shared_ptr<Nullable<ALIGNMENT_DATA>> model = std::make_shared<Nullable<ALIGNMENT_DATA>>();
+    std::shared_ptr<AlignmentModelHolder> model = std::make_shared<AlignmentModelHolder>();
     std::shared_ptr<ConnectedObjContainer<IMountAxis>> connectedAxis =
         std::make_shared<ConnectedObjContainer<IMountAxis>>();
     std::shared_ptr<ConnectedObjContainer<ITelkDevice>> connectedDevice =

@@ -2,9 +2,11 @@
 
 #include <QSignalSpy>
 #include <functional>
+#include <string>
 
 #include "AlignmentRig.h"
 #include "common/LogCapture.h"
+#include "common/OnThreads.h"
 #include "pointing/alignment/AlignIterator.h"
 #include "pointing/alignment/SyncManager.h"
 
@@ -32,7 +34,7 @@ struct SyncRig : AlignerRig {
         s.name = name;
         return s;
     }
-    const SyncSamples& samples() { return container->syncSamples(); }
+    SyncSamples samples() { return container->syncSamples(); }
     bool zeroAt(std::size_t i) { return pae->samples().at(i).d1 == 0 && pae->samples().at(i).d2 == 0; }
 };
 
@@ -75,7 +77,7 @@ TEST(SyncManager, SyncWithoutAcceptableStarsKeepsTheModel)
     ASSERT_EQ(r.pae->samples().size(), 2u);
     EXPECT_EQ(r.pae->samples()[0].d1, first.d1);
     // The appended correction maps the reading to where the model puts it.
-    const AlignSamplePair& s = r.samples().samples[1];
+    const AlignSamplePair s = r.samples().samples[1];
     const U_ASTRO_COORD m = r.alignment->toMAAligned_Template(s.observed, s.axis);
     EXPECT_EQ(r.pae->samples()[1].d1, m.coord1 - s.axis.coord1);
     EXPECT_EQ(r.pae->samples()[1].d2, m.coord2 - s.axis.coord2);
@@ -177,4 +179,37 @@ TEST(SyncManager, FollowsChangesMadeElsewhere)
     // Another part of the system resets the model: the corrections follow.
     r.container->reset();
     EXPECT_TRUE(r.pae->samples().empty());
+}
+
+TEST(SyncManager, SyncsFromSeveralThreadsAreAllKept)
+{
+    // The text server, the one-letter server and the auto-alignment task
+    // sync at once; the pages' list removes and renames meanwhile. Each
+    // call copies the samples, edits the copy and writes it back: none may
+    // write back over another's edit.
+    SyncRig r;
+    ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+    ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60, "Deneb"), 2));
+    constexpr int kPerThread = 12;
+    Telk::Test::onThreads(3, [&](int k) {
+        for (int i = 0; i < kPerThread; ++i) {
+            if (k < 2) {
+                const std::string name = "t" + std::to_string(k) + "-" + std::to_string(i);
+                r.sync->addSyncTo(r.star(-80 + 13 * i + 5 * k, 10 + 4 * i + 3 * k, name.c_str()));
+            } else {
+                // A page's edit that keeps the count: a rename.
+                r.sync->updateSamples([](SyncSamples& s) { s.samples[0].name += "'"; });
+            }
+        }
+    });
+    const SyncSamples s = r.samples();
+    ASSERT_EQ(s.samples.size(), 2u + 2 * kPerThread);
+    EXPECT_EQ(s.samples[0].name, "Altair" + std::string(kPerThread, '\''));
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < kPerThread; ++i) {
+            const std::string name = "t" + std::to_string(k) + "-" + std::to_string(i);
+            EXPECT_EQ(r.sync->findSamplesIndexs(name).size(), 1u) << name;
+        }
+    // The corrections follow the last write: one per sample.
+    EXPECT_EQ(r.pae->samples().size(), s.samples.size());
 }

@@ -90,3 +90,21 @@ TEST(PAE, MadeSelectorOffersExInAndTpsOverOneSampleList)
         EXPECT_NEAR(pae->getMAAligned(p).coord1 - p.coord1, 0.001, 1e-12) << k;
     }
 }
+
+TEST(PAE, AnAxisTargetKeepsItsTurnAcrossTheSeam)
+{
+    // Axis targets are not angles reduced to [-pi, pi]: an equatorial mount
+    // drives axis 1 over [-3pi/2, pi/2), an altazimuth one keeps count of
+    // its turns. A target close to +-pi must come back from the inverse
+    // within its correction of where it was, never a turn away.
+    auto pae = makePAE(Telk::Test::sampleList(Telk::Test::skySamples(40, 3)));
+    const U_ASTRO_COORD targets[] = {{-M_PI - 1e-4, 0.3}, {-M_PI + 1e-4, -0.2}, {M_PI - 1e-4, 0.5},
+                                     {-3 * M_PI / 2 + 1e-4, 0.1}, {M_PI + 0.05, -0.6}};
+    for (int k = 1; k <= 3; ++k) {
+        pae->setAlgNumber(k);
+        for (const U_ASTRO_COORD& t : targets) {
+            const U_ASTRO_COORD m = pae->getMountAxis(t);
+            EXPECT_LT(std::abs(m.coord1 - t.coord1), 0.05) << "algorithm " << k << " at " << t.coord1;
+        }
+    }
+}

@@ -185,8 +185,8 @@ public:
     std::atomic<int> resetsKeepingChNp{0};
 
     bool hasAlignmentData() override { return starCount > 0; }
-    const Telk::ALIGNMENT_DATA& alignmentData() override { throw std::logic_error("Read null Nullable"); }
-    const Telk::SyncSamples& syncSamples() override { return samples_; }
+    Telk::ALIGNMENT_DATA alignmentData() override { throw std::logic_error("Read null Nullable"); }
+    Telk::SyncSamples syncSamples() override { return samples_; }
     void setAlignmentData(const Telk::ALIGNMENT_DATA*, Telk::SyncSamples&&) override {}
     void reset() override {}
     void resetKeepingChNp() override { ++resetsKeepingChNp; }

@@ -3,6 +3,10 @@
 // model, the test playing the user on the pages' thread.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 #include "procedures/align/AlignmentRig.h"
 #include "procedures/align/AlignmentRoutine.h"
 
@@ -295,6 +299,34 @@ TEST_F(AlignmentRoutineTest, CentreActsForTheRunThatOpenedThePage)
     arriveAndCentre(1);
     EXPECT_FALSE(otherRan);
     EXPECT_EQ(sync->added()[0].pair.name, "Vega");
+}
+
+// The work after Centre may wait long (the mount's position read, the
+// model's refit). A page's call into the routine meanwhile, here a pick in a
+// list page left open, must not wait for it: the pages' thread would hang.
+TEST_F(AlignmentRoutineTest, APageIsNotHeldUpWhileTheWorkAfterCentreWaits)
+{
+    std::promise<void> gate;
+    const std::shared_future<void> gated = gate.get_future().share();
+    std::atomic<bool> waiting{false};
+    sync->onAdd = [&] {
+        waiting = true;
+        gated.wait();
+    };
+    pickAndBegin(AlignmentType_::Star2);
+    ASSERT_TRUE(settle([&] { return rig.mount->slewingTo(); }));
+    rig.mount->finishGoTo(CmdRetType_::Ok);
+    ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+    centring->center();
+    ASSERT_TRUE(settle([&] { return waiting.load(); }));
+
+    std::future<void> pick = std::async(std::launch::async, [&] { listStubs->select(0, 1); });
+    const bool returned = pick.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    gate.set_value();
+    pick.get();
+    EXPECT_TRUE(returned) << "the page's call waited for the work after Centre";
+    EXPECT_TRUE(settle([&] { return sync->added().size() == 1; }));
+    settled();
 }
 
 // Without a mount, or on the selection page of an earlier run after a new

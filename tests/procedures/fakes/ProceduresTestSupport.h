@@ -136,8 +136,8 @@ public:
     double id = 0, ch = 0, np = 0, mel = 0, maz = 0, tilt = 0;
 
     bool hasAlignmentData() override { return false; }
-    const ALIGNMENT_DATA& alignmentData() override { throw std::logic_error("Read null Nullable"); }
-    const SyncSamples& syncSamples() override { return samples_; }
+    ALIGNMENT_DATA alignmentData() override { throw std::logic_error("Read null Nullable"); }
+    SyncSamples syncSamples() override { return samples_; }
     void setAlignmentData(const ALIGNMENT_DATA*, SyncSamples&&) override {}
     void reset() override {}
     void resetKeepingChNp() override {}

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <future>
 #include <thread>
 
+#include "common/SignalCounter.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 
 using namespace Telk;
@@ -21,7 +21,7 @@ std::future<Option> askFromWorker(ParkDataLoadUIStub& stub)
     return std::async(std::launch::async, [&stub] { return stub.askParkDataLoad(); });
 }
 
-bool waitForQuestion(QSignalSpy& shown, int count)
+bool waitForQuestion(const Telk::Test::SignalCounter& shown, int count)
 {
     return QTest::qWaitFor([&] { return shown.count() >= count; }, 5000);
 }
@@ -42,7 +42,7 @@ protected:
     }
 
     std::unique_ptr<ParkDataLoadUIStub> stub = std::make_unique<ParkDataLoadUIStub>();
-    QSignalSpy shown {stub.get(), &ParkDataLoadUIStub::shouldShow};
+    Telk::Test::SignalCounter shown {stub.get(), &ParkDataLoadUIStub::shouldShow};
     std::future<Option> answer;
 };
 
@@ -51,7 +51,7 @@ protected:
 TEST(ParkDataLoadUIStub, EachQuestionGetsItsOwnAnswer)
 {
     ParkDataLoadUIStub stub;
-    QSignalSpy shown(&stub, &ParkDataLoadUIStub::shouldShow);
+    Telk::Test::SignalCounter shown(&stub, &ParkDataLoadUIStub::shouldShow);
 
     auto first = askFromWorker(stub);
     ASSERT_TRUE(waitForQuestion(shown, 1));
@@ -90,7 +90,7 @@ TEST_F(OpenQuestion, QuittingEndsAnUnansweredQuestion)
 TEST(ParkDataLoadUIStub, AskingOnThePagesThreadDoesNotHang)
 {
     ParkDataLoadUIStub stub;
-    QSignalSpy shown(&stub, &ParkDataLoadUIStub::shouldShow);
+    Telk::Test::SignalCounter shown(&stub, &ParkDataLoadUIStub::shouldShow);
     EXPECT_EQ(stub.askParkDataLoad(), ParkDataLoadOption_::Cancel);
     EXPECT_EQ(shown.count(), 0);
 }
