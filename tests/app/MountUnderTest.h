@@ -52,8 +52,9 @@ public:
     MountTest::SimulatedController* controller() { return controller_.get(); }
 
     // Points this run at the mount: the run's options, and the settings the
-    // composition reads from the settings file (call before it reads them).
-    void prepare(StartupOptions& options) const
+    // composition reads from the settings file (call before it reads them),
+    // with `extra` settings of the test's own.
+    void prepare(StartupOptions& options, const QJsonObject& extra = {}) const
     {
         options.emulator = kind_ == MountKind::Emulated;
         if (udp_)
@@ -64,6 +65,8 @@ public:
             settings["cxn.dosearch"] = false;
             settings["cxn.ip"] = "127.0.0.1";
         }
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            settings[it.key()] = it.value();
         QFile file(settingsPath());
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QJsonDocument(settings).toJson());
