@@ -36,12 +36,12 @@ public:
     // take seconds.
     static constexpr double kGoToDegPerSec = 30;
 
-    explicit MountUnderTest(MountKind kind) : kind_(kind)
+    explicit MountUnderTest(MountKind kind, double goToDegPerSec = kGoToDegPerSec) : kind_(kind)
     {
         if (kind_ == MountKind::Udp) {
             udp_ = std::make_unique<FakeUdpController>();
             MountTest::SimulatedController::Features features = MountTest::SimulatedController::realController();
-            features.goToDegPerSec = kGoToDegPerSec;
+            features.goToDegPerSec = goToDegPerSec;
             controller_ = std::make_unique<MountTest::SimulatedController>(*udp_, features);
         }
     }
