@@ -161,12 +161,12 @@ TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
     EXPECT_EQ(dynamic_cast<void*>(w.deps->cancellable.get()), dynamic_cast<void*>(w.deps->threadContext.get()));
 
     made.connectable->startSession();
+    // The mount is published first, the session's status follows.
     ASSERT_TRUE(eventually([&] {
         QCoreApplication::processEvents();
-        return made.mountConnection->connected();
+        return made.mountConnection->connected() && made.connectable->statusText() == "Connected";
     }));
     EXPECT_EQ(made.mountConnection->mount()->mountMode(), MountMode_::AZ);
-    EXPECT_EQ(made.connectable->statusText(), "Connected");
     made.connectable->startNextAction();
     EXPECT_FALSE(made.mountConnection->connected());
 }
