@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <iterator>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
-#include <thread>
 
 #include "astro/AngleParts.h"
 #include "astro/IAstroCalc.h"
@@ -23,12 +21,6 @@
 namespace Telk {
 
 namespace {
-
-// Between the abort of a running slew and the new Go-To.
-constexpr std::chrono::milliseconds kGotoSettle{100};
-// How long an accepted Go-To may take to start before it is acknowledged
-// anyway.
-constexpr std::chrono::milliseconds kGotoStartWait{2000};
 
 void send(INetServer::IStream* s, const std::string& bytes)
 {
@@ -153,7 +145,7 @@ void McpServer::handleTcp(INetServer::IStream* stream, IMount& mount)
 
 void McpServer::CP_GetRD(INetServer::IStream* s, IMount& mount, char letter, const CBytes&)
 {
-    const CmdResp<U_ASTRO_COORD> hd = mount.readHDObsv();
+    const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
     if (!hd.isOk())
         return;
     const AstroCoord rdJNow = astroCalc_->calcCoord({hd.value(), HDObsv}, RDJNow);
@@ -163,7 +155,7 @@ void McpServer::CP_GetRD(INetServer::IStream* s, IMount& mount, char letter, con
 
 void McpServer::CP_GetAZ(INetServer::IStream* s, IMount& mount, char letter, const CBytes&)
 {
-    const CmdResp<U_ASTRO_COORD> hd = mount.readHDObsv();
+    const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
     if (!hd.isOk())
         return;
     const AstroCoord azAlt = astroCalc_->calcCoord({hd.value(), HDObsv}, AzAltObsv);
@@ -177,19 +169,13 @@ bool McpServer::pm_Goto(IMount& mount, const U_ASTRO_COORD& rdJNow)
     MountTarget target;
     target.name = "PC Target";
     target.coord = {rdJNow, RDJNow};
-    // A refused target leaves a running slew alone.
-    if (mount.slewToProhibition(target).hasValue())
-        return false;
-    mount.abortSlewAsync();
-    std::this_thread::sleep_for(kGotoSettle);
-    // Clients poll "L" as soon as a Go-To is acknowledged: the answer waits
-    // until the mount reports this Go-To running (or already over), so that
-    // "L" never reads "0" for a Go-To that has not begun yet. The end of the
-    // Go-To just aborted is not this one's.
-    const std::shared_ptr<GoToHandle> goTo = mount.startGoTo(target);
+    // The mount's checks refuse it (nothing then changes), or it replaces
+    // whatever moved the axes. Either way at once: the Go-To's start and
+    // end are its own, and nothing here waits for them.
+    std::shared_ptr<GoToHandle> goTo = mount.startGoTo(target);
     if (!goTo)
         return false;
-    goTo->waitStartedOrEnded(kGotoStartWait);
+    lastGoTo_ = std::move(goTo);
     return true;
 }
 
@@ -199,7 +185,7 @@ void McpServer::CP_GotoRD(INetServer::IStream* s, IMount& mount, char letter, co
     if (!rdJ2000)
         return;
     const AstroCoords coords = astroCalc_->calcCoordsFromRDJ2000(rdJ2000.value(), RDJNow, 0.0, 0.0);
-    // Acknowledged only once the mount has taken the Go-To.
+    // Acknowledged once the mount has taken the Go-To.
     if (pm_Goto(mount, coords.get(RDJNow).value().coord))
         sendAck(s);
 }
@@ -231,7 +217,11 @@ void McpServer::CP_CancelGoto(INetServer::IStream* s, IMount& mount, char, const
 
 void McpServer::CP_IsGotoRunning(INetServer::IStream* s, IMount& mount, char, const CBytes&)
 {
-    send(s, mount.slewingTo() ? "1#" : "0#");
+    // The client's own Go-To runs from the acknowledgement until it ends,
+    // also while it still waits for the axes; one started elsewhere counts
+    // while the mount runs it.
+    const bool ownRunning = lastGoTo_ && !lastGoTo_->ended();
+    send(s, ownRunning || mount.slewingTo() ? "1#" : "0#");
 }
 
 // --- tracking ---------------------------------------------------------------

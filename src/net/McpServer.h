@@ -9,6 +9,7 @@
 
 namespace Telk {
 
+class GoToHandle;
 class IAlignmentDataContainer;
 class IAstroCalc;
 class ILocation;
@@ -77,8 +78,9 @@ private:
     void CP_GetDeviceVersion(INetServer::IStream* s, IMount& mount, const CBytes& arg);
     void CP_SetAxisPosition(INetServer::IStream* s, IMount& mount, const CBytes& arg);
 
-    // Starts a Go-To to a right ascension and declination of date; false
-    // when the mount refused it (outside the altitude limits, near the Sun).
+    // Starts a Go-To to a right ascension and declination of date and
+    // returns at once; false when the mount refused it (outside the
+    // altitude limits, near the Sun).
     bool pm_Goto(IMount& mount, const U_ASTRO_COORD& rdJNow);
     // Whether the user's pointing model has any star, read on its thread.
     bool isAligned();
@@ -87,6 +89,9 @@ private:
     std::shared_ptr<IAstroCalc> astroCalc_;
     std::shared_ptr<IAstroClock> astroClock_;
     std::shared_ptr<IAlignmentDataContainer> alignmentData_;
+    // The last Go-To a client started; only the server thread touches it.
+    // The protocol has one client at a time.
+    std::shared_ptr<GoToHandle> lastGoTo_;
 };
 
 }  // namespace Telk

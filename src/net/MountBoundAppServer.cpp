@@ -114,15 +114,18 @@ void MountBoundAppServer::onTick(const std::vector<INetServer::IStream*>&, IMoun
 INetServer::TcpHandler MountBoundAppServer::makeHandler()
 {
     // Runs fn with the server and the mount as they are now, unless the
-    // server is gone or no mount is connected. Nothing a client sends may
-    // end or stall the server thread: a failure is logged and dropped.
+    // server is gone or no mount is connected. A mount whose controller
+    // does not answer is served as none: nothing read from it would be
+    // live, and every read would hold this thread for the link's time-outs.
+    // Nothing a client sends may end or stall the server thread: a failure
+    // is logged and dropped.
     auto serve = [](const std::shared_ptr<Life>& life, const auto& fn) {
         std::lock_guard<std::mutex> lock(life->handlerMutex);
         MountBoundAppServer* self = life->self;
         if (!self)
             return false;
         const std::shared_ptr<IMount> mount = self->mountConnection_->mountShared();
-        if (!mount)
+        if (!mount || !mount->controllerAnswering())
             return false;
         try {
             fn(*self, *mount);
@@ -135,8 +138,8 @@ INetServer::TcpHandler MountBoundAppServer::makeHandler()
     INetServer::TcpHandler h;
     h.limits.maxRequestBytes = maxRequestBytes_;
     h.handler = [life, serve](INetServer::IStream* stream) {
-        // Requests that came while no mount was there are not kept for one
-        // that connects later.
+        // Requests that came while no mount was there (or it did not
+        // answer) are not kept for later.
         if (!serve(life, [stream](MountBoundAppServer& self, IMount& mount) { self.onData(stream, mount); }))
             stream->skip(stream->bytesAvailable());
     };

@@ -26,8 +26,9 @@ class IMountConnection;
 //
 // The handlers run on the network server's thread. Each call takes the
 // mount for its own length, so a mount that disconnects meanwhile stays
-// valid until the handler returns; a handler that finds no mount does
-// nothing. A class deriving from this one calls endService() first thing
+// valid until the handler returns; a handler that finds no mount, or one
+// whose controller does not answer, does nothing (what a client sent then
+// is dropped). A class deriving from this one calls endService() first thing
 // in its destructor, so that no handler reaches a half-destroyed object.
 class MountBoundAppServer : public IAppServer {
     Q_OBJECT

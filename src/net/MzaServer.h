@@ -105,7 +105,8 @@ private:
     };
     static const std::unordered_map<std::string, MemberSpec>& commandTable();
 
-    // The mount object now, or null; held while a command uses it.
+    // The mount object now, or null: none is connected, or its controller
+    // does not answer. Held while a command uses it.
     std::shared_ptr<IMount> mount();
     bool mountPresent();
     // Runs a command on the mount; silence while there is none.
@@ -118,8 +119,9 @@ private:
     MethodRet guideRateGet(AXISID axis);
     // Reads the observed position and converts it to `kind` for `reply`.
     MethodRet positionRead(CoordType kind, const std::function<MethodRet(U_ASTRO_COORD)>& reply);
-    // Every Go-To a client asks for: the running one aborted, then the
-    // mount's own checks (the Sun guard, the altitude range).
+    // Every Go-To a client asks for: the mount's own checks (the Sun
+    // guard, the altitude range), then the Go-To in place of the running
+    // motion.
     MethodRet guardedSlew(IMount& m, const MountTarget& target);
     MethodRet slewToRaDec(U_ASTRO_COORD raDec, bool j2000);
     MethodRet syncToHDObsv(U_ASTRO_COORD hd);

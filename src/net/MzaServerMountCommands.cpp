@@ -1,9 +1,7 @@
 // The commands that act on the mount. Each takes the mount object anew: the
 // link may have gone since the request was accepted, and then the request
 // goes unanswered like any other that needs a mount.
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "astro/IAstroCalc.h"
 #include "core/Angles.h"
@@ -18,8 +16,6 @@ using namespace MzaUnits;
 
 namespace {
 
-// A slew is not started at once after the running one was aborted.
-constexpr std::chrono::milliseconds kAbortSettle{100};
 // The fastest axis rate a client may ask for, degrees per second.
 constexpr double kMaxAxisRateDeg = 4.0;
 
@@ -49,7 +45,14 @@ MzaServer::MethodRet MzaServer::onUnparkedMount(const std::function<MethodRet(IM
 
 std::shared_ptr<IMount> MzaServer::mount()
 {
-    return mountConnection_ ? mountConnection_->mountShared() : nullptr;
+    std::shared_ptr<IMount> m = mountConnection_ ? mountConnection_->mountShared() : nullptr;
+    // While its controller does not answer, the mount is served as none:
+    // nothing read from it is live (a Go-To would not show as running, a
+    // position would be stale), and each read would hold the server thread
+    // for the link's time-outs.
+    if (m && !m->controllerAnswering())
+        return nullptr;
+    return m;
 }
 
 // --- outcome of a mount command -------------------------------------------------
@@ -186,7 +189,7 @@ MzaServer::MethodRet MzaServer::CP_GuideRateDeclinationGet(const Args&) { return
 MzaServer::MethodRet MzaServer::positionRead(CoordType kind, const std::function<MethodRet(U_ASTRO_COORD)>& reply)
 {
     return onMount([&](IMount& m) {
-        const CmdResp<U_ASTRO_COORD> hd = m.readHDObsv();
+        const CmdResp<U_ASTRO_COORD> hd = m.recentHDObsv();
         if (!hd.isOk())
             return silence();
         return reply(astroCalc_->calcCoord({hd.value(), HDObsv}, kind).coord);
@@ -229,8 +232,8 @@ MzaServer::MethodRet MzaServer::CP_RightAscensionDeclinationGet(const Args&)
 
 MzaServer::MethodRet MzaServer::guardedSlew(IMount& m, const MountTarget& target)
 {
-    m.abortSlewAsync();
-    std::this_thread::sleep_for(kAbortSettle);
+    // The Go-To replaces whatever moves the axes inside the mount, and this
+    // returns at once: nothing on the server thread waits for the mount.
     // The mount refuses a target near the Sun without the user's permission
     // (the same guard the pages' Go-Tos pass) or outside the altitude range.
     if (!m.slewToAsync(target)) {

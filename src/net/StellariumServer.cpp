@@ -45,7 +45,9 @@ void StellariumServer::handleTcp(INetServer::IStream* stream, IMount& mount)
 
 void StellariumServer::handleTcpTimer(const std::vector<INetServer::IStream*>& streams, IMount& mount)
 {
-    const CmdResp<U_ASTRO_COORD> hd = mount.readHDObsv();
+    // A reading the mount made lately serves: the link is asked only when
+    // it has none.
+    const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
     if (!hd.isOk())
         return;
     const long long now = astroClock_->unixMs();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QThread>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -31,9 +33,12 @@
 #include "core/ToastManagerUIStub.h"
 #include "link/connect/ConnectionType.h"
 #include "mount/IOriSensor.h"
+#include "mount/connect/IMountConnection.h"
+#include "mount/object/IMount.h"
 #include "mount/ui/MountModePopupStub.h"
 #include "procedures/tracking/TrackingStatus.h"
 #include "net/AppServerState.h"
+#include "net/fakes/LoopbackClient.h"
 #include "net/fakes/ScriptedBroadcaster.h"
 
 using namespace Telk;
@@ -499,11 +504,24 @@ class CompositionOnMount : public ::testing::WithParamInterface<Telk::Test::Moun
 protected:
     CompositionOnMount() : MountFirst(GetParam()) {}
 
-    void compose()
+    void compose(const QJsonObject& settings = {})
     {
         StartupOptions options;
-        mount.prepare(options);
+        mount.prepare(options, settings);
         dependencyInjectToQml(&engine, keepAlive, holder, options);
+        // The short messages, as the pages get them.
+        auto* toasts = qobject_cast<ToastManagerUIStub*>(object("inj_toastManagerUIStub"));
+        if (toasts)
+            QObject::connect(toasts, &ToastManagerUIStub::shouldToast, &engine,
+                             [this](const QString& text) { toasted << text; });
+    }
+
+    QObject* object(const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); }
+    // The connected mount, kept while the test holds it.
+    std::shared_ptr<IMount> mountObject()
+    {
+        auto* connection = qobject_cast<IMountConnection*>(object("inj_mountConnection"));
+        return connection ? connection->mountShared() : nullptr;
     }
 
     // Runs the pages' event loop until pred holds; the bound only guards a
@@ -554,6 +572,17 @@ protected:
     {
         return qmlValue(QStringLiteral("inj_mountConnection.mount.lastMountAxisDeg_q()[%1]").arg(axis)).toDouble();
     }
+
+    // A terrestrial object of the user's, gone to from its page.
+    void goToFromThePages(double axis1Deg, double axis2Deg)
+    {
+        qmlValue(QStringLiteral("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Far';"
+                                " o.axis1 = %1; o.axis2 = %2; o.startGoTo(); return o.name })()")
+                     .arg(axis1Deg)
+                     .arg(axis2Deg));
+    }
+
+    QStringList toasted;
 };
 
 // The pages reach a working mount: Connect, the mode question answered,
@@ -771,6 +800,38 @@ TEST_P(CompositionOnMount, GoToTrackingParkAndAbortFromThePages)
     EXPECT_GT(axisDeg(1), 5) << "the aborted Go-To did not reach its target";
 }
 
+// A park asked for while a Go-To runs: the Go-To gives way, the mount parks
+// at home, and the park counts: the mount reads parked, the hibernate data
+// is saved, and the mount announces its park while parked (what opens the
+// hibernate page's "Hibernate data saved" dialog).
+TEST_P(CompositionOnMount, AParkDuringAGoToParks)
+{
+    compose();
+    ASSERT_TRUE(connectInEq());
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+    const std::shared_ptr<IMount> m = mountObject();
+    ASSERT_NE(m, nullptr);
+    bool announcedParked = false;
+    QObject::connect(m.get(), &IMount::parkChanged, &engine,
+                     [&announcedParked, m = m.get()] { announcedParked = announcedParked || m->parked(); });
+    auto* perMountData = qobject_cast<PerMountData*>(object("inj_perMountData"));
+    ASSERT_NE(perMountData, nullptr);
+    ASSERT_FALSE(perMountData->parkData().hasValue());
+
+    goToFromThePages(60, 0);
+    ASSERT_TRUE(waitFor([&] { return axisDeg(1) < 85; }));
+    ASSERT_TRUE(qmlValue("inj_mountConnection.mount.slewingTo").toBool());
+    qmlValue("inj_mountConnection.mount.parkAsync(true)");
+
+    ASSERT_TRUE(waitForQml("inj_mountConnection.mount.parked && !inj_mountConnection.mount.slewingTo"));
+    EXPECT_NEAR(axisDeg(0), -90, 0.1);
+    EXPECT_NEAR(axisDeg(1), 90, 0.1);
+    ASSERT_TRUE(perMountData->parkData().hasValue());
+    EXPECT_NEAR(perMountData->parkData().value().coord2 * 180 / M_PI, 90, 0.1);
+    EXPECT_TRUE(waitFor([&] { return announcedParked; }));
+    EXPECT_TRUE(m->parked());
+}
+
 // Everything QML can read of the objects handed to it, read as a binding
 // reads it (a getter that raised an exception would end the application):
 // before a mount is connected, once it is, and while it runs a Go-To.
@@ -802,6 +863,108 @@ TEST_P(CompositionOnMount, EveryPropertyOfTheHandedOverObjectsReads)
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnMount,
                          ::testing::Values(Telk::Test::MountKind::Emulated, Telk::Test::MountKind::Udp),
+                         [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
+
+// What only a real link shows: the controller behind it falling silent or
+// restarting while the whole application is connected to it over UDP.
+class CompositionOnController : public CompositionOnMount {
+protected:
+    Telk::MountTest::SimulatedController& controller() { return *mount.controller(); }
+
+    bool waitToasted(const QString& text)
+    {
+        return waitFor([&] { return toasted.contains(text); });
+    }
+};
+
+// The controller falls silent while a Go-To from the pages runs: within
+// 15 s the user is told, the Go-To ends as failed and the session ends;
+// from the first unanswered exchange on the text server reports no Go-To
+// running (it gives no reply, as without a mount, then without one too).
+// Once the controller answers again, connecting again works.
+TEST_P(CompositionOnController, ASilentControllerIsReportedAndConnectingAgainWorks)
+{
+    const std::uint16_t textPort = Telk::Test::freePort();
+    compose({{"server.mza.port", int(textPort)}});
+    ASSERT_TRUE(connectInEq());
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+    std::shared_ptr<IMount> m = mountObject();
+    ASSERT_NE(m, nullptr);
+    auto ends = std::make_shared<std::vector<CmdRet>>();
+    auto endsMutex = std::make_shared<std::mutex>();
+    m->slewToDoneListeners.append([ends, endsMutex](CmdRet r) {
+        std::lock_guard<std::mutex> lock(*endsMutex);
+        ends->push_back(r);
+    });
+    Telk::Test::UdpClient textClient(textPort);
+    EXPECT_EQ(textClient.request("SlewingGet").value_or("<none>"), "Ok,SlewingGet,0");
+
+    goToFromThePages(60, 0);
+    ASSERT_TRUE(waitFor([&] { return axisDeg(1) < 85; }));
+    EXPECT_EQ(textClient.request("SlewingGet").value_or("<none>"), "Ok,SlewingGet,1");
+    QElapsedTimer sinceSilent;
+    controller().setSilent(true);
+    sinceSilent.start();
+
+    ASSERT_TRUE(waitFor([&] { return !m->controllerAnswering(); }));
+    EXPECT_FALSE(textClient.request("SlewingGet", 500).has_value());
+    EXPECT_FALSE(textClient.request("RightAscensionGet", 500).has_value());
+
+    ASSERT_TRUE(waitToasted("The mount does not answer: disconnected"));
+    EXPECT_LE(sinceSilent.elapsed(), 15000);
+    // Held here, the mount lives on until its Go-To's task has ended.
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard<std::mutex> lock(*endsMutex);
+        return !ends->empty();
+    }));
+    {
+        std::lock_guard<std::mutex> lock(*endsMutex);
+        EXPECT_EQ(ends->size(), 1u);
+        EXPECT_FALSE(ends->front().ok());
+    }
+    EXPECT_FALSE(m->slewingTo());
+    m.reset();
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+    EXPECT_FALSE(textClient.request("SlewingGet", 500).has_value());
+
+    controller().setSilent(false);
+    ASSERT_TRUE(connectInEq());
+    EXPECT_EQ(textClient.request("SlewingGet").value_or("<none>"), "Ok,SlewingGet,0");
+}
+
+// The controller goes silent and comes back re-initialised (a power cut)
+// while the application is connected: the user is told, nothing drives it
+// from its zero, and the next connect sets it up again from home.
+TEST_P(CompositionOnController, ARestartedControllerIsNotMovedAndConnectingAgainWorks)
+{
+    compose();
+    ASSERT_TRUE(connectInEq());
+    qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
+    qmlValue("inj_mountConnection.mount.trackingEnabled = false");
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.mount.realTracking"));
+    std::shared_ptr<IMount> m = mountObject();
+    ASSERT_NE(m, nullptr);
+
+    controller().setSilent(true);
+    ASSERT_TRUE(waitFor([&] { return !m->controllerAnswering(); }));
+    m.reset();
+    controller().restart();
+    controller().setSilent(false);
+    // The user asks for motion at once: nothing of it reaches the axes.
+    qmlValue("inj_mountConnection.mount.trackingEnabled = true");
+    ASSERT_TRUE(waitToasted("The mount restarted and lost its position: connect again"));
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+    EXPECT_EQ(controller().steps(0), 0);
+    EXPECT_EQ(controller().steps(1), 0);
+    EXPECT_FALSE(controller().moving(0));
+    EXPECT_FALSE(controller().moving(1));
+
+    ASSERT_TRUE(connectInEq());
+    EXPECT_NEAR(axisDeg(0), -90, 0.1);
+    EXPECT_NEAR(axisDeg(1), 90, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnController, ::testing::Values(Telk::Test::MountKind::Udp),
                          [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
 
 }  // namespace

@@ -36,12 +36,12 @@ public:
     // take seconds.
     static constexpr double kGoToDegPerSec = 30;
 
-    explicit MountUnderTest(MountKind kind) : kind_(kind)
+    explicit MountUnderTest(MountKind kind, double goToDegPerSec = kGoToDegPerSec) : kind_(kind)
     {
         if (kind_ == MountKind::Udp) {
             udp_ = std::make_unique<FakeUdpController>();
             MountTest::SimulatedController::Features features = MountTest::SimulatedController::realController();
-            features.goToDegPerSec = kGoToDegPerSec;
+            features.goToDegPerSec = goToDegPerSec;
             controller_ = std::make_unique<MountTest::SimulatedController>(*udp_, features);
         }
     }
@@ -52,8 +52,9 @@ public:
     MountTest::SimulatedController* controller() { return controller_.get(); }
 
     // Points this run at the mount: the run's options, and the settings the
-    // composition reads from the settings file (call before it reads them).
-    void prepare(StartupOptions& options) const
+    // composition reads from the settings file (call before it reads them),
+    // with `extra` settings of the test's own.
+    void prepare(StartupOptions& options, const QJsonObject& extra = {}) const
     {
         options.emulator = kind_ == MountKind::Emulated;
         if (udp_)
@@ -64,6 +65,8 @@ public:
             settings["cxn.dosearch"] = false;
             settings["cxn.ip"] = "127.0.0.1";
         }
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            settings[it.key()] = it.value();
         QFile file(settingsPath());
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QJsonDocument(settings).toJson());

@@ -68,6 +68,12 @@ Nullable<ControllerWatch::Loss> ControllerWatch::loss() const
     return loss_;
 }
 
+bool ControllerWatch::answering() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !loss_ && !unanswered_;
+}
+
 bool ControllerWatch::checkDueLocked(Clock::time_point now) const
 {
     return uncheckedSilence_ || confirmDue_ || now - lastAnswered_ >= timing_.quiet;

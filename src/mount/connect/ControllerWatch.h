@@ -73,6 +73,11 @@ public:
     void beforeMotion();
 
     Nullable<Loss> loss() const;
+    // False from an exchange that went unanswered until the next answer
+    // (the watch's own status reads look for it meanwhile), and for good
+    // once the controller is lost. A reply the link's resends recovered
+    // counts as an answer.
+    bool answering() const;
 
     CallbackList<void(Loss)> lossListeners;
 

@@ -74,6 +74,20 @@ public:
     virtual CmdResp<U_ASTRO_COORD> readMountAxis() = 0;
     virtual CmdResp<U_ASTRO_COORD> readHDObsv() = 0;
     virtual CmdResp<U_ASTRO_COORD> readRDJNow() = 0;
+    // The observed hour angle and declination of a reading of both axes no
+    // older than the periodic read's period: the last reading when it is
+    // that recent (the positions are polled during every Go-To and while
+    // the user keeps the periodic read on), else a new read, which blocks
+    // on the link.
+    virtual CmdResp<U_ASTRO_COORD> recentHDObsv() { return readHDObsv(); }
+
+    // Whether the motor controller answers as far as the mount knows: false
+    // from an exchange that went unanswered until the controller answers
+    // again, and once it was found lost. Whoever serves the mount's state
+    // to others then serves it as if no mount were there: nothing it would
+    // read or report is live. A mount without a link of its own (the
+    // emulated one) always answers.
+    virtual bool controllerAnswering() { return true; }
 
     // The user's wish to have the positions read twice a second (they are
     // read during every Go-To anyway).

@@ -7,6 +7,7 @@
 #include "core/MzLog.h"
 #include "mount/object/MountSelf.h"
 #include "mount/tasks/MountTaskTag.h"
+#include "mount/tasks/PeriodicPositionReadTask.h"
 #include "pointing/model/AlignSamplePair.h"
 
 namespace Telk {
@@ -238,6 +239,8 @@ bool Mount::controllerIsLost()
     return controllerLost_;
 }
 
+bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWatch_ || controllerWatch_->answering()); }
+
 CmdRet Mount::endResult(CmdRet ret)
 {
     if (ret.ok() || !controllerIsLost())
@@ -272,6 +275,14 @@ CmdResp<U_ASTRO_COORD> Mount::readRDJNow()
     if (!r.isOk())
         return r.ret;
     return CmdResp<U_ASTRO_COORD>::ok(lastRDJNow());
+}
+
+CmdResp<U_ASTRO_COORD> Mount::recentHDObsv()
+{
+    const long long oldest = clock_->unixMs() - PeriodicPositionReadTask::kPeriodMs;
+    if (axis_->lastAxisPosition(AXIS1).timeMs >= oldest && axis_->lastAxisPosition(AXIS2).timeMs >= oldest)
+        return CmdResp<U_ASTRO_COORD>::ok(lastHDObsv());
+    return readHDObsv();
 }
 
 // ---------------------------------------------------------------- writes

@@ -80,6 +80,8 @@ public:
     CmdResp<U_ASTRO_COORD> readMountAxis() override;
     CmdResp<U_ASTRO_COORD> readHDObsv() override;
     CmdResp<U_ASTRO_COORD> readRDJNow() override;
+    CmdResp<U_ASTRO_COORD> recentHDObsv() override;
+    bool controllerAnswering() override;
 
     bool periodicPositionRead() override;
     void setPeriodicPositionRead(bool on) override;

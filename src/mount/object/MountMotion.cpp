@@ -244,9 +244,15 @@ std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target)
 {
     const std::weak_ptr<Self> weak = weakSelf();
     const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
+    // The Go-To takes both axes from whatever moved them: the hand slews
+    // are over, and a trail the controller follows on its own is cleared,
+    // as an abort ends them. Nobody need abort first.
+    if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints && command_ && command_->supportsCmdX())
+        runner_->post([this] { command_->clearTrailPoints(); });
     std::shared_ptr<GoToHandle> goTo;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        manualSlewDirection_ = {0, 0};
         goTo = std::make_shared<GoToHandle>(++slewToCount_, target);
         openGoTos_.emplace(goTo->number(), goTo);
     }

@@ -12,15 +12,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "link/connect/ConnectableHelper.h"
-#include "link/connect/ConnectionType.h"
-#include "link/connect/DualModeChoice.h"
-#include "link/fakes/FakeController.h"
-#include "link/udp/UDPConnectableHelper.h"
-#include "link/udp/UDPTelkDeviceFactory.h"
-#include "mount/fakes/SessionRig.h"
-#include "mount/fakes/SimulatedController.h"
+#include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
+#include "mount/tasks/PeriodicPositionReadTask.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
@@ -30,118 +24,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr double kDeg = 0.017453292519943295;
 const char* const kNotAnswering = "The mount does not answer: disconnected";
 const char* const kRestarted = "The mount restarted and lost its position: connect again";
 
-// The simulated controller on a loopback UDP port, behind a switch that can
-// lose datagrams, and a record of when it last answered.
-struct ControllerOnLoopback {
-    ControllerOnLoopback()
-    {
-        controller.setHandler([line = line, &simulated = simulated](const std::string& frame) {
-            if (line->lose(frame))
-                return Test::FakeReply{};
-            Test::FakeReply r = simulated.reply(frame);
-            if (r.bytes)
-                line->lastAnswer.store(Clock::now().time_since_epoch().count());
-            return r;
-        });
-    }
-    ~ControllerOnLoopback() { controller.setHandler(nullptr); }
-
-    // A power cycle: the axes' counts back at zero and not set up.
-    void restart()
-    {
-        for (int axis : {0, 1}) {
-            simulated.setInitialized(axis, false);
-            simulated.setSteps(axis, 0);
-        }
-    }
-    Clock::time_point lastAnswer() const { return Clock::time_point(Clock::duration(line->lastAnswer.load())); }
-    // Frames received since the last clearFrames() that would move an axis
-    // or overwrite its count.
-    std::vector<std::string> motionFrames() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& f : controller.frames())
-            if (f.size() >= 2 && std::string("GHMJIE").find(f[1]) != std::string::npos)
-                out.push_back(f);
-        return out;
-    }
-
-    struct Line {
-        // Of every `loseEvery` frames the first `loseFirst` are lost.
-        std::atomic<int> loseEvery{0};
-        std::atomic<int> loseFirst{0};
-        std::atomic<int> count{0};
-        std::atomic<Clock::rep> lastAnswer{0};
-        bool lose(const std::string&)
-        {
-            const int n = ++count;
-            const int every = loseEvery.load();
-            return every > 0 && (n % every) < loseFirst.load();
-        }
-    };
-    std::shared_ptr<Line> line = std::make_shared<Line>();
-    Test::FakeUdpController controller;
-    SimulatedController simulated{controller};
-};
-
-// The connect session over the UDP link to the controller above, as the
-// application builds it (a silent link does not end the session by itself).
-struct LossRig : ControllerOnLoopback, SessionRig {
-    explicit LossRig(ControllerWatch::Timing timing)
-        : SessionRig([this](MountWorld& w) { return makeHelper(w); })
-    {
-        world.connectionSettings->setType(ConnectionType_::UDP);
-        world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
-        world.deps->controllerWatchTiming = timing;
-    }
-    ~LossRig() { session->drainWorker(); }
-
-    std::shared_ptr<IConnectableHelper> makeHelper(MountWorld& w)
-    {
-        w.connectionSettings->setSearchIP(false);
-        w.connectionSettings->setFixedIP("127.0.0.1");
-        w.connectionSettings->setReadTimeoutMs_other(100);
-        w.connectionSettings->setMaxRetryCount(2);
-        auto factory = std::make_shared<UDPTelkDeviceFactory>(w.connectionSettings, w.cancellable, controller.port());
-        auto udp = std::make_shared<UDPConnectableHelper>(w.connectionSettings, std::make_shared<NoBroadcaster>(),
-                                                          factory, UdpRemoteHost{"127.0.0.42", "127.0.0.255"});
-        return std::make_shared<ConnectableHelper>(w.connectionSettings, udp, nullptr, nullptr);
-    }
-
-    bool connect()
-    {
-        session->startNextAction();
-        return waitConnected();
-    }
-    bool waitDisconnected()
-    {
-        return eventually([this] {
-            QCoreApplication::processEvents();
-            return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
-        });
-    }
-    bool waitMessage(const std::string& text)
-    {
-        return eventually([&] {
-            const std::vector<std::string> t = world.messages->texts();
-            return std::find(t.begin(), t.end(), text) != t.end();
-        });
-    }
-    // A place in the sky that stays put: the Go-To ends standing there.
-    MountTarget fixedPlace(double azDeg, double altDeg)
-    {
-        return MountTarget{"mark", {{azDeg * kDeg, altDeg * kDeg}, AzAltObsv}, TrackingRate::Sidereal};
-    }
-    bool goToArrives(const MountTarget& target)
-    {
-        const std::shared_ptr<GoToHandle> goTo = mount()->startGoTo(target);
-        return goTo && goTo->waitEnded(milliseconds(20000)) && goTo->result().value().ok();
-    }
-};
+using LossRig = UdpSessionRig;
 
 // Quick to notice, for the behaviour; the application's own timing is
 // measured below.
@@ -221,6 +107,57 @@ TEST(ControllerLoss, TheUserIsToldWithinFifteenSecondsOfTheLastAnswer)
     EXPECT_TRUE(r.waitDisconnected());
 }
 
+// Between the first exchange that goes unanswered (resends and all) and the
+// next answer the mount says its controller does not answer, so that no
+// one serves its state as live meanwhile; an answer to the watch's own
+// status read ends that. Too short a silence to count as lost: nothing is
+// reported.
+TEST(ControllerLoss, TheMountKnowsWhileItsControllerDoesNotAnswer)
+{
+    ControllerWatch::Timing timing = quickWatch();
+    timing.silence = milliseconds(60000);
+    LossRig r(timing);
+    ASSERT_TRUE(r.connect());
+    const std::shared_ptr<Mount> m = r.mount();
+    EXPECT_TRUE(m->controllerAnswering());
+
+    r.simulated.setSilent(true);
+    EXPECT_FALSE(m->readMountAxis().isOk());
+    EXPECT_FALSE(m->controllerAnswering());
+    EXPECT_FALSE(m->readMountAxis().isOk());
+    EXPECT_FALSE(m->controllerAnswering());
+
+    r.simulated.setSilent(false);
+    EXPECT_TRUE(eventually([&] { return m->controllerAnswering(); }));
+    EXPECT_TRUE(m->readMountAxis().isOk());
+    EXPECT_TRUE(m->controllerAnswering());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(r.connection->connected());
+    EXPECT_TRUE(r.world.messages->texts().empty());
+}
+
+// A position read within the periodic read's period serves as the mount's
+// position without asking the controller; an older one is read again.
+TEST(ControllerLoss, ARecentReadingIsServedWithoutTheLink)
+{
+    LossRig r(quickWatch());
+    ASSERT_TRUE(r.connect());
+    const std::shared_ptr<Mount> m = r.mount();
+    ASSERT_TRUE(m->readMountAxis().isOk());
+    r.controller.clearFrames();
+    r.world.clock->advance(PeriodicPositionReadTask::kPeriodMs - 10);
+    const CmdResp<U_ASTRO_COORD> recent = m->recentHDObsv();
+    ASSERT_TRUE(recent.isOk());
+    EXPECT_EQ(recent.value().coord1, m->lastHDObsv().coord1);
+    EXPECT_EQ(recent.value().coord2, m->lastHDObsv().coord2);
+    EXPECT_EQ(r.controller.countFrames(":j1") + r.controller.countFrames(":j2"), 0);
+
+    r.world.clock->advance(20);
+    ASSERT_TRUE(m->recentHDObsv().isOk());
+    EXPECT_EQ(r.controller.countFrames(":j1"), 1);
+    EXPECT_EQ(r.controller.countFrames(":j2"), 1);
+}
+
 // Datagrams lost in bursts that the link's resends make up for: nothing is
 // reported, the session stays, Go-Tos arrive, however long it goes on.
 TEST(ControllerLoss, LostDatagramsTheResendsRecoverChangeNothing)
@@ -235,6 +172,7 @@ TEST(ControllerLoss, LostDatagramsTheResendsRecoverChangeNothing)
     // Standing idle longer than the silence that counts, watched all along.
     std::this_thread::sleep_for(2 * quickWatch().silence);
     EXPECT_TRUE(r.goToArrives(r.fixedPlace(160, 45)));
+    EXPECT_TRUE(r.mount()->controllerAnswering());
     QCoreApplication::processEvents();
     EXPECT_TRUE(r.connection->connected());
     EXPECT_TRUE(r.world.messages->texts().empty());

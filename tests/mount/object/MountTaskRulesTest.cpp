@@ -11,6 +11,7 @@
 #include "mount/emulator/EmTelkMCommand.h"
 #include "mount/fakes/Eventually.h"
 #include "mount/fakes/FakeMountTask.h"
+#include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/tasks/MountTaskManager.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -98,11 +99,20 @@ private:
     std::vector<TrackingParam> trackingParams_;
 };
 
+// Mount-wide commands of a controller that follows trails on its own.
+class TrailCommand : public FakeTelkMCommand {
+public:
+    bool supportsCmdX() override { return true; }
+};
+
 // The mount over the emulated axes and the real task manager, with the
 // fake task factory.
 struct RulesRig {
-    explicit RulesRig(MountMode_::E mode = MountMode_::EQ)
+    explicit RulesRig(MountMode_::E mode = MountMode_::EQ,
+                      std::shared_ptr<ITelkMCommand> command = nullptr)
     {
+        if (!command)
+            command = std::make_shared<EmTelkMCommand>(world.clock);
         world.perMountData->initWithMount(MountWorld::emulatorIdentity(mode));
         auto positions = std::make_shared<MountAxisTimeContainer>();
         auto axis = std::make_shared<EmulatorMountAxis>(world.cancellable, world.clock, positions, world.perMountData,
@@ -113,7 +123,7 @@ struct RulesRig {
                                             std::set<MountResource>{MountResource::PositionRead}, world.cancellable,
                                             log),
             world.astroCalc, world.altRange, std::make_shared<SlewToSettings>(),
-            std::make_shared<SlewToTargetMAContainer>(), std::make_shared<EmTelkMCommand>(world.clock), world.appCore,
+            std::make_shared<SlewToTargetMAContainer>(), command, world.appCore,
             world.perMountData, world.messages, world.parkOption, world.pae, world.clock, world.location, nullptr,
             world.sunGuard);
         EXPECT_TRUE(mount->connect().ok());
@@ -181,4 +191,37 @@ TEST(MountTaskRules, PointAndTrackIsIgnoredOnAnEquatorialMount)
     r.mount->setPointAndTrackTarget(r.star(TrackingRate::Sidereal));
     EXPECT_FALSE(r.mount->pointAndTrackTarget().hasValue());
     EXPECT_EQ(r.mount->trackingRate(), Nullable<TrackingRate>(TrackingRate::Sidereal));
+}
+
+// A Go-To takes both axes from what moved them, as an abort would: the hand
+// slews are over (nothing reads them as running once it ends), and a trail
+// the controller follows on its own is cleared from it.
+TEST(MountTaskRules, AGoToEndsTheHandSlewsAndTheTrailItReplaces)
+{
+    const auto command = std::make_shared<TrailCommand>();
+    RulesRig r(MountMode_::EQ, command);
+    r.mount->slewAxisAsync(AXIS1, 0.01);
+    r.mount->slewAxisAsync(AXIS2, -0.01);
+    ASSERT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
+    ASSERT_EQ(r.mount->manualSlewDirection(AXIS2), -1);
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
+    EXPECT_EQ(r.mount->manualSlewDirection(AXIS2), 0);
+    ASSERT_TRUE(r.log->waitFor("goto run"));
+    r.factory->last("goto")->release(CmdRetType_::Ok);
+    ASSERT_TRUE(eventually([&] { return !r.mount->slewingTo(); }));
+
+    TrailPointsParam trail;
+    trail.name = "pass";
+    trail.coordKind = TrailPointsParam::kRaDecOfDate;
+    trail.inRadians = true;
+    trail.startUnixMs = r.world.clock->unixMs() + 60000;
+    trail.points = {r.world.rdJNowAt(150 * kDeg, 45 * kDeg)};
+    ASSERT_TRUE(r.mount->trackTrailPointsAsync(std::move(trail)));
+    ASSERT_TRUE(r.mount->trailPointsTracking());
+    r.mount->drainWorker();
+    EXPECT_TRUE(command->trailCalls(FakeTelkMCommand::kClear).empty());
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    r.mount->drainWorker();
+    EXPECT_EQ(command->trailCalls(FakeTelkMCommand::kClear).size(), 1u);
 }

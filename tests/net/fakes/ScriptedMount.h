@@ -32,6 +32,9 @@ public:
         Nullable<MountTarget> slewTarget;
         int manualDirection[2] = {0, 0};
         bool acceptSlew = true;
+        // False: an accepted Go-To waits to start (for the axes) until the
+        // test starts it.
+        bool goToStarts = true;
         Nullable<SlewToProhibition_::E> prohibition;
         CmdRet syncRet = CmdRetType_::Ok;
         bool canTrackTrails = true;
@@ -117,14 +120,24 @@ public:
         std::lock_guard<std::mutex> l(m_);
         return s_.acceptSlew && !s_.prohibition;
     }
-    // An accepted Go-To starts at once and runs until the test ends it.
+    // An accepted Go-To starts at once (or when the test starts it) and
+    // runs until the test ends it.
     std::shared_ptr<GoToHandle> startGoTo(const MountTarget& t) override
     {
         if (!slewToAsync(t))
             return nullptr;
         auto goTo = std::make_shared<GoToHandle>(++goTos_, t);
-        goTo->markStarted();
+        std::lock_guard<std::mutex> l(m_);
+        goTos_list_.push_back(goTo);
+        if (s_.goToStarts)
+            goTo->markStarted();
         return goTo;
+    }
+    // The Go-Tos accepted so far, in order.
+    std::vector<std::shared_ptr<GoToHandle>> goTos()
+    {
+        std::lock_guard<std::mutex> l(m_);
+        return goTos_list_;
     }
     Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget&) override
     {
@@ -237,6 +250,7 @@ private:
     std::vector<std::string> calls_;
     std::vector<TrailPointsParam> trails_;
     std::atomic<std::uint64_t> goTos_{0};
+    std::vector<std::shared_ptr<GoToHandle>> goTos_list_;
 };
 
 }  // namespace Telk::Test

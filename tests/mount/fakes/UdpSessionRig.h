@@ -1,0 +1,142 @@
+#pragma once
+
+// The connect session of the application over its real UDP link on loopback
+// to the simulated controller (served from the fake's own thread), behind a
+// switch that can lose datagrams and a record of when the controller last
+// answered. The session is built as the application builds it; only the
+// controller watch's timing and the link's time-outs are the test's.
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/connect/ConnectableHelper.h"
+#include "link/connect/ConnectionType.h"
+#include "link/connect/DualModeChoice.h"
+#include "link/fakes/FakeController.h"
+#include "link/udp/UDPConnectableHelper.h"
+#include "link/udp/UDPTelkDeviceFactory.h"
+#include "mount/fakes/SessionRig.h"
+#include "mount/fakes/SimulatedController.h"
+
+namespace Telk::MountTest {
+
+struct ControllerOnLoopback {
+    using Clock = std::chrono::steady_clock;
+
+    explicit ControllerOnLoopback(SimulatedController::Features features = {}) : simulated(controller, features)
+    {
+        controller.setHandler([line = line, &simulated = simulated](const std::string& frame) {
+            if (line->lose(frame))
+                return Test::FakeReply{};
+            Test::FakeReply r = simulated.reply(frame);
+            if (r.bytes)
+                line->lastAnswer.store(Clock::now().time_since_epoch().count());
+            return r;
+        });
+    }
+    ~ControllerOnLoopback() { controller.setHandler(nullptr); }
+
+    // A power cycle: the axes' counts back at zero and not set up.
+    void restart()
+    {
+        for (int axis : {0, 1}) {
+            simulated.setInitialized(axis, false);
+            simulated.setSteps(axis, 0);
+        }
+    }
+    Clock::time_point lastAnswer() const { return Clock::time_point(Clock::duration(line->lastAnswer.load())); }
+    // Frames received since the last clearFrames() that would move an axis
+    // or overwrite its count.
+    std::vector<std::string> motionFrames() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& f : controller.frames())
+            if (f.size() >= 2 && std::string("GHMJIE").find(f[1]) != std::string::npos)
+                out.push_back(f);
+        return out;
+    }
+
+    struct Line {
+        // Of every `loseEvery` frames the first `loseFirst` are lost.
+        std::atomic<int> loseEvery{0};
+        std::atomic<int> loseFirst{0};
+        std::atomic<int> count{0};
+        std::atomic<Clock::rep> lastAnswer{0};
+        bool lose(const std::string&)
+        {
+            const int n = ++count;
+            const int every = loseEvery.load();
+            return every > 0 && (n % every) < loseFirst.load();
+        }
+    };
+    std::shared_ptr<Line> line = std::make_shared<Line>();
+    Test::FakeUdpController controller;
+    SimulatedController simulated;
+};
+
+// The connect session over the UDP link to the controller above (a silent
+// link does not end the session by itself). Each exchange waits 100 ms for
+// its reply and is sent three times in all.
+struct UdpSessionRig : ControllerOnLoopback, SessionRig {
+    static constexpr int kReadTimeoutMs = 100;
+    static constexpr int kRetries = 2;
+
+    explicit UdpSessionRig(ControllerWatch::Timing timing, SimulatedController::Features features = {})
+        : ControllerOnLoopback(features), SessionRig([this](MountWorld& w) { return makeHelper(w); })
+    {
+        world.connectionSettings->setType(ConnectionType_::UDP);
+        world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
+        world.deps->controllerWatchTiming = timing;
+    }
+    ~UdpSessionRig() { session->drainWorker(); }
+
+    std::shared_ptr<IConnectableHelper> makeHelper(MountWorld& w)
+    {
+        w.connectionSettings->setSearchIP(false);
+        w.connectionSettings->setFixedIP("127.0.0.1");
+        w.connectionSettings->setReadTimeoutMs_other(kReadTimeoutMs);
+        w.connectionSettings->setMaxRetryCount(kRetries);
+        auto factory = std::make_shared<UDPTelkDeviceFactory>(w.connectionSettings, w.cancellable, controller.port());
+        auto udp = std::make_shared<UDPConnectableHelper>(w.connectionSettings, std::make_shared<NoBroadcaster>(),
+                                                          factory, UdpRemoteHost{"127.0.0.42", "127.0.0.255"});
+        return std::make_shared<ConnectableHelper>(w.connectionSettings, udp, nullptr, nullptr);
+    }
+
+    bool connect()
+    {
+        session->startNextAction();
+        return waitConnected();
+    }
+    bool waitDisconnected()
+    {
+        return eventually([this] {
+            QCoreApplication::processEvents();
+            return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
+        });
+    }
+    bool waitMessage(const std::string& text)
+    {
+        return eventually([&] {
+            const std::vector<std::string> t = world.messages->texts();
+            return std::find(t.begin(), t.end(), text) != t.end();
+        });
+    }
+    // A place in the sky that stays put: the Go-To ends standing there.
+    MountTarget fixedPlace(double azDeg, double altDeg)
+    {
+        constexpr double kDeg = 0.017453292519943295;
+        return MountTarget{"mark", {{azDeg * kDeg, altDeg * kDeg}, AzAltObsv}, TrackingRate::Sidereal};
+    }
+    bool goToArrives(const MountTarget& target)
+    {
+        const std::shared_ptr<GoToHandle> goTo = mount()->startGoTo(target);
+        return goTo && goTo->waitEnded(std::chrono::milliseconds(20000)) && goTo->result().value().ok();
+    }
+};
+
+}  // namespace Telk::MountTest
