@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <atomic>
+#include <cmath>
+#include <string>
 #include <mutex>
 
 #include "catalog/CatalogSettings.h"
@@ -77,6 +79,13 @@ protected:
         const CmdResp<U_ASTRO_COORD> hd = mount->readHDObsv();
         EXPECT_TRUE(hd.isOk());
         return world.astroCalc->calcCoord({hd.value(), HDObsv}, RDJNow).coord.coord2;
+    }
+    // How far from `object` the mount points now.
+    double separationFrom(const AstroObj& object)
+    {
+        const CmdResp<U_ASTRO_COORD> hd = mount->readHDObsv();
+        EXPECT_TRUE(hd.isOk());
+        return angularSeparation(world.astroCalc->calcCoord({hd.value(), HDObsv}, RDJNow).coord, object.rdjNow);
     }
     // Where the mount points, as the page reads it for a new object.
     std::unique_ptr<IUserObject> readCurrent(IUserObjectList& list)
@@ -151,12 +160,21 @@ TEST_F(OnEmulatedMount, DeepSkySearchGoesToTheObjectAndIdentifyFindsItThere)
     auto dso = std::make_shared<catalogtest::ScriptedRawList>();
     dso->objects = {nebula};
     IdentifyCatalogList identify(stars, planets, dso, world.astroCalc, format, nullptr, connection);
+    // Virtual time runs on while other threads sleep and the emulator keeps
+    // its hour angle, so the pointing drifts off the nebula: the separation
+    // shown must lie between the ones read just before and just after.
+    const double before = separationFrom(nebula);
     identify.refresh();
     identify.waitForMountReads();
     QCoreApplication::processEvents();
+    const double after = separationFrom(nebula);
     ASSERT_EQ(identify.list().size(), 1u);
     EXPECT_EQ(identify.list()[0].a, "North America Nebula");
-    EXPECT_EQ(identify.list()[0].b, "0°");
+    const std::string shown = identify.list()[0].b;
+    ASSERT_EQ(shown.substr(shown.size() - 2), "°");
+    const double degrees = std::stod(shown);
+    EXPECT_GE(degrees, std::floor(before / kDeg + 0.5)) << shown;
+    EXPECT_LE(degrees, std::floor(after / kDeg + 0.5)) << shown;
 }
 
 TEST_F(OnEmulatedMount, CameraProgrammeOpensAndClosesTheShutterInOrder)
