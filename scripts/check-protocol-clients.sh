@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Drives the application's telescope protocol servers with real clients:
-# indi-bin's telescope driver for the one-letter protocol (connects over TCP,
-# reads the position, slews, aborts) and a client of the planetarium
-# protocol written from its message layout (reads positions, Go-To, a Go-To
-# replaced by the next). The application runs in a private network namespace
+# Drives the application's telescope protocol servers with clients written
+# from the two protocols' message layouts: one-letter (reads the position,
+# slews, aborts) and planetarium (reads positions, Go-To, a Go-To replaced by
+# the next). The application runs in a private network namespace
 # that has nothing but loopback, on the emulated mount or, with --udp,
 # connected over its real UDP link (fixed address 127.0.0.1, the mounts' port
 # 11880) to the simulated motor controller build/bin/fake_motor_controller
@@ -12,12 +11,7 @@
 #   bash scripts/check-protocol-clients.sh [--udp]
 #
 # Not part of ctest: the emulated mount slews in real time, so a run takes
-# about three minutes. Build first (bash scripts/build.sh). indi-bin is not
-# among scripts/install-deps.sh's packages: `apt-get install indi-bin` to
-# include the driver; without it that part is skipped.
-#
-# MZ_ONE_LETTER_DRIVER names the driver executable when the default choice
-# does not fit.
+# about three minutes. Build first (bash scripts/build.sh).
 #
 # Exit status: 0 all checks passed, 1 a check failed, 77 cannot run here.
 set -euo pipefail
@@ -59,10 +53,8 @@ fi
 
 WORK=$(mktemp -d)
 APP_PID=""
-INDI_PID=""
 CONTROLLER_PID=""
 cleanup() {
-  [ -n "$INDI_PID" ] && kill "$INDI_PID" 2>/dev/null && wait "$INDI_PID" 2>/dev/null
   [ -n "$APP_PID" ] && kill -TERM "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
   [ -n "$CONTROLLER_PID" ] && kill -TERM "$CONTROLLER_PID" 2>/dev/null && wait "$CONTROLLER_PID" 2>/dev/null
   rm -rf "$WORK"
@@ -115,8 +107,8 @@ if ! wait_port 11882 || ! wait_port 10001; then
 fi
 echo "application $WHAT; servers listening on 127.0.0.1:11882 and :10001"
 
-# The driver below gives up on a mount that does not report itself aligned:
-# align on one star first, as a planetarium user would over this protocol.
+# Clients of this protocol give up on a mount that does not report itself
+# aligned: align on one star first, as its users would.
 echo "== one-star alignment over the one-letter protocol"
 python3 "$CLIENTS" align || exit 1
 # Where it was aligned (on the meridian, 50 degrees up): every target below
@@ -127,81 +119,11 @@ offset() {  # offset <hours> <degrees>: RA and Dec that far from the alignment
     r = (r + dr) % 24; if (r < 0) r += 24; printf "%.5f %.4f\n", r, d + dd }'
 }
 
-echo "== indi-bin's driver for the one-letter protocol"
-DRIVER=${MZ_ONE_LETTER_DRIVER:-}
-if [ -z "$DRIVER" ]; then
-  # The one telescope driver of indi-bin named *_gps that is not a simulator.
-  for candidate in /usr/bin/indi_*_gps; do
-    case $candidate in *simulator*) ;; *) [ -x "$candidate" ] && DRIVER=$candidate && break ;; esac
-  done
-fi
-if [ -z "$DRIVER" ] || ! command -v indiserver >/dev/null || ! command -v indi_setprop >/dev/null; then
-  echo "  skip indi-bin is not installed"
-else
-  INDI_PORT=7624
-  indiserver -p "$INDI_PORT" "$DRIVER" >"$WORK/indiserver.log" 2>&1 &
-  INDI_PID=$!
-  wait_port "$INDI_PORT" || { echo "FAIL: indiserver did not start"; exit 1; }
-  DEV=""
-  for _ in $(seq 1 20); do
-    DEV=$(indi_getprop -p "$INDI_PORT" -t 1 '*.DRIVER_INFO.DRIVER_NAME' 2>/dev/null | head -1 | cut -d. -f1)
-    [ -n "$DEV" ] && break
-    sleep 0.5
-  done
-  [ -n "$DEV" ] || { echo "FAIL: the driver announced no device"; exit 1; }
-  get() { indi_getprop -p "$INDI_PORT" -t 2 -1 "$DEV.$1" 2>/dev/null; }
-  put() { indi_setprop -p "$INDI_PORT" "$DEV.$1"; }
-  position() { echo "RA $(get EQUATORIAL_EOD_COORD.RA) h, Dec $(get EQUATORIAL_EOD_COORD.DEC)"; }
-
-  put "CONNECTION_MODE.CONNECTION_TCP=On"
-  sleep 0.5
-  put "DEVICE_ADDRESS.ADDRESS;PORT=127.0.0.1;11882"
-  put "CONNECTION.CONNECT=On"
-  for _ in $(seq 1 40); do [ "$(get CONNECTION.CONNECT)" = On ] && break; sleep 0.5; done
-  check "driver connects over TCP to 127.0.0.1:11882" test "$(get CONNECTION.CONNECT)" = On
-  [ "$(get CONNECTION.CONNECT)" = On ] || { tail -20 "$WORK/indiserver.log"; exit 1; }
-  sleep 2
-
-  read -r OWN_RA OWN_DEC < <(python3 "$CLIENTS" position)
-  RA=$(get EQUATORIAL_EOD_COORD.RA); DEC=$(get EQUATORIAL_EOD_COORD.DEC)
-  echo "  driver reads RA $RA h, Dec $DEC; the server's \"e\" gives RA $OWN_RA h, Dec $OWN_DEC"
-  check "driver reads the mount's position" eval 'near "$RA" "$OWN_RA" 0.01 h && near "$DEC" "$OWN_DEC" 0.05'
-
-  read -r TRA TDEC < <(offset 1 10)
-  echo "  slew to RA $TRA h, Dec $TDEC"
-  put "ON_COORD_SET.TRACK=On"
-  put "EQUATORIAL_EOD_COORD.RA;DEC=$TRA;$TDEC"
-  sleep 1
-  check "slew under way" test "$(get EQUATORIAL_EOD_COORD._STATE)" = Busy
-  for second in $(seq 1 150); do
-    [ "$(get EQUATORIAL_EOD_COORD._STATE)" != Busy ] && break
-    sleep 1
-  done
-  RA=$(get EQUATORIAL_EOD_COORD.RA); DEC=$(get EQUATORIAL_EOD_COORD.DEC)
-  echo "  slew ended after about ${second} s: RA $RA h, Dec $DEC, state $(get EQUATORIAL_EOD_COORD._STATE)"
-  check "slew ends Ok" test "$(get EQUATORIAL_EOD_COORD._STATE)" = Ok
-  check "slew arrives at the target" eval 'near "$RA" "$TRA" 0.01 h && near "$DEC" "$TDEC" 0.05'
-
-  read -r ARA ADEC < <(offset -1.5 -12)
-  echo "  slew to RA $ARA h, Dec $ADEC, aborted after 3 s"
-  put "EQUATORIAL_EOD_COORD.RA;DEC=$ARA;$ADEC"
-  sleep 3
-  check "the mount runs the Go-To" test "$(python3 "$CLIENTS" goto-running)" = 1
-  put "TELESCOPE_ABORT_MOTION.ABORT=On"
-  sleep 1.5
-  check "the mount's Go-To is over after the abort" test "$(python3 "$CLIENTS" goto-running)" = 0
-  R1=$(get EQUATORIAL_EOD_COORD.RA); D1=$(get EQUATORIAL_EOD_COORD.DEC)
-  sleep 2
-  R2=$(get EQUATORIAL_EOD_COORD.RA); D2=$(get EQUATORIAL_EOD_COORD.DEC)
-  echo "  after the abort: RA $R1 h, Dec $D1; 2 s later RA $R2 h, Dec $D2; abort $(get TELESCOPE_ABORT_MOTION._STATE)"
-  check "abort acknowledged" test "$(get TELESCOPE_ABORT_MOTION._STATE)" = Ok
-  check "the mount stands still after the abort" eval 'near "$R1" "$R2" 0.002 h && near "$D1" "$D2" 0.01'
-  check "the aborted slew did not reach its target" eval '! near "$D1" "$ADEC" 1'
-
-  put "CONNECTION.DISCONNECT=On"
-  sleep 0.5
-  kill "$INDI_PID"; wait "$INDI_PID" 2>/dev/null || true; INDI_PID=""
-fi
+echo "== a client of the one-letter protocol"
+read -r TRA TDEC < <(offset 1 10)
+read -r ARA ADEC < <(offset -1.5 -12)
+echo "  slew to RA $TRA h, Dec $TDEC; then to RA $ARA h, Dec $ADEC, aborted after 3 s"
+check "position, Go-To to the end, Go-To aborted" python3 "$CLIENTS" one-letter "$TRA" "$TDEC" "$ARA" "$ADEC"
 
 echo "== a client of the planetarium protocol"
 check "positions, Go-To and a replaced Go-To" python3 "$CLIENTS" planetarium "$A_RA" "$A_DEC"

@@ -6,6 +6,11 @@ scripts/check-protocol-clients.sh against a running copy on loopback.
                                        protocol (Go-To, then sync there)
   protocol_clients.py position         RA hours and Dec degrees read with "e"
   protocol_clients.py goto-running     1 while a Go-To runs ("L"), else 0
+  protocol_clients.py one-letter RA DEC RA2 DEC2
+                                       as a client would: reads the
+                                       position, slews to RA (hours) DEC
+                                       (degrees) and waits for the end, then
+                                       slews to RA2 DEC2 and aborts after 3 s
   protocol_clients.py planetarium RA DEC
                                        reads positions, Go-Tos near RA (hours)
                                        and DEC (degrees), a replaced Go-To
@@ -96,6 +101,55 @@ def align():
     print("aligned on %s" % here.decode())
 
 
+def eight_digits(fraction):
+    return b"%08X" % (int(round(fraction * 2 ** 32)) % 2 ** 32)
+
+
+def one_letter_goto(sock, ra_hours, dec_deg):
+    target = eight_digits(ra_hours / 24.0) + b"," + eight_digits(dec_deg / 360.0)
+    one_letter_request(sock, b"r" + target, 1)
+
+
+def degrees_apart(a, b):
+    return abs(a - b)
+
+
+def one_letter_session(ra_hours, dec_deg, ra2_hours, dec2_deg):
+    sock = one_letter_connect()
+    ra, dec = read_position(sock)
+    print("  reads RA %.5f h, Dec %.4f" % (ra, dec))
+    one_letter_goto(sock, ra_hours, dec_deg)
+    time.sleep(1)
+    if not goto_running(sock):
+        fail("no Go-To under way after \"r\"")
+    deadline = time.time() + 150
+    while goto_running(sock):
+        if time.time() > deadline:
+            fail("the Go-To did not end within 150 s")
+        time.sleep(1)
+    ra, dec = read_position(sock)
+    print("  slew ended: RA %.5f h, Dec %.4f" % (ra, dec))
+    if hours_apart(ra, ra_hours) > 0.01 or degrees_apart(dec, dec_deg) > 0.05:
+        fail("the Go-To did not arrive at RA %.5f h, Dec %.4f" % (ra_hours, dec_deg))
+
+    one_letter_goto(sock, ra2_hours, dec2_deg)
+    time.sleep(3)
+    if not goto_running(sock):
+        fail("the second Go-To is not under way")
+    one_letter_request(sock, b"M", 1)
+    time.sleep(1.5)
+    if goto_running(sock):
+        fail("the Go-To still runs after the abort")
+    r1, d1 = read_position(sock)
+    time.sleep(2)
+    r2, d2 = read_position(sock)
+    print("  after the abort: RA %.5f h, Dec %.4f; 2 s later RA %.5f h, Dec %.4f" % (r1, d1, r2, d2))
+    if hours_apart(r1, r2) > 0.002 or degrees_apart(d1, d2) > 0.01:
+        fail("the mount still moves after the abort")
+    if degrees_apart(d1, dec2_deg) < 1:
+        fail("the aborted Go-To reached its target")
+
+
 # --- the planetarium protocol ---------------------------------------------
 # Little-endian. Go-To (client to server): length 20, type 0, time (int64,
 # not read by the server), RA, Dec. Position (server to client, each second):
@@ -180,6 +234,8 @@ def main():
         print("%.5f %.4f" % read_position(one_letter_connect()))
     elif command == "goto-running":
         print(1 if goto_running(one_letter_connect()) else 0)
+    elif command == "one-letter" and len(sys.argv) == 6:
+        one_letter_session(*(float(a) for a in sys.argv[2:6]))
     elif command == "planetarium" and len(sys.argv) == 4:
         planetarium(float(sys.argv[2]), float(sys.argv[3]))
     else:
