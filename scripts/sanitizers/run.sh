@@ -28,6 +28,9 @@ export QT_QPA_PLATFORM=offscreen MZ_LOG_QUIET=1
 # one in tsan.supp. The start-up tests run the application in forked
 # children, which start threads of their own: die_after_fork=0 lets them.
 export TSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/tsan.supp report_signal_unsafe=0 ignore_noninstrumented_modules=1 die_after_fork=0 second_deadlock_stack=1"
+# The start-up tests emit from worker threads to objects the QML engine
+# watches: what Qt's engine keeps of that past its end is suppressed.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers/lsan.supp print_suppressions=0"
 failed=()
 for t in "${tests[@]}"; do
   echo "== $t"

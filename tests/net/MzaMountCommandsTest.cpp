@@ -352,7 +352,7 @@ TEST(MzaMountCommandsTest, ClearingTheSyncResetsThePointingModelOnItsThread)
     std::atomic<bool> elsewhere{false};
     r.rig->alignmentData->changed.append([&] {
         ++resets;
-        if (QThread::currentThread() != qApp->thread())
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
             elsewhere = true;
     });
     // Asked over the network, as a client asks.

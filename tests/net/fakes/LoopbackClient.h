@@ -33,7 +33,7 @@ inline sockaddr_in loopback(std::uint16_t port)
 inline bool waitReadable(int fd, int timeoutMs)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    const bool pump = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
+    const bool pump = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
     for (;;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
