@@ -4,7 +4,7 @@
 // socket: a host that only keeps the handlers the servers register, so a
 // target hands requests to them directly, and the world the network tests
 // build around the servers (real location, calculator and pointing-model
-// store, a clock that stands still, a scripted mount).
+// store, a clock that stands still, a fake mount).
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -20,11 +20,12 @@
 #include "astro/QAstroFormatSettings.h"
 #include "common/MemoryKVStore.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/FakeMount.h"
 #include "net/INetServer.h"
 #include "net/MzaServer.h"
 #include "net/MzaTestRig.h"
-#include "net/fakes/ScriptedMount.h"
 #include "pointing/model/Alignment.h"
+#include "pointing/model/AlignmentModelHolder.h"
 #include "pointing/model/DefaultAlignmentData.h"
 #include "pointing/store/AlignmentDataContainer.h"
 #include "pointing/store/PerMountData.h"
@@ -59,11 +60,11 @@ struct ServerWorld {
     // 2024-03-20 12:00 UTC.
     std::shared_ptr<astrotest::FakeAstroClock> clock = std::make_shared<astrotest::FakeAstroClock>(1710936000000LL);
     std::shared_ptr<Telk::AstroCalc> astroCalc = std::make_shared<Telk::AstroCalc>(location, clock);
-    std::shared_ptr<Telk::Nullable<Telk::ALIGNMENT_DATA>> model = std::make_shared<Telk::Nullable<Telk::ALIGNMENT_DATA>>();
+    std::shared_ptr<Telk::AlignmentModelHolder> model = std::make_shared<Telk::AlignmentModelHolder>();
     std::shared_ptr<Telk::PerMountData> perMountData = std::make_shared<Telk::PerMountData>(store);
     std::shared_ptr<Telk::AlignmentDataContainer> alignmentData;
     std::shared_ptr<HandlerHost> host = std::make_shared<HandlerHost>();
-    std::shared_ptr<Telk::Test::ScriptedMount> mount = std::make_shared<Telk::Test::ScriptedMount>();
+    std::shared_ptr<Telk::MountTest::FakeMount> mount = std::make_shared<Telk::MountTest::FakeMount>();
     std::shared_ptr<Telk::WritableMountConnection> connection = std::make_shared<Telk::WritableMountConnection>();
 
     ServerWorld()
@@ -75,31 +76,35 @@ struct ServerWorld {
             std::make_shared<Telk::Test::SilentMessages>(), astroCalc, format);
         // A Go-To that the mount takes waits for the slew it aborts: every
         // Go-To is refused here, so that each input runs at full speed.
-        mount->with([](Telk::Test::ScriptedMount::State& s) {
+        mount->with([](Telk::MountTest::FakeMount::State& s) {
             s.prohibition = Telk::SlewToProhibition_::TooCloseToSun;
         });
     }
 
     // A model in force, as after an alignment.
-    void giveModel() { *model = Telk::DefaultAlignmentData::makeDefault(Telk::MountMode_::EQ, location->location()); }
+    void giveModel() { model->set(Telk::DefaultAlignmentData::makeDefault(Telk::MountMode_::EQ, location->location())); }
 
-    // The numbers of the mount calls named `what` (their lines start with
-    // it), so that a target checks what reached the mount.
+    // The numeric arguments of the mount calls named `what` (their lines
+    // read "what(a,b,...)"), so that a target checks what reached the
+    // mount; an argument that is not a number (a name) is left out.
     std::vector<std::vector<double>> callsOf(const std::string& what)
     {
         std::vector<std::vector<double>> out;
         for (const std::string& line : mount->calls()) {
-            if (line.compare(0, what.size() + 1, what + " ") != 0)
+            if (line.compare(0, what.size() + 1, what + "(") != 0 || line.back() != ')')
                 continue;
             std::vector<double> numbers;
-            const char* p = line.c_str() + what.size();
-            char* end = nullptr;
-            for (;;) {
-                const double v = std::strtod(p, &end);
-                if (end == p)
-                    break;
-                numbers.push_back(v);
-                p = end;
+            std::size_t at = what.size() + 1;
+            while (at < line.size()) {
+                std::size_t next = line.find(',', at);
+                if (next == std::string::npos)
+                    next = line.size() - 1;
+                const std::string field = line.substr(at, next - at);
+                char* end = nullptr;
+                const double v = std::strtod(field.c_str(), &end);
+                if (!field.empty() && end == field.c_str() + field.size())
+                    numbers.push_back(v);
+                at = next + 1;
             }
             out.push_back(std::move(numbers));
         }
@@ -115,7 +120,7 @@ struct MzaHarness : ServerWorld {
 
     MzaHarness()
     {
-        mount->with([](Telk::Test::ScriptedMount::State& s) { s.parked = true; });
+        mount->with([](Telk::MountTest::FakeMount::State& s) { s.parked = true; });
         connection->setMount(mount);
         server = std::make_shared<Telk::MzaServer>(location, astroCalc, clock, connection, alignmentData, pmSharing,
                                                    host, store);

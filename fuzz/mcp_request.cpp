@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkAnglePairs(request);
 
     for (const MountMode_::E mode : {MountMode_::EQ, MountMode_::AZ}) {
-        harness.mount->with([mode](Test::ScriptedMount::State& s) { s.mode = mode; });
+        harness.mount->with([mode](MountTest::FakeMount::State& s) { s.mode = mode; });
         harness.mount->clearCalls();
         Test::MemoryStream stream(request);
         harness.server->handleTcp(&stream, *harness.mount);

@@ -45,19 +45,26 @@ void checkGotos(StellariumHarness& h, const std::string& stream)
         if (m.compare(0, 4, std::string("\x14\0\0\0", 4)) == 0 && dec >= -(1 << 30) && dec <= (1 << 30))
             wanted.push_back({StellariumMessage::angleFromWire(int32At(m, 12)), StellariumMessage::angleFromWire(dec)});
     }
-    const auto gotos = h.callsOf("slewToAsync 'Stellarium Target'");
+    std::vector<AstroCoord> gotos;
+    for (const MountTarget& t : h.mount->targets()) {
+        if (t.name == "Stellarium Target")
+            gotos.push_back(t.coord);
+    }
     fuzz::check(gotos.size() == wanted.size(), "Go-Tos and well-formed messages differ in number");
     for (std::size_t i = 0; i < gotos.size(); ++i) {
-        const auto& g = gotos[i];
-        fuzz::check(g.size() == 3 && g[0] == RDJ2000 && std::fabs(g[1] - wanted[i].coord1) <= 1e-6
-                        && std::fabs(g[2] - wanted[i].coord2) <= 1e-6,
+        const AstroCoord& g = gotos[i];
+        fuzz::check(g.type == RDJ2000 && std::fabs(g.coord.coord1 - wanted[i].coord1) <= 1e-6
+                        && std::fabs(g.coord.coord2 - wanted[i].coord2) <= 1e-6,
                     "a Go-To elsewhere than its message says");
     }
 }
 
 void checkPosition(StellariumHarness& h, const U_ASTRO_COORD& hd)
 {
-    h.mount->with([hd](Test::ScriptedMount::State& s) { s.hdObsv = CmdResp<U_ASTRO_COORD>::ok(hd); });
+    h.mount->with([hd](MountTest::FakeMount::State& s) {
+        s.lastHDObsv = hd;
+        s.hdObsvRead = CmdRetType_::Ok;
+    });
     Test::MemoryStream client("");
     h.server->handleTcpTimer({&client}, *h.mount);
     const U_ASTRO_COORD rd = h.astroCalc->calcCoord({hd, HDObsv}, RDJ2000).coord;

@@ -27,6 +27,7 @@
 #include "procedures/info/IInfoList.h"
 #include "app/MountUnderTest.h"
 #include "common/QmlFacingReads.h"
+#include "common/WaitUntil.h"
 #include "common/SignalCounter.h"
 #include "core/AppVersion.h"
 #include "core/QtFileUtil.h"
@@ -244,11 +245,8 @@ TEST_F(Composition, ModelSharingBroadcastsThroughTheBroadcasterGiven)
             sharing = i.object.get();
     ASSERT_NE(sharing, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(sharing, "setActive", Q_ARG(bool, true)));
-    const bool asked = [&] {
-        for (int i = 0; i < 300 && network->passes().empty(); ++i)
-            QTest::qWait(10);
-        return !network->passes().empty();
-    }();
+    const bool asked =
+        Telk::Test::waitUntil([&] { return !network->passes().empty(); }, std::chrono::seconds(3));
     ASSERT_TRUE(QMetaObject::invokeMethod(sharing, "setActive", Q_ARG(bool, false)));
     EXPECT_TRUE(asked);
     EXPECT_TRUE(network->waitStopped());
@@ -526,14 +524,7 @@ protected:
 
     // Runs the pages' event loop until pred holds; the bound only guards a
     // broken run.
-    bool waitFor(const std::function<bool()>& pred)
-    {
-        for (int i = 0; i < 6000 && !pred(); ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        return pred();
-    }
+    bool waitFor(const std::function<bool()>& pred) { return Telk::Test::waitUntil(pred, std::chrono::seconds(30)); }
     bool waitForQml(const QString& expression)
     {
         return waitFor([&] { return qmlValue(expression).toBool(); });

@@ -13,7 +13,6 @@
 #include <QQmlContext>
 #include <QQmlError>
 #include <QQmlExpression>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSet>
 #include <map>
@@ -32,6 +31,7 @@
 #include "app/RunApplication.h"
 #include "common/IsolatedHome.h"
 #include "common/TempDirFileUtil.h"
+#include "common/WaitUntil.h"
 #include "core/AppVersion.h"
 #include "core/QmlKVStore.h"
 #include "core/PlatformUrl.h"
@@ -265,9 +265,7 @@ TEST_F(RunApplication, UrlsReachTheRunningApplication)
     // The later copy, started once the running one listens.
     bool composed = false;
     const auto later = [&] {
-        for (int i = 0; i < 500 && !QFile::exists(socket); ++i)
-            usleep(10000);
-        ASSERT_TRUE(QFile::exists(socket));
+        ASSERT_TRUE(Telk::Test::pollUntil([&] { return QFile::exists(socket); }, std::chrono::seconds(5)));
         const ComposeFunction mustNotRun = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer&,
                                                const StartupOptions&) { composed = true; };
         EXPECT_EQ(run(stays, mustNotRun, {"--emulator", second}, socket), 0);
@@ -486,11 +484,13 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
         // signalled its end but its system thread is still leaving, a
         // detached worker returns from its last step. Each is given the time
         // to go; the bound only tells one that never goes.
-        std::vector<std::string> left = threadsLeft();
-        for (int i = 0; i < 1000 && !left.empty(); ++i) {
-            usleep(10000);
-            left = threadsLeft();
-        }
+        std::vector<std::string> left;
+        Telk::Test::pollUntil(
+            [&] {
+                left = threadsLeft();
+                return left.empty();
+            },
+            std::chrono::seconds(10));
         for (const std::string& name : left)
             report += QByteArray::fromStdString(name) + "\n";
         return report;
@@ -527,15 +527,14 @@ public:
     // otherwise keep it all until the walk ends.
     bool settle(const std::function<bool()>& pred)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!pred()) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (timer.elapsed() > 30000)
+        return Telk::Test::waitUntil(
+            [&] {
+                if (pred())
+                    return true;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
+            },
+            std::chrono::seconds(30));
     }
 
     int depth() { return eval("inj_stackView.depth").toInt(); }
@@ -1111,9 +1110,7 @@ TEST(WholeApplication, FirstStartOfTheProgramKeepsItsDefaults)
     // It listens for later starts before it builds anything; the request
     // to end is then kept until its event loop runs.
     const QString socket = runtime.filePath("MirazonPro.sock");
-    for (int i = 0; i < 1000 && !QFile::exists(socket); ++i)
-        usleep(10000);
-    EXPECT_TRUE(QFile::exists(socket));
+    EXPECT_TRUE(Telk::Test::pollUntil([&] { return QFile::exists(socket); }, std::chrono::seconds(10)));
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);

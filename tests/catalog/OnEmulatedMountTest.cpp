@@ -23,11 +23,11 @@
 #include "catalog/userobj/ITaskProfile_TE.h"
 #include "core/Angles.h"
 #include "mount/connect/WritableMountConnection.h"
-#include "mount/fakes/Eventually.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"
 
 using namespace Telk;
-using Telk::MountTest::eventually;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
         auto result = std::make_shared<std::atomic<int>>(-1);
         mount->slewToDoneListeners.append([result](CmdRet r) { *result = r.ok() ? 1 : 0; });
         start();
-        return eventually([&] { return result->load() != -1 && !mount->slewingTo(); }) && result->load() == 1;
+        return pollUntil([&] { return result->load() != -1 && !mount->slewingTo(); }) && result->load() == 1;
     }
     // The declination of date the mount points at: a tracked star keeps it
     // while virtual time leaps on (its hour angle does not).
@@ -191,7 +191,7 @@ TEST_F(OnEmulatedMount, CameraProgrammeOpensAndClosesTheShutterInOrder)
     for (int tick = 0; tick < 40 && programme->isRunning(); ++tick)
         programme->tick();
     EXPECT_EQ(done.count(), 1);
-    EXPECT_TRUE(eventually([&] { return device->commands().size() == 3; }));
+    EXPECT_TRUE(pollUntil([&] { return device->commands().size() == 3; }));
     EXPECT_EQ(device->commands(), (std::vector<bool> {false, true, false}));
 }
 

@@ -7,9 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "common/WaitUntil.h"
 #include "core/BackgroundRunner.h"
 
 using Telk::BackgroundRunner;
+using Telk::Test::pollUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -40,17 +42,6 @@ struct JoinedRunner {
     void runOne(std::function<void()> job) { runner->runOne(std::move(job)); }
 };
 
-template <typename Pred>
-bool waitFor(Pred p, std::chrono::milliseconds limit = 5000ms)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!p()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 }  // namespace
 
 TEST(BackgroundRunner, OneRunningOneWaitingLatestWins)
@@ -73,7 +64,7 @@ TEST(BackgroundRunner, OneRunningOneWaitingLatestWins)
         EXPECT_TRUE(ran.empty());
     }
     // Back waiting: a new offer runs.
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(pollUntil([&] {
         runner.runOne(job(3));
         std::lock_guard<std::mutex> l(m);
         return !ran.empty();
@@ -99,11 +90,11 @@ TEST(BackgroundRunner, ABurstRunsExactlyOneJob)
                 ++count;
                 burstOverF.wait();
             });
-        ASSERT_TRUE(waitFor([&] { return count.load() >= 1; }));
+        ASSERT_TRUE(pollUntil([&] { return count.load() >= 1; }));
         burstOver.set_value();
         // The worker runs its jobs in turn: once a later offer has run,
         // every job of the burst has run that ever will.
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(pollUntil([&] {
             runner.runOne([&after] { after = true; });
             return after.load();
         }));
@@ -123,7 +114,7 @@ TEST(BackgroundRunner, ABurstBeforeTheWorkerWakesRunsOnlyTheLast)
             ran.push_back(i);
         });
     std::thread worker(work);  // wakes only now
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(pollUntil([&] {
         std::lock_guard<std::mutex> l(m);
         return !ran.empty();
     }));
@@ -149,7 +140,7 @@ TEST(BackgroundRunner, DestroyWhileRunningReturnsAtOnceAndJobCompletes)
     runner.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
     gate.release.set_value();
-    EXPECT_TRUE(waitFor([&] { return done.load(); }));
+    EXPECT_TRUE(pollUntil([&] { return done.load(); }));
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(waitingRan.load());
 }

@@ -64,7 +64,7 @@ TEST(ClientBoundsTest, AFloodingClientIsReadNoFasterThanItIsServed)
         SCOPED_TRACE(s.name);
         AllServers r;
         FloodClient flood(s.port(r), std::string(1, '\0'), FloodClient::Replies::Read);
-        ASSERT_TRUE(eventually([&] { return flood.sent() > 4 * 1024 * 1024; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return flood.sent() > 4 * 1024 * 1024; }, std::chrono::seconds(30)));
         EXPECT_TRUE(s.otherServed(r));
         EXPECT_FALSE(flood.closedByServer());
         flood.stop();
@@ -80,9 +80,9 @@ TEST(ClientBoundsTest, AClientThatNeverReadsItsAnswersIsDropped)
         SCOPED_TRACE(s.name);
         AllServers r;
         FloodClient flood(s.port(r), s.request, FloodClient::Replies::Ignore);
-        ASSERT_TRUE(eventually([&] { return flood.sent() > 64 * 1024; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return flood.sent() > 64 * 1024; }, std::chrono::seconds(30)));
         EXPECT_TRUE(s.otherServed(r));
-        EXPECT_TRUE(eventually([&] { return flood.closedByServer(); }, 30000));
+        EXPECT_TRUE(waitUntil([&] { return flood.closedByServer(); }, std::chrono::seconds(30)));
         EXPECT_LT(r.netServer->clientBytes().peak, kHeldAtMost);
         EXPECT_TRUE(s.otherServed(r));
     }

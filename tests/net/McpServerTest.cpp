@@ -269,7 +269,7 @@ TEST(McpServerTest, MotorCommandsPassedToTheAxes)
     EXPECT_EQ(replyTo(c, bytes({'P', 2, 17, 37, 9, 0, 0, 0})), "#");
     EXPECT_EQ(r.mount->manualSlewDirection(AXIS2), -1);
     EXPECT_EQ(replyTo(c, bytes({'P', 2, 17, 36, 0, 0, 0, 0})), "#");
-    EXPECT_TRUE(eventually([&] { return r.mount->manualSlewDirection(AXIS2) == 0; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return r.mount->manualSlewDirection(AXIS2) == 0; }));
     // Variable rate, positive, on axis 1: 0x3C00 quarter arcseconds a second.
     EXPECT_EQ(replyTo(c, bytes({'P', 3, 16, 6, 0x3C, 0x00, 0, 0})), "#");
     EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);

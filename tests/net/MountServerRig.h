@@ -90,7 +90,7 @@ struct MountServerRig {
         auto ok = std::make_shared<std::atomic<bool>>(false);
         mount->slewToDoneListeners.append([ok](CmdRet r) { *ok = r.ok(); });
         start();
-        return eventually([&] { return ok->load(); }, 20000);
+        return waitUntil([&] { return ok->load(); });
     }
     // Returns once the host has done what was asked of it so far.
     void settle() { drain(netServer->thread()); }

@@ -61,7 +61,7 @@ struct EmulatedRig {
     }
     bool goToEnds(TcpClient& c)
     {
-        return eventually([&] { return c.request("SlewingGet") == "Ok,SlewingGet,0" && !mount->slewingTo(); }, 20000);
+        return waitUntil([&] { return c.request("SlewingGet") == "Ok,SlewingGet,0" && !mount->slewingTo(); });
     }
     std::string slewTo(TcpClient& c, U_ASTRO_COORD rdJNow)
     {
@@ -130,7 +130,7 @@ TEST(MzaEmulatedMountTest, UploadedTrailsAreFollowedOrReportedAsFailed)
         for (int i = 0; i < 10; ++i)
             block.points.push_back({first.coord1 + i * 0.0005, first.coord2 + i * 0.0002});
         EXPECT_EQ(client.request(block.request()), "Ok,TrackTrailPoints");
-        EXPECT_TRUE(eventually([&] { return client.request("TrackTrailPointsStatusGet") == c.ends; }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return client.request("TrackTrailPointsStatusGet") == c.ends; }));
         ASSERT_TRUE(r.mount->trailPointsTaskInfo().hasValue());
         EXPECT_EQ(r.mount->trailPointsTaskInfo().value().objectName, "TEST SAT");
         EXPECT_EQ(r.mount->trailPointsTaskInfo().value().totalPoints, 10u);

@@ -11,12 +11,13 @@
 
 #include "common/LogCapture.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/FakeMount.h"
 #include "net/MzaTestRig.h"
-#include "net/fakes/ScriptedMount.h"
 #include "net/fakes/UploadBlock.h"
 
 using namespace Telk;
 using namespace Telk::Test;
+using MountTest::FakeMount;
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr double kDeg = M_PI / 180.0;
 constexpr double kHour = M_PI / 12.0;
 
 struct MountRig {
-    std::shared_ptr<ScriptedMount> mount = std::make_shared<ScriptedMount>();
+    std::shared_ptr<FakeMount> mount = std::make_shared<FakeMount>();
     std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
     std::unique_ptr<MzaRig> rig;
 
@@ -39,12 +40,28 @@ struct MountRig {
     {
         return rig->server->processTextCommand(request.data(), request.size());
     }
-    // The line the scripted mount writes for a Go-To or a sync.
-    std::string slewLine(const char* name, AstroCoord c)
+    // A Go-To as asked() writes it, and the line the mount writes for a sync.
+    static std::string slewLine(const std::string& name, AstroCoord c)
     {
         return fmt::format("slewToAsync '{}' {} {:.6f} {:.6f}", name, int(c.type), c.coord.coord1, c.coord.coord2);
     }
-    std::string syncLine(U_ASTRO_COORD hd) { return fmt::format("syncTo 5 {:.6f} {:.6f} ''", hd.coord1, hd.coord2); }
+    std::string syncLine(U_ASTRO_COORD hd) { return fmt::format("syncTo(,5,{:.6f},{:.6f})", hd.coord1, hd.coord2); }
+    // What the mount was asked, in order, each Go-To with its target.
+    std::vector<std::string> asked()
+    {
+        const std::vector<MountTarget> targets = mount->targets();
+        std::size_t next = 0;
+        std::vector<std::string> out;
+        for (const std::string& call : mount->calls()) {
+            if (call.rfind("slewToAsync(", 0) == 0 && next < targets.size()) {
+                const MountTarget& t = targets[next++];
+                out.push_back(slewLine(t.name, t.coord));
+            } else {
+                out.push_back(call);
+            }
+        }
+        return out;
+    }
     U_ASTRO_COORD toHD(U_ASTRO_COORD c, CoordType kind) { return rig->astroCalc->calcCoord({c, kind}, HDObsv).coord; }
 };
 
@@ -59,7 +76,7 @@ void expectExchanges(MountRig& r, const std::vector<Exchange>& cases)
         SCOPED_TRACE(c.request);
         r.mount->clearCalls();
         EXPECT_EQ(r.reply(c.request), c.reply);
-        EXPECT_EQ(r.mount->calls(), c.calls);
+        EXPECT_EQ(r.asked(), c.calls);
     }
 }
 
@@ -82,32 +99,32 @@ TEST(MzaMountCommandsTest, ReadsAndSetters)
         {"SlewToTarget", "Unimplemented,SlewToTarget", {}},
         {"AxisRates,0", "Ok,AxisRates,0,4", {}},
         {"GuideRateRightAscensionGet", "Ok,GuideRateRightAscensionGet,0.00206264806247", {}},
-        {"TrackingSet,5", "Ok,TrackingSet", {"setTrackingEnabled true"}},
-        {"TrackingSet,0", "Ok,TrackingSet", {"setTrackingEnabled false"}},
+        {"TrackingSet,5", "Ok,TrackingSet", {"setTrackingEnabled(true)"}},
+        {"TrackingSet,0", "Ok,TrackingSet", {"setTrackingEnabled(false)"}},
         {"TrackingSet,on", "Error,TrackingSet", {}},
-        {"TrackingRateSet,2", "Ok,TrackingRateSet", {"setTrackingRate 2"}},
+        {"TrackingRateSet,2", "Ok,TrackingRateSet", {"setTrackingRate(2)"}},
         {"TrackingRateSet,3", "InvalidValue,TrackingRateSet", {}},
         {"TrackingRateSet,-1", "InvalidValue,TrackingRateSet", {}},
-        {"SideOfPierSet,0", "Ok,SideOfPierSet", {"setSideOfPier 0"}},
+        {"SideOfPierSet,0", "Ok,SideOfPierSet", {"setSideOfPier(0)"}},
         {"SideOfPierSet,7", "InvalidValue,SideOfPierSet", {}},
-        {"GuideRateDeclinationSet,0.002", "Ok,GuideRateDeclinationSet", {"setGuidingSpeed 1 0.000034907"}},
+        {"GuideRateDeclinationSet,0.002", "Ok,GuideRateDeclinationSet", {"setGuidingSpeed(1,0.000034907)"}},
         {"GuideRateDeclinationSet,fast", "Error,GuideRateDeclinationSet", {}},
-        {"Park", "Ok,Park", {"parkAsync"}},
-        {"Unpark", "Ok,Unpark", {"unpark"}},
-        {"SetPark", "Ok,SetPark", {"setParkPositionAsync"}},
+        {"Park", "Ok,Park", {"parkAsync()"}},
+        {"Unpark", "Ok,Unpark", {"unpark()"}},
+        {"SetPark", "Ok,SetPark", {"setParkPositionAsync()"}},
         {"TelkMountClockGet", "Ok,TelkMountClockGet,123456789012", {}},
-        {"SyncTelkMountClock", "Ok,SyncTelkMountClock", {"setMountClock"}},
+        {"SyncTelkMountClock", "Ok,SyncTelkMountClock", {"setMountClock()"}},
         {"StopTrackingTrailPoints", "Ok,StopTrackingTrailPoints", {}},
         {"TrailPointsTestRunCountDownSet,-1", "Error,TrailPointsTestRunCountDownSet", {}},
         {"TrailPointsTestRunCountDownSet,5000",
          "Ok,TrailPointsTestRunCountDownSet",
-         {"setTestRunCountDown_Microsec 5000"}},
+         {"setTestRunCountDown_Microsec(5000)"}},
         {"AddTrailPointsOffset,1,-2",
          "Ok,AddTrailPointsOffset,0.572957795131,-1.14591559026",
-         {"addTrailPointsOffset 0.017453293 -0.034906585"}},
+         {"addTrailPointsOffset(0.017453293,-0.034906585)"}},
         {"AddTrailPointsOffset,1", "Error,AddTrailPointsOffset", {}},
     });
-    r.mount->with([](ScriptedMount::State& s) {
+    r.mount->with([](FakeMount::State& s) {
         s.tracking = true;
         s.mode = MountMode_::AZ;
         s.trackingRate = TrackingRate::Lunar;
@@ -120,10 +137,10 @@ TEST(MzaMountCommandsTest, ReadsAndSetters)
         {"SlewingGet", "Ok,SlewingGet,1", {}},
     });
     // A pulse being guided is not a slew.
-    r.mount->with([](ScriptedMount::State& s) { s.pulseGuiding = true; });
+    r.mount->with([](FakeMount::State& s) { s.pulseGuiding = true; });
     EXPECT_EQ(r.reply("SlewingGet"), "Ok,SlewingGet,0");
     // Without a rate, the rate of the target being tracked.
-    r.mount->with([](ScriptedMount::State& s) {
+    r.mount->with([](FakeMount::State& s) {
         s.trackingRate = {};
         s.pointAndTrack = MountTarget{"comet", {{1, 0.2}, RDJNow}, TrackingRate::Solar};
     });
@@ -139,14 +156,14 @@ TEST(MzaMountCommandsTest, MotionTakesOnlyNumbersInRange)
         {"MoveAxis,2,1", "InvalidValue,MoveAxis", {}},
         {"MoveAxis,0,nan", "Error,MoveAxis", {}},
         {"MoveAxis,0", "Error,MoveAxis", {}},
-        {"MoveAxis,0,-4", "Ok,MoveAxis", {"moveAxis 0 -0.069813"}},
-        {"AbortSlew", "Ok,AbortSlew", {"abortSlewAsync"}},
+        {"MoveAxis,0,-4", "Ok,MoveAxis", {"moveAxis(0,-0.069813)"}},
+        {"AbortSlew", "Ok,AbortSlew", {"abortSlewAsync()"}},
         {"PulseGuide,4,100", "Error,PulseGuide", {}},
         {"PulseGuide,-1,100", "Error,PulseGuide", {}},
-        {"PulseGuide,0,100", "Ok,PulseGuide", {"pulseGuideAxisAsync 1 true 100"}},
-        {"PulseGuide,1,100", "Ok,PulseGuide", {"pulseGuideAxisAsync 1 false 100"}},
-        {"PulseGuide,2,50", "Ok,PulseGuide", {"pulseGuideAxisAsync 0 true 50"}},
-        {"PulseGuide,3,50", "Ok,PulseGuide", {"pulseGuideAxisAsync 0 false 50"}},
+        {"PulseGuide,0,100", "Ok,PulseGuide", {"pulseGuideAxisAsync(1,true,100)"}},
+        {"PulseGuide,1,100", "Ok,PulseGuide", {"pulseGuideAxisAsync(1,false,100)"}},
+        {"PulseGuide,2,50", "Ok,PulseGuide", {"pulseGuideAxisAsync(0,true,50)"}},
+        {"PulseGuide,3,50", "Ok,PulseGuide", {"pulseGuideAxisAsync(0,false,50)"}},
         {"SlewToAltAzAsync,400,10", "InvalidValue,SlewToAltAzAsync", {}},
         {"SlewToAltAzAsync,180,-1", "InvalidValue,SlewToAltAzAsync", {}},
         {"SlewToAltAzAsync,180,45",
@@ -187,7 +204,7 @@ TEST(MzaMountCommandsTest, AParkedMountDoesNotMove)
     MountRig r;
     r.reply("TargetRightAscensionSet,1");
     r.reply("TargetDeclinationSet,10");
-    r.mount->with([](ScriptedMount::State& s) { s.parked = true; });
+    r.mount->with([](FakeMount::State& s) { s.parked = true; });
     for (const char* request : {"AbortSlew", "MoveAxis,0,1", "SlewToAltAzAsync,10,10", "SlewToCoordinatesAsync,1,10",
                                 "SlewToTargetAsync", "SyncToAltAz,10,10", "SyncToCoordinates,1,10", "SyncToTarget",
                                 "PulseGuide,0,100"}) {
@@ -198,7 +215,7 @@ TEST(MzaMountCommandsTest, AParkedMountDoesNotMove)
     EXPECT_TRUE(r.mount->calls().empty());
     expectExchanges(r, {
         {"AtParkGet", "Ok,AtParkGet,1", {}},
-        {"Unpark", "Ok,Unpark", {"unpark"}},
+        {"Unpark", "Ok,Unpark", {"unpark()"}},
     });
 }
 
@@ -216,7 +233,7 @@ TEST(MzaMountCommandsTest, GoTosTheMountRefusesAreErrorsAndLogged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         MountRig r;
-        r.mount->with([&](ScriptedMount::State& s) { s.prohibition = c.prohibition; });
+        r.mount->with([&](FakeMount::State& s) { s.prohibition = c.prohibition; });
         for (const char* request : {"SlewToCoordinatesAsync,6,30", "SlewToAltAzAsync,180,45", "SlewToTargetAsync"}) {
             SCOPED_TRACE(request);
             LogCapture log;
@@ -230,8 +247,8 @@ TEST(MzaMountCommandsTest, GoTosTheMountRefusesAreErrorsAndLogged)
 TEST(MzaMountCommandsTest, FailedMountCommandsAreSilentAndBrokenAnswersAreErrors)
 {
     MountRig r;
-    r.mount->with([](ScriptedMount::State& s) {
-        s.hdObsv = CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
+    r.mount->with([](FakeMount::State& s) {
+        s.hdObsvRead = CmdRetType_::Timeout;
         s.side = CmdResp<SideOfPier>(CmdRetType_::Nak);
         s.clock = CmdResp<std::int64_t>(CmdRetType_::Timeout);
         s.offset = CmdResp<U_ASTRO_COORD>(CmdRetType_::Nak);
@@ -249,14 +266,14 @@ TEST(MzaMountCommandsTest, FailedMountCommandsAreSilentAndBrokenAnswersAreErrors
     EXPECT_EQ(r.reply("SideOfPierSet,1"), "Error,SideOfPierSet");
 
     // A sync: refused is an Error, timed out is silence.
-    r.mount->with([](ScriptedMount::State& s) { s.syncRet = CmdRetType_::Nak; });
+    r.mount->with([](FakeMount::State& s) { s.syncRet = CmdRetType_::Nak; });
     EXPECT_EQ(r.reply("SyncToAltAz,90,10"), "Error,SyncToAltAz");
-    r.mount->with([](ScriptedMount::State& s) { s.syncRet = CmdRetType_::Timeout; });
+    r.mount->with([](FakeMount::State& s) { s.syncRet = CmdRetType_::Timeout; });
     EXPECT_EQ(r.reply("SyncToAltAz,90,10"), "");
 
     // Neither a rate nor a tracked target: the read of nothing is caught
     // and answered, and the server goes on.
-    r.mount->with([](ScriptedMount::State& s) {
+    r.mount->with([](FakeMount::State& s) {
         s.trackingRate = {};
         s.pointAndTrack = {};
     });
@@ -266,7 +283,7 @@ TEST(MzaMountCommandsTest, FailedMountCommandsAreSilentAndBrokenAnswersAreErrors
     EXPECT_EQ(r.reply("TrackingGet"), "Ok,TrackingGet,0");
 
     // Without trail points, the trail commands are not there.
-    r.mount->with([](ScriptedMount::State& s) { s.canTrackTrails = false; });
+    r.mount->with([](FakeMount::State& s) { s.canTrackTrails = false; });
     EXPECT_EQ(r.reply("AddTrailPointsOffset,x"), "Unimplemented,AddTrailPointsOffset");
     EXPECT_EQ(r.reply("TrailPointsTestRunCountDownSet,1"), "Unimplemented,TrailPointsTestRunCountDownSet");
 }
@@ -275,7 +292,7 @@ TEST(MzaMountCommandsTest, PositionsInHoursAndDegrees)
 {
     MountRig r;
     const U_ASTRO_COORD hd{-0.4, 0.7};
-    r.mount->with([&](ScriptedMount::State& s) { s.hdObsv = CmdResp<U_ASTRO_COORD>::ok(hd); });
+    r.mount->answerReads(hd, U_ASTRO_COORD{});
     const U_ASTRO_COORD rd = r.rig->astroCalc->calcCoord({hd, HDObsv}, RDJNow).coord;
     const U_ASTRO_COORD azAlt = r.rig->astroCalc->calcCoord({hd, HDObsv}, AzAltObsv).coord;
     auto values = [&](const std::string& name) {
@@ -321,7 +338,7 @@ TEST(MzaMountCommandsTest, TrailTaskStatus)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
-        r.mount->with([&](ScriptedMount::State& s) {
+        r.mount->with([&](FakeMount::State& s) {
             TrailPointsTaskInfo info;
             info.objectName = "ISS";
             info.cmdRet = QVariant::fromValue(CmdRet(c.result));
@@ -332,9 +349,9 @@ TEST(MzaMountCommandsTest, TrailTaskStatus)
     }
     // Stopping stops only a running trail.
     r.mount->clearCalls();
-    r.mount->with([](ScriptedMount::State& s) { s.trailTracking = true; });
+    r.mount->with([](FakeMount::State& s) { s.trailTracking = true; });
     EXPECT_EQ(r.reply("StopTrackingTrailPoints"), "Ok,StopTrackingTrailPoints");
-    EXPECT_EQ(r.mount->calls(), std::vector<std::string>{"abortSlewAsync"});
+    EXPECT_EQ(r.mount->calls(), std::vector<std::string>{"abortSlewAsync()"});
 }
 
 TEST(MzaMountCommandsTest, ClearingTheSyncResetsThePointingModelOnItsThread)
@@ -345,7 +362,7 @@ TEST(MzaMountCommandsTest, ClearingTheSyncResetsThePointingModelOnItsThread)
     {
         LogCapture log;
         EXPECT_EQ(r.reply("Action,ClearSyncTo"), "Ok,Action,ClearSyncTo");
-        EXPECT_TRUE(eventually([&] { return log.contains("ClearSyncTo failed"); }));
+        EXPECT_TRUE(waitUntil([&] { return log.contains("ClearSyncTo failed"); }));
     }
     r.rig->perMountData->initWithMount(MountIdentity{{0x03, 0x10, 0x21}, MountMode_::EQ, 3});
     std::atomic<int> resets{0};
@@ -359,7 +376,7 @@ TEST(MzaMountCommandsTest, ClearingTheSyncResetsThePointingModelOnItsThread)
     UdpClient client(r.rig->port);
     r.rig->settle();
     EXPECT_EQ(client.request("Action,ClearSyncTo"), "Ok,Action,ClearSyncTo");
-    EXPECT_TRUE(eventually([&] { return resets == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return resets == 1; }));
     EXPECT_TRUE(r.rig->alignmentData->hasAlignmentData());
     EXPECT_FALSE(elsewhere);
 }
@@ -380,7 +397,7 @@ TEST(MzaMountCommandsTest, AnUploadGoesToTheMountAndIsOkOnlyWhenTaken)
     block.points = {{1.0, 0.5}, {1.01, 0.49}};
     EXPECT_EQ(client.request(block.request()), "Ok,TrackTrailPoints");
 
-    r.mount->with([](ScriptedMount::State& s) { s.acceptTrail = false; });
+    r.mount->with([](FakeMount::State& s) { s.acceptTrail = false; });
     LogCapture log;
     EXPECT_EQ(client.request(block.request()), "Error,TrackTrailPoints");
     EXPECT_TRUE(log.contains("refused by the mount"));

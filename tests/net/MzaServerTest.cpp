@@ -250,7 +250,7 @@ TEST(MzaServerTest, EveryRequestThatArrivedTogetherIsAnswered)
     ASSERT_TRUE(tcp.send(first + "ServerVersion"));
     const std::string want = "Unknown," + first + "Ok,ServerVersion,2,4,18";
     std::string got;
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(waitUntil([&] {
         got += tcp.receive(100, 5);
         return got.size() >= want.size();
     }));

@@ -224,7 +224,7 @@ TEST(MzaUploadTest, ShutdownDoesNotWaitForAnUploadToEnd)
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
         }
     });
-    ASSERT_TRUE(eventually([&] { return started.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return started.load(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     rig.server.reset();
     // Sent to its end the block would take more than six seconds.

@@ -111,10 +111,10 @@ TEST(NetServerTest, EachArrivalCallsTheHandlerOnceAndLeftoverBytesWaitForTheNext
     TcpClient client(port);
     ASSERT_TRUE(client.connected());
     client.send("abc");
-    ASSERT_TRUE(eventually([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 1; }));
     QThread::msleep(50);
     client.send("d");
-    ASSERT_TRUE(eventually([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 2; }));
     std::lock_guard<std::mutex> l(m);
     EXPECT_EQ(seen, (std::vector<std::string>{"a:2", "b:2"}));
 }
@@ -160,9 +160,9 @@ TEST(NetServerTest, TimerHandlerSeesOpenClientsInConnectionOrderAndStopsWithoutC
     EXPECT_EQ(ticks, 0);
 
     TcpClient first(port);
-    ASSERT_TRUE(eventually([&] { return lastCount == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return lastCount == 1; }));
     TcpClient second(port);
-    ASSERT_TRUE(eventually([&] { return lastCount == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return lastCount == 2; }));
     const std::string toFirst = first.receive(1000);
     const std::string toSecond = second.receive(1000);
     ASSERT_FALSE(toFirst.empty());
@@ -171,12 +171,12 @@ TEST(NetServerTest, TimerHandlerSeesOpenClientsInConnectionOrderAndStopsWithoutC
     EXPECT_EQ(toSecond.back(), '1');
 
     first.close();
-    ASSERT_TRUE(eventually([&] { return lastCount == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return lastCount == 1; }));
     EXPECT_EQ(second.receive(1000).back(), '0');
 
     second.close();
     // Once the last client has gone, the ticks stop.
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(waitUntil([&] {
         const int before = ticks;
         QThread::msleep(150);
         return ticks == before;
@@ -328,19 +328,19 @@ TEST(NetServerTest, ABurstOfClientsWaitsForTheBusyThreadAndIsServedUpToTheCap)
     const auto establishedCount = [&] {
         return std::count_if(burst.begin(), burst.end(), [](const auto& c) { return c->established(); });
     };
-    EXPECT_TRUE(eventually([&] { return establishedCount() == 200; }));
+    EXPECT_TRUE(waitUntil([&] { return establishedCount() == 200; }));
     release.set_value();
 
     for (auto& c : burst)
         ::send(c->fd, "x", 1, MSG_NOSIGNAL);
     std::vector<int> outcomes(burst.size(), -1);
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(waitUntil([&] {
         for (std::size_t i = 0; i < burst.size(); ++i) {
             if (outcomes[i] < 0)
                 outcomes[i] = burst[i]->outcome();
         }
         return std::count(outcomes.begin(), outcomes.end(), -1) == 0;
-    }, 10000));
+    }, std::chrono::seconds(10)));
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 1), 5);
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 0), 195);
     EXPECT_EQ(server.clientBytes().clients, 5);
@@ -348,10 +348,10 @@ TEST(NetServerTest, ABurstOfClientsWaitsForTheBusyThreadAndIsServedUpToTheCap)
     // A place freed is taken by the next client.
     const auto served = std::find(outcomes.begin(), outcomes.end(), 1) - outcomes.begin();
     burst[static_cast<std::size_t>(served)].reset();
-    ASSERT_TRUE(eventually([&] { return server.clientBytes().clients == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return server.clientBytes().clients == 4; }));
     TcpClient next(port);
     EXPECT_EQ(next.request("y"), "!");
-    ASSERT_TRUE(eventually([&] { return log.contains("refused"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("refused"); }, std::chrono::seconds(3)));
     std::lock_guard<std::mutex> l(log.m);
     EXPECT_LE(std::count_if(log.lines.begin(), log.lines.end(),
                             [](const std::string& line) { return line.find("refuse") != std::string::npos; }),
@@ -410,14 +410,14 @@ TEST(NetServerTest, AClientPastItsBoundsIsDroppedAndTheOthersKeepTheirs)
         TcpClient other(port);
         ASSERT_TRUE(client.send(c.sends));
         if (c.dropped) {
-            ASSERT_TRUE(c.reads ? client.closedByServer(5000) : eventually([&] {
+            ASSERT_TRUE(c.reads ? client.closedByServer(5000) : waitUntil([&] {
                 // Closed shows only to a send once unread data piles up.
                 return !client.send(std::string(1024, '\n'));
-            }, 30000));
+            }, std::chrono::seconds(30)));
         } else {
             ASSERT_TRUE(client.send("\n"));
             std::string got;
-            ASSERT_TRUE(eventually([&] {
+            ASSERT_TRUE(waitUntil([&] {
                 got += client.receive(100, 5);
                 return got.find("15;") != std::string::npos;
             }));
@@ -425,7 +425,7 @@ TEST(NetServerTest, AClientPastItsBoundsIsDroppedAndTheOthersKeepTheirs)
         // The other client is served throughout.
         std::string got;
         other.send("xy\n");
-        ASSERT_TRUE(eventually([&] {
+        ASSERT_TRUE(waitUntil([&] {
             got += other.receive(100, 5);
             return got.find("2;") != std::string::npos;
         }));

@@ -6,23 +6,10 @@
 #include <functional>
 #include <future>
 
+#include "common/WaitUntil.h"
 #include "net/QThreadPoster.h"
 
 namespace Telk::Test {
-
-// Polls pred, running the main thread's queued work meanwhile, until it
-// holds or timeoutMs passes.
-inline bool eventually(const std::function<bool()>& pred, int timeoutMs = 3000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 // Returns once everything posted to the thread before the call has run.
 inline void drain(QThread* thread)

@@ -109,7 +109,7 @@ TEST(PMSharingTest, AsksOtherCopiesOnlyWhileThePageShowsAndThisCopyDoesNotServe)
 
     // Not sharing: both requests go out to the remote port.
     r.sharing->setServing(false);
-    ASSERT_TRUE(eventually([&] { return !r.network->passes().empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !r.network->passes().empty(); }));
     const ScriptedBroadcaster::Pass first = r.network->passes().front();
     EXPECT_EQ(first.port, 11881);
     EXPECT_EQ(first.messages, (std::vector<std::string>{"AlignmentDataGet", "ServerDeviceNameGet"}));
@@ -124,13 +124,13 @@ TEST(PMSharingTest, ANewRemotePortIsStoredAndTheClientMovesToIt)
 {
     SharingRig r;
     r.sharing->setActive(true);
-    ASSERT_TRUE(eventually([&] { return !r.network->passes().empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !r.network->passes().empty(); }));
 
     r.sharing->setRemotePort(12000);
     EXPECT_EQ(r.store->loadInt("pmSharing.remotePort", 0), 12000);
     EXPECT_EQ(r.sharing->remotePort(), 12000);
-    ASSERT_TRUE(eventually([&] { return r.network->passes().back().port == 12000; }));
-    EXPECT_TRUE(eventually([&] { return r.network->running() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return r.network->passes().back().port == 12000; }));
+    EXPECT_TRUE(waitUntil([&] { return r.network->running() == 1; }));
 
     const int writes = r.store->writeCount();
     r.sharing->setRemotePort(12000);
@@ -256,7 +256,7 @@ TEST(PMSharingTest, GoesWhileItsClientIsWaitingForTheNextRound)
     r->sharing = std::make_unique<PMSharing>(r->world.alignmentStore, r->connection, r->network, r->messages,
                                              r->store, std::chrono::hours(1));
     r->sharing->setActive(true);
-    ASSERT_TRUE(eventually([&] { return !r->network->passes().empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !r->network->passes().empty(); }));
     r->sharing.reset();
     EXPECT_EQ(r->network->running(), 0);
 }
@@ -288,13 +288,13 @@ TEST(PMSharingTest, TwoCopiesShareAModelOverLoopback)
                                                  second.messages, second.store, std::chrono::milliseconds(50));
     second.sharing->setRemotePort(port);
     second.sharing->setActive(true);
-    ASSERT_TRUE(eventually([&] { return second.sharing->list().size() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return second.sharing->list().size() == 1; }, std::chrono::seconds(5)));
     const AstroListUIItem row = second.sharing->list().front();
     EXPECT_EQ(row.a, "AZ");
     EXPECT_EQ(row.c, "3.16.21");
     EXPECT_EQ(row.b.rfind("127.0.0.1", 0), 0u) << row.b;
     // The device name follows in the same round or the next.
-    EXPECT_TRUE(eventually([&] { return second.sharing->list().front().b.size() > std::string("127.0.0.1").size(); }));
+    EXPECT_TRUE(waitUntil([&] { return second.sharing->list().front().b.size() > std::string("127.0.0.1").size(); }));
 
     second.sharing->loadItem(0);
     EXPECT_EQ(second.messages->texts(), (std::vector<std::string>{"Pointing model loaded"}));
@@ -305,5 +305,5 @@ TEST(PMSharingTest, TwoCopiesShareAModelOverLoopback)
     second.sharing.reset();
     std::atomic<bool> idle{false};
     QThreadPoster::post(netServer->thread(), [&idle] { idle = true; });
-    EXPECT_TRUE(eventually([&] { return idle.load(); }));
+    EXPECT_TRUE(waitUntil([&] { return idle.load(); }));
 }

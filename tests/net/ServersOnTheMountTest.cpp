@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "mount/fakes/FakeMount.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "net/McpAngles.h"
 #include "net/McpServer.h"
 #include "net/MzaTestRig.h"
 #include "net/StellariumServer.h"
-#include "net/fakes/ScriptedMount.h"
 #include "net/fakes/StellariumClient.h"
 
 using namespace Telk;
@@ -72,8 +72,8 @@ std::string mzaReplyTo(UdpClient& c, const std::string& request)
 // mount: the server aborts nothing first.
 TEST(ServersOnTheMount, AGoToWaitingForTheMountHoldsUpNoOtherClient)
 {
-    auto mount = std::make_shared<ScriptedMount>();
-    mount->with([](ScriptedMount::State& s) { s.goToStarts = false; });
+    auto mount = std::make_shared<MountTest::FakeMount>();
+    mount->with([](MountTest::FakeMount::State& s) { s.goToStarts = false; });
     auto connection = std::make_shared<WritableMountConnection>();
     connection->setMount(mount);
     MzaRigOptions options;
@@ -92,7 +92,7 @@ TEST(ServersOnTheMount, AGoToWaitingForTheMountHoldsUpNoOtherClient)
 
     const std::string wire = encodedAngles_Make({30 * kDeg, 40 * kDeg}, false);
     goToClient.send("R" + wire.substr(0, wire.size() - 1));
-    ASSERT_TRUE(eventually([&] { return mount->goTos().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return mount->goTos().size() == 1; }));
     // Half the time the server thread used to wait for a start, far above
     // a loopback round trip.
     EXPECT_EQ(other.request("TrackingGet", 1000), "Ok,TrackingGet,0");
@@ -109,7 +109,7 @@ TEST(ServersOnTheMount, AGoToWaitingForTheMountHoldsUpNoOtherClient)
     // A text client's Go-To is taken at once as well.
     EXPECT_EQ(other.request("SlewToCoordinatesAsync,6,30", 1000), "Ok,SlewToCoordinatesAsync");
     for (const std::string& call : mount->calls())
-        EXPECT_NE(call, "abortSlewAsync");
+        EXPECT_NE(call, "abortSlewAsync()");
 }
 
 // While the controller does not answer (an exchange went unanswered and no
@@ -159,7 +159,7 @@ TEST(ServersOnTheMount, NothingIsServedAsLiveWhileTheControllerDoesNotAnswer)
     ASSERT_TRUE(goTo);
     goTo->onStarted([&] { r.simulated.setSilent(true); });
     ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
-    ASSERT_TRUE(MountTest::eventually([&] { return !m->controllerAnswering(); }));
+    ASSERT_TRUE(Telk::Test::pollUntil([&] { return !m->controllerAnswering(); }));
     ASSERT_TRUE(m->slewingTo());
 
     for (const char* request : {"SlewingGet", "RightAscensionGet", "AzimuthAltitudeGet", "AtParkGet"}) {
@@ -177,7 +177,7 @@ TEST(ServersOnTheMount, NothingIsServedAsLiveWhileTheControllerDoesNotAnswer)
     EXPECT_FALSE(m->controllerAnswering()) << "the test needs the silence to last";
 
     r.simulated.setSilent(false);
-    ASSERT_TRUE(MountTest::eventually([&] { return m->controllerAnswering(); }));
+    ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->controllerAnswering(); }));
     const std::string slewing = mzaReplyTo(textClient, "SlewingGet");
     EXPECT_TRUE(slewing == "Ok,SlewingGet,0" || slewing == "Ok,SlewingGet,1") << slewing;
     EXPECT_EQ(mzaReplyTo(textClient, "RightAscensionGet").rfind("Ok,RightAscensionGet,", 0), 0u);

@@ -85,14 +85,14 @@ TEST(StellariumServerTest, AGoToMessageSendsTheMountThere)
             started = t;
     });
     ASSERT_TRUE(c.sendGoto(targetJ2000.coord1, targetJ2000.coord2));
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(waitUntil([&] {
         std::lock_guard<std::mutex> lock(m);
         return started.hasValue();
-    }, 20000));
+    }));
     EXPECT_EQ(started.value().name, "Stellarium Target");
     EXPECT_EQ(started.value().coord.type, RDJ2000);
     EXPECT_NEAR(started.value().coord.coord.coord2, targetJ2000.coord2, 1e-8);
-    ASSERT_TRUE(eventually([&] { return !r.mount->slewingTo(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !r.mount->slewingTo(); }));
 
     // The client sees the mount arrive.
     std::optional<StellariumClient::Position> p = c.nextPosition();
@@ -146,7 +146,7 @@ TEST(StellariumServerTest, ANewGoToTakesOverTheRunningOne)
     };
 
     ASSERT_TRUE(sendGoto(first));
-    ASSERT_TRUE(eventually([&] { return r.mount->slewingTo(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return r.mount->slewingTo(); }));
     ASSERT_TRUE(sendGoto(second));
     // Two position ticks later the server has handed the second on.
     ASSERT_TRUE(c.nextPosition().has_value());
@@ -155,9 +155,9 @@ TEST(StellariumServerTest, ANewGoToTakesOverTheRunningOne)
     r.gate->release();
 
     const double wantDec = r.world.astroCalc->calcCoord({second, RDJNow}, HDObsv).coord.coord2;
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(waitUntil([&] {
         return !r.mount->slewingTo() && std::abs(r.mount->readHDObsv().value().coord2 - wantDec) < 3 * kArcmin;
-    }, 20000));
+    }));
     EXPECT_TRUE(r.mount->trackingEnabled());
 }
 
@@ -198,11 +198,11 @@ TEST(StellariumServerTest, OfGoTosThatArriveTogetherOnlyTheLastIsStarted)
     ASSERT_TRUE(c.send(StellariumClient::gotoMessage(first.coord1, first.coord2)
                        + StellariumClient::gotoMessage(first.coord1, first.coord2, 24)
                        + StellariumClient::gotoMessage(second.coord1, second.coord2)));
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(waitUntil([&] {
         std::lock_guard<std::mutex> lock(m);
         return !started.empty();
-    }, 20000));
-    ASSERT_TRUE(eventually([&] { return !r.mount->slewingTo(); }, 20000));
+    }));
+    ASSERT_TRUE(waitUntil([&] { return !r.mount->slewingTo(); }));
     std::lock_guard<std::mutex> lock(m);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_NEAR(started[0].coord.coord.coord2, second.coord2, 1e-8);

@@ -70,7 +70,7 @@ struct KeysRig {
     {
         platform->opened.clear();
         platform->handler(kApp + path + kBack);
-        if (!eventually([&] { return !platform->opened.empty(); }))
+        if (!waitUntil([&] { return !platform->opened.empty(); }))
             return "";
         return Url(platform->opened.at(0)).queryValue(key);
     }

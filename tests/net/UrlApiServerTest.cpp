@@ -49,7 +49,7 @@ struct UrlRig {
     void connectMount() { connection->setMount(world.makeEmulatedMount(MountMode_::AZ)); }
     void open(const std::string& url) { platform->handler(url); }
     // Waits for the n-th URL to be opened, running queued work meanwhile.
-    bool answered(std::size_t n = 1) { return eventually([&] { return platform->opened.size() >= n; }); }
+    bool answered(std::size_t n = 1) { return waitUntil([&] { return platform->opened.size() >= n; }); }
 
     MountTest::MountWorld world;
     std::shared_ptr<RecordingPlatformUrl> platform = std::make_shared<RecordingPlatformUrl>();
@@ -265,8 +265,8 @@ TEST(UrlApiServerTest, MalformedRequestsNeverFailTheApplication)
         EXPECT_EQ(r.connectable->sessions, c.sessions);
         if (c.sessions > 0) {
             // Past the notice, when the answer would be opened.
-            ASSERT_TRUE(eventually([&] { return r.blocking->showing(); }));
-            ASSERT_TRUE(eventually([&] { return !r.blocking->showing(); }));
+            ASSERT_TRUE(waitUntil([&] { return r.blocking->showing(); }));
+            ASSERT_TRUE(waitUntil([&] { return !r.blocking->showing(); }));
             QCoreApplication::processEvents();
         }
         if (c.answer) {

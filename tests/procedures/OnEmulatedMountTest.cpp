@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "mount/fakes/Eventually.h"
 #include "mount/fakes/MountWorld.h"
 #include "astro/AstroTestSupport.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
@@ -22,7 +21,7 @@ namespace Telk {
 namespace {
 
 using namespace ProceduresTest;
-using MountTest::eventually;
+using Test::pollUntil;
 
 constexpr double kDeg = 0.017453292519943295;
 
@@ -72,16 +71,16 @@ TEST_F(OnEmulatedMount, AGoToFromTheObjectPageEndsOnTheCentringPageAndTheSyncClo
 {
     objectInfo.astroObjShow(objectAt("Capella", 200, 50));
     objectInfo.startGoTo();
-    ASSERT_TRUE(settle([&] { return !gotoStatus->done() || pageOpen; }, 20000));
-    ASSERT_TRUE(settle([&] { return pageOpen; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !gotoStatus->done() || pageOpen; }));
+    ASSERT_TRUE(waitUntil([&] { return pageOpen; }));
     EXPECT_EQ(shownName, "Capella");
     EXPECT_TRUE(gotoStatus->done());
-    EXPECT_TRUE(settle([&] { return arrivals == std::vector<bool>({true}); }));
-    EXPECT_TRUE(settle([&] { return tracking.trackingStatus() == TrackingStatus_::Sidereal; }))
+    EXPECT_TRUE(waitUntil([&] { return arrivals == std::vector<bool>({true}); }));
+    EXPECT_TRUE(waitUntil([&] { return tracking.trackingStatus() == TrackingStatus_::Sidereal; }))
         << "a star is tracked after its Go-To";
 
     stub->center();
-    EXPECT_TRUE(settle([&] { return !pageOpen; }, 20000)) << "the sync on the emulator succeeds";
+    EXPECT_TRUE(waitUntil([&] { return !pageOpen; })) << "the sync on the emulator succeeds";
     EXPECT_TRUE(messages->texts().empty());
 }
 
@@ -98,7 +97,7 @@ TEST_F(OnEmulatedMount, AGoToThatIsRefusedNeitherRunsNorOpensThePage)
     world.altRange->setMinAlt(-10 * kDeg);
     MountTarget again{"Below", {objectAt("Below", 100, -5).rdjNow, RDJNow}, TrackingRate::Sidereal};
     ASSERT_TRUE(mount->slewToAsync(again));
-    EXPECT_TRUE(settle([&] { return arrivals.size() == 1; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return arrivals.size() == 1; }));
     pumpEvents();
     EXPECT_FALSE(pageOpen);
 }
@@ -106,11 +105,11 @@ TEST_F(OnEmulatedMount, AGoToThatIsRefusedNeitherRunsNorOpensThePage)
 TEST_F(OnEmulatedMount, TheSlewPadMovesAndStopsTheAxes)
 {
     slewing->inputButtons({true, false, true});  // right and up
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(pollUntil([&] {
         return mount->manualSlewDirection(AXIS1) == 1 && mount->manualSlewDirection(AXIS2) == 1;
     }));
     slewing->inputButtons({});
-    EXPECT_TRUE(eventually([&] {
+    EXPECT_TRUE(pollUntil([&] {
         return mount->manualSlewDirection(AXIS1) == 0 && mount->manualSlewDirection(AXIS2) == 0;
     }));
     EXPECT_EQ(slewing->enButton(), std::vector<bool>(8, true));
@@ -120,10 +119,10 @@ TEST_F(OnEmulatedMount, TheTrackingChoiceReachesTheMount)
 {
     QSignalSpy changed(&tracking, &TrackingUI::trackingStatusChanged);
     tracking.setTrackingStatus(TrackingStatus_::Lunar);
-    EXPECT_TRUE(settle([&] { return tracking.trackingStatus() == TrackingStatus_::Lunar; }));
-    EXPECT_TRUE(eventually([&] { return mount->realTracking(); }));
+    EXPECT_TRUE(waitUntil([&] { return tracking.trackingStatus() == TrackingStatus_::Lunar; }));
+    EXPECT_TRUE(pollUntil([&] { return mount->realTracking(); }));
     tracking.setTrackingStatus(TrackingStatus_::Idle);
-    EXPECT_TRUE(settle([&] { return tracking.trackingStatus() == TrackingStatus_::Idle; }));
+    EXPECT_TRUE(waitUntil([&] { return tracking.trackingStatus() == TrackingStatus_::Idle; }));
     EXPECT_GE(changed.count(), 2);
 }
 

@@ -6,28 +6,19 @@
 #include <functional>
 #include <thread>
 
+#include "common/WaitUntil.h"
 #include "fakes/FakeWifiConnection.h"
 #include "wifi/WifiConfig.h"
 
 using namespace Telk;
 using namespace Telk::WifiTest;
+// Jobs run on the configuration's own worker and finish within
+// milliseconds over the fake module: the waits only poll.
+using Telk::Test::pollUntil;
 
 namespace {
 
 using Via = FakeWifiModule::Via;
-
-// Polls until the condition holds; jobs run on the configuration's own
-// worker and finish within milliseconds over the fake module.
-bool eventually(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 WifiSetting wanted(WifiMode_::E mode, Nullable<WifiAPSetting> ap, Nullable<WifiSTASetting> sta)
 {
@@ -60,8 +51,8 @@ struct World {
     {
         const int asks = connection->plannerAsks();
         request();
-        ASSERT_TRUE(eventually([&] { return connection->plannerAsks() > asks; }));
-        ASSERT_TRUE(eventually([&] {
+        ASSERT_TRUE(pollUntil([&] { return connection->plannerAsks() > asks; }));
+        ASSERT_TRUE(pollUntil([&] {
             const std::shared_ptr<IWMProgrammerPlanner> p = connection->planner();
             return !config->busy() && (!p || p.use_count() == 2);
         }));
@@ -100,7 +91,7 @@ TEST(WifiConfig, StationOnlyWriteAsksToRejoinTheStationAndDropsTheMount)
     ASSERT_TRUE(w.connection->rejoin(true));
     w.run([&] { w.config->proceedNextAsync(); });
     EXPECT_FALSE(w.config->lastWriteResult().hasValue());
-    ASSERT_TRUE(eventually([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
     EXPECT_EQ(w.config->currentSetting().value().state.value(), WMState_::SS);
     EXPECT_EQ(w.config->currentSetting().value().sta.value().ssid, "home");
 }
@@ -127,7 +118,7 @@ TEST(WifiConfig, NextResumesTheWriteWithoutSendingTheCredentialsAgain)
 
     ASSERT_TRUE(w.connection->rejoin(true));
     w.run([&] { w.config->proceedNextAsync(); });
-    ASSERT_TRUE(eventually([&] { return w.config->lastWriteResult().value().allDone && !w.config->busy(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.config->lastWriteResult().value().allDone && !w.config->busy(); }));
     r = w.config->lastWriteResult().value();
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.needConnect.value(), WifiMode_::STA);
@@ -140,7 +131,7 @@ TEST(WifiConfig, NextResumesTheWriteWithoutSendingTheCredentialsAgain)
     // is now.
     ASSERT_TRUE(w.connection->rejoin(true));
     w.run([&] { w.config->proceedNextAsync(); });
-    ASSERT_TRUE(eventually([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
     EXPECT_FALSE(w.config->lastWriteResult().hasValue());
     EXPECT_EQ(w.config->currentSetting().value().sta.value().fixedIp, "10.0.0.9");
     EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 1);
@@ -157,11 +148,11 @@ TEST(WifiConfig, ApplyTwiceStartsOneWrite)
     // again.
     w.module().closeGate();
     w.config->writeAsync(wanted(WifiMode_::Both, {}, kClubFixed));
-    ASSERT_TRUE(eventually([&] { return w.module().waitingAtGate(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.module().waitingAtGate(); }));
     EXPECT_TRUE(w.config->busy());
     w.config->writeAsync(wanted(WifiMode_::Both, {}, kClubFixed));
     w.module().openGate();
-    ASSERT_TRUE(eventually([&] { return w.config->lastWriteResult().hasValue() && !w.config->busy(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.config->lastWriteResult().hasValue() && !w.config->busy(); }));
 
     EXPECT_TRUE(w.config->lastWriteResult().value().ok);
     EXPECT_TRUE(w.config->lastWriteResult().value().allDone);
@@ -175,7 +166,7 @@ TEST(WifiConfig, EnterPageReadsOnlyWhileNoResultIsShown)
     World w(2, false);
     w.config->enterPage();
     // busy on, then the setting with busy off.
-    ASSERT_TRUE(eventually([&] { return w.notifications == 2; }));
+    ASSERT_TRUE(pollUntil([&] { return w.notifications == 2; }));
     EXPECT_TRUE(w.config->hasCurrentSetting());
     EXPECT_FALSE(w.config->busy());
 
@@ -190,7 +181,7 @@ TEST(WifiConfig, EnterPageReadsOnlyWhileNoResultIsShown)
 
     // After "Next" has cleared a finished write, entering reads again.
     w.run([&] { w.config->proceedNextAsync(); });
-    ASSERT_TRUE(eventually([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
     EXPECT_EQ(w.config->currentSetting().value().ap.value(), ap);
     w.run([&] { w.config->enterPage(); });
 }
@@ -247,7 +238,7 @@ TEST(WifiConfig, FailedReadAfterNextKeepsTheResultAndThePendingWrite)
     // Next again repeats the read and the pending write.
     w.module().unsilence("AT+CWMODE_CUR?");
     w.run([&] { w.config->proceedNextAsync(); });
-    ASSERT_TRUE(eventually([&] { return w.config->lastWriteResult().value().allDone && !w.config->busy(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.config->lastWriteResult().value().allDone && !w.config->busy(); }));
     EXPECT_EQ(w.module().setting().staFixedIp, "10.0.0.9");
     EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 1);
 }
@@ -264,7 +255,7 @@ TEST(WifiConfig, BothModesAreWrittenBeforeTheAccessPointIsRead)
 
     w.module().unsilence("AT+CWMODE_DEF=");
     w.run([&] { w.config->writeWifiBothAndReadAsync(); });
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(pollUntil([&] {
         const Nullable<WifiSetting> s = w.config->currentSetting();
         return s.hasValue() && s.value().ap.hasValue() && !w.config->busy();
     }));
@@ -278,11 +269,11 @@ TEST(WifiConfig, JobOutlivingTheConfigurationEndsQuietly)
     World w(3, false);
     w.module().closeGate();
     w.config->readAsync();
-    ASSERT_TRUE(eventually([&] { return w.module().waitingAtGate(); }));
+    ASSERT_TRUE(pollUntil([&] { return w.module().waitingAtGate(); }));
     const int notified = w.notifications;
     w.config.reset();
     w.module().openGate();
     // The job holds the planner until it is over.
-    ASSERT_TRUE(eventually([&] { return w.connection->planner().use_count() == 2; }));
+    ASSERT_TRUE(pollUntil([&] { return w.connection->planner().use_count() == 2; }));
     EXPECT_EQ(w.notifications, notified);
 }

@@ -8,18 +8,27 @@
 #include <QThread>
 #include <thread>
 
-#include "catalog/RecordingMount.h"
 #include "catalog/camera/CameraControlList.h"
 #include "catalog/camera/MountCameraShutter.h"
 #include "catalog/camera/TaskProfileJSON_Camera.h"
 #include "catalog/camera/TaskProfile_Camera_Factory.h"
 #include "common/MemoryKVStore.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/FakeMount.h"
 
 using namespace Telk;
-using namespace catalogtest;
+using MountTest::FakeMount;
 
 namespace {
+
+// The shutter commands the mount was given, in order: true opens.
+std::vector<bool> shutterCommands(FakeMount& mount)
+{
+    std::vector<bool> out;
+    for (const std::string& call : mount.callsOf("setShutterOpenAsync("))
+        out.push_back(call == "setShutterOpenAsync(true)");
+    return out;
+}
 
 class MountCameraShutterTest : public ::testing::Test {
 protected:
@@ -46,7 +55,7 @@ TEST_F(MountCameraShutterTest, CommandsGoToTheConnectedMountInOrder)
         announcedOn = QThread::currentThread();
         ++announcements;
     });
-    auto mount = std::make_shared<RecordingMount>();
+    auto mount = std::make_shared<FakeMount>();
     connectFromElsewhere(mount);
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(announcedOn, QThread::currentThread());
@@ -54,7 +63,7 @@ TEST_F(MountCameraShutterTest, CommandsGoToTheConnectedMountInOrder)
 
     shutter->setShutterOpenAsync(true);
     shutter->setShutterOpenAsync(false);
-    EXPECT_EQ(mount->shutterCommands(), (std::vector<bool> {true, false}));
+    EXPECT_EQ(shutterCommands(*mount), (std::vector<bool> {true, false}));
 }
 
 TEST_F(MountCameraShutterTest, AProgrammeStoppedByALostLinkClosesTheShutterOfTheNextMount)
@@ -66,22 +75,22 @@ TEST_F(MountCameraShutterTest, AProgrammeStoppedByALostLinkClosesTheShutterOfThe
     CameraControlList programme(
         std::make_shared<TaskProfileJSON_Camera>(std::make_shared<TaskProfile_Camera_Factory>()), store, shutter);
 
-    auto first = std::make_shared<RecordingMount>();
+    auto first = std::make_shared<FakeMount>();
     connectFromElsewhere(first);
-    EXPECT_EQ(first->shutterCommands(), (std::vector<bool> {false}));  // closed as it comes
+    EXPECT_EQ(shutterCommands(*first), (std::vector<bool> {false}));  // closed as it comes
     programme.startTask();
     programme.tick();
-    EXPECT_EQ(first->shutterCommands(), (std::vector<bool> {false, true}));
+    EXPECT_EQ(shutterCommands(*first), (std::vector<bool> {false, true}));
 
     connection->interruptionDisconnect();
     QCoreApplication::processEvents();
     programme.tick();
     EXPECT_FALSE(programme.isRunning());
 
-    auto second = std::make_shared<RecordingMount>();
+    auto second = std::make_shared<FakeMount>();
     connectFromElsewhere(second);
-    EXPECT_EQ(second->shutterCommands(), (std::vector<bool> {false}));
-    EXPECT_EQ(first->shutterCommands(), (std::vector<bool> {false, true}));
+    EXPECT_EQ(shutterCommands(*second), (std::vector<bool> {false}));
+    EXPECT_EQ(shutterCommands(*first), (std::vector<bool> {false, true}));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <deque>
 
 #include "catalog/CatalogTestSupport.h"
-#include "catalog/RecordingMount.h"
 #include "catalog/search/IdentifyCatalogList.h"
 #include "core/LanguageManager.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/FakeMount.h"
 
 using namespace Telk;
 using namespace catalogtest;
@@ -176,7 +176,7 @@ TEST_F(IdentifyTest, MountPointingGivesTheListAndAFailedReadAnError)
     EXPECT_TRUE(identify.list().empty());
     EXPECT_EQ(readError.count(), 0);
 
-    auto mount = std::make_shared<RecordingMount>();
+    auto mount = std::make_shared<MountTest::FakeMount>();
     connection->setMount(mount);
     mount->answerReads({}, {});
     refreshFromTheMount();
@@ -198,7 +198,7 @@ TEST_F(IdentifyTest, MountPointingGivesTheListAndAFailedReadAnError)
 TEST_F(IdentifyTest, OnlyTheLatestRefreshFromTheMountIsShown)
 {
     stars->objects = {northBy("near", 3)};
-    auto mount = std::make_shared<RecordingMount>();
+    auto mount = std::make_shared<MountTest::FakeMount>();
     mount->answerReads(U_ASTRO_COORD {0.0, 0.0}, {});
     connection->setMount(mount);
     QSignalSpy listChanged(&identify, &IIdentifyCatalogList::listChanged);

@@ -3,12 +3,12 @@
 #include <QSignalSpy>
 
 #include "catalog/CatalogTestSupport.h"
-#include "catalog/RecordingMount.h"
 #include "catalog/database/AstroDatabase.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/search/SearchDSO.h"
 #include "common/MemoryKVStore.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/FakeMount.h"
 
 using namespace Telk;
 using namespace catalogtest;
@@ -152,7 +152,7 @@ TEST_F(SearchDSOTest, NamesFollowTheLanguage)
 TEST_F(SearchDSOTest, GoToSendsTheObjectFoundAtItsPlaceOfDate)
 {
     sky->j2000ToNow = [](U_ASTRO_COORD c) { return U_ASTRO_COORD {c.coord1 + 0.003, c.coord2 + 0.001}; };
-    auto mount = std::make_shared<RecordingMount>();
+    auto mount = std::make_shared<MountTest::FakeMount>();
 
     // Nothing found, or no mount: nothing is sent.
     search.startGoTo();
@@ -162,12 +162,12 @@ TEST_F(SearchDSOTest, GoToSendsTheObjectFoundAtItsPlaceOfDate)
     connection->setMount(mount);
     search.setNumberID(9999);
     search.startGoTo();
-    EXPECT_TRUE(mount->goTos().empty());
+    EXPECT_TRUE(mount->targets().empty());
 
     search.setNumberID(7000);
     search.startGoTo();
-    ASSERT_EQ(mount->goTos().size(), 1u);
-    const MountTarget sent = mount->goTos()[0];
+    ASSERT_EQ(mount->targets().size(), 1u);
+    const MountTarget sent = mount->targets()[0];
     EXPECT_EQ(sent.name, "North America Nebula");
     EXPECT_EQ(sent.coord.type, RDJNow);
     EXPECT_NEAR(sent.coord.coord.coord1, 314.696021 * kDeg + 0.003, 1e-9);

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "catalog/CatalogTestSupport.h"
-#include "catalog/RecordingMount.h"
 #include "catalog/userobj/TaskProfileJSON_CE.h"
 #include "catalog/userobj/TaskProfileJSON_TE.h"
 #include "catalog/userobj/TaskProfile_CE_Factory.h"
@@ -16,6 +15,7 @@
 #include "catalog/userobj/UserObjectList.h"
 #include "common/MemoryKVStore.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/FakeMount.h"
 
 using namespace Telk;
 using namespace catalogtest;
@@ -30,7 +30,7 @@ protected:
 
     std::shared_ptr<HandPlacedSky> sky = std::make_shared<HandPlacedSky>();
     std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
-    std::shared_ptr<RecordingMount> mount = std::make_shared<RecordingMount>();
+    std::shared_ptr<MountTest::FakeMount> mount = std::make_shared<MountTest::FakeMount>();
     std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
 
     std::unique_ptr<IUserObject> ce(const char* name, double ra, double dec, bool j2000,
@@ -78,7 +78,7 @@ TEST_F(UserObjectMountTest, GoToSendsThePositionOfDateOrTheAxes)
     };
     for (Case& c : cases) {
         c.object->startGoTo();
-        const std::vector<MountTarget> sent = mount->goTos();
+        const std::vector<MountTarget> sent = mount->targets();
         ASSERT_FALSE(sent.empty());
         const MountTarget& t = sent.back();
         SCOPED_TRACE(t.name);
@@ -88,12 +88,12 @@ TEST_F(UserObjectMountTest, GoToSendsThePositionOfDateOrTheAxes)
         EXPECT_NEAR(t.coord.coord.coord2, c.expected.coord.coord2, 1e-12);
         EXPECT_EQ(t.trackingRate, TrackingRate::Sidereal);
     }
-    EXPECT_EQ(mount->goTos().size(), 3u);
+    EXPECT_EQ(mount->targets().size(), 3u);
 
     // Without a mount nothing is sent anywhere.
     auto unconnected = std::make_shared<WritableMountConnection>();
     ce("Vega", 18.5, 38.75, false, unconnected)->startGoTo();
-    EXPECT_EQ(mount->goTos().size(), 3u);
+    EXPECT_EQ(mount->targets().size(), 3u);
 }
 
 TEST_F(UserObjectMountTest, RefusedGoTos)
@@ -118,13 +118,13 @@ TEST_F(UserObjectMountTest, RefusedGoTos)
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto fresh = std::make_shared<RecordingMount>();
+        auto fresh = std::make_shared<MountTest::FakeMount>();
         connection->setMount(fresh);
-        fresh->refuseFor(c.refusal);
+        fresh->with([&](MountTest::FakeMount::State& s) { s.prohibition = c.refusal; });
         QSignalSpy invalid(c.object.get(), &IUserObject::invalidValue);
         QSignalSpy altError(c.object.get(), SIGNAL(altError()));
         c.object->startGoTo();
-        EXPECT_EQ(fresh->goTos().size(), c.sent);
+        EXPECT_EQ(fresh->targets().size(), c.sent);
         EXPECT_EQ(altError.count(), c.altErrors);
         ASSERT_EQ(invalid.count(), c.message ? 1 : 0);
         if (c.message)

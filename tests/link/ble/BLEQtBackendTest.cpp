@@ -42,7 +42,7 @@ TEST(BLEQtBackend, ScanEndsWithFinishedOrErrorAndCanBeRepeated)
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         std::thread([&] { emit discover.triggerStarScan(); }).join();
-        ASSERT_TRUE(waitUntil([&] { return finished.count() + failed.count() == round; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return finished.count() + failed.count() == round; }, std::chrono::seconds(30)));
         drainEvents();
         EXPECT_EQ(finished.count() + failed.count(), round) << "one end per scan";
         EXPECT_FALSE(discover.isActive());
@@ -58,7 +58,7 @@ TEST(BLEQtBackend, ConnectEndsWithAReport)
     QSignalSpy failed(device.get(), &BLEDeviceInfo::scanError);
     QSignalSpy lost(device.get(), &BLEDeviceInfo::disconnected);
     std::thread([&] { emit device->triggerConnect(); }).join();
-    ASSERT_TRUE(waitUntil([&] { return finished.count() + failed.count() + lost.count() > 0; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() + failed.count() + lost.count() > 0; }, std::chrono::seconds(30)));
     EXPECT_EQ(finished.count(), 0);
     std::thread([&] { emit device->triggerDisconnect(); }).join();
     drainEvents();

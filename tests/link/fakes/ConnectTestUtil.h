@@ -1,8 +1,7 @@
 #pragma once
 
 // Helpers for tests of the connection helpers: a recorder of the status
-// signal (emitted on worker threads) and of handed-over stacks, and a wait
-// with a generous bound.
+// signal (emitted on worker threads) and of handed-over stacks.
 
 #include <chrono>
 #include <condition_variable>
@@ -15,24 +14,12 @@
 
 #include <QCoreApplication>
 
+#include "common/WaitUntil.h"
 #include "link/connect/IConnectableHelper.h"
 
 namespace Telk::Test {
 
 using Status = std::tuple<bool, std::string, std::string>;
-
-// Polls until pred holds or the bound passes; true when it held.
-inline bool waitUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound = std::chrono::seconds(20))
-{
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // Records statuses and set-ups of one helper, whatever thread they come on.
 class HelperRecorder {

@@ -26,6 +26,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -85,7 +86,7 @@ struct EndToEndRig : FakeControllerOnLoopback, SessionRig {
         m->slewToDoneListeners.append([&](CmdRet r) { done.add(r.ok() ? "ok" : "failed"); });
         if (!m->slewToAsync(target))
             return false;
-        return done.waitFor("ok") && eventually([&] {
+        return done.waitFor("ok") && pollUntil([&] {
                    return !m->slewingTo() && m->lastTask(MountResource::Axis1) == axis1After
                           && m->lastTask(MountResource::Axis2) == MountTaskTag::AxisStop;
                });
@@ -146,14 +147,14 @@ TEST_P(ConnectEndToEnd, ConnectGoToParkAndDisconnect)
     m->parkAsync(false);
     ASSERT_TRUE(parkDone.waitFor("ok"));
     // Parked, and the axes stopped after the park's Go-To.
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(pollUntil([&] {
         return m->parked() && !m->slewingTo() && m->lastTask(MountResource::Axis2) == MountTaskTag::AxisStop;
     }));
     r.world.messages->clear();
     m->slewAxisAsync(AXIS1, 0.005);
     // The park ends first; the message follows from the mount's worker.
     const std::vector<std::string> removed{"Hibernate data removed"};
-    EXPECT_TRUE(eventually([&] { return r.world.messages->texts() == removed; }))
+    EXPECT_TRUE(pollUntil([&] { return r.world.messages->texts() == removed; }))
         << "messages: " << ::testing::PrintToString(r.world.messages->texts());
     EXPECT_FALSE(m->parked());
     m->stopAxisAsync(AXIS1);
@@ -207,7 +208,7 @@ TEST(ConnectEndToEndUdp, ALinkThatGoesSilentEndsTheSession)
 
     r.simulated.setSilent(true);
     EXPECT_EQ(r.mount()->readMountAxis().ret.type, CmdRetType_::Timeout);
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(pollUntil([&] {
         QCoreApplication::processEvents();
         return !r.connection->connected();
     }));
@@ -249,7 +250,7 @@ TEST(ConnectEndToEndEmulator, TheConnectWorkRunsOffThePagesThread)
     EndToEndRig r(Link::Emulator);
     r.world.connectionSettings->setDualModeChoice(DualModeChoice_::PromptMode);
     r.start();
-    ASSERT_TRUE(eventually([&] { return r.questions() == 1; }));
+    ASSERT_TRUE(pollUntil([&] { return r.questions() == 1; }));
     EXPECT_FALSE(r.questionOnMainThread());
     r.question->setResult(QVariant(static_cast<int>(MountMode_::EQ)));
     ASSERT_TRUE(r.waitConnected());

@@ -18,6 +18,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST(ControllerLoss, TheMountKnowsWhileItsControllerDoesNotAnswer)
     EXPECT_FALSE(m->controllerAnswering());
 
     r.simulated.setSilent(false);
-    EXPECT_TRUE(eventually([&] { return m->controllerAnswering(); }));
+    EXPECT_TRUE(pollUntil([&] { return m->controllerAnswering(); }));
     EXPECT_TRUE(m->readMountAxis().isOk());
     EXPECT_TRUE(m->controllerAnswering());
     QCoreApplication::processEvents();

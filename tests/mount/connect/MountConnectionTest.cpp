@@ -17,6 +17,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
 
     made.connectable->startSession();
     // The session publishes the mount, then reports itself connected.
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(pollUntil([&] {
         QCoreApplication::processEvents();
         return made.mountConnection->connected() && made.connectable->statusText() == "Connected";
     }));

@@ -1,18 +1,22 @@
 #pragma once
 
-// A mount object for the procedures, the pages' models and the servers:
-// every call is recorded by name in order, the state the callers read is
-// set by the test, and Go-Tos run as the real mount runs them, on a thread
-// of their own. A Go-To started while another runs ends the other with
-// Cancel before it starts; finishGoTo() ends the running one with a given
-// result. Each end clears the running target, raises the state listeners,
-// ends that Go-To's handle and then, once, the completion list, like the
-// real mount; a Go-To still running when the fake goes ends with Cancel.
+// A mount object for everything built on the mount (catalogues, procedures,
+// pages' models, servers): every command is recorded by name in order, as
+// "name(arguments)", from whatever thread it comes; the state the callers
+// read and the outcomes of the commands are set by the test (`with`); and
+// Go-Tos run as the real mount runs them, on a thread of their own. A Go-To
+// started while another runs ends the other with Cancel before it starts;
+// finishGoTo() ends the running one with a given result. Each end clears
+// the running target, raises the state listeners, ends that Go-To's handle
+// and then, once, the completion list, like the real mount; a Go-To still
+// running when the fake goes ends with Cancel. Reads are answered, not
+// recorded.
 //
 // Put it behind a WritableMountConnection (the real holder), which relays
 // its position and Go-To changes to the pages' thread.
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -28,6 +32,54 @@ namespace Telk::MountTest {
 
 class FakeMount : public IMount {
 public:
+    // What the callers read and what the commands answer; the test changes
+    // it through `with`, under the fake's lock.
+    struct State {
+        MountMode_::E mode = MountMode_::EQ;
+        int mcVersion = 0x0B0203;
+
+        // Where the mount last was; the reads answer it, or fail with the
+        // result given here when it is not Ok.
+        U_ASTRO_COORD lastMountAxis{0.0, 0.0};
+        U_ASTRO_COORD lastHDObsv{0.0, 0.5};
+        CmdRet mountAxisRead = CmdRetType_::Ok;
+        CmdRet hdObsvRead = CmdRetType_::Ok;
+        bool periodicRead = false;
+
+        bool tracking = false;
+        Nullable<TrackingRate> trackingRate = TrackingRate::Sidereal;
+        bool pointAndTrackAvailable = true;
+        Nullable<MountTarget> pointAndTrack;
+
+        // Manual slews: the direction of each axis now and its last one.
+        int manualDirection[2] = {0, 0};
+        bool lastPositive[2] = {true, true};
+
+        // Go-Tos: refused when not accepted or prohibited. Accepted ones
+        // start on the Go-To thread; with goToStarts false they wait until
+        // the test starts their handle itself (and never count as running).
+        bool acceptGoTo = true;
+        Nullable<SlewToProhibition_::E> prohibition;
+        bool goToStarts = true;
+        Nullable<double> remainingAngle;
+        CmdRet syncRet = CmdRetType_::Ok;
+
+        bool parked = false;
+        CmdResp<SideOfPier> side = CmdResp<SideOfPier>::ok(SideOfPier_1);
+        CmdRet setSideRet = CmdRetType_::Ok;
+        double guidingSpeed[2] = {3.6e-5, 1.8e-5};
+        bool acceptGuidingSpeed = true;
+        bool pulseGuiding = false;
+
+        bool canTrackTrails = true;
+        bool acceptTrail = true;
+        bool trailTracking = false;
+        Nullable<TrailPointsTaskInfo> trailInfo;
+        CmdResp<U_ASTRO_COORD> offset = CmdResp<U_ASTRO_COORD>::ok({0.01, -0.02});
+        CmdResp<std::int64_t> clock = CmdResp<std::int64_t>::ok(123456789012LL);
+        CmdRet setClockRet = CmdRetType_::Ok;
+    };
+
     FakeMount() : worker_([this] { work(); }) {}
     ~FakeMount() override
     {
@@ -43,13 +95,29 @@ public:
 
     // ------------------------------------------------------------ the test
 
-    // Every call of an operation, in order, as "name(arguments)".
+    template <typename F>
+    void with(F f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        f(state_);
+    }
+    // The reads answer these positions; an empty one fails with Timeout.
+    void answerReads(Nullable<U_ASTRO_COORD> hdObsv, Nullable<U_ASTRO_COORD> axes)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_.hdObsvRead = hdObsv ? CmdRetType_::Ok : CmdRetType_::Timeout;
+        state_.lastHDObsv = hdObsv.valueOr(U_ASTRO_COORD{});
+        state_.mountAxisRead = axes ? CmdRetType_::Ok : CmdRetType_::Timeout;
+        state_.lastMountAxis = axes.valueOr(U_ASTRO_COORD{});
+    }
+
+    // Every command, in order, as "name(arguments)".
     std::vector<std::string> calls()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         return calls_;
     }
-    // The calls whose names begin with prefix.
+    // The commands whose names begin with prefix.
     std::vector<std::string> callsOf(const std::string& prefix)
     {
         std::vector<std::string> out;
@@ -59,11 +127,14 @@ public:
         }
         return out;
     }
+    // Forgets the commands so far, with the slews, targets and trails.
     void clearCalls()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.clear();
         slews_.clear();
+        targets_.clear();
+        trails_.clear();
     }
     // The manual slews asked for, in order: axis and speed (rad/s).
     struct Slew {
@@ -74,6 +145,30 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         return slews_;
+    }
+    // Every Go-To target asked for, refused ones too, in order.
+    std::vector<MountTarget> targets()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return targets_;
+    }
+    // The Go-Tos accepted, in order.
+    std::vector<std::shared_ptr<GoToHandle>> goTos()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return goTos_;
+    }
+    // The trails handed over, in order.
+    std::vector<TrailPointsParam> trails()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return trails_;
+    }
+    // How many times the axes or the position were read.
+    int reads()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return reads_;
     }
 
     // Ends the running Go-To with `result` on the Go-To thread and waits
@@ -92,11 +187,10 @@ public:
     // Reports a new position, as the mount does from its own threads.
     void reportPosition(const U_ASTRO_COORD& axes, const U_ASTRO_COORD& hdObsv)
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lastMountAxis_ = axes;
-            lastHDObsv_ = hdObsv;
-        }
+        with([&](State& s) {
+            s.lastMountAxis = axes;
+            s.lastHDObsv = hdObsv;
+        });
         post([this] { emit positionChanged(); });
         drain();
     }
@@ -104,50 +198,32 @@ public:
     // of each axis, then the slew-direction listeners.
     void setLastSlewDirections(bool axis1Positive, bool axis2Positive)
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lastPositive_[0] = axis1Positive;
-            lastPositive_[1] = axis2Positive;
-        }
+        with([&](State& s) {
+            s.lastPositive[0] = axis1Positive;
+            s.lastPositive[1] = axis2Positive;
+        });
         slewDirectionListeners();
     }
-
-    // What the callers read.
-    std::mutex mutex_;
-    bool acceptGoTo = true;
-    CmdRet syncResult = CmdRetType_::Ok;
-    MountMode_::E mode = MountMode_::EQ;
-    int mcVersionValue = 0x0B0203;
-    bool tracking = false;
-    Nullable<TrackingRate> rate = TrackingRate::Sidereal;
-    Nullable<MountTarget> pointAndTrack;
-    Nullable<double> remainingAngle;
-    U_ASTRO_COORD lastMountAxis_{0.0, 0.0};
-    U_ASTRO_COORD lastHDObsv_{0.0, 0.5};
-    int manualDirection_[2] = {0, 0};
-    bool lastPositive_[2] = {true, true};
-    bool periodicRead_ = false;
 
     // -------------------------------------------------------------- IMount
 
     std::shared_ptr<IAlignment> alignment() override { return nullptr; }
     CmdRet connect() override { return record("connect()"), CmdRetType_::Ok; }
-    MountMode_::E mountMode() override { return locked(mode); }
-    int mcVersion(AXISID axis) override { return record(fmt::format("mcVersion({})", int(axis))), locked(mcVersionValue); }
+    MountMode_::E mountMode() override { return get(&State::mode); }
+    int mcVersion(AXISID) override { return get(&State::mcVersion); }
 
-    U_ASTRO_COORD lastMountAxis() override { return locked(lastMountAxis_); }
-    U_ASTRO_COORD lastHDObsv() override { return locked(lastHDObsv_); }
+    U_ASTRO_COORD lastMountAxis() override { return get(&State::lastMountAxis); }
+    U_ASTRO_COORD lastHDObsv() override { return get(&State::lastHDObsv); }
     U_ASTRO_COORD lastRDJNow() override { return {0.0, 0.0}; }
-    CmdResp<U_ASTRO_COORD> readMountAxis() override { return CmdResp<U_ASTRO_COORD>::ok(lastMountAxis()); }
-    CmdResp<U_ASTRO_COORD> readHDObsv() override { return CmdResp<U_ASTRO_COORD>::ok(lastHDObsv()); }
+    CmdResp<U_ASTRO_COORD> readMountAxis() override { return read(&State::lastMountAxis, &State::mountAxisRead); }
+    CmdResp<U_ASTRO_COORD> readHDObsv() override { return read(&State::lastHDObsv, &State::hdObsvRead); }
     CmdResp<U_ASTRO_COORD> readRDJNow() override { return CmdResp<U_ASTRO_COORD>::ok(lastRDJNow()); }
 
-    bool periodicPositionRead() override { return locked(periodicRead_); }
+    bool periodicPositionRead() override { return get(&State::periodicRead); }
     void setPeriodicPositionRead(bool on) override
     {
         record(fmt::format("setPeriodicPositionRead({})", on));
-        std::lock_guard<std::mutex> lock(mutex_);
-        periodicRead_ = on;
+        with([&](State& s) { s.periodicRead = on; });
     }
 
     CmdRet writeMountAxis(const U_ASTRO_COORD&) override { return record("writeMountAxis()"), CmdRetType_::Ok; }
@@ -156,38 +232,38 @@ public:
 
     CmdRet syncTo(const AstroCoord& coord, const std::string& name) override
     {
-        record(fmt::format("syncTo({},{},{},{})", name, coord.coord.coord1, coord.coord.coord2, int(coord.type)));
-        return locked(syncResult);
+        record(fmt::format("syncTo({},{},{:.6f},{:.6f})", name, int(coord.type), coord.coord.coord1,
+                           coord.coord.coord2));
+        return get(&State::syncRet);
     }
 
-    bool realTracking() override { return locked(tracking); }
-    bool trackingEnabled() override { return locked(tracking); }
+    bool realTracking() override { return get(&State::tracking); }
+    bool trackingEnabled() override { return get(&State::tracking); }
     void setTrackingEnabled(bool on) override
     {
         record(fmt::format("setTrackingEnabled({})", on));
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            tracking = on;
-        }
+        with([&](State& s) { s.tracking = on; });
         trackingListeners();
         emit trackingChanged_q();
     }
-    Nullable<TrackingRate> trackingRate() override { return locked(rate); }
+    Nullable<TrackingRate> trackingRate() override { return get(&State::trackingRate); }
     void setTrackingRate(TrackingRate r) override
     {
         record(fmt::format("setTrackingRate({})", int(r)));
-        std::lock_guard<std::mutex> lock(mutex_);
-        rate = r;
-        pointAndTrack.reset();
+        with([&](State& s) {
+            s.trackingRate = r;
+            s.pointAndTrack.reset();
+        });
     }
-    bool pointAndTrackAvailable() override { return true; }
-    Nullable<MountTarget> pointAndTrackTarget() override { return locked(pointAndTrack); }
+    bool pointAndTrackAvailable() override { return get(&State::pointAndTrackAvailable); }
+    Nullable<MountTarget> pointAndTrackTarget() override { return get(&State::pointAndTrack); }
     void setPointAndTrackTarget(const MountTarget& target) override
     {
         record(fmt::format("setPointAndTrackTarget({},{})", target.name, int(target.trackingRate)));
-        std::lock_guard<std::mutex> lock(mutex_);
-        pointAndTrack = target;
-        rate.reset();
+        with([&](State& s) {
+            s.pointAndTrack = target;
+            s.trackingRate.reset();
+        });
     }
 
     void abortSlewAsync() override
@@ -203,21 +279,33 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             slews_.push_back({static_cast<int>(axis), speed});
-            manualDirection_[axis] = dir;
+            state_.manualDirection[axis] = dir;
             if (dir != 0)
-                lastPositive_[axis] = dir > 0;
+                state_.lastPositive[axis] = dir > 0;
         }
         if (dir != 0)
             slewDirectionListeners();
     }
-    void moveAxis(AXISID axis, double speed) override { record(fmt::format("moveAxis({},{})", int(axis), speed)); }
-    int manualSlewDirection(AXISID axis) override { return locked(manualDirection_[axis]); }
-    bool lastSlewDirectionPositive(AXISID axis) override { return locked(lastPositive_[axis]); }
-    Nullable<MountTarget> slewToTarget() override { return locked(running_); }
+    void moveAxis(AXISID axis, double speed) override { record(fmt::format("moveAxis({},{:.6f})", int(axis), speed)); }
+    int manualSlewDirection(AXISID axis) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return state_.manualDirection[axis];
+    }
+    bool lastSlewDirectionPositive(AXISID axis) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return state_.lastPositive[axis];
+    }
+    Nullable<MountTarget> slewToTarget() override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return running_;
+    }
     Nullable<double> slewToRemainingAngle() override
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        return running_ ? remainingAngle : Nullable<double>();
+        return running_ ? state_.remainingAngle : Nullable<double>();
     }
     bool slewToAsync(const MountTarget& target) override { return startGoTo(target) != nullptr; }
     std::shared_ptr<GoToHandle> startGoTo(const MountTarget& target) override
@@ -226,9 +314,13 @@ public:
         std::shared_ptr<GoToHandle> goTo;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            if (!acceptGoTo)
+            targets_.push_back(target);
+            if (!state_.acceptGoTo || state_.prohibition)
                 return nullptr;
-            goTo = std::make_shared<GoToHandle>(++goTos_, target);
+            goTo = std::make_shared<GoToHandle>(goTos_.size() + 1, target);
+            goTos_.push_back(goTo);
+            if (!state_.goToStarts)
+                return goTo;
         }
         post([this, goTo] {
             // The task manager lets the running Go-To end before the next.
@@ -244,17 +336,32 @@ public:
         });
         return goTo;
     }
-    Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget&) override { return {}; }
-    bool slewingTo() override { return locked(running_).hasValue(); }
+    Nullable<SlewToProhibition_::E> slewToProhibition(const MountTarget&) override
+    {
+        return get(&State::prohibition);
+    }
+    bool slewingTo() override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return running_.hasValue();
+    }
 
-    void setShutterOpenAsync(bool) override {}
+    void setShutterOpenAsync(bool open) override { record(fmt::format("setShutterOpenAsync({})", open)); }
     bool hasDualEncoders() override { return false; }
     bool lastEnableDualEncoders() override { return false; }
     void setEnableDualEncodersAsync(bool) override {}
     bool hasPolarScopeLED() override { return false; }
     void setGuidingSpeed(bool, GuidingSpeed_::E) override {}
-    bool setGuidingSpeed(AXISID, double) override { return true; }
-    double getGuidingSpeed(AXISID) override { return 0.0; }
+    bool setGuidingSpeed(AXISID axis, double radPerSec) override
+    {
+        record(fmt::format("setGuidingSpeed({},{:.9f})", int(axis), radPerSec));
+        return get(&State::acceptGuidingSpeed);
+    }
+    double getGuidingSpeed(AXISID axis) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return state_.guidingSpeed[axis];
+    }
     void setPolarLEDBrightness(double) override {}
     double speedFineAdjustmentPrecision() override { return 0.0; }
     bool supportsAutoHome() override { return false; }
@@ -268,36 +375,67 @@ public:
     void updatePpecPlaybackAsync() override {}
     void setPpecPlaybackAsync(bool on) override { record(fmt::format("setPpecPlaybackAsync({})", on)); }
     double pePeriodSec() override { return 0.0; }
-    bool parked() override { return false; }
-    void setParkPositionAsync() override {}
-    void parkAsync() override {}
-    void parkAsync(bool) override {}
-    void unparkAsync() override {}
-    CmdRet unpark() override { return CmdRetType_::Ok; }
+
+    bool parked() override { return get(&State::parked); }
+    void setParkPositionAsync() override { record("setParkPositionAsync()"); }
+    void parkAsync() override { record("parkAsync()"); }
+    void parkAsync(bool atHome) override { record(fmt::format("parkAsync({})", atHome)); }
+    void unparkAsync() override { record("unparkAsync()"); }
+    CmdRet unpark() override { return record("unpark()"), CmdRetType_::Ok; }
     FlippingMode_::E flippingMode() override { return FlippingMode_::Auto; }
     void setFlippingMode(FlippingMode_::E) override {}
-    void pulseGuideAxisAsync(AXISID, bool, int) override {}
-    bool duringPulseGuide() override { return false; }
-    bool canTrackTrailPoints() override { return false; }
-    void setTestRunCountDown_Microsec(Nullable<std::uint32_t>) override {}
-    bool trackTrailPointsAsync(TrailPointsParam&&) override { return false; }
-    CmdResp<U_ASTRO_COORD> addTrailPointsOffset(const U_ASTRO_COORD&) override { return CmdRet(CmdRetType_::Other); }
-    bool trailPointsTracking() override { return false; }
-    Nullable<TrailPointsTaskInfo> trailPointsTaskInfo() override { return {}; }
-    CmdResp<std::int64_t> getMountClock() override { return CmdRet(CmdRetType_::Other); }
-    CmdRet setMountClock() override { return CmdRet(CmdRetType_::Other); }
+
+    void pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) override
+    {
+        record(fmt::format("pulseGuideAxisAsync({},{},{})", int(axis), positive, durationMs));
+    }
+    bool duringPulseGuide() override { return get(&State::pulseGuiding); }
+
+    bool canTrackTrailPoints() override { return get(&State::canTrackTrails); }
+    void setTestRunCountDown_Microsec(Nullable<std::uint32_t> delay) override
+    {
+        record(fmt::format("setTestRunCountDown_Microsec({})", delay.valueOr(0)));
+    }
+    bool trackTrailPointsAsync(TrailPointsParam&& param) override
+    {
+        record(fmt::format("trackTrailPointsAsync({},{})", param.name, param.points.size()));
+        std::lock_guard<std::mutex> lock(mutex_);
+        trails_.push_back(std::move(param));
+        return state_.acceptTrail;
+    }
+    CmdResp<U_ASTRO_COORD> addTrailPointsOffset(const U_ASTRO_COORD& o) override
+    {
+        record(fmt::format("addTrailPointsOffset({:.9f},{:.9f})", o.coord1, o.coord2));
+        return get(&State::offset);
+    }
+    bool trailPointsTracking() override { return get(&State::trailTracking); }
+    Nullable<TrailPointsTaskInfo> trailPointsTaskInfo() override { return get(&State::trailInfo); }
+    CmdResp<std::int64_t> getMountClock() override { return get(&State::clock); }
+    CmdRet setMountClock() override { return record("setMountClock()"), get(&State::setClockRet); }
+
     SideOfPier destinationSideOfPier(const U_ASTRO_COORD&) override { return SideOfPier_0; }
-    CmdResp<SideOfPier> sideOfPier() override { return CmdResp<SideOfPier>::ok(SideOfPier_0); }
-    CmdRet setSideOfPier(SideOfPier) override { return CmdRetType_::Ok; }
+    CmdResp<SideOfPier> sideOfPier() override { return get(&State::side); }
+    CmdRet setSideOfPier(SideOfPier side) override
+    {
+        return record(fmt::format("setSideOfPier({})", int(side))), get(&State::setSideRet);
+    }
     void autoAlignAsync(unsigned) override {}
     bool duringAutoAlign() override { return false; }
 
 private:
-    template <class T>
-    T locked(const T& v)
+    template <typename T>
+    T get(T State::*field)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        return v;
+        return state_.*field;
+    }
+    CmdResp<U_ASTRO_COORD> read(U_ASTRO_COORD State::*position, CmdRet State::*result)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++reads_;
+        if (!(state_.*result).ok())
+            return state_.*result;
+        return CmdResp<U_ASTRO_COORD>::ok(state_.*position);
     }
     void record(std::string call)
     {
@@ -350,11 +488,16 @@ private:
         }
     }
 
+    std::mutex mutex_;
+    State state_;
     std::vector<std::string> calls_;
     std::vector<Slew> slews_;
+    std::vector<MountTarget> targets_;
+    std::vector<std::shared_ptr<GoToHandle>> goTos_;
+    std::vector<TrailPointsParam> trails_;
+    int reads_ = 0;
     Nullable<MountTarget> running_;
     std::shared_ptr<GoToHandle> runningGoTo_;
-    std::uint64_t goTos_ = 0;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsCv_;

@@ -22,7 +22,7 @@
 #include "mount/connect/MountConnectable.h"
 #include "mount/connect/MountFactory.h"
 #include "mount/connect/WritableMountConnection.h"
-#include "mount/fakes/Eventually.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/ui/MountModePopupStub.h"
 
@@ -201,7 +201,7 @@ struct SessionRig {
     }
     bool waitConnected()
     {
-        return eventually([this] {
+        return Test::pollUntil([this] {
             QCoreApplication::processEvents();
             return connection->connected() && std::get<1>(lastStatus()) == "Connected";
         });

@@ -114,14 +114,14 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
     }
     bool waitDisconnected()
     {
-        return eventually([this] {
+        return Test::pollUntil([this] {
             QCoreApplication::processEvents();
             return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
         });
     }
     bool waitMessage(const std::string& text)
     {
-        return eventually([&] {
+        return Test::pollUntil([&] {
             const std::vector<std::string> t = world.messages->texts();
             return std::find(t.begin(), t.end(), text) != t.end();
         });

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "mount/fakes/EventLog.h"
-#include "mount/fakes/Eventually.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/GoToGate.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/object/GoToHandle.h"
@@ -16,6 +16,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -133,12 +134,12 @@ TEST(MountGoToHandle, AParkAskedForDuringAGoToParks)
     mount->slewToDoneListeners.append([&](CmdRet r) { ends.add(text(r)); });
 
     ASSERT_TRUE(mount->slewToAsync(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}}));
-    ASSERT_TRUE(eventually([&] { return mount->slewingTo(); }));
+    ASSERT_TRUE(pollUntil([&] { return mount->slewingTo(); }));
     mount->parkAsync(true);
     mount->drainWorker();
     gate->release();
 
-    ASSERT_TRUE(eventually([&] {
+    ASSERT_TRUE(pollUntil([&] {
         return mount->parked() && !mount->slewingTo()
                && mount->lastTask(MountResource::Axis1) == MountTaskTag::AxisStop;
     }));

@@ -14,12 +14,13 @@
 #include "core/Angles.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/GoToGate.h"
-#include "mount/fakes/Eventually.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/tasks/MountTaskTag.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -49,7 +50,7 @@ struct Rig {
     // Waits for the n-th Go-To to end and for the axes' motion after it.
     bool goToEnds(int n, std::uint32_t first, std::uint32_t second)
     {
-        return log.waitFor("goto ok", n) && eventually([&] { return !mount->slewingTo() && axesAre(first, second); });
+        return log.waitFor("goto ok", n) && pollUntil([&] { return !mount->slewingTo() && axesAre(first, second); });
     }
     MountTarget skyTarget(double azDeg, double altDeg, TrackingRate rate = TrackingRate::Sidereal)
     {
@@ -216,12 +217,12 @@ TEST(MountGoTo, ANewGoToReplacesARunningOne)
     const MountTarget first{"first", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}};
     const MountTarget second{"second", {world.rdJNowAt(120 * kDeg, 40 * kDeg), RDJNow}};
     ASSERT_TRUE(mount->slewToAsync(first));
-    ASSERT_TRUE(eventually([&] { return mount->slewingTo(); }));
+    ASSERT_TRUE(pollUntil([&] { return mount->slewingTo(); }));
     ASSERT_TRUE(mount->slewToAsync(second));
     gate->release();
 
     ASSERT_TRUE(log.waitFor("goto ok"));
-    EXPECT_TRUE(eventually([&] { return !mount->slewingTo(); }));
+    EXPECT_TRUE(pollUntil([&] { return !mount->slewingTo(); }));
     const U_ASTRO_COORD at = mount->readHDObsv().value();
     EXPECT_NEAR(at.coord2, world.astroCalc->calcCoord(second.coord, HDObsv).coord.coord2, 3 * kArcmin);
     gate->watch(nullptr);
@@ -237,8 +238,8 @@ TEST(MountTracking, ANewRateRestartsRunningTracking)
     auto axis = r.world.connectedAxis->get();
     ASSERT_NE(axis, nullptr);
     r.mount->setTrackingRate(TrackingRate::Solar);
-    ASSERT_TRUE(eventually([&] { return axis->lastTrackingSpeedRps(AXIS1).hasValue(); }));
-    EXPECT_TRUE(eventually([&] {
+    ASSERT_TRUE(pollUntil([&] { return axis->lastTrackingSpeedRps(AXIS1).hasValue(); }));
+    EXPECT_TRUE(pollUntil([&] {
         const Nullable<double> v = axis->lastTrackingSpeedRps(AXIS1);
         return v.hasValue() && std::fabs(v.value() - trackingRateRps(TrackingRate::Solar)) < 1e-12;
     }));
@@ -249,16 +250,16 @@ TEST(MountTracking, SwitchingOnRightAfterTheConnectStartsTracking)
 {
     Rig r;
     r.mount->setTrackingEnabled(true);
-    EXPECT_TRUE(eventually([&] { return r.mount->realTracking(); }));
+    EXPECT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
     r.mount->setTrackingEnabled(false);
-    EXPECT_TRUE(eventually([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
+    EXPECT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
 }
 
 TEST(MountSlew, AStoppedAxisReturnsToWhatTheTrackingSwitchSays)
 {
     Rig r;
     r.mount->setTrackingEnabled(true);
-    ASSERT_TRUE(eventually([&] { return r.mount->realTracking(); }));
+    ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
     struct Case {
         AXISID axis;
         std::uint32_t after;
@@ -314,7 +315,7 @@ TEST(MountPark, ParkHereThenASlewRemovesTheHibernateData)
 
     r.world.messages->clear();
     r.mount->slewAxisAsync(AXIS2, 0.01);
-    ASSERT_TRUE(eventually([&] { return !r.mount->parked(); }));
+    ASSERT_TRUE(pollUntil([&] { return !r.mount->parked(); }));
     EXPECT_FALSE(r.world.perMountData->parkData().hasValue());
     EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{"Hibernate data removed"});
 }

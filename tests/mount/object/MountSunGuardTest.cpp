@@ -6,12 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "mount/fakes/Eventually.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/tasks/MountTaskTag.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -52,7 +53,7 @@ U_ASTRO_COORD starAt(MountWorld& w, Mount&) { return w.rdJNowAt(160 * kDeg, 40 *
 U_ASTRO_COORD afterAGoTo(MountWorld& w, Mount& m)
 {
     EXPECT_TRUE(m.slewToAsync(MountTarget{"star", {starAt(w, m), RDJNow}, TrackingRate::Sidereal}));
-    EXPECT_TRUE(eventually([&] { return !m.slewingTo() && m.lastTask(MountResource::Axis1) != MountTaskTag::SlewTo; }));
+    EXPECT_TRUE(pollUntil([&] { return !m.slewingTo() && m.lastTask(MountResource::Axis1) != MountTaskTag::SlewTo; }));
     return m.readRDJNow().value();
 }
 

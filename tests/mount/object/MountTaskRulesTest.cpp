@@ -9,7 +9,7 @@
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"
 #include "mount/emulator/EmTelkMCommand.h"
-#include "mount/fakes/Eventually.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/FakeMountTask.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/MountWorld.h"
@@ -18,6 +18,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST(MountTaskRules, TrackingChangesDuringAGoToWaitForItsEnd)
     EXPECT_TRUE(r.factory->trackingParams().empty());
 
     r.factory->last("goto")->release(CmdRetType_::Ok);
-    ASSERT_TRUE(eventually([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
+    ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
     const std::vector<TrackingParam> made = r.factory->trackingParams();
     ASSERT_FALSE(made.empty());
     EXPECT_EQ(made.back().rate, Nullable<TrackingRate>(TrackingRate::Lunar));
@@ -178,10 +179,10 @@ TEST(MountTaskRules, AFailedGoToKeepsTheTrackingSettings)
     ASSERT_TRUE(r.log->waitFor("goto run"));
     r.factory->last("goto")->release(CmdRetType_::Timeout);
     ASSERT_TRUE(done.waitFor("failed"));
-    ASSERT_TRUE(eventually([&] { return !r.mount->slewingTo(); }));
+    ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
     EXPECT_FALSE(r.mount->trackingEnabled());
     EXPECT_EQ(r.mount->trackingRate(), Nullable<TrackingRate>(TrackingRate::Sidereal));
-    EXPECT_TRUE(eventually([&] { return r.task(MountResource::Axis2) == MountTaskTag::AxisStop; }));
+    EXPECT_TRUE(pollUntil([&] { return r.task(MountResource::Axis2) == MountTaskTag::AxisStop; }));
 }
 
 // An equatorial mount has no point-and-track.
@@ -209,7 +210,7 @@ TEST(MountTaskRules, AGoToEndsTheHandSlewsAndTheTrailItReplaces)
     EXPECT_EQ(r.mount->manualSlewDirection(AXIS2), 0);
     ASSERT_TRUE(r.log->waitFor("goto run"));
     r.factory->last("goto")->release(CmdRetType_::Ok);
-    ASSERT_TRUE(eventually([&] { return !r.mount->slewingTo(); }));
+    ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
 
     TrailPointsParam trail;
     trail.name = "pass";

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/LogCapture.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/MountTestRig.h"
@@ -37,9 +38,7 @@ struct TrackerRig : MountTestRig {
     // Waits (real time, bounded) for the tracker to report the end.
     bool waitNotTracking()
     {
-        for (int i = 0; i < 20000 && tracker->isTracking(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return !tracker->isTracking();
+        return Telk::Test::pollUntil([&] { return !tracker->isTracking(); });
     }
 
     SkyRig sky;

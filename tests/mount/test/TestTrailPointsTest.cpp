@@ -3,12 +3,13 @@
 #include <QSignalSpy>
 
 #include "mount/connect/WritableMountConnection.h"
-#include "mount/fakes/Eventually.h"
+#include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/test/TestTrailPoints.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::pollUntil;
 
 TEST(TestTrailPoints, SweepSettingsAnnounceEveryChange)
 {
@@ -45,7 +46,7 @@ TEST(TestTrailPoints, StartMakesTheConnectedMountFollowTheTestTrail)
     t.setHaStartDeg(-10.0);
     t.setHaEndDeg(10.0);
     t.start();
-    ASSERT_TRUE(eventually([&] { return mount->trailPointsTaskInfo().hasValue(); }));
+    ASSERT_TRUE(pollUntil([&] { return mount->trailPointsTaskInfo().hasValue(); }));
     const TrailPointsTaskInfo info = mount->trailPointsTaskInfo().value();
     EXPECT_EQ(info.objectName, "Test target");
     // 20 degrees at 1 degree per second, a point every half second.
@@ -54,6 +55,6 @@ TEST(TestTrailPoints, StartMakesTheConnectedMountFollowTheTestTrail)
     EXPECT_GE(info.totalPoints, 40u);
     // The run's end is marked, so that its outcome can be shown (this
     // trail cannot be reached in time here and ends at once).
-    ASSERT_TRUE(eventually([&] { return mount->trailPointsTaskInfo().value().ended; }));
+    ASSERT_TRUE(pollUntil([&] { return mount->trailPointsTaskInfo().value().ended; }));
     connection->setMount(nullptr);
 }

@@ -154,12 +154,12 @@ struct AlignmentEndToEnd : ::testing::Test {
         const int popsBefore = pages.count("pop list 0");
         selectionStub->start();
         for (unsigned k = 0; k < n; ++k) {
-            ASSERT_TRUE(ProceduresTest::settle([&] { return pages.centringOpen; })) << "star " << k;
+            ASSERT_TRUE(ProceduresTest::waitUntil([&] { return pages.centringOpen; })) << "star " << k;
             const U_ASTRO_COORD at = mount->readMountAxis().value();
             centreOn(picked[k].coord);
             centring->center();
         }
-        ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("pop list 0") > popsBefore; }));
+        ASSERT_TRUE(ProceduresTest::waitUntil([&] { return pages.count("pop list 0") > popsBefore; }));
         ASSERT_EQ(world.alignmentStore->alignedStarCount(), static_cast<int>(n));
     }
 
@@ -274,16 +274,16 @@ TEST_F(AlignmentEndToEnd, AThirdStarCentredWrongIsRefusedWithTheReason)
     }
     selectionStub->start();
     for (unsigned k = 0; k < 3; ++k) {
-        ASSERT_TRUE(ProceduresTest::settle([&] { return pages.centringOpen; })) << "star " << k;
+        ASSERT_TRUE(ProceduresTest::waitUntil([&] { return pages.centringOpen; })) << "star " << k;
         U_ASTRO_COORD where = picked[k].coord;
         if (k == 2)
             where.coord2 += 10 * kDeg;
         centreOn(where);
         centring->center();
         if (k < 2)
-            ASSERT_TRUE(ProceduresTest::settle([&] { return world.alignmentStore->alignedStarCount() == int(k) + 1; }));
+            ASSERT_TRUE(ProceduresTest::waitUntil([&] { return world.alignmentStore->alignedStarCount() == int(k) + 1; }));
     }
-    ASSERT_TRUE(ProceduresTest::settle([&] { return !world.messages->texts().empty(); }));
+    ASSERT_TRUE(ProceduresTest::waitUntil([&] { return !world.messages->texts().empty(); }));
     EXPECT_EQ(world.messages->texts(),
               (std::vector<std::string>{
                   "Alignment failed: the readings do not fit these stars. Check that each star was centred"}));
@@ -316,7 +316,7 @@ TEST_F(AlignmentEndToEnd, PolarAlignmentLeadsTheScrewsToTheTrueAxis)
     const AlignStar star = calculator->listItem(0, 0);
     const int centringsBefore = pages.count("centre: ");
     listStubs->select(0, 0);
-    ASSERT_TRUE(ProceduresTest::settle([&] { return pages.count("centre: ") > centringsBefore && pages.centringOpen; }));
+    ASSERT_TRUE(ProceduresTest::waitUntil([&] { return pages.count("centre: ") > centringsBefore && pages.centringOpen; }));
     centreOn(star.coord);
     centring->center();
 
@@ -325,7 +325,7 @@ TEST_F(AlignmentEndToEnd, PolarAlignmentLeadsTheScrewsToTheTrueAxis)
     // Next.
     const auto adjust = [&](const char* screws, double& term) {
         SCOPED_TRACE(screws);
-        ASSERT_TRUE(ProceduresTest::settle(
+        ASSERT_TRUE(ProceduresTest::waitUntil(
             [&] { return pages.count(std::string("instruction: Adjust ") + screws) == 1; }));
         term = 0.0;
         const double off = offCentre(star.coord);
@@ -335,7 +335,7 @@ TEST_F(AlignmentEndToEnd, PolarAlignmentLeadsTheScrewsToTheTrueAxis)
     };
     adjust("Latitude", error.polarElevation);
     adjust("Azimuth", error.polarAzimuth);
-    ASSERT_TRUE(ProceduresTest::settle([&] {
+    ASSERT_TRUE(ProceduresTest::waitUntil([&] {
         const std::vector<std::string> texts = world.messages->texts();
         return std::find(texts.begin(), texts.end(), "Polar alignment finished") != texts.end();
     }));

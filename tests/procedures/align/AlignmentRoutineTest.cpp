@@ -36,8 +36,7 @@ struct AlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
     std::vector<std::string> goTos() { return rig.mount->callsOf("slewToAsync"); }
     void setAxes(U_ASTRO_COORD axes)
     {
-        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-        rig.mount->lastMountAxis_ = axes;
+        rig.mount->with([&](MountTest::FakeMount::State& s) { s.lastMountAxis = axes; });
     }
     // The user picks row 0 of each list the run asks for, then begins.
     void pickAndBegin(AlignmentType_::E type)
@@ -53,11 +52,11 @@ struct AlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
     {
         // The next Go-To is asked for on the routine's own thread after the
         // last Centre: it has to have started before it can arrive.
-        ASSERT_TRUE(settle([&] { return rig.mount->slewingTo(); }));
+        ASSERT_TRUE(waitUntil([&] { return rig.mount->slewingTo(); }));
         rig.mount->finishGoTo(CmdRetType_::Ok);
-        ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+        ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
         centring->center();
-        ASSERT_TRUE(settle([&] { return sync->added().size() >= samplesAfter; }));
+        ASSERT_TRUE(waitUntil([&] { return sync->added().size() >= samplesAfter; }));
         settled();
     }
 
@@ -113,7 +112,7 @@ TEST_F(AlignmentRoutineTest, PicksLeadToTheSelection)
 TEST_F(AlignmentRoutineTest, ItsPagesFollowALanguageChange)
 {
     pickAndBegin(AlignmentType_::NorthLevel);
-    ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+    ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
     const std::size_t opened = pages.log().size();
     {
         aligntest::OtherLanguage other;
@@ -162,12 +161,12 @@ TEST_F(AlignmentRoutineTest, TwoStarRun)
     setAxes({0.25, 0.75});
     arriveAndCentre(1);
     EXPECT_EQ(pages.count(centrePage(kVega)), 1);
-    ASSERT_TRUE(settle([&] { return goTos().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return goTos().size() == 2; }));
     EXPECT_EQ(goTos(), (Log{"slewToAsync(Vega)", "slewToAsync(Altair)"}));
 
     setAxes({1.25, 1.5});
     arriveAndCentre(2);
-    ASSERT_TRUE(settle([&] { return pages.count("pop list 0") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return pages.count("pop list 0") == 1; }));
 
     const std::vector<aligntest::RecordingSyncManager::Added> added = sync->added();
     ASSERT_EQ(added.size(), 2u);
@@ -208,7 +207,7 @@ TEST_F(AlignmentRoutineTest, ACancelledGoToOpensNothingAndItsStepNeverRunsLater)
     settled();
     EXPECT_EQ(goTos().back(), "slewToAsync(Vega)");
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+    ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
     EXPECT_EQ(pages.count("centre"), 1);
 
     // A new start works as well.
@@ -226,13 +225,13 @@ TEST_F(AlignmentRoutineTest, BrightestStarSyncsBeforeItsSample)
 {
     pickAndBegin(AlignmentType_::BrightestStar);
     EXPECT_TRUE(goTos().empty());
-    ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+    ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
     EXPECT_EQ(pages.count(centrePage(kVega)), 1);
     EXPECT_EQ(rig.mount->callsOf("setTrackingEnabled"), (Log{"setTrackingEnabled(true)"}));
 
     rig.mount->clearCalls();
     centring->center();
-    ASSERT_TRUE(settle([&] { return goTos().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return goTos().size() == 1; }));
     settled();
     EXPECT_EQ(rig.mount->calls(), (Log{"setTrackingEnabled(false)", "writeHDObsv()", "setTrackingEnabled(true)",
                                        "slewToAsync(Altair)"}));
@@ -250,13 +249,13 @@ TEST_F(AlignmentRoutineTest, BrightestStarSyncsBeforeItsSample)
 TEST_F(AlignmentRoutineTest, NorthLevelWritesTheAxesWithoutASample)
 {
     pickAndBegin(AlignmentType_::NorthLevel);
-    ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+    ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
     EXPECT_EQ(pages.log().back(), "centre: Level your telescope and point it to north. "
                                       + pair("azAlt_0", SteppedSky::as({0.0, 0.0}, AzAlt, AzAlt)));
     EXPECT_TRUE(goTos().empty());
 
     centring->center();
-    ASSERT_TRUE(settle([&] { return goTos().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return goTos().size() == 1; }));
     EXPECT_EQ(rig.mount->callsOf("writeMountAxis"), (Log{"writeMountAxis()"}));
     EXPECT_EQ(model->resetsKeepingChNp, 1);
     EXPECT_TRUE(sync->added().empty());
@@ -264,7 +263,7 @@ TEST_F(AlignmentRoutineTest, NorthLevelWritesTheAxesWithoutASample)
 
     arriveAndCentre(1);
     arriveAndCentre(2);
-    ASSERT_TRUE(settle([&] { return pages.count("pop list 0") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return pages.count("pop list 0") == 1; }));
     EXPECT_EQ(sync->added()[0].pair.name, "Vega");
     EXPECT_EQ(sync->added()[0].step, 1u);
     EXPECT_EQ(sync->added()[1].step, 2u);
@@ -314,18 +313,18 @@ TEST_F(AlignmentRoutineTest, APageIsNotHeldUpWhileTheWorkAfterCentreWaits)
         gated.wait();
     };
     pickAndBegin(AlignmentType_::Star2);
-    ASSERT_TRUE(settle([&] { return rig.mount->slewingTo(); }));
+    ASSERT_TRUE(waitUntil([&] { return rig.mount->slewingTo(); }));
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+    ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
     centring->center();
-    ASSERT_TRUE(settle([&] { return waiting.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return waiting.load(); }));
 
     std::future<void> pick = std::async(std::launch::async, [&] { listStubs->select(0, 1); });
     const bool returned = pick.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
     gate.set_value();
     pick.get();
     EXPECT_TRUE(returned) << "the page's call waited for the work after Centre";
-    EXPECT_TRUE(settle([&] { return sync->added().size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return sync->added().size() == 1; }));
     settled();
 }
 

@@ -22,8 +22,7 @@ struct PolarAlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
         lists->stars[0] = {kVega};
         model->starCount = 2;
         model->mazMel = {kMaz, kMel};
-        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-        rig.mount->lastHDObsv_ = {0.3, 0.4};
+        rig.mount->with([](MountTest::FakeMount::State& s) { s.lastHDObsv = {0.3, 0.4}; });
     }
 
     // The running Go-To's target, as right ascension and declination.
@@ -49,10 +48,10 @@ struct PolarAlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
         listStubs->select(0, 0);
         settled();
         arrive();
-        ASSERT_TRUE(settle([&] { return pages.centringOpen; }));
+        ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
         centring->center();
         // Asked for on the routine's own thread: wait until it runs.
-        ASSERT_TRUE(settle([&] { return rig.mount->callsOf("slewToAsync").size() == 2 && rig.mount->slewingTo(); }));
+        ASSERT_TRUE(waitUntil([&] { return rig.mount->callsOf("slewToAsync").size() == 2 && rig.mount->slewingTo(); }));
         settled();
     }
 

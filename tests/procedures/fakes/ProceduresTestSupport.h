@@ -7,7 +7,6 @@
 // visibility, catalogue settings and the Go-To routine.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "astro/IAstroFormat.h"
 #include "astro/IVisibility.h"
 #include "catalog/ICatalogSettings.h"
+#include "common/WaitUntil.h"
 #include "core/IAstroClock.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/FakeMount.h"
@@ -27,19 +27,9 @@
 
 namespace Telk::ProceduresTest {
 
-// Runs the event loop until pred holds; signals from the mount's threads
-// arrive queued. The bound only guards a broken run.
-inline bool settle(const std::function<bool()>& pred, int boundMs = 10000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > boundMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+// Signals from the mount's threads arrive queued: the waits run the event
+// loop.
+using Test::waitUntil;
 
 // Delivers what is already queued.
 inline void pumpEvents()

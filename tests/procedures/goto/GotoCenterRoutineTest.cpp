@@ -69,12 +69,12 @@ TEST_F(GotoCenterRoutineTest, AnArrivalOpensTheCentringPageAndCentringSyncsAndCl
     EXPECT_TRUE(page.shown.empty()) << "not before the mount arrived";
 
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    ASSERT_TRUE(settle([&] { return page.open; }));
+    ASSERT_TRUE(waitUntil([&] { return page.open; }));
     EXPECT_EQ(page.shown, std::vector<std::string>({expectedPage(vega)}));
 
     stub->center();
-    ASSERT_TRUE(settle([&] { return !page.open; }));
-    EXPECT_EQ(rig.mount->callsOf("syncTo"), std::vector<std::string>({"syncTo(Vega,1,0.5,1)"}));
+    ASSERT_TRUE(waitUntil([&] { return !page.open; }));
+    EXPECT_EQ(rig.mount->callsOf("syncTo"), std::vector<std::string>({"syncTo(Vega,1,1.000000,0.500000)"}));
     EXPECT_TRUE(messages->texts().empty());
 }
 
@@ -83,24 +83,18 @@ TEST_F(GotoCenterRoutineTest, AFailedSyncKeepsThePageOpenWithAMessageAndASecondP
     routine->start(star("Vega"));
     settled();
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    ASSERT_TRUE(settle([&] { return page.open; }));
+    ASSERT_TRUE(waitUntil([&] { return page.open; }));
 
-    {
-        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-        rig.mount->syncResult = CmdRetType_::Timeout;
-    }
+    rig.mount->with([](MountTest::FakeMount::State& s) { s.syncRet = CmdRetType_::Timeout; });
     stub->center();
-    ASSERT_TRUE(settle([&] { return !messages->texts().empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !messages->texts().empty(); }));
     EXPECT_EQ(messages->texts(), std::vector<std::string>({"Communication error"}));
     pumpEvents();
     EXPECT_TRUE(page.open);
 
-    {
-        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-        rig.mount->syncResult = CmdRetType_::Ok;
-    }
+    rig.mount->with([](MountTest::FakeMount::State& s) { s.syncRet = CmdRetType_::Ok; });
     stub->center();
-    EXPECT_TRUE(settle([&] { return !page.open; }));
+    EXPECT_TRUE(waitUntil([&] { return !page.open; }));
     EXPECT_EQ(rig.mount->callsOf("syncTo").size(), 2u);
 }
 
@@ -118,20 +112,14 @@ TEST_F(GotoCenterRoutineTest, AGoToThatDoesNotArriveOpensNoPage)
 
 TEST_F(GotoCenterRoutineTest, ARefusedGoToLeavesNothingBehindForALaterGoTo)
 {
-    {
-        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-        rig.mount->acceptGoTo = false;
-    }
+    rig.mount->with([](MountTest::FakeMount::State& s) { s.acceptGoTo = false; });
     routine->start(star("Vega"));
     settled();
     EXPECT_TRUE(rig.mount->slewToDoneListeners.empty());
 
     // A client program's Go-To to the same star arrives later: no page for
     // the refused one.
-    {
-        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-        rig.mount->acceptGoTo = true;
-    }
+    rig.mount->with([](MountTest::FakeMount::State& s) { s.acceptGoTo = true; });
     rig.mount->slewToAsync(star("Vega"));
     settled();
     rig.mount->finishGoTo(CmdRetType_::Ok);
@@ -149,7 +137,7 @@ TEST_F(GotoCenterRoutineTest, OnlyTheGoToStartedLastOpensThePageAndOnlyOnce)
     routine->start(deneb);
     settled();
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    ASSERT_TRUE(settle([&] { return page.open; }));
+    ASSERT_TRUE(waitUntil([&] { return page.open; }));
     EXPECT_EQ(page.shown, std::vector<std::string>({expectedPage(deneb)}));
 
     // A later Go-To of someone else arrives: the routine's step ran already.
@@ -173,7 +161,7 @@ TEST_F(GotoCenterRoutineTest, WithoutAMountNothingHappens)
     routine->start(star("Vega"));
     settled();
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    ASSERT_TRUE(settle([&] { return page.open; }));
+    ASSERT_TRUE(waitUntil([&] { return page.open; }));
     rig.disconnect();
     stub->center();
     pumpEvents();
@@ -198,7 +186,7 @@ TEST_F(GotoCenterRoutineTest, TheCentreButtonWaitsForAFinalPositiveMoveOfEachAxi
     routine->start(star("Vega"));
     settled();
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    ASSERT_TRUE(settle([&] { return page.open; }));
+    ASSERT_TRUE(waitUntil([&] { return page.open; }));
     EXPECT_TRUE(stub->centerButtonReady());
     EXPECT_GE(readyChanged.count(), 1) << "opening the page asks the pad to prompt";
 

@@ -70,10 +70,7 @@ TEST_F(GotoStatusTest, TheRemainingAngleReadsInDegreesWithOneDecimal)
         const char* text;
     } cases[] = {{0.5, "28.6"}, {0.0004, "0.0"}, {3.14159265358979, "180.0"}};
     for (const auto& c : cases) {
-        {
-            std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-            rig.mount->remainingAngle = c.rad;
-        }
+        rig.mount->with([&](MountTest::FakeMount::State& s) { s.remainingAngle = c.rad; });
         EXPECT_EQ(status.remainingAngle(), c.text);
     }
 }
@@ -83,10 +80,7 @@ TEST_F(GotoStatusTest, AnEndedGoToOrALostMountEmptiesEveryText)
     QSignalSpy changed(&status, &IGotoStatus::valueChanged);
     goTo(target("Vega", {0.1, 0.2}, RDJNow));
     EXPECT_GE(changed.count(), 1) << "the start is announced";
-    {
-        std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-        rig.mount->remainingAngle = 0.5;
-    }
+    rig.mount->with([](MountTest::FakeMount::State& s) { s.remainingAngle = 0.5; });
 
     const int before = changed.count();
     rig.disconnect();
@@ -100,7 +94,7 @@ TEST_F(GotoStatusTest, AnEndedGoToOrALostMountEmptiesEveryText)
     rig.connect();
     const int reconnected = changed.count();
     rig.mount->finishGoTo(CmdRetType_::Ok);
-    EXPECT_TRUE(settle([&] { return changed.count() > reconnected; })) << "the end is announced";
+    EXPECT_TRUE(waitUntil([&] { return changed.count() > reconnected; })) << "the end is announced";
     EXPECT_TRUE(status.done());
 }
 
@@ -117,7 +111,7 @@ TEST_F(GotoStatusTest, TellsThePopUpWhetherAGoToArrived)
     goTo(target("Mizar", {0.1, 0.2}, RDJNow));  // Altair ends cancelled
     rig.mount->finishGoTo(CmdRetType_::Ok);
 
-    EXPECT_TRUE(settle([&] { return ended.size() == 4; }));
+    EXPECT_TRUE(waitUntil([&] { return ended.size() == 4; }));
     EXPECT_EQ(ended, std::vector<bool>({true, false, false, true}));
 }
 

@@ -102,7 +102,7 @@ TEST_F(GeneralInfoListTest, PositionReportsRebuildTheRowsOnlyWhileThePageShowsTh
     const int atStart = refreshed.count();
     EXPECT_EQ(atStart, 1) << "showing the page rebuilds at once";
     rig.mount->reportPosition({2.0, 1.0}, {0.5, 0.6});
-    EXPECT_TRUE(settle([&] { return refreshed.count() > atStart; }));
+    EXPECT_TRUE(waitUntil([&] { return refreshed.count() > atStart; }));
     EXPECT_EQ(value(1), pair("haDec_000", {0.5, 0.6}));
     list.setUpdating(false);
 }
@@ -139,7 +139,7 @@ TEST_F(GeneralInfoListTest, RebuildsKeepTheViewsRowsAndPassTheModelTester)
     list.setUpdating(true);
     rig.connect();
     rig.mount->reportPosition({2.0, 1.0}, {0.5, 0.6});
-    EXPECT_TRUE(settle([&] { return data.count() >= 2; }));
+    EXPECT_TRUE(waitUntil([&] { return data.count() >= 2; }));
     rig.disconnect();
     list.refresh();
     list.setUpdating(false);

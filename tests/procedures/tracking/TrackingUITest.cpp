@@ -33,11 +33,10 @@ TEST_F(TrackingUITest, ReadsTheMountsTrackingAsOneChoice)
         {true, {}, TrackingStatus_::PointAndTrack},
     };
     for (const auto& c : cases) {
-        {
-            std::lock_guard<std::mutex> lock(rig.mount->mutex_);
-            rig.mount->tracking = c.tracking;
-            rig.mount->rate = c.rate;
-        }
+        rig.mount->with([&](MountTest::FakeMount::State& s) {
+            s.tracking = c.tracking;
+            s.trackingRate = c.rate;
+        });
         EXPECT_EQ(ui.trackingStatus(), c.status);
     }
 }
@@ -91,7 +90,7 @@ TEST_F(TrackingUITest, AnnouncesEveryMountChangeAndEveryChangeOfTheMountsTrackin
     // The mount applies its settings on its own threads; the page hears it
     // on its thread.
     std::thread([&] { rig.mount->setTrackingEnabled(false); }).join();
-    EXPECT_TRUE(ProceduresTest::settle([&] { return changed.count() == 3; }));
+    EXPECT_TRUE(ProceduresTest::waitUntil([&] { return changed.count() == 3; }));
 
     rig.disconnect();
     EXPECT_EQ(changed.count(), 4);
