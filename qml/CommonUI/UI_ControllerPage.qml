@@ -9,7 +9,8 @@ import Telk.Mirazon
 // in their order (wrapping at both ends, hidden controls left out), OK
 // presses the focused control, plus and minus step a focused slider, number
 // field (by its step, or by 1 when it has none) or list by one step,
-// stopping at its ends. The controller is ignored
+// stopping at its ends; the Go-To key presses `goToControl`, when the page
+// names one. The controller is ignored
 // while the page is hidden or a pop-up of the main header is open. The page
 // also gives its content the connected mount (`mount`, null when there is
 // none).
@@ -21,6 +22,7 @@ Page {
     readonly property bool connected: !!mount
 
     property var focusControls: []
+    property var goToControl: null
     property int focusIndex: -1
     readonly property var focusedControl: focusIndex >= 0 && focusIndex < focusControls.length
                                           ? focusControls[focusIndex] : null
@@ -126,6 +128,9 @@ Page {
             return
         case HandleControllerListener.UI_MINUS:
             stepControl(focusedControl, -1)
+            return
+        case HandleControllerListener.MOUNT_GOTO_STOP:
+            press(goToControl)
             return
         }
     }

@@ -35,23 +35,12 @@ UI_ControllerPage {
     }
 
     focusControls: [catalogBox, numberField, goToButton, moreButton, namedButton]
+    goToControl: goToButton
 
     Component.onCompleted: readData2UI()
     // Where the object stands, and whether a Go-To is allowed, follow the
     // clock.
     StackView.onActivating: search.refresh()
-
-    // The Go-To key, beside the keys the page base handles.
-    Connections {
-        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
-        ignoreUnknownSignals: true
-        function onEventChanged(event, key, keyAction, value) {
-            if (keyAction === HandleController.DOWN && event === HandleControllerListener.MOUNT_GOTO_STOP
-                    && goToButton.enabled)
-                goToButton.clicked()
-        }
-    }
 
     Flickable {
         anchors.fill: parent

@@ -9,15 +9,13 @@ import "../CommonUI"
 // One sky object ("inj_objectInfoPage"): a warning when a Go-To to it is
 // refused, Go-To and (altazimuth mounts) point-and-track, and its details.
 // The catalogue lists, the identify page and the deep-sky search open it
-// with go(object).
-Page {
+// with go(object). The game controller walks the two buttons, and its Go-To
+// key presses Go To.
+UI_ControllerPage {
     id: root
 
     // Start-up hands the list over; a window without it shows nothing here.
     readonly property var list: typeof inj_objectInfoList !== "undefined" ? inj_objectInfoList : null
-    readonly property var mount: typeof inj_mountConnection !== "undefined" && inj_mountConnection
-                                 ? inj_mountConnection.mount : null
-    readonly property bool connected: !!mount
     readonly property var prohibition: list ? list.slewToProhibition : undefined
     readonly property bool refused: prohibition !== undefined && prohibition !== null
     readonly property bool landscape: width > height
@@ -37,46 +35,11 @@ Page {
         return ""
     }
 
-    function handleControllerAction(event, key, keyAction, value) {
-        if (keyAction !== HandleController.DOWN)
-            return
-        switch (event) {
-        case HandleControllerListener.UI_LEFT:
-        case HandleControllerListener.UI_UP:
-            focusCycle.move(-1)
-            return
-        case HandleControllerListener.UI_RIGHT:
-        case HandleControllerListener.UI_DOWN:
-            focusCycle.move(1)
-            return
-        case HandleControllerListener.UI_OK:
-            if (focusCycle.current && focusCycle.current.enabled)
-                focusCycle.current.clicked()
-            return
-        case HandleControllerListener.MOUNT_GOTO_STOP:
-            if (gotoButton.enabled)
-                gotoButton.clicked()
-            return
-        }
-    }
+    focusControls: [gotoButton, pointAndTrackButton]
+    goToControl: gotoButton
 
     StackView.onActivating: list.setUpdating(true)
     StackView.onDeactivating: list.setUpdating(false)
-    onVisibleChanged: focusCycle.clear()
-
-    UI_FocusCycle {
-        id: focusCycle
-        elements: [gotoButton, pointAndTrackButton]
-    }
-
-    Connections {
-        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && !inj_mainUIUtil.headerPopupOpened
-        ignoreUnknownSignals: true
-        function onEventChanged(event, key, keyAction, value) {
-            root.handleControllerAction(event, key, keyAction, value)
-        }
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -105,23 +68,19 @@ Page {
             Button {
                 id: gotoButton
                 objectName: "gotoButton"
-                property bool hasBorderColor: false
                 Layout.fillWidth: true
                 text: qsTr("Go To")
                 enabled: root.connected && !root.refused
-                highlighted: hasBorderColor
                 onClicked: root.list.startGoTo()
             }
 
             Button {
                 id: pointAndTrackButton
                 objectName: "pointAndTrackButton"
-                property bool hasBorderColor: false
                 Layout.fillWidth: true
                 text: qsTr("Point and Track")
                 visible: !!root.mount && root.mount.mountMode === MountMode.AZ
                 enabled: root.connected && !root.refused
-                highlighted: hasBorderColor
                 onClicked: root.list.startPointAndTrack()
             }
         }

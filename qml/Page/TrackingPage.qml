@@ -9,16 +9,14 @@ import "../CommonUI"
 // What the mount tracks ("inj_trackingPage"): no tracking, the sidereal,
 // lunar or (with the user's Sun permission) solar rate, or the
 // point-and-track target chosen on an object's page; and the playback of
-// the periodic-error correction stored in the mount.
-Page {
+// the periodic-error correction stored in the mount. The game controller
+// walks the choices and the switch.
+UI_ControllerPage {
     id: root
 
     // Start-up hands these over; a window without them shows nothing here.
     readonly property var trackingUI: typeof inj_trackingUI !== "undefined" ? inj_trackingUI : null
     readonly property bool observeSun: typeof inj_catalogSettings !== "undefined" && inj_catalogSettings.enableObserveSun
-    readonly property var mount: typeof inj_mountConnection !== "undefined" && inj_mountConnection
-                                 ? inj_mountConnection.mount : null
-    readonly property bool connected: !!mount
     readonly property string pointAndTrackTarget: trackingUI ? trackingUI.pointAndTrackTarget : ""
     readonly property var choices: [
         { value: TrackingStatus.Idle, text: qsTr("No Tracking") },
@@ -42,55 +40,16 @@ Page {
         playback.waiting = false
     }
 
-    function handleControllerAction(event, key, keyAction, value) {
-        if (keyAction !== HandleController.DOWN)
-            return
-        switch (event) {
-        case HandleControllerListener.UI_LEFT:
-        case HandleControllerListener.UI_UP:
-            focusCycle.move(-1)
-            return
-        case HandleControllerListener.UI_RIGHT:
-        case HandleControllerListener.UI_DOWN:
-            focusCycle.move(1)
-            return
-        case HandleControllerListener.UI_OK:
-            var focused = focusCycle.current
-            if (!focused || !focused.enabled)
-                return
-            if (focused === playback) {
-                playback.toggle()
-                playback.toggled()
-            } else {
-                focused.clicked()
-            }
-            return
-        }
+    focusControls: {
+        var list = []
+        for (var i = 0; i < rows.count; ++i)
+            list.push(rows.itemAt(i))
+        list.push(playback)
+        return list
     }
 
     StackView.onActivating: restorePlayback()
-    StackView.onDeactivating: focusCycle.clear()
     onMountChanged: restorePlayback()
-
-    UI_FocusCycle {
-        id: focusCycle
-        elements: {
-            var list = []
-            for (var i = 0; i < rows.count; ++i)
-                list.push(rows.itemAt(i))
-            list.push(playback)
-            return list
-        }
-    }
-
-    Connections {
-        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && !inj_mainUIUtil.headerPopupOpened
-        ignoreUnknownSignals: true
-        function onEventChanged(event, key, keyAction, value) {
-            root.handleControllerAction(event, key, keyAction, value)
-        }
-    }
 
     Connections {
         target: root.mount
@@ -134,7 +93,6 @@ Page {
                         id: choiceRow
                         required property int index
                         readonly property var modelData: root.choices[index]
-                        property bool hasBorderColor: false
                         objectName: "tracking" + modelData.value
                         Layout.fillWidth: true
                         // Solar only with the user's permission to point near the Sun.
@@ -142,7 +100,6 @@ Page {
                         // The point-and-track row only names the target.
                         enabled: modelData.value !== TrackingStatus.PointAndTrack
                         text: root.choiceText(modelData)
-                        highlighted: hasBorderColor
                         onClicked: root.trackingUI.setTrackingStatus(modelData.value)
 
                         Label {

@@ -51,6 +51,7 @@ UI_ControllerPage {
         }
         return controls
     }
+    goToControl: goToButton
 
     function toast(text) {
         if (typeof inj_toaster !== "undefined" && inj_toaster)
@@ -143,18 +144,6 @@ UI_ControllerPage {
         selectedRow = -1
         current = objectList.objectLoadCurrent()
         current.loadCurrentAsync()
-    }
-
-    // The Go-To key, beside the keys the page base handles.
-    Connections {
-        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
-        ignoreUnknownSignals: true
-        function onEventChanged(event, key, keyAction, value) {
-            if (keyAction === HandleController.DOWN && event === HandleControllerListener.MOUNT_GOTO_STOP
-                    && goToButton.enabled)
-                goToButton.clicked()
-        }
     }
 
     Connections {

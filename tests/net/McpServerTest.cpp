@@ -2,6 +2,7 @@
 // link's emulator.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -102,6 +103,37 @@ TEST(McpServerTest, ServesOnlyWhileAMountIsConnected)
     TcpClient again(next);
     ASSERT_TRUE(again.connected());
     EXPECT_EQ(again.request("KZ"), "Z#");
+}
+
+// Both servers that wait for a mount: a port is stored and announced only
+// when it changes, and without a mount the server keeps waiting for one.
+TEST(McpServerTest, APortIsStoredAndAnnouncedOnlyWhenItChanges)
+{
+    MountServerRig r;
+    const struct {
+        const char* what;
+        MountBoundAppServer* server;
+        const char* key;
+        std::uint16_t port;
+    } cases[] = {
+        {"one-letter", r.mcp.get(), McpServer::kPortKey, r.mcpPort},
+        {"planetarium", r.stellarium.get(), StellariumServer::kPortKey, r.stellariumPort},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy announced(c.server, &IAppServer::valueChanged);
+        const int writes = r.store->writeCount();
+        c.server->setListeningPort(c.port);
+        EXPECT_EQ(r.store->writeCount(), writes);
+        EXPECT_EQ(announced.count(), 0);
+
+        const std::uint16_t next = freePort();
+        c.server->setListeningPort(next);
+        EXPECT_EQ(r.store->loadInt(c.key, 0), next);
+        EXPECT_EQ(c.server->listeningPort(), next);
+        EXPECT_EQ(announced.count(), 1);
+        EXPECT_EQ(c.server->state(), AppServerState_::MountNotConnected);
+    }
 }
 
 TEST(McpServerTest, APortInUseShowsAsNotWorking)

@@ -175,21 +175,41 @@ TestCase {
         return [
             { tag: "0", text: "0", applied: false },
             { tag: "70000", text: "70000", applied: false },
-            { tag: "12000", text: "12000", applied: true },
+            { tag: "a free port", free: true, applied: true },
         ]
     }
 
+    // The rows of the real servers, each on a port that was free: the
+    // text-protocol server listens, the other two wait for a mount.
     function test_portsOutside1To65535AreNotApplied(data) {
-        inj_mzaServer.setListeningPort(11881)
+        var start = testPorts.freePort()
+        inj_mzaServer.setListeningPort(start)
         open()
         var row = findChild(page, "mzaRow")
         var port = findChild(row, "port")
-        compare(port.text, "11881")
-        compare(findChild(row, "status").text, "Server start failed")  // this build does not listen
+        compare(port.text, String(start))
+        tryCompare(findChild(row, "status"), "text", "Server started")
         compare(findChild(findChild(page, "mcpRow"), "status").text, "Mount not connected")
-        finish(port, data.text)
-        compare(inj_mzaServer.listeningPort, data.applied ? Number(data.text) : 11881)
-        compare(inj_kvStore.loadInt("server.mza.port", 11881), data.applied ? Number(data.text) : 11881)
+        var text = data.free ? String(testPorts.freePort()) : data.text
+        finish(port, text)
+        compare(inj_mzaServer.listeningPort, data.applied ? Number(text) : start)
+        compare(inj_kvStore.loadInt("server.mza.port", 0), data.applied ? Number(text) : start)
+        tryCompare(findChild(row, "status"), "text", "Server started")
+    }
+
+    // A port another program holds: the server cannot listen there, and its
+    // row says so as soon as the server finds it out.
+    function test_aPortInUseShowsTheServerStartFailed() {
+        var taken = testPorts.takenPort()
+        verify(taken > 0)
+        open()
+        inj_mzaServer.setListeningPort(taken)
+        var row = findChild(page, "mzaRow")
+        compare(findChild(row, "port").text, String(taken))
+        tryCompare(findChild(row, "status"), "text", "Server start failed")
+        compare(findChild(findChild(page, "mcpRow"), "status").text, "Mount not connected")
+        compare(findChild(findChild(page, "stellariumRow"), "status").text, "Mount not connected")
+        inj_mzaServer.setListeningPort(testPorts.freePort())
     }
 
     function test_controllerFocusAndOk() {

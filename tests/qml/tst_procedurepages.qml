@@ -389,6 +389,31 @@ TestCase {
         compare(pt.text, "Anfahren und nachführen - M 31")
     }
 
+    // Right and left walk the visible choices and the switch, wrapping;
+    // OK chooses a row or toggles the switch.
+    function test_theTrackingPagesFocusWalksOverTheChoicesAndTheSwitch() {
+        var page = createTemporaryObject(trackingComponent, testCase, { visible: false })
+        inj_stackView.push(page)
+        var press = function (event) { page.handleControllerAction(event, 0, HandleController.DOWN, 0) }
+        press(HandleControllerListener.UI_RIGHT)
+        press(HandleControllerListener.UI_RIGHT)
+        press(HandleControllerListener.UI_RIGHT)
+        compare(page.focusedControl, findChild(page, "tracking" + TrackingStatus.Lunar))
+        press(HandleControllerListener.UI_OK)
+        compare(inj_trackingUI.chosen, [TrackingStatus.Lunar])
+        press(HandleControllerListener.UI_RIGHT)
+        compare(page.focusedControl, findChild(page, "tracking" + TrackingStatus.PointAndTrack),
+                "the Solar row is hidden without the Sun permission")
+        press(HandleControllerListener.UI_OK)
+        compare(inj_trackingUI.chosen, [TrackingStatus.Lunar], "the target row only names the target")
+        press(HandleControllerListener.UI_RIGHT)
+        compare(page.focusedControl, findChild(page, "ppecPlayback"))
+        press(HandleControllerListener.UI_OK)
+        compare(fakeMount.playbackCalls, [true])
+        press(HandleControllerListener.UI_RIGHT)
+        compare(page.focusedControl, findChild(page, "tracking" + TrackingStatus.Idle), "the focus wraps")
+    }
+
     function test_thePlaybackSwitchWaitsForTheMount() {
         var page = createTemporaryObject(trackingComponent, testCase, { visible: false })
         inj_stackView.push(page)

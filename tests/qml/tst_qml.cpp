@@ -33,7 +33,11 @@
 #include "mount/connect/WritableMountConnection.h"
 #include "net/PMSharing.h"
 #include "net/fakes/ScriptedBroadcaster.h"
-#include "net/PortOnlyAppServer.h"
+#include "net/McpServer.h"
+#include "net/MzaServer.h"
+#include "net/NetServer.h"
+#include "net/StellariumServer.h"
+#include "net/fakes/LoopbackClient.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 #include "procedures/info/QmlSectionListModel.h"
@@ -183,6 +187,27 @@ private:
     std::shared_ptr<Telk::Test::ScriptedBroadcaster> network_;
 };
 
+// Ports for the tests of the server rows ("testPorts"): one on which
+// nothing listens at the moment of the call, and one that another socket
+// holds for as long as this object lives.
+class TestPorts : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE int freePort() const { return Telk::Test::freePort(); }
+    Q_INVOKABLE int takenPort()
+    {
+        if (!blocker_) {
+            takenPort_ = Telk::Test::freePort();
+            blocker_ = std::make_unique<Telk::Test::PortBlocker>(takenPort_);
+        }
+        return blocker_->ok() ? takenPort_ : 0;
+    }
+
+private:
+    std::uint16_t takenPort_ = 0;
+    std::unique_ptr<Telk::Test::PortBlocker> blocker_;
+};
+
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
 
@@ -221,10 +246,6 @@ public slots:
             std::shared_ptr<ILanguageManager>(languageManager, [](ILanguageManager*) {}), formatSettings);
         objects_ = {
             {"inj_connectSettings", std::make_shared<ConnectionSettings>(kvStore_)},
-            {"inj_mzaServer", std::make_shared<PortOnlyAppServer>(kvStore_, "server.mza.port", 11881, false)},
-            {"inj_mcpServer", std::make_shared<PortOnlyAppServer>(kvStore_, "server.mcp.port", 11882, true)},
-            {"inj_stellariumServer",
-             std::make_shared<PortOnlyAppServer>(kvStore_, "server.stellarium.port", 10001, true)},
             {"inj_appCore", std::make_shared<AppCore>(kvStore_, format)},
             {"inj_handleControllerListener",
              std::make_shared<HandleControllerListener>(kvStore_, std::make_shared<HandleController>())},
@@ -265,10 +286,28 @@ public slots:
         auto sharingToasts = std::make_shared<ToastManagerUIStub>();
         objects_.push_back({"pmSharingTestNetwork", std::make_shared<PMSharingTestNetwork>(sharingNetwork)});
         objects_.push_back({"pmSharingToasts", sharingToasts});
-        objects_.push_back({"inj_pmSharing",
-                            std::make_shared<PMSharing>(container, std::make_shared<WritableMountConnection>(),
-                                                        sharingNetwork, sharingToasts, kvStore_,
-                                                        std::chrono::milliseconds(20))});
+        auto pmSharing = std::make_shared<PMSharing>(container, std::make_shared<WritableMountConnection>(),
+                                                     sharingNetwork, sharingToasts, kvStore_,
+                                                     std::chrono::milliseconds(20));
+        objects_.push_back({"inj_pmSharing", pmSharing});
+
+        // The protocol servers as start-up builds them, sharing one network
+        // thread, each on a port of its own that was free; no mount is
+        // connected, so only the text-protocol server listens.
+        auto netServer = std::make_shared<NetServer>();
+        auto serverConnection = std::make_shared<WritableMountConnection>();
+        auto serverClock = std::make_shared<AstroClock>(std::make_shared<CRealClock>());
+        for (const char* key : {MzaServer::kPortKey, McpServer::kPortKey, StellariumServer::kPortKey})
+            kvStore_->saveInt(key, Test::freePort());
+        objects_.push_back({"inj_mzaServer",
+                            std::make_shared<MzaServer>(modelLocation, calc, serverClock, serverConnection, container,
+                                                        pmSharing, netServer, kvStore_)});
+        objects_.push_back({"inj_mcpServer",
+                            MountBoundAppServer::create<McpServer>(modelLocation, calc, serverClock, serverConnection,
+                                                                   container, netServer, kvStore_)});
+        objects_.push_back({"inj_stellariumServer", MountBoundAppServer::create<StellariumServer>(
+                                                        calc, serverClock, serverConnection, netServer, kvStore_)});
+        objects_.push_back({"testPorts", std::make_shared<TestPorts>()});
 
         // A real catalogue list view over 30 hand-placed stars "Star 00" to
         // "Star 29", brightest first.

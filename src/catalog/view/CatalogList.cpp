@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalog/search/AsciiLower.h"
 #include "core/Angles.h"
 
 namespace Telk {
 
 namespace {
-
-// Only the ASCII letters A to Z change; other bytes, UTF-8 included, stay.
-std::string asciiLower(std::string s)
-{
-    for (char& ch : s)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return s;
-}
 
 // The Az order starts at 337.5 degrees and runs clockwise through north.
 constexpr double kAzSortOffset = 0.39269908169872414;  // pi / 8

@@ -13,8 +13,9 @@ class IWMProgrammerPlanner;
 
 // The one place the rest of the application finds the connected mount
 // ("inj_mountConnection"): the mount (null while none is connected) and the
-// Wi-Fi module planner of the link. It relays the mount's position and Go-To
-// changes, so a reader need not follow each new mount object.
+// Wi-Fi module planner of the link. It relays the mount's position, Go-To,
+// tracking and manual-slew direction changes, so a reader need not follow
+// each new mount object.
 //
 // The mount is replaced on the connecting thread. QML reads the plain
 // pointer on the main thread, where an old mount is also released; readers
@@ -50,7 +51,10 @@ signals:
     void mountChanged_q();
     void wifiChanged_q();
     void positionChanged();
+    // These three on the thread of the mount's change.
     void slewToStateChanged();
+    void trackingChanged();
+    void slewDirectionChanged();
 };
 
 }  // namespace Telk

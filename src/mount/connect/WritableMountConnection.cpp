@@ -21,7 +21,7 @@ WritableMountConnection::~WritableMountConnection()
         std::lock_guard<std::mutex> lock(mutex_);
         old.swap(mount_);
         if (old)
-            old->slewToStateListeners.remove(slewToStateHandle_);
+            stopRelaying(*old);
     }
 }
 
@@ -64,27 +64,44 @@ void WritableMountConnection::setMount(const std::shared_ptr<IMount>& m)
             return;
         old = mount_;
         if (old)
-            old->slewToStateListeners.remove(slewToStateHandle_);
+            stopRelaying(*old);
         mount_ = m;
-        if (m) {
-            // A Qt connection: removed when either object goes.
-            QObject::connect(m.get(), &IMount::positionChanged, this, &IMountConnection::positionChanged);
-            const std::weak_ptr<Guard> guard = guard_;
-            slewToStateHandle_ = m->slewToStateListeners.append([guard] {
-                const std::shared_ptr<Guard> g = guard.lock();
-                if (!g)
-                    return;
-                std::lock_guard<std::mutex> lock(g->mutex);
-                if (g->self)
-                    emit g->self->slewToStateChanged();
-            });
-        }
+        if (m)
+            relayFrom(*m);
     }
     if (old)
         QObject::disconnect(old.get(), nullptr, this, nullptr);
     mountChangedListeners();
     emit mountChanged_q();
     releaseOnOwnThread(std::move(old));
+}
+
+void WritableMountConnection::relayFrom(IMount& m)
+{
+    // A Qt connection: removed when either object goes.
+    QObject::connect(&m, &IMount::positionChanged, this, &IMountConnection::positionChanged);
+    // The callback lists are heard on the thread of the change.
+    const std::weak_ptr<Guard> guard = guard_;
+    const auto relay = [guard](void (IMountConnection::*signal)()) {
+        return [guard, signal] {
+            const std::shared_ptr<Guard> g = guard.lock();
+            if (!g)
+                return;
+            std::lock_guard<std::mutex> lock(g->mutex);
+            if (g->self)
+                emit(g->self->*signal)();
+        };
+    };
+    slewToStateHandle_ = m.slewToStateListeners.append(relay(&IMountConnection::slewToStateChanged));
+    trackingHandle_ = m.trackingListeners.append(relay(&IMountConnection::trackingChanged));
+    slewDirectionHandle_ = m.slewDirectionListeners.append(relay(&IMountConnection::slewDirectionChanged));
+}
+
+void WritableMountConnection::stopRelaying(IMount& m)
+{
+    m.slewToStateListeners.remove(slewToStateHandle_);
+    m.trackingListeners.remove(trackingHandle_);
+    m.slewDirectionListeners.remove(slewDirectionHandle_);
 }
 
 void WritableMountConnection::releaseOnOwnThread(std::shared_ptr<IMount> old)

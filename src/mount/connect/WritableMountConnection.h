@@ -37,6 +37,10 @@ private:
     // Releases the pointer here when this is the holder's thread, else
     // hands it to that thread's event loop.
     void releaseOnOwnThread(std::shared_ptr<IMount> old);
+    // Adds the relays of the mount's callback lists; under mutex_.
+    void relayFrom(IMount& m);
+    // Removes them again; under mutex_.
+    void stopRelaying(IMount& m);
 
     // Shared with the callback added to each mount, so that a mount that
     // outlives the holder finds it gone.
@@ -49,6 +53,8 @@ private:
     std::mutex mutex_;
     std::shared_ptr<IMount> mount_;
     CallbackList<void()>::Handle slewToStateHandle_ = 0;
+    CallbackList<void()>::Handle trackingHandle_ = 0;
+    CallbackList<void()>::Handle slewDirectionHandle_ = 0;
     std::shared_ptr<IWMProgrammerPlanner> wifi_;
     std::string wifiString_;
 };

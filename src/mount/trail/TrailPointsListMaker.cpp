@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "astro/AstroCoord.h"
+#include "core/JulianDate.h"
 #include "mount/ui/TrailPointsTestOption.h"
 
 namespace Telk {
@@ -13,8 +14,6 @@ namespace {
 constexpr bool kDefaultFlip = true;
 constexpr int kDefaultFlipThreshDeg = 5;
 constexpr double kRadPerDeg = M_PI / 180.0;
-
-double unixMsToJd(std::int64_t ms) { return static_cast<double>(ms) / 1000.0 / 86400.0 + 2440587.5; }
 
 // The angle in [-pi, pi); one already there is left exactly as it is, so a
 // point right at a window's edge falls on the side its value says.
@@ -102,7 +101,7 @@ U_ASTRO_COORD TrailPointsListMaker::trailPointsRDToHDObsv(const IAstroCalc& astr
         // Offsets stay below 2^32 us: longer trails are refused before this.
         const auto offsetMs = static_cast<std::int64_t>(static_cast<std::uint64_t>(param.intervalUs) * index / 1000);
         const AstroCoords c =
-            astroCalc.calcCoords_AtTime(AstroCoord{p, kind}, CoordType::HDObsv, unixMsToJd(param.startUnixMs + offsetMs));
+            astroCalc.calcCoords_AtTime(AstroCoord{p, kind}, CoordType::HDObsv, UnixMsToJD(param.startUnixMs + offsetMs));
         return c.get(CoordType::HDObsv).value().coord;
     }
     case TrailPointsParam::kHaDecObserved:

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "astro/AstroCoord.h"
+#include "catalog/search/AsciiLower.h"
 #include "core/Angles.h"
 #include "procedures/info/InfoText.h"
 
@@ -14,15 +14,6 @@ namespace Telk {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// Byte by byte, so that a name and a search text are lowered alike whatever
-// their encoding; bytes outside ASCII stay as they are.
-std::string lowered(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -68,7 +59,7 @@ void AlignStarCalculator::setSearchText_(int index012, std::string text)
 {
     if (index012 < 0 || index012 > 2)
         return;
-    text = lowered(std::move(text));
+    text = asciiLower(std::move(text));
     if (text == searchText_[index012])
         return;
     searchText_[index012] = std::move(text);
@@ -295,7 +286,7 @@ bool AlignStarCalculator::passesFilters(const Star& s, const std::string& search
     // The Go-To altitude window applies whatever the catalogue filters say.
     if (s.ground.Alt < altRange_->minAlt() || s.ground.Alt > altRange_->maxAlt())
         return false;
-    return search.empty() || lowered(s.name).find(search) != std::string::npos;
+    return search.empty() || asciiLower(s.name).find(search) != std::string::npos;
 }
 
 void AlignStarCalculator::updateUiList(int index012)

@@ -13,14 +13,13 @@
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "procedures/align/IAlignStarCalculator.h"
 #include "procedures/goto/CenteringUIStub.h"
+#include "procedures/info/InfoText.h"
 
 namespace Telk {
 
 namespace {
 
-QString trMount(const char* text) { return QCoreApplication::translate("mount", text); }
-
-QString typeTitle(AlignmentType_::E type)
+std::string typeTitle(AlignmentType_::E type)
 {
     switch (type) {
     case AlignmentType_::Star2:
@@ -128,7 +127,6 @@ void AlignmentRoutine::start(AlignmentType_::E alignmentType)
         self.listUI_itemSelected(index012, indexInList);
     }));
     selectionUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.selectionUI_started(); }));
-    centeringUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
     {
         std::lock_guard<std::mutex> lock(mutex_);
         // The Go-To of an earlier run no longer opens its centring page.
@@ -138,7 +136,7 @@ void AlignmentRoutine::start(AlignmentType_::E alignmentType)
         run_.current.reset();
     }
     calculator_->calculate0(alignmentType);
-    listUI_->show(0, [] { return trMount(QT_TRANSLATE_NOOP("mount", "Choose 1st Star")); });
+    listUI_->show(0, [] { return QString::fromStdString(trMount(QT_TRANSLATE_NOOP("mount", "Choose 1st Star"))); });
 }
 
 void AlignmentRoutine::listUI_itemSelected(int index012, int indexInList)
@@ -166,13 +164,13 @@ void AlignmentRoutine::listUI_itemSelected(int index012, int indexInList)
     } else if (index012 == 0) {
         calculator_->calculate1(run.type, run.stars[0]);
         listUI_->show(1, [first = QString::fromStdString(run.stars[0].name)] {
-            return first + ".  " + trMount(QT_TRANSLATE_NOOP("mount", "Choose 2nd Star"));
+            return first + ".  " + QString::fromStdString(trMount(QT_TRANSLATE_NOOP("mount", "Choose 2nd Star")));
         });
     } else {
         calculator_->calculate2(run.type, run.stars[0], run.stars[1]);
         listUI_->show(2, [firstTwo = QString::fromStdString(run.stars[0].name) + ", "
                               + QString::fromStdString(run.stars[1].name)] {
-            return firstTwo + ".  " + trMount(QT_TRANSLATE_NOOP("mount", "Choose 3rd Star"));
+            return firstTwo + ".  " + QString::fromStdString(trMount(QT_TRANSLATE_NOOP("mount", "Choose 3rd Star")));
         });
     }
 }
@@ -193,7 +191,7 @@ void AlignmentRoutine::showSelection(const Run& run)
             item.b = format->azAlt_0(azAlt);
             rows.push_back(std::move(item));
         }
-        return AlignSelectionUIStub::Texts {typeTitle(type), std::move(rows)};
+        return AlignSelectionUIStub::Texts {QString::fromStdString(typeTitle(type)), std::move(rows)};
     });
 }
 
@@ -221,7 +219,7 @@ void AlignmentRoutine::selectionUI_started()
         break;
     case AlignmentType_::NorthLevel:
         showCentering(
-            [] { return trMount(QT_TRANSLATE_NOOP("mount", "Level your telescope and point it to north.")).toStdString(); },
+            [] { return trMount(QT_TRANSLATE_NOOP("mount", "Level your telescope and point it to north.")); },
             {0.0, 0.0}, AzAlt);
         break;
     default:
@@ -232,10 +230,8 @@ void AlignmentRoutine::selectionUI_started()
 
 void AlignmentRoutine::showCentering(std::function<std::string()> name, const U_ASTRO_COORD& coord, CoordType type)
 {
-    // Taken at every opening: another procedure may have used the centring
-    // page since this run started, and its Centre must not act for us.
-    centeringUI_->setCallback(guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
-    centeringUI_->showTarget(std::move(name), AstroCoord{coord, type});
+    centeringUI_->showTarget(std::move(name), AstroCoord{coord, type},
+                             guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
 }
 
 void AlignmentRoutine::startSlewTo()
@@ -327,7 +323,7 @@ void AlignmentRoutine::bg_centeringUI_centered()
         run_.samples[current] = sample;
     }
     if (!syncManager_->addAlign(sample, current + 1)) {
-        messages_->showShortMessage(trMount(refusalText(syncManager_->lastAlignOutcome())).toUtf8().constData());
+        messages_->showShortMessage(trMount(refusalText(syncManager_->lastAlignOutcome())).c_str());
         return;
     }
     if (current + 1 >= AlignmentType_::starsNeeded(run.type)) {

@@ -12,12 +12,11 @@
 #include "procedures/align/IAlignStarCalculator.h"
 #include "procedures/align/InstructionStepUIStub.h"
 #include "procedures/goto/CenteringUIStub.h"
+#include "procedures/info/InfoText.h"
 
 namespace Telk {
 
 namespace {
-
-QString trMount(const char* text) { return QCoreApplication::translate("mount", text); }
 
 const char* const kNoMelMaz = QT_TRANSLATE_NOOP("mount", "No measured Mel Maz. Please perform alignment with 2 or 3 stars.");
 
@@ -58,19 +57,18 @@ PolarAlignmentRoutine::State PolarAlignmentRoutine::state()
 
 void PolarAlignmentRoutine::toast(const char* text)
 {
-    messageSink_->showShortMessage(trMount(text).toUtf8().constData());
+    messageSink_->showShortMessage(trMount(text).c_str());
 }
 
 std::string PolarAlignmentRoutine::instructionTextLoc(bool azimuth)
 {
     // The translation's one "%s" is filled by hand: a translation is no
     // format to hand to printf.
-    std::string text =
-        trMount(QT_TRANSLATE_NOOP("mount", "Adjust %s of mount to bring star to center of eyepiece")).toStdString();
+    std::string text = trMount(QT_TRANSLATE_NOOP("mount", "Adjust %s of mount to bring star to center of eyepiece"));
     const std::size_t at = text.find("%s");
     if (at != std::string::npos) {
         const char* part = azimuth ? QT_TRANSLATE_NOOP("mount", "Azimuth") : QT_TRANSLATE_NOOP("mount", "Latitude");
-        text.replace(at, 2, trMount(part).toStdString());
+        text.replace(at, 2, trMount(part));
     }
     // At most 198 bytes, cut between characters.
     constexpr std::size_t kMaxBytes = 198;
@@ -88,7 +86,6 @@ void PolarAlignmentRoutine::start()
     listUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self, int index012, int indexInList) {
         self.listUI_itemSelected(index012, indexInList);
     }));
-    centeringUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.centeringUI_centered(); }));
     {
         // A Go-To of an earlier run no longer leads anywhere.
         std::lock_guard<std::mutex> lock(mutex_);
@@ -97,7 +94,8 @@ void PolarAlignmentRoutine::start()
     const bool measured = alignmentData_->alignedStarCount() >= 2;
     calculator_->calculatePolarAlignment();
     listUI_->show(0, [measured] {
-        return measured ? trMount(QT_TRANSLATE_NOOP("mount", "Choose Polar Align Star")) : trMount(kNoMelMaz);
+        return QString::fromStdString(measured ? trMount(QT_TRANSLATE_NOOP("mount", "Choose Polar Align Star"))
+                                                : trMount(kNoMelMaz));
     });
 }
 
@@ -157,10 +155,8 @@ void PolarAlignmentRoutine::slewToDone_Star(CmdRet result)
     if (!result.ok())
         return;
     const State s = state();
-    // Taken at every opening: another procedure may have used the centring
-    // page meanwhile.
-    centeringUI_->setCallback(guard_.bind([](PolarAlignmentRoutine& self) { self.centeringUI_centered(); }));
-    centeringUI_->showTarget(s.name, AstroCoord{s.coord, RDJNow});
+    centeringUI_->showTarget(s.name, AstroCoord{s.coord, RDJNow},
+                             guard_.bind([](PolarAlignmentRoutine& self) { self.centeringUI_centered(); }));
 }
 
 void PolarAlignmentRoutine::centeringUI_centered()

@@ -19,18 +19,16 @@ CenteringUIStub::~CenteringUIStub()
     guard_.release();
 }
 
-void CenteringUIStub::setCallback(std::function<void()> callback)
+void CenteringUIStub::showTarget(const std::string& name, const AstroCoord& coordinate,
+                                 std::function<void()> onCentre)
 {
-    callback_.set(std::move(callback));
+    showTarget([name] { return name; }, coordinate, std::move(onCentre));
 }
 
-void CenteringUIStub::showTarget(const std::string& name, const AstroCoord& coordinate)
+void CenteringUIStub::showTarget(std::function<std::string()> name, const AstroCoord& coordinate,
+                                 std::function<void()> onCentre)
 {
-    showTarget([name] { return name; }, coordinate);
-}
-
-void CenteringUIStub::showTarget(std::function<std::string()> name, const AstroCoord& coordinate)
-{
+    callback_.set(std::move(onCentre));
     slewingControl_->setEnablePromptButton(true);
     // Where the target stood at the opening: made again, it is only told
     // in other words.

@@ -19,7 +19,7 @@ class IAstroFormat;
 class ISlewingControl;
 
 // The centring page's bridge ("inj_centeringUIStub"), shared by the Go-To
-// and alignment procedures: the procedure that set the callback last owns
+// and alignment procedures: the procedure that opened the page last owns
 // the page's Centre button. Opening the page makes the slew pad prompt for
 // a final positive move of each axis; the Centre button is ready once
 // neither axis's last manual slew went negative. The texts of the page
@@ -33,18 +33,19 @@ public:
                     std::shared_ptr<IAstroFormat> astroFormat);
     ~CenteringUIStub() override;
 
-    // Any thread.
-    void setCallback(std::function<void()> callback);
-    // Opens the page on the named target; any thread.
-    void showTarget(const std::string& name, const AstroCoord& coordinate);
+    // Opens the page on the named target; its Centre button runs onCentre
+    // from now on, whichever procedure used the page before. Any thread.
+    void showTarget(const std::string& name, const AstroCoord& coordinate, std::function<void()> onCentre);
     // The same with a name that is a text of the page, made again after a
     // change of language.
-    void showTarget(std::function<std::string()> name, const AstroCoord& coordinate);
+    void showTarget(std::function<std::string()> name, const AstroCoord& coordinate,
+                    std::function<void()> onCentre);
     // Makes the texts of the page opened last again; opens nothing.
     void retranslate();
 
     bool centerButtonReady();
-    // The Centre button; runs the owner's callback, if any.
+    // The Centre button; runs the callback of the page's last opening, if
+    // any.
     Q_INVOKABLE void center();
     // The page left.
     Q_INVOKABLE void onClose();

@@ -66,8 +66,8 @@ void GotoCenterRoutine::onSlewToDone(const std::weak_ptr<GoToHandle>& goTo, CmdR
     if (!result.ok())
         return;
     const MountTarget t = target();
-    centeringUI_->setCallback(guard_.bind([](GotoCenterRoutine& self) { self.centeringUI_centered(); }));
-    centeringUI_->showTarget(t.name, t.coord);
+    centeringUI_->showTarget(t.name, t.coord,
+                             guard_.bind([](GotoCenterRoutine& self) { self.centeringUI_centered(); }));
 }
 
 void GotoCenterRoutine::centeringUI_centered()

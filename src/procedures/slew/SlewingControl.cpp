@@ -66,25 +66,13 @@ bool allDown(const std::vector<bool>& buttonDown, const std::vector<int>& button
 SlewingControl::SlewingControl(std::shared_ptr<IMountConnection> mountConnection)
     : mountConnection_(std::move(mountConnection))
 {
-    mountConnection_->mountChangedListeners.append(guard_.bind([](SlewingControl& self) { self.onMountChanged(); }));
+    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this,
+            &SlewingControl::raisePromptButtonChanged);
+    connect(mountConnection_.get(), &IMountConnection::slewDirectionChanged, this,
+            &SlewingControl::raisePromptButtonChanged);
 }
 
-SlewingControl::~SlewingControl()
-{
-    guard_.release();
-}
-
-void SlewingControl::onMountChanged()
-{
-    if (const std::shared_ptr<IMount> mount = mountConnection_->mountShared())
-        mount->slewDirectionListeners.append(guard_.bind([](SlewingControl& self) { self.onCDPChanged(); }));
-    raisePromptButtonChanged();
-}
-
-void SlewingControl::onCDPChanged()
-{
-    raisePromptButtonChanged();
-}
+SlewingControl::~SlewingControl() = default;
 
 void SlewingControl::raisePromptButtonChanged()
 {

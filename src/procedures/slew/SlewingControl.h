@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "procedures/common/CallbackGuard.h"
 #include "procedures/slew/ISlewingControl.h"
 
 namespace Telk {
@@ -14,7 +13,8 @@ class IMountConnection;
 // Turns the slew pad's buttons into manual axis slews. Only combinations
 // that make sense are allowed: once a button is held, only its neighbours
 // on the pad stay enabled, so the two directions of one axis are never
-// asked for together. QML thread, but for the mount's notifications.
+// asked for together. QML thread; the mount's changes reach it through the
+// connection's relayed signals.
 class SlewingControl : public ISlewingControl {
     Q_OBJECT
 public:
@@ -31,16 +31,13 @@ public:
 private:
     // Sets enButton_ for the buttons held down.
     void decideButton(const std::vector<bool>& buttonDown);
-    // The mount's manual-slew direction changed.
-    void onCDPChanged();
-    void onMountChanged();
+    // A new mount, or its manual-slew direction changed.
     void raisePromptButtonChanged();
 
     std::shared_ptr<IMountConnection> mountConnection_;
     int intRate_ = 5;
     std::atomic<bool> enablePromptButton_{false};
     std::vector<bool> enButton_ = std::vector<bool>(8, true);
-    CallbackGuard<SlewingControl> guard_{this};
 };
 
 }  // namespace Telk

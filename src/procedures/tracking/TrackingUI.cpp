@@ -7,20 +7,11 @@ namespace Telk {
 TrackingUI::TrackingUI(std::shared_ptr<IMountConnection> mountConnection)
     : mountConnection_(std::move(mountConnection))
 {
-    mountConnection_->mountChangedListeners.append(guard_.bind([](TrackingUI& self) { self.onMountChanged(); }));
+    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this, &TrackingUI::trackingStatusChanged);
+    connect(mountConnection_.get(), &IMountConnection::trackingChanged, this, &TrackingUI::trackingStatusChanged);
 }
 
-TrackingUI::~TrackingUI()
-{
-    guard_.release();
-}
-
-void TrackingUI::onMountChanged()
-{
-    if (const std::shared_ptr<IMount> mount = mountConnection_->mountShared())
-        mount->trackingListeners.append(guard_.bind([](TrackingUI& self) { emit self.trackingStatusChanged(); }));
-    emit trackingStatusChanged();
-}
+TrackingUI::~TrackingUI() = default;
 
 TrackingStatus_::E TrackingUI::trackingStatus()
 {

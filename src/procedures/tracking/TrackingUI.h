@@ -4,7 +4,6 @@
 #include <QString>
 #include <memory>
 
-#include "procedures/common/CallbackGuard.h"
 #include "procedures/tracking/TrackingStatus.h"
 
 namespace Telk {
@@ -31,10 +30,7 @@ signals:
     void trackingStatusChanged();
 
 private:
-    void onMountChanged();
-
     std::shared_ptr<IMountConnection> mountConnection_;
-    CallbackGuard<TrackingUI> guard_{this};
 };
 
 }  // namespace Telk

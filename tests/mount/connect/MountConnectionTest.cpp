@@ -90,9 +90,10 @@ TEST(WritableMountConnection, AMountGivenUpElsewhereIsReleasedOnTheHoldersThread
     EXPECT_EQ(releasedOn, QCoreApplication::instance()->thread());
 }
 
-// The holder relays the mount's position and Go-To state, so readers need
-// not follow each new mount.
-TEST(WritableMountConnection, RelaysPositionAndGoToStateOfTheMountItHolds)
+// The holder relays the mount's position, Go-To state, tracking and
+// manual-slew direction, so readers need not follow each new mount; a mount
+// it gave up is no longer heard.
+TEST(WritableMountConnection, RelaysTheChangesOfTheMountItHolds)
 {
     MountWorld w;
     WritableMountConnection c;
@@ -100,16 +101,25 @@ TEST(WritableMountConnection, RelaysPositionAndGoToStateOfTheMountItHolds)
     c.setMount(m);
     QSignalSpy position(&c, &IMountConnection::positionChanged);
     QSignalSpy goTo(&c, &IMountConnection::slewToStateChanged);
-    m->readMountAxis();
-    m->slewToStateListeners();
-    QCoreApplication::processEvents();
+    QSignalSpy tracking(&c, &IMountConnection::trackingChanged);
+    QSignalSpy direction(&c, &IMountConnection::slewDirectionChanged);
+    const auto changeEverything = [&] {
+        m->readMountAxis();
+        m->slewToStateListeners();
+        m->trackingListeners();
+        m->slewDirectionListeners();
+        QCoreApplication::processEvents();
+    };
+    changeEverything();
     EXPECT_GE(position.count(), 1);
     EXPECT_EQ(goTo.count(), 1);
+    EXPECT_EQ(tracking.count(), 1);
+    EXPECT_EQ(direction.count(), 1);
     c.setMount(nullptr);
-    m->readMountAxis();
-    m->slewToStateListeners();
-    QCoreApplication::processEvents();
+    changeEverything();
     EXPECT_EQ(goTo.count(), 1);
+    EXPECT_EQ(tracking.count(), 1);
+    EXPECT_EQ(direction.count(), 1);
 }
 
 TEST(MountFactory, TheEmulatorIsRecognisedByItsMissingConverser)

@@ -285,14 +285,15 @@ TEST_F(AlignmentRoutineTest, ARefusedSampleEndsTheRun)
                                       "at other declinations"}));
 }
 
-// The centring page is shared: when another procedure used it meanwhile,
+// The centring page is shared: when another procedure opened it meanwhile,
 // this run's Centre still takes this run's sample.
 TEST_F(AlignmentRoutineTest, CentreActsForTheRunThatOpenedThePage)
 {
     routine->start(AlignmentType_::Star1);
     listStubs->select(0, 0);
     bool otherRan = false;
-    centring->setCallback([&] { otherRan = true; });
+    centring->showTarget("Other", AstroCoord{{0.1, 0.2}, RDJNow}, [&] { otherRan = true; });
+    pages.centringOpen = false;  // from here on, only this run's opening
     selectionStub->start();
     settled();
     arriveAndCentre(1);
