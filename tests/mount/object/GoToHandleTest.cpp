@@ -153,8 +153,10 @@ TEST(MountGoToHandle, AParkAskedForDuringAGoToParks)
     EXPECT_FALSE(mount->trackingEnabled());
 }
 
-// A Go-To still open when the mount goes ends there, once: whoever waits
-// for it is not left waiting.
+// A Go-To still open when the mount goes (the session takes it down after
+// the controller fell silent, or the user disconnects) ends there, once:
+// whoever waits for it is not left waiting, neither its starter on the
+// handle nor the mount's completion listeners, as the Go-To pop-up.
 TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
 {
     MountWorld world;
@@ -163,6 +165,7 @@ TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
     ASSERT_NE(mount, nullptr);
     gate->watch(mount.get());
     EventLog log;
+    mount->slewToDoneListeners.append([&log](CmdRet r) { log.add("listener heard " + text(r)); });
     const std::shared_ptr<GoToHandle> goTo =
         mount->startGoTo(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
     ASSERT_TRUE(goTo);
@@ -172,30 +175,6 @@ TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
     gate->watch(nullptr);
     mount.reset();
     gate->release();
-    EXPECT_EQ(log.events(), (std::vector<std::string>{"goto started", "goto ended " + text(CmdRetType_::Cancel)}));
-}
-
-// The session takes the mount down while a Go-To is on its way (the
-// controller fell silent, the user disconnected): whoever waits on the
-// mount's completion list, as the Go-To pop-up does, hears that end once,
-// as failed, like the starter on the handle.
-TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesIsHeardByTheCompletionListeners)
-{
-    MountWorld world;
-    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
-    std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
-    ASSERT_NE(mount, nullptr);
-    gate->watch(mount.get());
-    const auto ends = std::make_shared<EventLog>();
-    mount->slewToDoneListeners.append([ends](CmdRet r) { ends->add(text(r)); });
-    const std::shared_ptr<GoToHandle> goTo =
-        mount->startGoTo(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
-    ASSERT_TRUE(goTo);
-    ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
-
-    gate->watch(nullptr);
-    mount.reset();
-    gate->release();
-    EXPECT_EQ(ends->events(), std::vector<std::string>{text(CmdRetType_::Cancel)});
-    EXPECT_EQ(goTo->result().value(), CmdRetType_::Cancel);
+    EXPECT_EQ(log.events(), (std::vector<std::string>{"goto started", "goto ended " + text(CmdRetType_::Cancel),
+                                                      "listener heard " + text(CmdRetType_::Cancel)}));
 }
