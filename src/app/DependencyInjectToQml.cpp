@@ -77,9 +77,6 @@
 #include "pointing/alignment/PolarAligner.h"
 #include "pointing/alignment/SyncManager.h"
 #include "pointing/corrections/PAE.h"
-#include "pointing/corrections/PaeAlgorithmEx.h"
-#include "pointing/corrections/PaeAlgorithmIn.h"
-#include "pointing/corrections/PaeAlgorithmTPS.h"
 #include "procedures/goto/CenteringUIStub.h"
 #include "procedures/goto/GotoCenterRoutine.h"
 #include "procedures/goto/GotoStatus.h"
@@ -178,10 +175,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // The pointing corrections: three algorithms over one sample list, and
     // the selector the developer page switches.
     auto paeSamples = std::make_shared<PaeSampleList>();
-    auto paeEx = std::make_shared<PaeAlgorithmEx>(paeSamples);
-    auto paeIn = std::make_shared<PaeAlgorithmIn>(paeSamples);
-    auto paeTPS = std::make_shared<PaeAlgorithmTPS>(paeSamples);
-    auto pae = std::make_shared<PAE>(std::vector<std::shared_ptr<IPaeAlgorithm>>{paeEx, paeIn, paeTPS});
+    auto pae = makePAE(paeSamples);
     auto trailPointsListMaker = std::make_shared<TrailPointsListMaker>(alignment, astroCalc, kvStore, pae);
 
     // Aligning: the solver, the rating of candidate stars and the choice

@@ -113,14 +113,19 @@ Mount::~Mount()
     runner_.reset();
     removeParkWatch();
     // The tasks of Go-Tos still open can no longer report their ends (the
-    // callbacks above find the mount gone): their starters hear it here.
+    // callbacks above find the mount gone): their starters and the
+    // completion listeners hear it here, once a Go-To, oldest first, as
+    // they would have from the tasks.
     std::map<std::uint64_t, std::shared_ptr<GoToHandle>> open;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         open.swap(openGoTos_);
     }
-    for (const auto& entry : open)
-        entry.second->markEnded(endResult(CmdRetType_::Cancel));
+    for (const auto& entry : open) {
+        const CmdRet ret = endResult(CmdRetType_::Cancel);
+        entry.second->markEnded(ret);
+        slewToDoneListeners.callOnce(ret);
+    }
 }
 
 U_ASTRO_COORD Mount::homeOf(MountMode_::E mode)

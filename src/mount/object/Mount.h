@@ -215,6 +215,16 @@ private:
     Nullable<U_ASTRO_COORD> rdJNowOf(const AstroCoord& coord);
     // Shows a refusal through the short-message sink and logs it.
     void tellRefused(const char* context, const char* text);
+    // What a motion shows when its target is refused, one text a reason
+    // (untranslated); a null text is only logged.
+    struct TargetRefusalTexts {
+        const char* notANumber;
+        const char* nearSun;
+        const char* outsideLimits;
+    };
+    // True when the target fails the checks before a Go-To; the user has
+    // then been told why, in the motion's words.
+    bool refusedTarget(const char* context, const MountTarget& target, const TargetRefusalTexts& texts);
 
     // The controller watch found the controller silent or restarted: tell
     // the user, end every motion as failed, start none.

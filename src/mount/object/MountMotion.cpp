@@ -70,19 +70,12 @@ void Mount::setPointAndTrackTarget(const MountTarget& target)
         return;
     // Tracking a target moves the mount onto it, so it passes the checks of
     // a Go-To.
-    const Nullable<SlewToProhibition_::E> no = slewToProhibition(target);
-    if (no.hasValue()) {
-        if (!isFinite(target.coord.coord))
-            tellRefused("Point and track",
-                        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target position is not a number"));
-        else if (no.value() == SlewToProhibition_::TooCloseToSun)
-            tellRefused("Point and track",
-                        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target is too close to the Sun"));
-        else
-            tellRefused("Point and track",
-                        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target is outside the altitude limits"));
+    static const TargetRefusalTexts texts{
+        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target position is not a number"),
+        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target is too close to the Sun"),
+        QT_TRANSLATE_NOOP("mount", "Tracking refused: the target is outside the altitude limits")};
+    if (refusedTarget("Point and track", target, texts))
         return;
-    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         trackingParam_ = TrackingParam{{}, target};
@@ -227,17 +220,33 @@ bool Mount::slewToAsync(const MountTarget& target) { return startGoTo(target) !=
 
 std::shared_ptr<GoToHandle> Mount::startGoTo(const MountTarget& target)
 {
-    const Nullable<SlewToProhibition_::E> no = slewToProhibition(target);
-    if (no.hasValue()) {
-        if (!isFinite(target.coord.coord))
-            tellRefused("Go-To", QT_TRANSLATE_NOOP("mount", "Go-To refused: the target position is not a number"));
-        else if (no.value() == SlewToProhibition_::TooCloseToSun)
-            tellRefused("Go-To", SunGuard::refusalText());
-        else
-            MzLog("Go-To '%s' refused: outside the altitude limits", target.name.c_str());
+    static const TargetRefusalTexts texts{
+        QT_TRANSLATE_NOOP("mount", "Go-To refused: the target position is not a number"), SunGuard::refusalText(),
+        nullptr};
+    if (refusedTarget("Go-To", target, texts))
         return nullptr;
-    }
     return startSlewTo(target);
+}
+
+bool Mount::refusedTarget(const char* context, const MountTarget& target, const TargetRefusalTexts& texts)
+{
+    const Nullable<SlewToProhibition_::E> no = slewToProhibition(target);
+    if (!no.hasValue())
+        return false;
+    const char* text = texts.outsideLimits;
+    const char* why = "outside the altitude limits";
+    if (!isFinite(target.coord.coord)) {
+        text = texts.notANumber;
+        why = "the position is not a number";
+    } else if (no.value() == SlewToProhibition_::TooCloseToSun) {
+        text = texts.nearSun;
+        why = "too close to the Sun";
+    }
+    if (text)
+        tellRefused(context, text);
+    else
+        MzLog("%s '%s' refused: %s", context, target.name.c_str(), why);
+    return true;
 }
 
 std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target)

@@ -6,6 +6,7 @@
 
 #include "core/Angles.h"
 #include "core/MzLog.h"
+#include "mount/axis/RetryUntilAccepted.h"
 #include "mount/tasks/AZTrackingControl.h"
 #include "mount/tasks/AzTargetAzSpeed.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -105,15 +106,11 @@ CmdRet AZTrackingTask::runLoop()
 
 CmdRet AZTrackingTask::readAxisUntilAccepted(AXISID axis, AxisPositionTime& out)
 {
-    for (;;) {
-        const CmdResp<AxisPositionTime> r = axis_->updateAxisPosition(axis);
-        if (r.isOk()) {
-            out = r.value();
-            return CmdRetType_::Ok;
-        }
-        if (r.ret.type == CmdRetType_::Cancel || cancellable_->sleepAwaitCancel(kReadRetryMs))
-            return CmdRetType_::Cancel;
-    }
+    const CmdResp<AxisPositionTime> r =
+        retryUntilRead(*cancellable_, kReadRetryMs, [&] { return axis_->updateAxisPosition(axis); });
+    if (r.isOk())
+        out = r.value();
+    return r.ret;
 }
 
 CmdRet AZTrackingTask::readMountAxisSample(Sample& out)
@@ -278,16 +275,11 @@ CmdRet AZTrackingTask::updateAxisSpeed()
 CmdRet AZTrackingTask::updateTrailPoints()
 {
     for (;;) {
-        U_ASTRO_COORD p;
-        for (;;) {
-            const CmdResp<U_ASTRO_COORD> read = axis_->updateBothAxisPosition();
-            if (read.isOk()) {
-                p = read.value();
-                break;
-            }
-            if (read.ret.type == CmdRetType_::Cancel || cancellable_->sleepAwaitCancel(kReadRetryMs))
-                return CmdRetType_::Cancel;
-        }
+        const CmdResp<U_ASTRO_COORD> read =
+            retryUntilRead(*cancellable_, kReadRetryMs, [this] { return axis_->updateBothAxisPosition(); });
+        if (!read.isOk())
+            return read.ret;
+        const U_ASTRO_COORD p = read.value();
         Expected want = calcAlignedTrackingTarget_withAssumption(clock_->unixMs());
         if (angularSeparation(p, want.axes) > kReRecordRad || alignmentChanged_->load()) {
             const CmdRet rec = recordAlignedTrackingTarget();

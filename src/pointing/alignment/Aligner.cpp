@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kMaxNewtonSteps = 50;
 
-VECTOR mountVector(const U_ASTRO_COORD& a)
-{
-    return {std::cos(a.coord2) * std::cos(a.coord1), std::cos(a.coord2) * std::sin(a.coord1), std::sin(a.coord2)};
-}
-
-// The same formula for a sky (HA, Dec) pair.
-VECTOR skyVector(const U_ASTRO_COORD& s) { return mountVector(s); }
-
 // Angle between two directions, accurate for tiny and large angles alike.
 double angleBetween(const VECTOR& a, const VECTOR& b) { return std::atan2(a.Cross(b).Magnitude(), a.Dot(b)); }
 
@@ -34,7 +26,7 @@ double cosSep(const AlignSamplePair& s, const AlignSamplePair& t)
 
 double skyAngle(const AlignSamplePair& s, const AlignSamplePair& t)
 {
-    return angleBetween(skyVector(s.observed), skyVector(t.observed));
+    return angleBetween(VECTOR::FromAngles(s.observed), VECTOR::FromAngles(t.observed));
 }
 
 bool finiteSample(const AlignSamplePair& s) { return s.isFinite(); }
@@ -215,7 +207,7 @@ double Aligner::residual(const AlignSamplePair& s) const
     const double forward = std::hypot(NormalizedRadPI_PI(f.coord1 - s.axis.coord1) * std::cos(s.axis.coord2),
                                       NormalizedRadPI_PI(f.coord2 - s.axis.coord2));
     const U_ASTRO_COORD back = alignment_.MountCoordToHADec(s.axis, true);
-    return std::max(forward, angleBetween(skyVector(back), skyVector(s.observed)));
+    return std::max(forward, angleBetween(VECTOR::FromAngles(back), VECTOR::FromAngles(s.observed)));
 }
 
 // --- the error terms ---
@@ -263,10 +255,10 @@ bool Aligner::CalculateCH(AlignSamplePair a, AlignSamplePair b, double* ch)
 
 bool Aligner::buildFromTwo(const AlignSamplePair& s1, const AlignSamplePair& s2)
 {
-    const VECTOR u1 = mountVector(correct(s1));
-    const VECTOR u2 = mountVector(correct(s2));
-    const VECTOR p1 = skyVector(s1.observed);
-    const VECTOR p2 = skyVector(s2.observed);
+    const VECTOR u1 = VECTOR::FromAngles(correct(s1));
+    const VECTOR u2 = VECTOR::FromAngles(correct(s2));
+    const VECTOR p1 = VECTOR::FromAngles(s1.observed);
+    const VECTOR p2 = VECTOR::FromAngles(s2.observed);
     CMatrix m;
     m.AssignColumn(0, u1);
     m.AssignColumn(1, u2);
@@ -435,7 +427,7 @@ double Aligner::idChSensitivity(const std::vector<StarPair>& pairs)
 
 double Aligner::mountAngle(const AlignSamplePair& a, const AlignSamplePair& b) const
 {
-    return angleBetween(mountVector(correct(a)), mountVector(correct(b)));
+    return angleBetween(VECTOR::FromAngles(correct(a)), VECTOR::FromAngles(correct(b)));
 }
 
 double Aligner::pairMismatch(const AlignSamplePair& a, const AlignSamplePair& b) const

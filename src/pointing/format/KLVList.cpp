@@ -10,20 +10,6 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 8;
 
-std::uint32_t readLE(const unsigned char* p, int n)
-{
-    std::uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return v;
-}
-
-void writeLE(std::vector<unsigned char>& out, std::uint32_t v, int n)
-{
-    for (int i = 0; i < n; ++i)
-        out.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
-}
-
 }  // namespace
 
 Nullable<KLVList> KLVList::decode(const CBytes& bytes)
@@ -38,9 +24,9 @@ Nullable<KLVList> KLVList::decode(const CBytes& bytes)
     for (;;) {
         if (p + kHeaderSize > n)
             return {};
-        const auto key = static_cast<std::int32_t>(readLE(d + p, 4));
+        const std::int32_t key = bytes.SliceLen(p, 4).BytesLE_Int();
         const int type = d[p + 4];
-        const std::size_t len = readLE(d + p + 5, 3);
+        const auto len = static_cast<std::size_t>(bytes.SliceLen(p + 5, 3).BytesLE_Int());
         if (key != kUnkeyed && !seen.insert(key).second)
             return {};
         const std::size_t e = p + kHeaderSize + len;
@@ -63,15 +49,15 @@ CBytes KLVList::encode() const
             throw std::length_error("KLV value too long");
         total += kHeaderSize + it.value.size();
     }
-    std::vector<unsigned char> out;
-    out.reserve(total);
+    CBytes out;
+    out.vec().reserve(total);
     for (const Item& it : items_) {
-        writeLE(out, static_cast<std::uint32_t>(it.key), 4);
+        out.Append(CBytes::Int_BytesLE(it.key, 4));
         out.push_back(static_cast<unsigned char>(it.type & 0xFF));
-        writeLE(out, static_cast<std::uint32_t>(it.value.size()), 3);
-        out.insert(out.end(), it.value.begin(), it.value.end());
+        out.Append(CBytes::Int_BytesLE(static_cast<int>(it.value.size()), 3));
+        out.Append(it.value);
     }
-    return CBytes(std::move(out));
+    return out;
 }
 
 bool KLVList::hasValue(std::int32_t key) const { return find(key) >= 0; }

@@ -32,11 +32,6 @@ void requireFinite(const U_ASTRO_COORD& c)
         throw std::domain_error("Non-finite coordinate");
 }
 
-VECTOR skyVector(double ha, double dec)
-{
-    return {std::cos(dec) * std::cos(ha), std::cos(dec) * std::sin(ha), std::sin(dec)};
-}
-
 // Angles of a vector after normalising; asin is clamped because a normalised
 // z can exceed 1 by a rounding error at the pole.
 U_ASTRO_COORD anglesOf(const VECTOR& v)
@@ -92,7 +87,7 @@ U_ASTRO_COORD Alignment::base(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool
 {
     requireFinite(*sky);
     sky->coord1 = NormalizedRadPI_PI(sky->coord1);
-    U_ASTRO_COORD m = anglesOf(ad.T.MultVector(skyVector(sky->coord1, sky->coord2)));
+    U_ASTRO_COORD m = anglesOf(ad.T.MultVector(VECTOR::FromAngles(*sky)));
     if (corrected) {
         m = ad.AddCompensate_NP(m);
         m = ad.AddCompensate_CH(m);
@@ -170,7 +165,7 @@ U_ASTRO_COORD Alignment::toSky(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& mo
             m = ad.RemoveFactor_NP(m);
         }
     }
-    return anglesOf(ad.Tinv.MultVector(skyVector(m.coord1, m.coord2)));
+    return anglesOf(ad.Tinv.MultVector(VECTOR::FromAngles(m)));
 }
 
 U_ASTRO_COORD Alignment::MountCoordToHADec(const U_ASTRO_COORD& mount, bool corrected) const
@@ -349,7 +344,7 @@ std::pair<double, double> Alignment::mountAxisRatesAtHDObsv(const U_ASTRO_COORD&
         throw std::domain_error("Non-finite rate");
     const double ha = sky.coord1;
     const double dec = sky.coord2;
-    const VECTOR P = ad.T.MultVector(skyVector(ha, dec));
+    const VECTOR P = ad.T.MultVector(VECTOR::FromAngles(ha, dec));
     const double a2 = std::asin(std::clamp(P.Normalized().z, -1.0, 1.0));
     const VECTOR v = VECTOR{-std::cos(dec) * std::sin(ha), std::cos(dec) * std::cos(ha), 0.0} * haRate;
     const VECTOR V = ad.T.MultVector(v);

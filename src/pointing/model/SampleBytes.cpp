@@ -1,41 +1,21 @@
 #include "pointing/model/SampleBytes.h"
 
-#include <cstdint>
-#include <cstring>
+#include <cstddef>
 
 namespace Telk {
 
 namespace {
 constexpr std::size_t kSampleSize = 32;
-
-double readDoubleLE(const unsigned char* p)
-{
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | p[i];
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
-}
-
-void appendDouble(std::vector<unsigned char>& out, double d)
-{
-    const CBytes b = CBytes::Double_BytesLE(d);
-    out.insert(out.end(), b.begin(), b.end());
-}
 }  // namespace
 
 CBytes samplesToBytes(const std::vector<AlignSamplePair>& samples)
 {
-    std::vector<unsigned char> out;
-    out.reserve(samples.size() * kSampleSize);
-    for (const AlignSamplePair& s : samples) {
-        appendDouble(out, s.observed.coord1);
-        appendDouble(out, s.observed.coord2);
-        appendDouble(out, s.axis.coord1);
-        appendDouble(out, s.axis.coord2);
-    }
-    return CBytes(std::move(out));
+    CBytes out;
+    out.vec().reserve(samples.size() * kSampleSize);
+    for (const AlignSamplePair& s : samples)
+        for (const double d : {s.observed.coord1, s.observed.coord2, s.axis.coord1, s.axis.coord2})
+            out.Append(CBytes::Double_BytesLE(d));
+    return out;
 }
 
 std::vector<AlignSamplePair> samplesFromBytes(const CBytes& bytes)
@@ -45,12 +25,12 @@ std::vector<AlignSamplePair> samplesFromBytes(const CBytes& bytes)
         return out;
     out.reserve(bytes.size() / kSampleSize);
     for (std::size_t p = 0; p < bytes.size(); p += kSampleSize) {
-        const unsigned char* d = bytes.data() + p;
+        const auto at = [&](std::size_t offset) { return bytes.SliceLen(p + offset, 8).BytesLE_Double(); };
         AlignSamplePair s;
-        s.observed.coord1 = readDoubleLE(d);
-        s.observed.coord2 = readDoubleLE(d + 8);
-        s.axis.coord1 = readDoubleLE(d + 16);
-        s.axis.coord2 = readDoubleLE(d + 24);
+        s.observed.coord1 = at(0);
+        s.observed.coord2 = at(8);
+        s.axis.coord1 = at(16);
+        s.axis.coord2 = at(24);
         out.push_back(std::move(s));
     }
     return out;

@@ -4,6 +4,11 @@
 
 namespace Telk {
 
+VECTOR VECTOR::FromAngles(double a1, double a2)
+{
+    return {std::cos(a2) * std::cos(a1), std::cos(a2) * std::sin(a1), std::sin(a2)};
+}
+
 double VECTOR::Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
 
 VECTOR VECTOR::Normalized() const

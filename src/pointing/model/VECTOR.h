@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/U_ASTRO_COORD.h"
+
 namespace Telk {
 
 // A direction or displacement in the sky or mount frame (unit vectors of the
@@ -8,6 +10,11 @@ struct VECTOR {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+
+    // The unit vector at longitude a1 and latitude a2 (radians): a sky
+    // position as (HA, Dec) or a mount position as (axis 1, axis 2).
+    static VECTOR FromAngles(double a1, double a2);
+    static VECTOR FromAngles(const U_ASTRO_COORD& a) { return FromAngles(a.coord1, a.coord2); }
 
     double Magnitude() const;
     // The vector scaled to length 1; the zero vector comes back unchanged.

@@ -154,8 +154,10 @@ TEST(MountGoToHandle, AParkAskedForDuringAGoToParks)
     EXPECT_FALSE(mount->trackingEnabled());
 }
 
-// A Go-To still open when the mount goes ends there, once: whoever waits
-// for it is not left waiting.
+// A Go-To still open when the mount goes (the session takes it down after
+// the controller fell silent, or the user disconnects) ends there, once:
+// whoever waits for it is not left waiting, neither its starter on the
+// handle nor the mount's completion listeners, as the Go-To pop-up.
 TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
 {
     MountWorld world;
@@ -164,6 +166,7 @@ TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
     ASSERT_NE(mount, nullptr);
     gate->watch(mount.get());
     EventLog log;
+    mount->slewToDoneListeners.append([&log](CmdRet r) { log.add("listener heard " + text(r)); });
     const std::shared_ptr<GoToHandle> goTo =
         mount->startGoTo(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
     ASSERT_TRUE(goTo);
@@ -173,5 +176,6 @@ TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
     gate->watch(nullptr);
     mount.reset();
     gate->release();
-    EXPECT_EQ(log.events(), (std::vector<std::string>{"goto started", "goto ended " + text(CmdRetType_::Cancel)}));
+    EXPECT_EQ(log.events(), (std::vector<std::string>{"goto started", "goto ended " + text(CmdRetType_::Cancel),
+                                                      "listener heard " + text(CmdRetType_::Cancel)}));
 }
