@@ -117,7 +117,8 @@ TEST_F(OnEmulatedMount, UserObjectsGoWhereTheyAreAndReadBackWhereTheMountPoints)
     ce->set_dec(j2000.coord2 / kDeg);
     ce->set_isJ2000(true);
     ASSERT_TRUE(goToEnds([&] { star->startGoTo(); }));
-    EXPECT_TRUE(mount->trackingEnabled());
+    // The Go-To's listeners hear its end before the mount takes up tracking.
+    EXPECT_TRUE(pollUntil([&] { return mount->trackingEnabled(); }));
     EXPECT_NEAR(pointedDeclination(), ofDate.coord2, 3 * kArcmin);
 
     std::unique_ptr<IUserObject> current = readCurrent(*celestial);
@@ -132,7 +133,7 @@ TEST_F(OnEmulatedMount, UserObjectsGoWhereTheyAreAndReadBackWhereTheMountPoints)
     te->set_axis1(30.0);
     te->set_axis2(60.0);
     ASSERT_TRUE(goToEnds([&] { tower->startGoTo(); }));
-    EXPECT_FALSE(mount->trackingEnabled());
+    EXPECT_TRUE(pollUntil([&] { return !mount->trackingEnabled(); }));
     current = readCurrent(*terrestrial);
     auto* axes = qobject_cast<ITaskProfile_TE*>(current.get());
     EXPECT_NEAR(axes->axis1(), 30.0, 0.05);
