@@ -56,6 +56,8 @@ void BM_OpenList(benchmark::State& state)
 BENCHMARK(BM_OpenList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // A settings change while the page is shown: the view alone is rebuilt.
+// The loops below read the rows as the page does, through the view's item
+// model: a row's texts are written when the page shows the row.
 void BM_RebuildList(benchmark::State& state)
 {
     Catalogues& c = catalogues();
@@ -64,16 +66,16 @@ void BM_RebuildList(benchmark::State& state)
     view->setDisplayed(true);
     for (auto _ : state) {
         view->refresh();
-        benchmark::DoNotOptimize(view->list().size());
+        benchmark::DoNotOptimize(view->rowModel()->rowCount());
     }
     state.SetLabel(kKindNames[kind]);
     state.counters["rows"] = static_cast<double>(view->list().size());
 }
-BENCHMARK(BM_RebuildList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildList)->DenseRange(0, kKinds - 1)->Unit(benchmark::kMillisecond);
 
-// Search as you type: one key press in a shown list's search field, the
-// keys of typing(kind) in turn (a word typed, then deleted back to the
-// empty field).
+// Search as you type: one key press in a shown list's search field (a
+// rebuild), the keys of typing(kind) in turn (a word typed, then deleted
+// back to the empty field).
 void BM_SearchKeystroke(benchmark::State& state)
 {
     Catalogues& c = catalogues();
@@ -85,7 +87,7 @@ void BM_SearchKeystroke(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         view->setSearchText_(keys[i++ % keys.size()]);
-        benchmark::DoNotOptimize(view->list().size());
+        benchmark::DoNotOptimize(view->rowModel()->rowCount());
     }
     view->setSearchText_("");
     state.SetLabel(kKindNames[kind]);

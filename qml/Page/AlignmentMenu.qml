@@ -75,6 +75,10 @@ UI_MenuGrid {
         objectName: "resetDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
+        // A width of its own, the question wrapped within it: a width taken
+        // from the wrapped text's would feed back into that text's layout
+        // whenever a language switch changes it.
+        width: Math.min(parent ? parent.width - 40 : 340, 340)
         modal: true
         Overlay.modal: UI_ModalDim {}
         background: UI_PopupBackground { control: resetDialog }
@@ -83,6 +87,8 @@ UI_MenuGrid {
         onAccepted: inj_alignmentDataContainer.reset()
 
         Label {
+            objectName: "resetQuestion"
+            width: resetDialog.availableWidth
             text: qsTr("Are you sure you want to reset alignment?")
             wrapMode: Text.WordWrap
         }

@@ -22,8 +22,17 @@ void AltRange::setMaxAlt(double rad) { write(max_, rad); }
 
 double AltRange::read(Limit& limit)
 {
+    if (limit.published.load(std::memory_order_acquire))
+        return limit.value.load(std::memory_order_relaxed);
     std::lock_guard<std::mutex> lock(mutex_);
     return readLocked(limit);
+}
+
+void AltRange::cache(Limit& limit, double v)
+{
+    limit.cached = v;
+    limit.value.store(v, std::memory_order_relaxed);
+    limit.published.store(true, std::memory_order_release);
 }
 
 double AltRange::readLocked(Limit& limit)
@@ -37,7 +46,7 @@ double AltRange::readLocked(Limit& limit)
     if (!(v >= limit.low && v <= limit.high))
         v = limit.def;
     if (store_)
-        limit.cached = v;
+        cache(limit, v);
     return v;
 }
 
@@ -53,7 +62,7 @@ void AltRange::write(Limit& limit, double rad)
             return;
         if (store_)
             store_->saveDouble(limit.key, rad);
-        limit.cached = rad;
+        cache(limit, rad);
     }
     valueChanged();
     emit valueChanged_q();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -49,7 +50,12 @@ private:
         double low;
         double high;
         Nullable<double> cached;
+        // The cached value again, for reads without the lock once it is
+        // known (every object of a list asks for the limits).
+        std::atomic<bool> published {false};
+        std::atomic<double> value {0.0};
     };
+    void cache(Limit& limit, double v);
     double read(Limit& limit);
     double readLocked(Limit& limit);
     void write(Limit& limit, double rad);

@@ -76,6 +76,15 @@ AstroCoords AstroCalc::calcCoordsFromRDJ2000(U_ASTRO_COORD rdJ2000, CoordType ta
     return CalcCoords_FB(AstroCoord {rdJ2000, RDJ2000}, target, jd(), location_->location(), raRate, decRate);
 }
 
+std::vector<U_ASTRO_COORD> AstroCalc::calcAzAltNow(const PreparedRaDec& positions,
+                                                   const std::vector<std::size_t>& which) const
+{
+    // Without a clock the one-by-one conversion raises what it raises.
+    if (!clock_)
+        return IAstroCalc::calcAzAltNow(positions, which);
+    return RDJNowToAzAlt(positions, which, clock_->jd(), location_->location());
+}
+
 double AstroCalc::calcPolarisPolarScopeClockRad() const
 {
     return CalcPolarisPolarScopeClockRad(jd(), location_->longitudeRad());

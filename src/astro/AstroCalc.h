@@ -29,6 +29,8 @@ public:
     double calcPolarisPolarScopeClockRad() const override;
     double calcPolarisHaRad() const override;
     std::array<U_ASTRO_COORD, 4> calcOctansPolarScopeInfo() const override;
+    std::vector<U_ASTRO_COORD> calcAzAltNow(const PreparedRaDec& positions,
+                                            const std::vector<std::size_t>& which) const override;
 
 private:
     double jd() const;

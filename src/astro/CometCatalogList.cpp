@@ -1,5 +1,7 @@
 #include "astro/CometCatalogList.h"
 
+#include <cstdio>
+
 #include "astro/CalcCometDetail.h"
 #include "astro/ParseCometLine.h"
 #include "core/MzLog.h"
@@ -45,20 +47,40 @@ void CometCatalogList::loadAsync()
 
 std::vector<AstroObj> CometCatalogList::all()
 {
-    std::vector<AstroObj> list;
     std::FILE* stream = cometFile_->open();
     if (!stream)
-        return list;
+        return {};
+    std::string text;
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        text.append(buffer, n);
+    std::fclose(stream);
+
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!parsed_ || text != parsedText_) {
+        // The file as it is now, read line by line from the bytes just read.
+        parsed_.emplace();
+        malformed_ = 0;
+        if (!text.empty()) {
+            std::FILE* memory = fmemopen(text.data(), text.size(), "r");
+            if (memory) {
+                CometOrbitalElements elements;
+                while (ParseCometLine(memory, elements, &malformed_))
+                    parsed_->push_back(elements);
+                std::fclose(memory);
+            }
+        }
+        parsedText_ = std::move(text);
+    }
 
     const double jd = astroClock_->jd();
     const CLocation loc = location_->location();
-    CometOrbitalElements elements;
-    int malformed = 0;
-    while (ParseCometLine(stream, elements, &malformed))
+    std::vector<AstroObj> list;
+    list.reserve(parsed_->size());
+    for (const CometOrbitalElements& elements : *parsed_)
         list.push_back(calcCometDetail(jd, elements, loc.longitudeRad, loc.latitudeRad, loc.altitudeMeter));
-    std::fclose(stream);
-    if (malformed > 0)
-        MzLog("CometCatalogList: skipped %d malformed lines of the comet file", malformed);
+    if (malformed_ > 0)
+        MzLog("CometCatalogList: skipped %d malformed lines of the comet file", malformed_);
     return list;
 }
 

@@ -2,7 +2,12 @@
 
 #include <QMetaObject>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "astro/CometOrbitalElements.h"
 #include "astro/ICatalogListRaw.h"
 #include "astro/ICometFile.h"
 #include "astro/ILocation.h"
@@ -12,9 +17,10 @@
 namespace Telk {
 
 // Every comet of the comet elements file with its place and brightness for
-// the current time and observer. Nothing is kept between calls: all()
-// reads and computes the whole file anew. The file counts as fresh for
-// three days (259200 s) after its last download.
+// the current time and observer. all() reads the whole file and computes
+// every comet anew; only the parsing of the lines is kept, for as long as
+// the file holds the same bytes. The file counts as fresh for three days
+// (259200 s) after its last download.
 class CometCatalogList : public ICatalogListRaw {
 public:
     static constexpr long long kMaxAgeSec = 259200;
@@ -40,6 +46,13 @@ private:
     CallbackList<void()>::Handle fileChangedHandle_ = 0;
     QMetaObject::Connection downloadingConnection_;
     bool awaitingDownload_ = false;
+
+    // The last file's bytes and their comets (with the count of lines left
+    // out); empty until the first all().
+    std::mutex mutex_;
+    std::string parsedText_;
+    std::optional<std::vector<CometOrbitalElements>> parsed_;
+    int malformed_ = 0;
 };
 
 }  // namespace Telk

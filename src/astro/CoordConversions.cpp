@@ -215,11 +215,9 @@ U_ASTRO_COORD AzAlt_ObservedToTrue(U_ASTRO_COORD azAlt, double altitudeMeter, do
 
 U_ASTRO_COORD haDecToAzAlt(U_ASTRO_COORD haDec, double latitudeRad)
 {
-    const double ha = haDec.coord1, dec = haDec.coord2;
-    const double y = std::sin(ha);
-    const double x = std::cos(ha) * std::sin(latitudeRad) - std::tan(dec) * std::cos(latitudeRad);
-    const double az = (x == 0.0 && y == 0.0) ? 0.0 : NormalizedRadPI_PI(std::atan2(y, x) + M_PI);
-    return {az, haDecToAlt(haDec, latitudeRad)};
+    const double dec = haDec.coord2;
+    return haDecToAzAlt(haDec.coord1, std::sin(dec), std::cos(dec), std::tan(dec),
+                        {std::sin(latitudeRad), std::cos(latitudeRad)});
 }
 
 double haDecToAlt(U_ASTRO_COORD haDec, double latitudeRad)
@@ -227,6 +225,17 @@ double haDecToAlt(U_ASTRO_COORD haDec, double latitudeRad)
     const double dec = haDec.coord2;
     return safeAsin(std::sin(latitudeRad) * std::sin(dec)
                     + std::cos(latitudeRad) * std::cos(dec) * std::cos(haDec.coord1));
+}
+
+U_ASTRO_COORD haDecToAzAlt(double ha, double sinDec, double cosDec, double tanDec, const LatitudeTrig& latitude)
+{
+    const double sinHa = std::sin(ha);
+    const double cosHa = std::cos(ha);
+    const double x = cosHa * latitude.sinLatitude - tanDec * latitude.cosLatitude;
+    const double az = (x == 0.0 && sinHa == 0.0) ? 0.0 : NormalizedRadPI_PI(std::atan2(sinHa, x) + M_PI);
+    // As haDecToAlt writes it.
+    const double alt = safeAsin(latitude.sinLatitude * sinDec + latitude.cosLatitude * cosDec * cosHa);
+    return {az, alt};
 }
 
 U_ASTRO_COORD azAltToHADec(U_ASTRO_COORD azAlt, double latitudeRad)
@@ -311,6 +320,23 @@ U_ASTRO_COORD backwardStep(const U_ASTRO_COORD& c, int to, const Nullable<double
 }
 
 }  // namespace
+
+std::vector<U_ASTRO_COORD> RDJNowToAzAlt(const PreparedRaDec& positions, const std::vector<std::size_t>& which,
+                                         double jd, const CLocation& location)
+{
+    clearVectorUpperState();
+    // The steps of the chain (RDJNow -> HD -> AzAlt) with what depends on
+    // the moment and the place alone taken out of the loop.
+    const double lmst = LMSTRad(jd, location.longitudeRad);
+    const LatitudeTrig latitude {std::sin(location.latitudeRad), std::cos(location.latitudeRad)};
+    std::vector<U_ASTRO_COORD> out;
+    out.reserve(which.size());
+    for (std::size_t i : which) {
+        const double ha = NormalizedRadPI_PI(NormalizedRad0_2PI(lmst - positions.raDec(i).coord1));
+        out.push_back(haDecToAzAlt(ha, positions.sinDec(i), positions.cosDec(i), positions.tanDec(i), latitude));
+    }
+    return out;
+}
 
 AstroCoords CalcCoords_FB(AstroCoord source, CoordType target, Nullable<double> jd, const CLocation& location,
                           double raRate, double decRate)

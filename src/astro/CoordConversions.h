@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "astro/AstroCoords.h"
 #include "astro/CLocation.h"
+#include "astro/PreparedRaDec.h"
 #include "core/Nullable.h"
 #include "core/U_ASTRO_COORD.h"
 
@@ -43,6 +46,15 @@ U_ASTRO_COORD AzAlt_ObservedToTrue(U_ASTRO_COORD azAlt, double altitudeMeter, do
 // (hour angle, declination) -> (azimuth in [-pi, pi), altitude).
 U_ASTRO_COORD haDecToAzAlt(U_ASTRO_COORD haDec, double latitudeRad);
 double haDecToAlt(U_ASTRO_COORD haDec, double latitudeRad);
+// The same with the sines, cosines and tangent that do not change with the
+// hour angle given (for many positions at one place, or one position
+// placed again and again, computed once): the results are the same to the
+// bit.
+struct LatitudeTrig {
+    double sinLatitude;
+    double cosLatitude;
+};
+U_ASTRO_COORD haDecToAzAlt(double ha, double sinDec, double cosDec, double tanDec, const LatitudeTrig& latitude);
 // (azimuth, altitude) -> (hour angle in [-pi, pi), declination).
 U_ASTRO_COORD azAltToHADec(U_ASTRO_COORD azAlt, double latitudeRad);
 
@@ -53,6 +65,13 @@ double CalcPolarisPolarScopeClockRad(double jd, double longitudeRad);
 // Per Octans reference star: (hour angle + pi, distance from the south
 // celestial pole), not reduced.
 std::array<U_ASTRO_COORD, 4> CalcOctansPolarScopeInfo(double jd, double longitudeRad);
+
+// (right ascension, declination of date) -> (azimuth, true altitude) of
+// the positions `which` of a prepared set, for one moment and place: what
+// CalcCoords_FB from RDJNow to AzAlt gives one by one (to the bit), with
+// the sidereal time and the latitude's sine and cosine computed once.
+std::vector<U_ASTRO_COORD> RDJNowToAzAlt(const PreparedRaDec& positions, const std::vector<std::size_t>& which,
+                                         double jd, const CLocation& location);
 
 // Carries source along the chain to target. The result holds exactly the
 // slots from the source kind to the target kind, both included. Steps to or

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "astro/AstroCoords.h"
+#include "astro/PreparedRaDec.h"
 #include "core/U_ASTRO_COORD.h"
 
 namespace Telk {
@@ -33,6 +36,20 @@ public:
     // Hour angle of Polaris now, in [-pi, pi).
     virtual double calcPolarisHaRad() const = 0;
     virtual std::array<U_ASTRO_COORD, 4> calcOctansPolarScopeInfo() const = 0;
+    // The azimuth and true altitude now and here of the positions `which`
+    // (right ascensions and declinations of date) of a prepared set, as
+    // calcCoord from RDJNow to AzAlt gives them one by one; an
+    // implementation may read the moment and the place once for the whole
+    // batch.
+    virtual std::vector<U_ASTRO_COORD> calcAzAltNow(const PreparedRaDec& positions,
+                                                    const std::vector<std::size_t>& which) const
+    {
+        std::vector<U_ASTRO_COORD> out;
+        out.reserve(which.size());
+        for (std::size_t i : which)
+            out.push_back(calcCoord(AstroCoord {positions.raDec(i), RDJNow}, AzAlt).coord);
+        return out;
+    }
 };
 
 }  // namespace Telk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "astro/AstroObj.h"
@@ -16,6 +17,12 @@ public:
     virtual void loadAsync() = 0;
     // A copy of every object, in the list's own order.
     virtual std::vector<AstroObj> all() = 0;
+    // The same objects, shared and never changed afterwards: a list that
+    // keeps its objects hands out the ones it holds instead of a copy.
+    virtual std::shared_ptr<const std::vector<AstroObj>> allShared()
+    {
+        return std::make_shared<const std::vector<AstroObj>>(all());
+    }
     // Whether the magnitude filter uses the deep-sky limit (else the star limit).
     virtual bool useDsoVmagLimit() = 0;
 

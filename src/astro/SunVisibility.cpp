@@ -37,15 +37,38 @@ U_ASTRO_COORD SunVisibility::sunPosition()
     return sun_.value();
 }
 
-Nullable<double> SunVisibility::nearSunDegree(U_ASTRO_COORD position)
+Nullable<double> SunVisibility::separationIfNear(const U_ASTRO_COORD& sun, const U_ASTRO_COORD& position)
 {
-    const U_ASTRO_COORD sun = sunPosition();
     if (std::isnan(sun.coord1) || std::isnan(sun.coord2))
+        return {};
+    // The separation is at least the difference of the declinations: most
+    // positions are ruled out without the trigonometry (the margin is far
+    // above the rounding of the separation there).
+    constexpr double kMargin = 1e-9;
+    if (std::fabs(sun.coord2) <= M_PI / 2 && std::fabs(position.coord2) <= M_PI / 2
+        && std::fabs(position.coord2 - sun.coord2) > kNearLimitRad + kLimitSlack + kMargin)
         return {};
     const double sep = angularSeparation(sun, position);
     if (!(sep <= kNearLimitRad + kLimitSlack))
         return {};
     return sep;
+}
+
+Nullable<double> SunVisibility::nearSunDegree(U_ASTRO_COORD position)
+{
+    return separationIfNear(sunPosition(), position);
+}
+
+std::vector<Nullable<double>> SunVisibility::nearSunDegrees(const std::vector<U_ASTRO_COORD>& positions)
+{
+    std::vector<Nullable<double>> out;
+    out.reserve(positions.size());
+    if (positions.empty())
+        return out;
+    const U_ASTRO_COORD sun = sunPosition();
+    for (const U_ASTRO_COORD& p : positions)
+        out.push_back(separationIfNear(sun, p));
+    return out;
 }
 
 bool SunVisibility::sunAboveHorizon()

@@ -25,11 +25,13 @@ public:
                   std::shared_ptr<IAstroClock> clock = nullptr);
 
     Nullable<double> nearSunDegree(U_ASTRO_COORD position) override;
+    std::vector<Nullable<double>> nearSunDegrees(const std::vector<U_ASTRO_COORD>& positions) override;
     bool sunAboveHorizon() override;
 
 private:
     // The Sun's right ascension and declination of date, fresh enough.
     U_ASTRO_COORD sunPosition();
+    static Nullable<double> separationIfNear(const U_ASTRO_COORD& sun, const U_ASTRO_COORD& position);
 
     std::shared_ptr<IAstroCalc> calc_;
     std::shared_ptr<ISolarSystem> solarSystem_;

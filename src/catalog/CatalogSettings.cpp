@@ -1,5 +1,6 @@
 #include "catalog/CatalogSettings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Telk {
@@ -149,6 +150,35 @@ Nullable<SlewToProhibition_::E> CatalogSettings::slewToProhibition(U_ASTRO_COORD
     if (sunVisibility_->nearSunDegree(raDecNow).hasValue())
         return SlewToProhibition_::TooCloseToSun;
     return {};
+}
+
+std::vector<Nullable<SlewToProhibition_::E>> CatalogSettings::slewToProhibitions(
+    const std::vector<U_ASTRO_COORD>& raDecNow, const std::vector<U_ASTRO_COORD>& azAlt)
+{
+    // The steps of slewToProhibition, with the limits, the permission and
+    // the Sun read once.
+    const std::size_t n = std::min(raDecNow.size(), azAlt.size());
+    std::vector<Nullable<SlewToProhibition_::E>> out(n);
+    const double minAlt = altRange_->minAlt();
+    const double maxAlt = altRange_->maxAlt();
+    std::vector<std::size_t> inRange;
+    std::vector<U_ASTRO_COORD> inRangePositions;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double alt = azAlt[i].coord2;
+        if (!(alt >= minAlt) || alt > maxAlt) {
+            out[i] = SlewToProhibition_::AltitudeOutOfRange;
+        } else {
+            inRange.push_back(i);
+            inRangePositions.push_back(raDecNow[i]);
+        }
+    }
+    if (inRange.empty() || enableObserveSun())
+        return out;
+    const std::vector<Nullable<double>> near = sunVisibility_->nearSunDegrees(inRangePositions);
+    for (std::size_t k = 0; k < inRange.size() && k < near.size(); ++k)
+        if (near[k].hasValue())
+            out[inRange[k]] = SlewToProhibition_::TooCloseToSun;
+    return out;
 }
 
 }  // namespace Telk

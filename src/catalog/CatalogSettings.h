@@ -46,6 +46,8 @@ public:
                             const Nullable<U_ASTRO_COORD>& azAlt) override;
     Nullable<SlewToProhibition_::E> slewToProhibition(U_ASTRO_COORD raDecNow,
                                                       const Nullable<U_ASTRO_COORD>& azAlt) override;
+    std::vector<Nullable<SlewToProhibition_::E>> slewToProhibitions(const std::vector<U_ASTRO_COORD>& raDecNow,
+                                                                   const std::vector<U_ASTRO_COORD>& azAlt) override;
 
 private:
     void notify();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <cstddef>
+#include <vector>
 
 #include "astro/AstroObj.h"
 #include "catalog/CatalogSortOrder.h"
@@ -56,6 +58,18 @@ public:
     // must be refused; empty when it is allowed.
     virtual Nullable<SlewToProhibition_::E> slewToProhibition(U_ASTRO_COORD raDecNow,
                                                               const Nullable<U_ASTRO_COORD>& azAlt) = 0;
+    // slewToProhibition of each raDecNow[i] with its azAlt[i] (both of one
+    // size); an implementation may read the limits, the Sun permission and
+    // the Sun's place once for the whole batch.
+    virtual std::vector<Nullable<SlewToProhibition_::E>> slewToProhibitions(const std::vector<U_ASTRO_COORD>& raDecNow,
+                                                                           const std::vector<U_ASTRO_COORD>& azAlt)
+    {
+        std::vector<Nullable<SlewToProhibition_::E>> out;
+        out.reserve(raDecNow.size());
+        for (std::size_t i = 0; i < raDecNow.size() && i < azAlt.size(); ++i)
+            out.push_back(slewToProhibition(raDecNow[i], azAlt[i]));
+        return out;
+    }
 
     // Called after any setting changed (also the Go-To altitude range),
     // before settingsChanged_q.

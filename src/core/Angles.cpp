@@ -14,6 +14,11 @@ constexpr double kMaxIntTurns = 2147483647.0;
 
 double NormalizedRad0_2PI(double x)
 {
+    // Most angles are already within the turn: the same answer as below
+    // (no whole turn to take off) without the floor, which is a library
+    // call on the processors the build targets.
+    if (x >= 0.0 && x < kTwoPi && x / kTwoPi < 1.0)
+        return x;
     if (!std::isfinite(x))
         return std::nan("");
     const double turns = std::floor(x / kTwoPi);

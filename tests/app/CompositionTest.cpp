@@ -21,7 +21,14 @@
 
 #include "app/DependencyInjectToQml.h"
 #include "catalog/camera/ITaskProfile_Camera.h"
+#include "pointing/alignment/ISyncManager.h"
+#include "pointing/store/IAlignmentDataContainer.h"
 #include "procedures/align/AlignSelectionUIStub.h"
+#include "procedures/align/AlignmentRoutine.h"
+#include "procedures/align/IAlignStarCalculator.h"
+#include "procedures/align/InstructionStepUIStub.h"
+#include "procedures/align/PolarAlignmentRoutine.h"
+#include "procedures/goto/CenteringUIStub.h"
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "pointing/store/PerMountData.h"
 #include "procedures/info/IInfoList.h"
@@ -398,6 +405,69 @@ TEST_F(Composition, FreshInstallationDefaults)
     };
     for (const Case& c : cases)
         EXPECT_EQ(qmlValue(c.expression).toString(), c.value.toString()) << c.expression;
+}
+
+// A first start, no mount ever connected (so no mount mode known): what the
+// pages and the procedures can call must not raise, for an exception that
+// leaves a call from QML ends the application. The star lists have no rows
+// (no star can be rated for an unknown mount), a procedure's list page
+// still opens, and the alignment model stays unmade.
+TEST_F(Composition, NothingRaisesBeforeAnyMountWasKnown)
+{
+    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    const auto object = [&](const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); };
+    auto* calculator = qobject_cast<IAlignStarCalculator*>(object("inj_alignStarCalculator"));
+    auto* alignment = qobject_cast<AlignmentRoutine*>(object("inj_alignmentRoutine"));
+    auto* polar = qobject_cast<PolarAlignmentRoutine*>(object("inj_polarAlignmentRoutine"));
+    auto* listStubs = qobject_cast<AlignStarListUIStubs*>(object("inj_alignStarListUIStubs"));
+    auto* selectionStub = qobject_cast<AlignSelectionUIStub*>(object("inj_alignSelectionUIStub"));
+    auto* instructionStub = qobject_cast<InstructionStepUIStub*>(object("inj_instructionStepUIStub"));
+    auto* centering = qobject_cast<CenteringUIStub*>(object("inj_centeringUIStub"));
+    auto* container = qobject_cast<IAlignmentDataContainer*>(object("inj_alignmentDataContainer"));
+    auto* sync = qobject_cast<ISyncManager*>(object("inj_syncManager"));
+    auto* perMount = qobject_cast<PerMountData*>(object("inj_perMountData"));
+    ASSERT_TRUE(calculator && alignment && polar && listStubs && selectionStub && instructionStub && centering
+                && container && sync && perMount);
+    ASSERT_FALSE(perMount->hasMountIdentity());
+    QSignalSpy listOpened(listStubs, &AlignStarListUIStubs::shouldShow);
+
+    const AlignStar vega {"Vega", {4.87, 0.677}};
+    const AlignStar altair {"Altair", {5.2, 0.155}};
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"polar alignment", [&] { polar->start(); }},
+        {"polar list shown", [&] { calculator->setDisplayed(0, true); }},
+        {"polar pick", [&] { listStubs->select(0, 0); }},
+        {"polar Next", [&] { instructionStub->pressNext(); }},
+        {"1-star alignment", [&] { alignment->start(AlignmentType_::Star1); }},
+        {"2-star alignment", [&] { alignment->start(AlignmentType_::Star2); }},
+        {"3-star alignment", [&] { alignment->start(AlignmentType_::Star3); }},
+        {"brightest-star alignment", [&] { alignment->start(AlignmentType_::BrightestStar); }},
+        {"north-level alignment", [&] { alignment->start(AlignmentType_::NorthLevel); }},
+        {"first pick", [&] { listStubs->select(0, 0); }},
+        {"Begin Alignment", [&] { selectionStub->start(); }},
+        {"Centre", [&] { centering->center(); }},
+        {"search", [&] { calculator->setSearchText(0, "Veg"); }},
+        {"first-star list", [&] { calculator->calculate0(AlignmentType_::Star3); }},
+        {"second-star list", [&] { calculator->calculate1(AlignmentType_::Star3, vega); }},
+        {"third-star list", [&] { calculator->calculate2(AlignmentType_::Star3, vega, altair); }},
+        {"polar-alignment list", [&] { calculator->calculatePolarAlignment(); }},
+        {"reset the alignment", [&] { container->reset(); }},
+        {"compensation CH", [&] { container->setChAmin(1.5); }},
+        {"compensation NP", [&] { container->setNpAmin(-1.5); }},
+        {"remove a sample", [&] { sync->removeSample(0); }},
+        {"next star choice", [&] { sync->changeAlign(); }},
+    };
+    for (const auto& [what, call] : calls) {
+        SCOPED_TRACE(what);
+        EXPECT_NO_THROW(call());
+        EXPECT_TRUE(calculator->list0().empty() && calculator->list1().empty() && calculator->list2().empty());
+    }
+    ASSERT_GE(listOpened.count(), 1);
+    EXPECT_EQ(listOpened.value(0).value(1).toString(), "No measured Mel Maz. Please perform alignment with 2 or 3 stars.");
+    EXPECT_FALSE(container->hasAlignmentData());
+    EXPECT_EQ(container->alignedStarCount(), 0);
+    EXPECT_FALSE(perMount->hasMountIdentity());
+    EXPECT_EQ(qmlValue("inj_alignmentDataContainer.chAmin").toDouble(), 0.0);
 }
 
 // This machine has no game controller, orientation sensor or camera: the

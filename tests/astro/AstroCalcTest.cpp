@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <stdexcept>
 
 #include "AstroTestSupport.h"
 #include "astro/AstroCalc.h"
 #include "astro/CoordConversions.h"
 #include "astro/Location2.h"
+#include "astro/PreparedRaDec.h"
 #include "core/Angles.h"
 
 using namespace Telk;
@@ -61,6 +64,42 @@ TEST_F(AstroCalcTest, SameKindIsReturnedUnchangedAndChainsFill)
     EXPECT_GT(moving.get(RDJNow).value().coord.coord1, all.get(RDJNow).value().coord.coord1);
     EXPECT_EQ(calc.calcCoords_AtTime({{1.1, -0.2}, RDJ2000}, HD, 2451545.0).get(RDJNow).value().coord,
               (U_ASTRO_COORD {1.1, -0.2}));
+}
+
+// A list places thousands of objects at once: the batch gives, to the bit,
+// what the conversion gives one object at a time, for the objects asked
+// (in the order asked), over the whole sky, the poles and both sides of the
+// meridian, and at another place and moment.
+TEST_F(AstroCalcTest, BatchPlacementIsTheOneByOneConversion)
+{
+    std::vector<U_ASTRO_COORD> sky;
+    for (double ra = 0; ra < 360; ra += 7.5)
+        for (double dec : {-90.0, -89.99, -45.0, -0.001, 0.0, 12.5, 42.36, 80.0, 90.0})
+            sky.push_back({ra * kDeg, dec * kDeg});
+    sky.push_back({std::nextafter(2 * M_PI, 0.0), 0.3});
+    sky.push_back({calc.lmstRad(), 0.2});  // on the meridian now
+    const PreparedRaDec prepared(sky);
+    std::vector<std::size_t> which;
+    for (std::size_t i = sky.size(); i-- > 0;)
+        if (i % 3 != 1)
+            which.push_back(i);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<U_ASTRO_COORD> batch = calc.calcAzAltNow(prepared, which);
+        ASSERT_EQ(batch.size(), which.size());
+        for (std::size_t k = 0; k < which.size(); ++k) {
+            const U_ASTRO_COORD one = calc.calcCoord({sky[which[k]], RDJNow}, AzAlt).coord;
+            // Bit for bit (operator== would also take -0 for 0).
+            EXPECT_EQ(std::memcmp(&batch[k], &one, sizeof one), 0) << which[k];
+        }
+        CLocation south;
+        south.longitudeRad = -151.2 * kDeg;
+        south.latitudeRad = -33.9 * kDeg;
+        location->setLocation(south);
+        clock->advanceMs(5 * 3600 * 1000 + 17);
+    }
+    EXPECT_TRUE(calc.calcAzAltNow(prepared, {}).empty());
 }
 
 TEST_F(AstroCalcTest, FutureFollowsTheSkyOfNow)

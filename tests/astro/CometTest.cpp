@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "CometTestSupport.h"
 #include "astro/CalcCometDetail.h"
@@ -176,6 +177,35 @@ TEST(CalcCometDetailTest, PlaceMagnitudeAndTexts)
     EXPECT_NEAR(std::stod(dist), d.AstrometricGeocentricDistance, 5e-5);
 }
 
+// A list of comets is placed for one moment, and what depends on the
+// moment alone (the Sun's place, the sidereal time) is kept from one comet
+// to the next: whatever was asked before on the thread, a comet is placed
+// as on a thread that asked nothing before (to the bit), for either kind of
+// orbit and for moments asked in turn.
+TEST(CalcCometDetailTest, SameResultWhateverWasAskedBefore)
+{
+    const auto comets = parseAll(kEncke + "\n" + kTsuchinshan);
+    ASSERT_EQ(comets.size(), 2u);
+    const double lon = 105 * kDeg, lat = 40 * kDeg;
+    const double moments[] = {2460250.5, 2460260.25, 2460250.5, 2460250.5 + 1e-9};
+    auto onFreshThread = [&](double jd, const CometOrbitalElements& el) {
+        AstroObj o;
+        std::thread([&] { o = calcCometDetail(jd, el, lon, lat, 1600); }).join();
+        return o;
+    };
+    for (double jd : moments) {
+        for (const CometOrbitalElements& el : comets) {
+            SCOPED_TRACE(testing::Message() << el.name << " " << jd);
+            const AstroObj fresh = onFreshThread(jd, el);
+            const AstroObj here = calcCometDetail(jd, el, lon, lat, 1600);
+            EXPECT_EQ(here.rdjNow, fresh.rdjNow);
+            EXPECT_EQ(here.rdj2000, fresh.rdj2000);
+            EXPECT_EQ(here.vmag, fresh.vmag);
+            EXPECT_EQ(here.values, fresh.values);
+        }
+    }
+}
+
 TEST(CalcCometDetailTest, TextsIgnoreTheUsersDecimalComma)
 {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
@@ -280,6 +310,34 @@ TEST_F(CometCatalogListTest, TruncatedThirdLineGivesTwoComets)
     }
     EXPECT_NE(log.find("skipped 1 malformed"), std::string::npos) << log;
     EXPECT_TRUE(list->useDsoVmagLimit());
+}
+
+// Each all() reads the file as it is now: the same bytes give the same
+// comets (and the same note of lines left out), other bytes other comets.
+TEST_F(CometCatalogListTest, EveryReadFollowsTheFile)
+{
+    file->write(kEncke + "\n" + kEncke.substr(0, 57));
+    std::string log;
+    const int sink = MzLogAddSink([&log](const char* line) { log += line; log += "\n"; });
+    const std::vector<AstroObj> first = list->all();
+    const std::vector<AstroObj> second = list->all();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].name, "2P/Encke");
+    EXPECT_EQ(second[0].rdjNow, first[0].rdjNow);
+    file->write(kTsuchinshan + "\n" + kEncke);
+    const std::vector<AstroObj> third = list->all();
+    file->write("");
+    const std::vector<AstroObj> fourth = list->all();
+    MzLogRemoveSink(sink);
+    ASSERT_EQ(third.size(), 2u);
+    EXPECT_EQ(third[0].name, "C/2023 A3 (Tsuchinshan-ATLAS)");
+    EXPECT_EQ(third[1].rdjNow, first[0].rdjNow);
+    EXPECT_TRUE(fourth.empty());
+    size_t notes = 0;
+    for (size_t at = log.find("skipped 1 malformed"); at != std::string::npos; at = log.find("skipped 1 malformed", at + 1))
+        ++notes;
+    EXPECT_EQ(notes, 2u) << log;
 }
 
 TEST_F(CometCatalogListTest, NoFileGivesAnEmptyList)

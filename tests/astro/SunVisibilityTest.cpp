@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "AstroTestSupport.h"
 #include "astro/AstroCalc.h"
@@ -54,12 +55,16 @@ protected:
     std::shared_ptr<HandPlacedSun> hand = std::make_shared<HandPlacedSun>();
 };
 
+// Also for the batch of a list's rebuild, which answers as the single
+// question does for each position (one declination apart from the Sun by
+// exactly the limit included: bearings 0 and 180).
 TEST_F(SunVisibilityTest, NearAtFiveDegreesNotBeyond)
 {
     SunVisibility sv(calc, hand, clock);
-    for (double sunDec : {0.0, 23.44, -23.44, 60.0}) {
+    for (double sunDec : {0.0, 23.44, -23.44, 60.0, 87.0}) {
         hand->sun = {2.5, sunDec * kDeg};
         clock->advanceMs(SunVisibility::kMaxAgeMs + 1);
+        std::vector<U_ASTRO_COORD> batch;
         for (double bearing = 0; bearing < 360; bearing += 30) {
             SCOPED_TRACE(testing::Message() << sunDec << " " << bearing);
             const Nullable<double> at = sv.nearSunDegree(offset(hand->sun, 5.000 * kDeg, bearing * kDeg));
@@ -67,6 +72,17 @@ TEST_F(SunVisibilityTest, NearAtFiveDegreesNotBeyond)
             EXPECT_NEAR(at.value(), 5 * kDeg, 1e-12);
             EXPECT_TRUE(sv.nearSunDegree(offset(hand->sun, 5.001 * kDeg, bearing * kDeg)).isNull());
             EXPECT_NEAR(sv.nearSunDegree(offset(hand->sun, 0.3 * kDeg, bearing * kDeg)).value(), 0.3 * kDeg, 1e-12);
+            for (double dist : {0.3, 4.999, 5.000, 5.001, 40.0})
+                batch.push_back(offset(hand->sun, dist * kDeg, bearing * kDeg));
+        }
+        batch.push_back({std::nan(""), 0.1});
+        const std::vector<Nullable<double>> near = sv.nearSunDegrees(batch);
+        ASSERT_EQ(near.size(), batch.size());
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const Nullable<double> one = sv.nearSunDegree(batch[i]);
+            ASSERT_EQ(near[i].hasValue(), one.hasValue()) << sunDec << " " << i;
+            if (one.hasValue())
+                EXPECT_EQ(near[i].value(), one.value());
         }
     }
 }

@@ -150,6 +150,23 @@ TEST_F(CatalogSettingsTest, GoToProhibitionByAltitudeThenSun)
         const U_ASTRO_COORD raDec {2.0, 0.3};
         EXPECT_EQ(settings.slewToProhibition(raDec, U_ASTRO_COORD {1.0, c.altDeg * kDeg}), c.expected);
     }
+
+    // The batch of a list's rebuild answers every position as the single
+    // question does, with and without the permission.
+    for (bool permission : {false, true}) {
+        SCOPED_TRACE(permission);
+        settings.setEnableObserveSun(permission);
+        sun->isNear = [](U_ASTRO_COORD raDec) { return raDec.coord1 > 10; };
+        std::vector<U_ASTRO_COORD> raDecs, azAlts;
+        for (const Case& c : cases) {
+            raDecs.push_back({c.nearTheSun ? 12.0 : 2.0, 0.3});
+            azAlts.push_back({1.0, c.altDeg * kDeg});
+        }
+        const std::vector<P> batch = settings.slewToProhibitions(raDecs, azAlts);
+        ASSERT_EQ(batch.size(), raDecs.size());
+        for (size_t i = 0; i < batch.size(); ++i)
+            EXPECT_EQ(batch[i], settings.slewToProhibition(raDecs[i], azAlts[i])) << cases[i].what;
+    }
 }
 
 TEST_F(CatalogSettingsTest, SunPermissionLapsesAtTheStartOfTheTwelfthHour)

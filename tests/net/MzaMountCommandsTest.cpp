@@ -358,11 +358,12 @@ TEST(MzaMountCommandsTest, ClearingTheSyncResetsThePointingModelOnItsThread)
 {
     MountRig r;
     // Before a mount was adopted there is no default model to reset to:
-    // the failure stays on the model's thread and is logged.
+    // the reset is left out on the model's thread, and logged.
     {
         LogCapture log;
         EXPECT_EQ(r.reply("Action,ClearSyncTo"), "Ok,Action,ClearSyncTo");
-        EXPECT_TRUE(waitUntil([&] { return log.contains("ClearSyncTo failed"); }));
+        EXPECT_TRUE(waitUntil([&] { return log.contains("Alignment reset ignored: no mount known yet"); }));
+        EXPECT_FALSE(log.contains("ClearSyncTo failed"));
     }
     r.rig->perMountData->initWithMount(MountIdentity{{0x03, 0x10, 0x21}, MountMode_::EQ, 3});
     std::atomic<int> resets{0};

@@ -352,6 +352,27 @@ TestCase {
         verify(!buttons[5].enabled, "no reset without a mount")
     }
 
+    // The reset question, never opened yet, follows a language switch
+    // without a binding loop, and opened in the new language its text wraps
+    // within the dialog on a narrow window.
+    function test_resetQuestionFollowsTheLanguage() {
+        failOnWarning(/Binding loop/)
+        inj_alignmentDataContainer.alignedStarCount = 2
+        var menu = inj_stackView.push("qrc:/Page/AlignmentMenu.qml")
+        var dialog = findChild(menu, "resetDialog")
+        for (var language of ["de", "ja", "ru", "en", "fr"])
+            inj_languageManager.language = language
+        mouseClick(menuButton(menu, "Réinitialiser l'alignement"))
+        tryCompare(dialog, "opened", true)
+        var question = findChild(dialog, "resetQuestion")
+        verify(question.text !== "Are you sure you want to reset alignment?", "translated: " + question.text)
+        verify(dialog.width <= testCase.width, "dialog " + dialog.width + " wide")
+        verify(question.width <= dialog.availableWidth, "question " + question.width + " of " + dialog.availableWidth)
+        verify(question.contentWidth <= question.width)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+    }
+
     function test_menuWithoutMountAndReset() {
         var menu = inj_stackView.push("qrc:/Page/AlignmentMenu.qml")
         compare(findAll(menu, "alignedStar").length, 0, "no stars without a model")

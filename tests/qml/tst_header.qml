@@ -74,6 +74,17 @@ TestCase {
         function ensureShow(page) { AppUI.stackView_ensureShow(inj_stackView, page) }
     }
 
+    // A button of the page beneath the header's pop-ups.
+    property int clicksBeneath: 0
+    Button {
+        id: buttonBeneath
+        x: 10
+        y: 480
+        width: 200
+        height: 60
+        onClicked: ++testCase.clicksBeneath
+    }
+
     Component {
         id: headerComponent
         UI_MainHeader { width: testCase.width }
@@ -181,6 +192,41 @@ TestCase {
         compare(inj_stackView.depth, 1)
         controller(header, HandleControllerListener.UI_CANCEL)
         compare(inj_stackView.depth, 1, "no back button at home")
+    }
+
+    // From the moment the mount-mode question shows (still fading in, or
+    // fully open), the first click or tap beneath it only dismisses it with
+    // an empty answer, and the first one on a choice answers it.
+    function test_firstClickAfterTheMountModePopupShows_data() {
+        var out = []
+        for (var delay of [0, 30, 400]) {
+            out.push({ tag: "click beneath after " + delay + " ms", delay: delay, target: "beneath", answer: undefined })
+            out.push({ tag: "tap beneath after " + delay + " ms", delay: delay, target: "beneath", answer: undefined,
+                       touch: true })
+            out.push({ tag: "click Equatorial after " + delay + " ms", delay: delay, target: "eqButton",
+                       answer: MountMode.EQ })
+        }
+        return out
+    }
+
+    function test_firstClickAfterTheMountModePopupShows(data) {
+        clicksBeneath = 0
+        var header = createTemporaryObject(headerComponent, testCase)
+        inj_mountModePopupStub.shouldShow()
+        if (data.delay > 0)
+            wait(data.delay)
+        var target = data.target === "beneath" ? buttonBeneath : findChild(header, data.target)
+        if (data.touch) {
+            var touch = touchEvent(testCase)
+            touch.press(0, target, 20, 20).commit()
+            touch.release(0, target, 20, 20).commit()
+        } else {
+            mouseClick(target)
+        }
+        tryCompare(inj_mountModePopupStub.answers, "length", 1)
+        compare(inj_mountModePopupStub.answers[0], data.answer)
+        tryVerify(function () { return !header.popupMountmodeOpened })
+        compare(clicksBeneath, 0, "the page beneath got the click")
     }
 
     // While the mount-mode pop-up is open the controller's Cancel closes

@@ -5,6 +5,7 @@
 #include "astro/algorithms/CAACoordinateTransformation.h"
 #include "astro/algorithms/CAADate.h"
 #include "astro/algorithms/CAANutation.h"
+#include "astro/algorithms/LastResult.h"
 
 namespace Telk {
 
@@ -32,12 +33,16 @@ double CAASidereal::MeanGreenwichSiderealTime(double JD)
 
 double CAASidereal::ApparentGreenwichSiderealTime(double JD)
 {
-    const double MeanObliquity = CAANutation::MeanObliquityOfEcliptic(JD);
-    const double TrueObliquity = MeanObliquity + CAANutation::NutationInObliquity(JD) / 3600;
-    const double NutationInLongitude = CAANutation::NutationInLongitude(JD);
-    const double value = MeanGreenwichSiderealTime(JD)
-        + NutationInLongitude * std::cos(CT::DegreesToRadians(TrueObliquity)) / 54000;
-    return CT::MapTo0To24Range(value);
+    // Asked once per object when a list of comets is placed for one moment.
+    thread_local LastResult<double, 1> last;
+    return last.get({JD}, [JD] {
+        const double MeanObliquity = CAANutation::MeanObliquityOfEcliptic(JD);
+        const double TrueObliquity = MeanObliquity + CAANutation::NutationInObliquity(JD) / 3600;
+        const double NutationInLongitude = CAANutation::NutationInLongitude(JD);
+        const double value = MeanGreenwichSiderealTime(JD)
+            + NutationInLongitude * std::cos(CT::DegreesToRadians(TrueObliquity)) / 54000;
+        return CT::MapTo0To24Range(value);
+    });
 }
 
 }  // namespace Telk

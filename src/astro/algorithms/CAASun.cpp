@@ -6,6 +6,7 @@
 #include "astro/algorithms/CAAEarth.h"
 #include "astro/algorithms/CAAFK5.h"
 #include "astro/algorithms/CAANutation.h"
+#include "astro/algorithms/LastResult.h"
 
 namespace Telk {
 
@@ -125,7 +126,12 @@ CAA3DCoordinate CAASun::EquatorialRectangularCoordinatesB1950(double JD, bool bH
 CAA3DCoordinate CAASun::EquatorialRectangularCoordinatesAnyEquinox(double JD, double JDEquinox,
                                                                    bool bHighPrecision)
 {
-    return CAAFK5::ConvertVSOPToFK5AnyEquinox(EquatorialRectangularCoordinatesJ2000(JD, bHighPrecision), JDEquinox);
+    // Asked once per comet when a list of them is placed for one moment.
+    thread_local LastResult<CAA3DCoordinate, 3> last;
+    return last.get({JD, JDEquinox, bHighPrecision ? 1.0 : 0.0}, [&] {
+        return CAAFK5::ConvertVSOPToFK5AnyEquinox(EquatorialRectangularCoordinatesJ2000(JD, bHighPrecision),
+                                                  JDEquinox);
+    });
 }
 
 }  // namespace Telk

@@ -21,19 +21,25 @@ DatabaseCatalogList::~DatabaseCatalogList() { database_->languageChanged.remove(
 
 void DatabaseCatalogList::loadAsync() { loaded(); }
 
-std::vector<AstroObj> DatabaseCatalogList::all()
+std::vector<AstroObj> DatabaseCatalogList::all() { return *allShared(); }
+
+std::shared_ptr<const std::vector<AstroObj>> DatabaseCatalogList::allShared()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     // The flag is lowered before reading, so a language change during the
     // reload leaves it lowered and the next call reads again.
-    if (!isLoaded_.exchange(true))
-        reload();
+    if (!isLoaded_.exchange(true)) {
+        auto objects = std::make_shared<std::vector<AstroObj>>();
+        reload(*objects);
+        objects_ = std::move(objects);
+    }
+    if (!objects_)
+        objects_ = std::make_shared<const std::vector<AstroObj>>();
     return objects_;
 }
 
-void DatabaseCatalogList::reload()
+void DatabaseCatalogList::reload(std::vector<AstroObj>& objects)
 {
-    objects_.clear();
     const QString nameColumn = database_->localizedColumn(QString::fromLatin1(statement_.nameTable),
                                                           QStringLiteral("name_"));
     const QString constColumn = database_->localizedColumn(QStringLiteral("tblConstellation"),
@@ -58,7 +64,7 @@ void DatabaseCatalogList::reload()
                             .get(RDJNow)
                             .value()
                             .coord;
-        objects_.push_back(std::move(object));
+        objects.push_back(std::move(object));
     }
 }
 

@@ -16,8 +16,8 @@ namespace Telk {
 
 // A catalogue read from the database: the table is read once, on the first
 // all(), and read again only after the language changed. all() may be
-// called from any thread: a lock spans the reload and the copy, so every
-// caller gets one complete load.
+// called from any thread: a lock spans the reload and the hand-out, so
+// every caller gets one complete load.
 class DatabaseCatalogList : public ICatalogListRaw {
 public:
     ~DatabaseCatalogList() override;
@@ -25,6 +25,7 @@ public:
     // The objects are made on the first all(): ready at once.
     void loadAsync() override;
     std::vector<AstroObj> all() override;
+    std::shared_ptr<const std::vector<AstroObj>> allShared() override;
 
 protected:
     // The statement is head + name column + " as nameLoc, ..." +
@@ -46,7 +47,8 @@ protected:
     virtual bool readRow(const QSqlQuery& row, AstroObj& object) = 0;
 
 private:
-    void reload();
+    // Reads the table into `objects`.
+    void reload(std::vector<AstroObj>& objects);
 
     std::shared_ptr<IAstroCalc> astroCalc_;
     std::shared_ptr<IAstroDatabase> database_;
@@ -54,7 +56,8 @@ private:
     CallbackList<void()>::Handle languageHandle_ = 0;
 
     std::mutex mutex_;
-    std::vector<AstroObj> objects_;
+    // Replaced whole by a reload: what allShared() handed out stays as it was.
+    std::shared_ptr<const std::vector<AstroObj>> objects_;
     // Cleared by a language change without waiting for a running reload.
     std::atomic<bool> isLoaded_ {false};
 };

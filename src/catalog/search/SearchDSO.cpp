@@ -130,8 +130,7 @@ void SearchDSO::refresh()
         if (r.object.hasVmag())
             show_.b = QCoreApplication::translate("mount", "Magnitude").toStdString() + ": "
                 + astroFormat_->vmag(r.object.vmag);
-        // Written as the lists and the object pages write a place ("SW 244° -5°").
-        show_.c = astroFormat_->azAlt_0(r.azAlt);
+        show_.c = astroFormat_->azAlt_00(r.azAlt);
         show_.d = r.object.valueLoc(AstroObjKey::Constellation);
     }
     emit valueChanged();

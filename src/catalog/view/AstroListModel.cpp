@@ -4,53 +4,42 @@
 
 namespace Telk {
 
-AstroListModel::AstroListModel(QObject* parent) : QAbstractListModel(parent), rows_(std::make_shared<Rows>()) {}
+AstroListModel::AstroListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void AstroListModel::show(std::shared_ptr<const Rows> rows, std::vector<int> shown)
+void AstroListModel::show(int count, RowAt rowAt)
 {
-    if (!rows)
-        rows = std::make_shared<Rows>();
-    const int size = static_cast<int>(rows->size());
-    shown.erase(std::remove_if(shown.begin(), shown.end(), [size](int i) { return i < 0 || i >= size; }),
-                shown.end());
-
-    const int before = rowCount();
-    const int after = static_cast<int>(shown.size());
-    if (after < before) {
-        beginRemoveRows(QModelIndex(), after, before - 1);
-        rows_ = std::move(rows);
-        shown_ = std::move(shown);
+    if (count < 0 || !rowAt)
+        count = 0;
+    const int before = count_;
+    if (count < before) {
+        beginRemoveRows(QModelIndex(), count, before - 1);
+        count_ = count;
+        rowAt_ = std::move(rowAt);
         endRemoveRows();
-    } else if (after > before) {
-        beginInsertRows(QModelIndex(), before, after - 1);
-        rows_ = std::move(rows);
-        shown_ = std::move(shown);
+    } else if (count > before) {
+        beginInsertRows(QModelIndex(), before, count - 1);
+        count_ = count;
+        rowAt_ = std::move(rowAt);
         endInsertRows();
     } else {
-        rows_ = std::move(rows);
-        shown_ = std::move(shown);
+        rowAt_ = std::move(rowAt);
     }
-    const int common = std::min(before, after);
+    const int common = std::min(before, count);
     if (common > 0)
         emit dataChanged(index(0), index(common - 1), {kRowRole});
 }
 
-void AstroListModel::clear() { show(nullptr, {}); }
+void AstroListModel::clear() { show(0, nullptr); }
 
-int AstroListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
-}
+int AstroListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
 QVariant AstroListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != kRowRole || index.parent().isValid() || index.row() < 0 || index.row() >= rowCount())
+    if (role != kRowRole || index.parent().isValid() || index.row() < 0 || index.row() >= count_)
         return {};
-    return QVariant::fromValue(at(index.row()));
+    return QVariant::fromValue(rowAt_(index.row()));
 }
 
 QHash<int, QByteArray> AstroListModel::roleNames() const { return {{kRowRole, "modelData"}}; }
-
-const AstroListUIItem& AstroListModel::at(int i) const { return (*rows_)[static_cast<size_t>(shown_[static_cast<size_t>(i)])]; }
 
 }  // namespace Telk

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <memory>
-#include <vector>
+#include <functional>
 
 #include "astro/AstroListUIItem.h"
 
@@ -11,35 +10,34 @@ namespace Telk {
 // The rows of a list page as an item model, for the page's list view: one
 // role, "modelData", holding the row (an AstroListUIItem), so that the
 // page's rows read `modelData.a` as they would read a plain sequence. The
-// rows shown are a chosen subset (by index, in order) of a shared set. A
-// new subset is announced as changes of the rows the old and the new one
-// both have plus insertions or removals at the end, never as a reset: the
-// view keeps the rows it has made and only fills them anew, which is what
-// makes typing into a long list's search field quick. Main thread.
+// owner keeps the rows and gives the model their number and a way to read
+// one, so that only the rows the view shows are ever read (and, where the
+// owner makes its rows on demand, made). New rows are announced as changes
+// of the rows the old and the new set both have plus insertions or removals
+// at the end, never as a reset: the view keeps the rows it has made and
+// only fills them anew, which is what makes typing into a long list's
+// search field quick. Main thread.
 class AstroListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    using Rows = std::vector<AstroListUIItem>;
+    using RowAt = std::function<AstroListUIItem(int)>;
 
     explicit AstroListModel(QObject* parent = nullptr);
 
-    // Shows rows[shown[0]], rows[shown[1]], ...; indexes outside the rows
-    // are left out.
-    void show(std::shared_ptr<const Rows> rows, std::vector<int> shown);
+    // Shows `count` rows, row i being rowAt(i) (asked only for 0 <= i < count,
+    // until the next show or clear).
+    void show(int count, RowAt rowAt);
     void clear();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The shown row at `i` (0 <= i < rowCount()).
-    const AstroListUIItem& at(int i) const;
-
     static constexpr int kRowRole = Qt::UserRole + 1;
 
 private:
-    std::shared_ptr<const Rows> rows_;
-    std::vector<int> shown_;
+    int count_ = 0;
+    RowAt rowAt_;
 };
 
 }  // namespace Telk

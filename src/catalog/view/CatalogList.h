@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "astro/IAstroCalc.h"
 #include "astro/IAstroFormat.h"
 #include "astro/ICatalogListRaw.h"
+#include "astro/PreparedRaDec.h"
 #include "catalog/view/AstroListModel.h"
 #include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
@@ -16,20 +18,20 @@ namespace Telk {
 // A catalogue page's list over one raw catalogue. Rows: name, magnitude,
 // azimuth/altitude now, and the separation (double stars) or the
 // constellation; a row is disabled when a Go-To to it would be refused.
-// Rebuilt while shown: on showing and on every change of the catalogue
-// settings or of the altitude range. Positions and refusals are those of
-// the last rebuild. The search text narrows the rows of the last rebuild
-// without rebuilding them: every key typed would otherwise read the
-// catalogue again and convert every position (tens of milliseconds for
-// the double stars, where the whole of it takes a few minutes of sky).
+// Rebuilt while shown: on showing, on every new search text and on every
+// change of the catalogue settings or the altitude range; each rebuild
+// reads the catalogue, places its objects now, filters, searches and sorts
+// them. Positions and refusals are those of the last rebuild.
+//
+// A rebuild runs on every key typed into the search field, over as many as
+// eleven thousand double stars, so it does only what the kept set needs:
+// the search (which does not depend on where an object stands) comes before
+// the positions, the positions of one rebuild are converted in one batch,
+// and the texts of a row are written when the row is read (the page's
+// item model reads only the rows on screen).
 class CatalogList : public ICatalogList {
     Q_OBJECT
 public:
-    struct Item {
-        AstroObj astroObj;
-        U_ASTRO_COORD azAlt;
-    };
-
     CatalogList(std::shared_ptr<ICatalogListRaw> raw, std::shared_ptr<IAstroCalc> astroCalc,
                 std::shared_ptr<IAstroFormat> astroFormat, std::shared_ptr<ICatalogSettings> settings,
                 QObject* parent = nullptr);
@@ -45,19 +47,25 @@ public:
     void refresh();
 
 private:
-    // One object of the last rebuild: kept, with its row and what the
-    // search compares (lower-cased name and constellation).
-    struct Built {
-        Item item;
-        std::string searchName;
-        std::string searchConstellation;
+    // One kept object: its place in the catalogue read by the last rebuild,
+    // where it stood then and whether a Go-To to it was allowed then.
+    struct Item {
+        std::size_t object = 0;
+        U_ASTRO_COORD azAlt;
+        bool enabled = true;
     };
 
     void raw_loaded();
-    void sortBuilt();
-    bool matchesSearch(const Built& b) const;
-    // Shows the rows of the last rebuild that match the search text.
-    void narrow();
+    // Whether object i of objects_ holds the search text in its name or its
+    // constellation.
+    bool matchesSearch(std::size_t i);
+    void sortItems();
+    // The objects of objects_ (their indexes) in name or magnitude order,
+    // made once per catalogue read.
+    const std::vector<std::size_t>& fixedOrder(CatalogSortOrder_::E order);
+    AstroListUIItem makeRow(const Item& item) const;
+    // Row i of the list, an empty row for an index that is not one.
+    AstroListUIItem rowAt(int i) const;
 
     std::shared_ptr<ICatalogListRaw> raw_;
     std::shared_ptr<IAstroCalc> astroCalc_;
@@ -69,14 +77,20 @@ private:
     bool loadingList_ = false;
     bool displayed_ = false;
     std::string searchText_;  // lower-cased
-    // The last rebuild, filtered and sorted; its rows in the same order.
-    std::vector<Built> built_;
-    std::shared_ptr<AstroListModel::Rows> builtRows_;
-    // Indexes into built_ of the rows shown, in order.
-    std::vector<int> shown_;
-    // The shown rows as one sequence, made when someone asks for it.
+    // The catalogue as the last rebuild read it, and its objects in name
+    // and in magnitude order (empty until an order asks for them).
+    std::shared_ptr<const std::vector<AstroObj>> objects_;
+    std::vector<std::size_t> byName_;
+    std::vector<std::size_t> byVmag_;
+    // Their positions of date, prepared for placing them on each rebuild,
+    // and their constellation texts (found when a search first asks).
+    PreparedRaDec positions_;
+    std::vector<const std::string*> constellations_;
+    // The kept objects in display order.
+    std::vector<Item> items_;
+    // The rows, one per item, written when first asked for after a rebuild.
     mutable std::vector<AstroListUIItem> list_;
-    mutable bool listStale_ = false;
+    mutable bool listWritten_ = true;
     AstroListModel model_;
 };
 

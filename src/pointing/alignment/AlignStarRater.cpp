@@ -55,12 +55,18 @@ std::uint8_t AlignStarRater::StarFilter_Common_Az(const AlignStar_Ground& s) { r
 
 std::uint8_t AlignStarRater::_GoodFor1stAlignmentStar(const AlignStar_Ground& s)
 {
+    // Before any mount was known (a first start) no star is rated usable:
+    // the rules depend on the mount's mode.
+    if (!mode_->hasMountMode())
+        return 0;
     return mode_->mountMode() == MountMode_::AZ ? StarFilter_Common_Az(s) : StarFilter_Common_Eq(s);
 }
 
 std::uint8_t AlignStarRater::_GoodFor2ndAlignmentStar(const AlignStar_Ground& s1, const AlignStar_Ground& s2,
                                                       int starCount)
 {
+    if (!mode_->hasMountMode())
+        return 0;
     const bool az = mode_->mountMode() == MountMode_::AZ;
     const double x1 = az ? s1.Alt : s1.Dec;
     const double x2 = az ? s2.Alt : s2.Dec;
@@ -102,6 +108,8 @@ std::uint8_t AlignStarRater::_GoodFor2ndAlignmentStar_Az(const AlignStar_Ground&
 std::uint8_t AlignStarRater::_GoodFor3rdAlignmentStar(const AlignStar_Ground& s1, const AlignStar_Ground& s2,
                                                       const AlignStar_Ground& s3)
 {
+    if (!mode_->hasMountMode())
+        return 0;
     return mode_->mountMode() == MountMode_::AZ ? _GoodFor3rdAlignmentStar_Az(s1, s2, s3)
                                                 : _GoodFor3rdAlignmentStar_Eq(s1, s2, s3);
 }

@@ -7,7 +7,8 @@
 
 namespace Telk {
 
-// Fixed geometric rules, by mount mode. A first star must stand above 15 deg
+// Fixed geometric rules, by mount mode (no star is usable while no mount
+// mode is known). A first star must stand above 15 deg
 // (and, equatorial, below 75 deg declination; altazimuth, below 60 deg
 // altitude). A second star must not make the pair's index error ambiguous
 // (the two declinations or altitudes must not sum to near 0 or 180 deg) and

@@ -8,6 +8,8 @@ namespace Telk {
 class IMountModeContainer {
 public:
     virtual ~IMountModeContainer() = default;
+    // Whether a mode is known (a mount was adopted); mountMode() needs one.
+    virtual bool hasMountMode() = 0;
     virtual MountMode_::E mountMode() = 0;
 };
 

@@ -14,6 +14,7 @@ public:
         : perMountData_(std::move(perMountData))
     {
     }
+    bool hasMountMode() override { return perMountData_->hasMountIdentity(); }
     MountMode_::E mountMode() override { return perMountData_->mountMode(); }
 
 private:

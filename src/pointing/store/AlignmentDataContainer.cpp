@@ -119,6 +119,12 @@ ALIGNMENT_DATA AlignmentDataContainer::makeDefaultAd_fromCurrentId()
 
 void AlignmentDataContainer::reset()
 {
+    // The pages call it: before any mount was adopted there is no model
+    // to reset (and no mount mode to make a default one for).
+    if (!perMountData_->hasMountIdentity()) {
+        MzLog("Alignment reset ignored: no mount known yet");
+        return;
+    }
     const ALIGNMENT_DATA ad = makeDefaultAd_fromCurrentId();
     setAlignmentData(&ad, SyncSamples());
 }
@@ -151,6 +157,12 @@ void AlignmentDataContainer::setErrorTermAmin(double ALIGNMENT_DATA::*term, doub
         // Read, changed and written back by one writer at a time: a model
         // replaced meanwhile does not lose the change, nor undo the other.
         std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        // A write from the compensation page: without a model (no mount
+        // known yet) there is nothing to change.
+        if (!model_->hasValue()) {
+            MzLog("Alignment error term ignored: no alignment model yet");
+            return;
+        }
         ALIGNMENT_DATA ad = model_->value();
         if (!std::isfinite(amin)) {
             MzLog("Alignment error term refused: %f arcmin is not finite", amin);

@@ -314,10 +314,11 @@ void AlignStarCalculator::updateUiList(int index012)
         published.push_back(std::move(item));
         displayIndex.push_back(p);
     }
-    std::vector<int> all(published.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<int>(i);
-    models_[static_cast<std::size_t>(index012)].show(std::make_shared<AstroListModel::Rows>(published), std::move(all));
+    models_[static_cast<std::size_t>(index012)].show(static_cast<int>(published.size()), [this, index012](int i) {
+        const std::vector<AstroListUIItem>& rows = published_[static_cast<std::size_t>(index012)];
+        return i >= 0 && static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)]
+                                                                   : AstroListUIItem {};
+    });
     emitListChanged(index012);
 }
 

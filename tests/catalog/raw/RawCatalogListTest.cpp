@@ -103,6 +103,17 @@ TEST_F(RawCatalogListTest, LanguageChangeRereadsOnceOtherwiseTheCacheAnswers)
     stars.all();
     dso.all();
     EXPECT_EQ(sky->j2000Conversions, afterGerman);
+
+    // The shared hand-out is the cached load itself, the same one until the
+    // next change of language; an earlier hand-out stays as it was.
+    const std::shared_ptr<const std::vector<AstroObj>> shared = stars.allShared();
+    EXPECT_EQ(stars.allShared(), shared);
+    EXPECT_EQ(names(*shared), names(stars.all()));
+    language->switchTo("en");
+    const std::shared_ptr<const std::vector<AstroObj>> english = stars.allShared();
+    EXPECT_NE(english, shared);
+    EXPECT_TRUE(names(*english).count("Vega"));
+    EXPECT_TRUE(names(*shared).count("Wega"));
 }
 
 TEST_F(RawCatalogListTest, DoubleStarsBestTonightKeepTenArcsecondsAndWider)

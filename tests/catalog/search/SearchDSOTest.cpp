@@ -88,8 +88,9 @@ TEST_F(SearchDSOTest, ShowsNameMagnitudePlaceAndConstellation)
 {
     search.setDsoType(DeepSkyCatalog_::IdNgc);
     search.setNumberID(7000);
-    // The place as every list writes it: compass direction, whole degrees.
-    EXPECT_EQ(search.show(), (AstroListUIItem {"North America Nebula", "Magnitude: 4.0", "az 315 alt 44", "Cygnus", true}));
+    // The place to the arcsecond (azimuth and altitude, no compass label).
+    EXPECT_EQ(search.show(),
+              (AstroListUIItem {"North America Nebula", "Magnitude: 4.0", "azAlt_00 az 315 alt 44", "Cygnus", true}));
     // IC 5 has neither a visual nor a blue magnitude: no magnitude is shown.
     search.setDsoType(DeepSkyCatalog_::IdIc);
     search.setNumberID(5);

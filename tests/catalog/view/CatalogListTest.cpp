@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "catalog/view/CatalogList.h"
 #include "catalog/CatalogSettings.h"
 #include "common/MemoryKVStore.h"
+#include "core/LanguageManager.h"
 
 using namespace Telk;
 using namespace catalogtest;
@@ -51,7 +53,7 @@ TEST_F(CatalogListTest, SearchMatchesNameOrConstellationInAnyAsciiCase)
     EXPECT_EQ(shownNames().size(), 5u);
 }
 
-TEST_F(CatalogListTest, SameSearchTextChangesNothingACapitalFiltersAgain)
+TEST_F(CatalogListTest, SameSearchTextDoesNotRebuildACapitalDoes)
 {
     raw->objects = {placed("Betelgeuse", 0.5f, 100, 30, "Orion"), placed("Vega", 0.0f, 300, 60, "Lyra")};
     view.setDisplayed(true);
@@ -60,38 +62,39 @@ TEST_F(CatalogListTest, SameSearchTextChangesNothingACapitalFiltersAgain)
     view.setSearchText("orion");
     EXPECT_EQ(spy.count(), 0);
     view.setSearchText("Orion");
-    EXPECT_EQ(spy.count(), 1);  // the rows again, with no loading between
+    EXPECT_EQ(spy.count(), 2);  // loading, then loaded
     EXPECT_FALSE(view.loadingList());
     EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse"}));
 }
 
-// Typing narrows the rows of the last rebuild: the catalogue is not read
-// again, and the rows keep the positions and refusals of that rebuild
-// until the next one (showing the page, a settings change).
-TEST_F(CatalogListTest, TypingNarrowsTheLastRebuildWithoutReadingTheCatalogueAgain)
+// Every key typed rebuilds: the catalogue is read again, the objects the
+// text keeps are placed now and their refusals asked now, and the view
+// passes through loading (no rows) to loaded.
+TEST_F(CatalogListTest, TypingRebuildsFromTheCatalogueAsItIsNow)
 {
     raw->objects = {placed("Betelgeuse", 0.5f, 100, 30, "Orion"), placed("Bellatrix", 1.6f, 95, 28, "Orion"),
                     placed("Vega", 0.0f, 300, 60, "Lyra")};
     view.setDisplayed(true);
     const int loads = raw->loads;
-    raw->objects.push_back(placed("Betelgeuse B", 9.0f, 100, 30, "Orion"));
+    raw->objects.push_back(placed("Betelgeuse B", 1.9f, 100, 30, "Orion"));
     raw->objects[0] = placed("Betelgeuse", 0.5f, 200, 40, "Orion");
+    sun->isNear = [](U_ASTRO_COORD c) { return c.coord1 > 150 * kDeg; };
 
+    std::vector<std::pair<bool, size_t>> seen;  // (loading, rows) at each notice
+    QObject::connect(&view, &ICatalogList::listChanged, [&] { seen.push_back({view.loadingList(), view.list().size()}); });
     view.setSearchText("bet");
-    EXPECT_EQ(raw->loads, loads);
-    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse"}));
-    EXPECT_EQ(view.list()[0].c, "az 100 alt 30");
-    EXPECT_EQ(view.getAstroObj(0).name, "Betelgeuse");
-    EXPECT_EQ(view.getAstroObj(1).name, "") << "one row only";
-    view.setSearchText("b");
-    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse", "Bellatrix"}));
-    EXPECT_EQ(view.getAstroObj(1).name, "Bellatrix") << "the object of the row shown";
-
-    // The next rebuild reads the catalogue and keeps the text.
-    settings->setMaxStarVmag(10.0f);
     EXPECT_EQ(raw->loads, loads + 1);
-    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse", "Bellatrix", "Betelgeuse B"}));
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, size_t>> {{true, 0}, {false, 2}}));
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse", "Betelgeuse B"}));
     EXPECT_EQ(view.list()[0].c, "az 200 alt 40");
+    EXPECT_FALSE(view.list()[0].isEnableListItem) << "too close to the Sun now";
+    EXPECT_TRUE(view.list()[1].isEnableListItem);
+    EXPECT_EQ(view.getAstroObj(1).name, "Betelgeuse B");
+    EXPECT_EQ(view.getAstroObj(2).name, "") << "two rows only";
+    view.setSearchText("b");
+    EXPECT_EQ(raw->loads, loads + 2);
+    EXPECT_EQ(shownNames(), (std::vector<std::string> {"Betelgeuse", "Bellatrix", "Betelgeuse B"}));
+    EXPECT_EQ(view.getAstroObj(1).name, "Bellatrix") << "the object of the row shown";
 }
 
 // While hidden the rows stay as they were; while the catalogue is still
@@ -151,6 +154,38 @@ TEST_F(CatalogListTest, TheItemModelShowsTheSameRowsWithoutAReset)
     EXPECT_EQ(rowsOfModel(), view.list());
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(resets.count(), 0);
+
+    // A catalogue that answers later: no rows while it loads.
+    raw->deferred = true;
+    view.setSearchText("veg");
+    EXPECT_EQ(model->rowCount(), 0);
+    raw->finishLoad();
+    EXPECT_EQ(rowsOfModel(), view.list());
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(resets.count(), 0);
+}
+
+// A row's texts are those of its rebuild: a hidden view keeps them through
+// a change of language; the next rebuild writes them in the new one, in
+// the list and in the item model alike.
+TEST_F(CatalogListTest, RowsKeepTheLanguageOfTheirRebuild)
+{
+    AstroObj pair = placed("Albireo", 3.1f, 90, 45, "Cygnus");
+    pair.setValueLoc(AstroObjKey::Separation, "34.6");
+    raw->objects = {pair};
+    view.setDisplayed(true);
+    view.setDisplayed(false);
+    LanguageManager::DoubleLengthTranslator otherLanguage;
+    QCoreApplication::installTranslator(&otherLanguage);
+    const std::string hidden = view.list().at(0).d;
+    view.setDisplayed(true);
+    const std::string rebuilt = view.list().at(0).d;
+    QAbstractItemModel* model = view.rowModel();
+    const AstroListUIItem modelRow = model->data(model->index(0, 0), model->roleNames().key("modelData")).value<AstroListUIItem>();
+    QCoreApplication::removeTranslator(&otherLanguage);
+    EXPECT_EQ(hidden, "Separation (arcsec): 34.6");
+    EXPECT_EQ(rebuilt, "[Separation (arcsec) Separation (arcsec)]: 34.6");
+    EXPECT_EQ(modelRow.d, rebuilt);
 }
 
 TEST_F(CatalogListTest, SortOrders)

@@ -8,17 +8,20 @@ using namespace pointingtest;
 
 namespace {
 
+// A mode given, or none (no mount adopted yet: reading it raises, as the
+// per-mount data's does).
 class FixedMode : public IMountModeContainer {
 public:
-    explicit FixedMode(MountMode_::E m) : mode(m) {}
-    MountMode_::E mountMode() override { return mode; }
-    MountMode_::E mode;
+    explicit FixedMode(Nullable<MountMode_::E> m) : mode(m) {}
+    bool hasMountMode() override { return mode.hasValue(); }
+    MountMode_::E mountMode() override { return mode.value(); }
+    Nullable<MountMode_::E> mode;
 };
 
 // (HA, Dec, Az, Alt) in degrees.
 AlignStar_Ground star(double ha, double dec, double az, double alt) { return {deg(ha), deg(dec), deg(az), deg(alt)}; }
 
-AlignStarRater rater(MountMode_::E m) { return AlignStarRater(std::make_shared<FixedMode>(m)); }
+AlignStarRater rater(Nullable<MountMode_::E> m) { return AlignStarRater(std::make_shared<FixedMode>(m)); }
 
 }  // namespace
 
@@ -90,4 +93,23 @@ TEST(AlignStarRater, ThirdStar)
     EXPECT_EQ(az.quality3(a1, a2, star(60, 10, 260, 55)), 3);
     EXPECT_EQ(az.quality3(a1, a2, star(60, 10, 260, 21)), 0);  // altitudes too alike
     EXPECT_EQ(az.quality3(a1, a2, star(-21, 26, 260, 59.5)), 0);  // within 30 deg of its partner on the sky
+}
+
+// Before any mount was known no star is usable, whatever its place: the
+// rules depend on the mode (stars that rate 5 for either mode).
+TEST(AlignStarRater, NoStarIsUsableWithoutAMountMode)
+{
+    const AlignStar_Ground s1 = star(-30, 20, 100, 40);
+    const AlignStar_Ground s2 = star(-80, 50, 200, 45);
+    const AlignStar_Ground s3 = star(60, -10, 300, 30);
+    for (MountMode_::E m : {MountMode_::EQ, MountMode_::AZ}) {
+        AlignStarRater known = rater(m);
+        EXPECT_GT(known.quality1(s1), 0) << m;
+        EXPECT_GT(known.quality2(s1, s2, 2) + known.quality3(s1, s2, s3), 0) << m;
+    }
+    AlignStarRater unknown = rater(Nullable<MountMode_::E>());
+    EXPECT_EQ(unknown.quality1(s1), 0);
+    EXPECT_EQ(unknown.quality2(s1, s2, 2), 0);
+    EXPECT_EQ(unknown.quality2(s1, s2, 3), 0);
+    EXPECT_EQ(unknown.quality3(s1, s2, s3), 0);
 }

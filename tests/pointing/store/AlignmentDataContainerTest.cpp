@@ -122,7 +122,18 @@ TEST(AlignmentDataContainer, LocationChangeRebuildsOnlyADefaultModel)
 TEST(AlignmentDataContainer, ResetAndErrorTermsPersist)
 {
     Rig r;
-    EXPECT_THROW(r.container->setChAmin(1.0), std::logic_error);
+    // Before any mount: the pages' reset and compensation writes change
+    // nothing (they must not raise into QML); the procedures' reset that
+    // keeps CH and NP has no model to keep them from.
+    {
+        QSignalSpy unchanged(r.container.get(), &IAlignmentDataContainer::valueChanged);
+        r.container->setChAmin(1.0);
+        r.container->setNpAmin(1.0);
+        r.container->reset();
+        EXPECT_EQ(unchanged.count(), 0);
+        EXPECT_FALSE(r.container->hasAlignmentData());
+        EXPECT_EQ(r.store->loadString("align.data", "none"), "none");
+    }
     EXPECT_THROW(r.container->resetKeepingChNp(), std::logic_error);
     r.perMount->initWithMount(kMount);
     ALIGNMENT_DATA ad = r.twoStarModel();
