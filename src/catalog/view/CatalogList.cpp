@@ -12,18 +12,6 @@ namespace Telk {
 
 namespace {
 
-<<<<<<< HEAD
-=======
-// Only the ASCII letters A to Z change; other bytes, UTF-8 included, stay.
-char asciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-std::string asciiLower(std::string s)
-{
-    for (char& ch : s)
-        ch = asciiLower(ch);
-    return s;
-}
-
 // Whether `text`, lower-cased as above, holds `lowered` (already lower-cased):
 // the same answer as lowering a copy and searching it, without the copy.
 bool containsLowered(const std::string& text, const std::string& lowered)
@@ -41,7 +29,6 @@ bool containsLowered(const std::string& text, const std::string& lowered)
     return false;
 }
 
->>>>>>> i36d
 // The Az order starts at 337.5 degrees and runs clockwise through north.
 constexpr double kAzSortOffset = 0.39269908169872414;  // pi / 8
 
