@@ -10,16 +10,16 @@
 #include <memory>
 #include <vector>
 
-#include "astro/CalcCometDetail.h"
-#include "astro/CometCatalogList.h"
-#include "astro/ICometFile.h"
-#include "astro/ILocation.h"
 #include "astro/algorithms/CAADate.h"
 #include "astro/algorithms/CAAEarth.h"
 #include "astro/algorithms/CAAVSOP87A_Earth.h"
 #include "astro/algorithms/CAAVSOP87D_Earth.h"
-#include "core/IAstroClock.h"
-#include "core/IClock.h"
+#include "astro/comets/CalcCometDetail.h"
+#include "astro/comets/CometCatalogList.h"
+#include "astro/comets/ICometFile.h"
+#include "astro/location/ILocation.h"
+#include "core/time/IAstroClock.h"
+#include "core/time/IClock.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "astro/AltRange.h"
-#include "astro/AstroCalc.h"
-#include "astro/Location2.h"
-#include "astro/QAstroFormat.h"
-#include "astro/QAstroFormatSettings.h"
-#include "astro/SolarSystem.h"
-#include "astro/SunVisibility.h"
+#include "astro/settings/AltRange.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/location/Location2.h"
+#include "astro/format/QAstroFormat.h"
+#include "astro/format/QAstroFormatSettings.h"
+#include "astro/solar/SolarSystem.h"
+#include "astro/visibility/SunVisibility.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/CatalogTestSupport.h"
 #include "catalog/database/AstroDatabase.h"
@@ -27,8 +27,8 @@
 #include "catalog/search/IdentifyCatalogList.h"
 #include "catalog/search/SearchDSO.h"
 #include "catalog/view/CatalogList.h"
-#include "core/IAstroClock.h"
-#include "core/JulianDate.h"
+#include "core/time/IAstroClock.h"
+#include "core/time/JulianDate.h"
 #include "CatalogFixture.h"
 
 using namespace Telk;

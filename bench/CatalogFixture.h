@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "astro/AltRange.h"
-#include "astro/AstroCalc.h"
-#include "astro/CometCatalogList.h"
-#include "astro/ICometFile.h"
-#include "astro/Location2.h"
-#include "astro/QAstroFormat.h"
-#include "astro/QAstroFormatSettings.h"
-#include "astro/SolarSystem.h"
-#include "astro/SunVisibility.h"
 #include "astro/algorithms/CAADate.h"
+#include "astro/comets/CometCatalogList.h"
+#include "astro/comets/ICometFile.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/format/QAstroFormat.h"
+#include "astro/format/QAstroFormatSettings.h"
+#include "astro/location/Location2.h"
+#include "astro/settings/AltRange.h"
+#include "astro/solar/SolarSystem.h"
+#include "astro/visibility/SunVisibility.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/CatalogTestSupport.h"
 #include "catalog/database/AstroDatabase.h"
@@ -27,8 +27,8 @@
 #include "catalog/raw/NamedStarCatalogList.h"
 #include "catalog/raw/SolarSystemCatalogList.h"
 #include "catalog/view/CatalogList.h"
-#include "core/IAstroClock.h"
-#include "core/JulianDate.h"
+#include "core/time/IAstroClock.h"
+#include "core/time/JulianDate.h"
 
 namespace catalogbench {
 

@@ -16,10 +16,10 @@
 #include <QQuickWindow>
 
 #include "CoordChainLoop.h"
-#include "astro/AstroCalc.h"
-#include "astro/Location2.h"
-#include "core/AstroClock.h"
-#include "core/CRealClock.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/location/Location2.h"
+#include "core/time/AstroClock.h"
+#include "core/time/CRealClock.h"
 
 namespace {
 

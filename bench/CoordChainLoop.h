@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "astro/CoordConversions.h"
+#include "astro/coords/CoordConversions.h"
 #include "common/VectorState.h"
 
 namespace coordchain {
@@ -40,7 +40,7 @@ inline std::vector<Telk::U_ASTRO_COORD> catalogue(size_t n)
 
 // Set by a process that draws: run at the start of each benchmark, so that
 // the thread is in the state drawing leaves it in (the upper halves of the
-// vector registers in use, see core/VectorUpperState.h).
+// vector registers in use, see core/math/VectorUpperState.h).
 inline void (*afterDrawing)() = nullptr;
 
 inline int startAsAfterDrawing()

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/TempDirFileUtil.h"
-#include "core/QtKVStore.h"
+#include "core/settings/QtKVStore.h"
 #include "link/protocol/TelkCmd.h"
 #include "link/protocol/TelkCmdCoder.h"
 

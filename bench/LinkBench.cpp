@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/NullCancellable.h"
+#include "core/threads/NullCancellable.h"
 #include "link/fakes/FakeController.h"
 #include "link/fakes/LinkTestUtil.h"
 

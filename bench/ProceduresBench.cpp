@@ -5,13 +5,13 @@
 
 #include <QCoreApplication>
 
-#include "astro/AltRange.h"
-#include "astro/AstroCalc.h"
 #include "astro/AstroTestSupport.h"
-#include "astro/Location2.h"
-#include "astro/QAstroFormat.h"
-#include "astro/QAstroFormatSettings.h"
-#include "astro/Visibility.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/format/QAstroFormat.h"
+#include "astro/format/QAstroFormatSettings.h"
+#include "astro/location/Location2.h"
+#include "astro/settings/AltRange.h"
+#include "astro/visibility/Visibility.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/info/GeneralInfoList.h"
 #include "procedures/info/ObjectInfoList.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 #include "link/connect/IConnectionSettings.h"
 #include "link/converse/IConverser.h"
 #include "link/protocol/CmdResp.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "astro/AstroCalc.h"
 #include "astro/AstroTestSupport.h"
-#include "astro/Location2.h"
-#include "astro/QAstroFormat.h"
-#include "astro/QAstroFormatSettings.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/format/QAstroFormat.h"
+#include "astro/format/QAstroFormatSettings.h"
+#include "astro/location/Location2.h"
 #include "common/MemoryKVStore.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/FakeMount.h"

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "astro/AngleParts.h"
 #include "astro/AstroTestSupport.h"
-#include "astro/QAstroFormat.h"
-#include "core/NumberText.h"
+#include "astro/format/AngleParts.h"
+#include "astro/format/QAstroFormat.h"
+#include "core/values/NumberText.h"
 
 using namespace Telk;
 

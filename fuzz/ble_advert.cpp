@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "core/NumberText.h"
+#include "core/values/NumberText.h"
 #include "link/ble/BLETelkConnectableHelper.h"
 #include "link/connect/IConnectableSearchResult.h"
 #include "link/connect/SharedQObject.h"

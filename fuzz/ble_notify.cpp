@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "FuzzLink.h"
-#include "core/NullCancellable.h"
+#include "core/threads/NullCancellable.h"
 #include "link/ble/BLETelkConverser.h"
 #include "link/ble/ITelkBLE.h"
 #include "link/converse/TelkConverser.h"

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "astro/AstroCalc.h"
 #include "astro/AstroTestSupport.h"
 #include "astro/CometTestSupport.h"
-#include "astro/QAstroFormat.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/format/QAstroFormat.h"
 #include "catalog/CatalogSettings.h"
 #include "catalog/CatalogTestSupport.h"
 #include "catalog/database/AstroDatabase.h"

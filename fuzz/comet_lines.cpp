@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "astro/CalcCometDetail.h"
-#include "astro/ParseCometLine.h"
+#include "astro/comets/CalcCometDetail.h"
+#include "astro/comets/ParseCometLine.h"
 
 using namespace Telk;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzNet.h"
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "net/McpAngles.h"
 #include "net/McpServer.h"
 #include "net/fakes/MemoryStream.h"

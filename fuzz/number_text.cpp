@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/NumberText.h"
+#include "core/values/NumberText.h"
 
 using namespace Telk;
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "FuzzLink.h"
-#include "core/NullCancellable.h"
+#include "core/threads/NullCancellable.h"
 #include "link/converse/TelkConverser.h"
 #include "link/serial/ISerialPort.h"
 #include "link/serial/TelkSerialPortConverser.h"

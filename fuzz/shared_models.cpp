@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "FuzzNet.h"
-#include "core/Base64.h"
+#include "core/values/Base64.h"
 #include "pointing/SealedRecord.h"
 #include "link/udp/IUDPBroadcaster.h"
 #include "net/PMSharing.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "FuzzNet.h"
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "net/StellariumMessage.h"
 #include "net/StellariumServer.h"
 #include "net/fakes/MemoryStream.h"

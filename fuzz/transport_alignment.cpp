@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/Base64.h"
+#include "core/values/Base64.h"
 #include "pointing/SealedRecord.h"
 #include "pointing/format/TransportAlignmentData.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "FuzzLink.h"
-#include "core/NullCancellable.h"
+#include "core/threads/NullCancellable.h"
 #include "link/converse/TelkConverser.h"
 #include "link/protocol/TelkCmdCoder.h"
 #include "link/udp/IUDP.h"

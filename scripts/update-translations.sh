@@ -37,7 +37,7 @@ else
 fi
 
 # Files of the helper library that live beside base-library code in src/astro.
-helper_sources=(src/astro/QAstroFormat.h src/astro/QAstroFormat.cpp src/astro/PolarScopeInfo.h src/astro/PolarScopeInfo.cpp)
+helper_sources=(src/astro/format/QAstroFormat.h src/astro/format/QAstroFormat.cpp src/astro/polarscope/PolarScopeInfo.h src/astro/polarscope/PolarScopeInfo.cpp)
 
 sources() {
   find "$@" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.qml' -o -name '*.js' \) | LC_ALL=C sort

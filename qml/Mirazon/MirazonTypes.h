@@ -8,12 +8,12 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
-#include "astro/AppCore.h"
+#include "astro/settings/AppCore.h"
 #include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"
 #include "catalog/search/IIdentifyCatalogList.h"
 #include "catalog/search/ISearchDSO.h"
-#include "core/AppVersion.h"
+#include "core/ui/AppVersion.h"
 #include "net/IAppServer.h"
 #include "peripherals/HandleControllerListener.h"
 #include "mount/IOriSensor.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/ILanguageManager.h"
+#include "core/ui/ILanguageManager.h"
 
 namespace Telk {
 

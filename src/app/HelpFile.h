@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/IHelpFile.h"
-#include "core/IFileUtil.h"
-#include "core/ILanguageManager.h"
-#include "core/IPlatformUrl.h"
+#include "core/files/IFileUtil.h"
+#include "core/ui/ILanguageManager.h"
+#include "core/ui/IPlatformUrl.h"
 
 namespace Telk {
 

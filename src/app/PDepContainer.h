@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/PlatformUrl.h"
+#include "core/ui/PlatformUrl.h"
 #include "net/UrlApiServer.h"
 
 namespace Telk {

@@ -14,8 +14,8 @@
 #include "app/QuitOnSignal.h"
 #include "app/SingleInstance.h"
 #include "app/UrlScheme.h"
-#include "core/MzLog.h"
-#include "core/PlatformUrl.h"
+#include "core/log/MzLog.h"
+#include "core/ui/PlatformUrl.h"
 
 // The QML modules are static; their plugins are linked in through here.
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <memory>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "app/UrlScheme.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -5,7 +5,7 @@
 #include "app/DependencyInjectToQml.h"
 #include "app/RunApplication.h"
 #include "app/SingleInstance.h"
-#include "core/HttpDownloader.h"
+#include "core/files/HttpDownloader.h"
 #include "link/udp/NetworkRoutingHelper.h"
 
 int main(int argc, char* argv[])

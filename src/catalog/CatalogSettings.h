@@ -3,12 +3,12 @@
 #include <memory>
 #include <mutex>
 
-#include "astro/AltRange.h"
-#include "astro/IAstroCalc.h"
-#include "astro/ISunVisibility.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/settings/AltRange.h"
+#include "astro/visibility/ISunVisibility.h"
 #include "catalog/ICatalogSettings.h"
-#include "core/IClock.h"
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
+#include "core/time/IClock.h"
 #include "link/device/KVCachedValue.h"
 
 namespace Telk {

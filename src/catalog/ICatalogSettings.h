@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "astro/AstroObj.h"
+#include "astro/objects/AstroObj.h"
 #include "catalog/CatalogSortOrder.h"
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
 #include "mount/SlewToProhibition.h"
 #include "mount/object/IObserveSunPermission.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <mutex>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

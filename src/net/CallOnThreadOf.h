@@ -7,7 +7,7 @@
 #include <future>
 #include <memory>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "net/QThreadPoster.h"
 
 namespace Telk {

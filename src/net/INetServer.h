@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/CBytes.h"
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/CBytes.h"
 
 namespace Telk {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/CBytes.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/values/CBytes.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

@@ -8,10 +8,10 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "astro/AngleParts.h"
-#include "astro/IAstroCalc.h"
-#include "astro/ILocation.h"
-#include "core/MzLog.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/AngleParts.h"
+#include "astro/location/ILocation.h"
+#include "core/log/MzLog.h"
 #include "link/protocol/AxisMotionConstants.h"
 #include "mount/connect/IMountConnection.h"
 #include "net/CallOnThreadOf.h"

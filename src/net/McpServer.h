@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/CBytes.h"
-#include "core/IAstroClock.h"
+#include "core/time/IAstroClock.h"
+#include "core/values/CBytes.h"
 #include "net/MountBoundAppServer.h"
 
 namespace Telk {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include "core/CallbackList.h"
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
+#include "core/threads/CallbackList.h"
 #include "net/IAppServer.h"
 #include "net/INetServer.h"
 #include "net/StoredPort.h"

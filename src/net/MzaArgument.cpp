@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "core/NumberText.h"
+#include "core/values/NumberText.h"
 
 namespace Telk {
 

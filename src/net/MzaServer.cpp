@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

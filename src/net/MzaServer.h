@@ -9,11 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "astro/CoordType.h"
-#include "core/IAstroClock.h"
-#include "core/IKVStore.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "astro/coords/CoordType.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/settings/IKVStore.h"
+#include "core/time/IAstroClock.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/AXISID.h"
 #include "link/protocol/CmdRet.h"
 #include "net/IAppServer.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <future>
 
-#include "astro/IAstroCalc.h"
-#include "astro/ILocation.h"
-#include "core/MzLog.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/location/ILocation.h"
+#include "core/log/MzLog.h"
 #include "net/CallOnThreadOf.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"

@@ -3,9 +3,9 @@
 // goes unanswered like any other that needs a mount.
 #include <cmath>
 
-#include "astro/IAstroCalc.h"
-#include "core/Angles.h"
-#include "core/MzLog.h"
+#include "astro/coords/IAstroCalc.h"
+#include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 #include "mount/connect/IMountConnection.h"
 #include "net/MzaServer.h"
 #include "net/MzaUnits.h"

@@ -16,8 +16,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/CBytes.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/values/CBytes.h"
 #include "mount/object/IMount.h"
 #include "mount/trail/TrailPointsParam.h"
 #include "net/MzaServer.h"

@@ -10,7 +10,7 @@
 #include <future>
 #include <vector>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "net/HandoverAnnotation.h"
 #include "net/QThreadPoster.h"
 

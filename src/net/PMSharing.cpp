@@ -4,7 +4,7 @@
 #include <ctime>
 #include <list>
 
-#include "core/JulianDate.h"
+#include "core/time/JulianDate.h"
 #include "link/udp/IUDPBroadcaster.h"
 #include "mount/connect/IMountConnection.h"
 #include "net/MzaArgument.h"

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "astro/AstroListUIItem.h"
-#include "core/IKVStore.h"
-#include "core/IShortMessageSink.h"
+#include "astro/objects/AstroListUIItem.h"
+#include "core/settings/IKVStore.h"
+#include "core/ui/IShortMessageSink.h"
 #include "net/IPMSharing.h"
 #include "net/StoredPort.h"
 #include "pointing/format/TransportAlignmentData.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Angles.h"
-#include "core/CBytes.h"
+#include "core/math/Angles.h"
+#include "core/values/CBytes.h"
 
 namespace Telk::StellariumMessage {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

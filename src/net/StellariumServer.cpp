@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "astro/IAstroCalc.h"
+#include "astro/coords/IAstroCalc.h"
 #include "mount/connect/IMountConnection.h"
 #include "net/StellariumMessage.h"
 

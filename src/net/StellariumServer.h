@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/IAstroClock.h"
+#include "core/time/IAstroClock.h"
 #include "net/MountBoundAppServer.h"
 
 namespace Telk {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/IKVStore.h"
-#include "core/Nullable.h"
+#include "core/settings/IKVStore.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

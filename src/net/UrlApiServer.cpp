@@ -7,9 +7,9 @@
 #include <cmath>
 #include <exception>
 
-#include "core/Base64.h"
-#include "core/MzLog.h"
-#include "core/NumberText.h"
+#include "core/log/MzLog.h"
+#include "core/values/Base64.h"
+#include "core/values/NumberText.h"
 #include "mount/connect/IConnectable.h"
 #include "mount/connect/IMountConnection.h"
 #include "net/Url.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/IKVStore.h"
-#include "core/IPlatformUrl.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/settings/IKVStore.h"
+#include "core/ui/IPlatformUrl.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

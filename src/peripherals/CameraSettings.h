@@ -3,8 +3,8 @@
 #include <QObject>
 #include <memory>
 
-#include "core/IKVStore.h"
-#include "core/Nullable.h"
+#include "core/settings/IKVStore.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

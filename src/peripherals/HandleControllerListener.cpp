@@ -6,8 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/Base64.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/values/Base64.h"
 
 namespace Telk {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "peripherals/HandleController.h"
 
 namespace Telk {

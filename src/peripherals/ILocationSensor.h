@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "peripherals/LocationSensorReading.h"
 #include "peripherals/LocationSensorState.h"
 

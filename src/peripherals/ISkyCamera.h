@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 
 namespace Telk {
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 
 namespace Telk {
 

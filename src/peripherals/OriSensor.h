@@ -6,8 +6,8 @@
 #include <deque>
 #include <memory>
 
-#include "astro/IAstroFormat.h"
-#include "core/IMagneticDeclination.h"
+#include "astro/format/IAstroFormat.h"
+#include "core/math/IMagneticDeclination.h"
 #include "mount/IOriSensor.h"
 #include "pointing/model/CMatrix.h"
 #include "pointing/model/VECTOR.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IFileUtil.h"
+#include "core/files/IFileUtil.h"
 
 namespace Telk {
 

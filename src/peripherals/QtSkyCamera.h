@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <memory>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "peripherals/ISkyCamera.h"
 #include "peripherals/PhotoStore.h"
 #include "peripherals/QtCameraSettings.h"

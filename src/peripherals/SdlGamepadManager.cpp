@@ -5,7 +5,7 @@
 #include <QDebug>
 #include <algorithm>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerNative.h"
 

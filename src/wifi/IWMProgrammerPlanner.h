@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "wifi/WMProgrammerPlannerWriteState.h"
 #include "wifi/WMWriteResult.h"
 #include "wifi/WifiSetting.h"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "wifi/WMWriteResult.h"
 #include "wifi/WifiAPSetting.h"
 #include "wifi/WifiSTASetting.h"

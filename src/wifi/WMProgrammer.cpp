@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/NumberText.h"
+#include "core/values/NumberText.h"
 
 namespace Telk {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 #include "link/converse/IConverser.h"
 #include "wifi/IWMProgrammer.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ICancellable.h"
+#include "core/threads/ICancellable.h"
 #include "wifi/IWMProgrammer.h"
 #include "wifi/IWMProgrammerPlanner.h"
 #include "wifi/WMStep.h"

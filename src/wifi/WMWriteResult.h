@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "wifi/WMProgrammerPlannerWriteState.h"
 #include "wifi/WifiMode.h"
 

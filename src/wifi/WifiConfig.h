@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/BackgroundRunner.h"
+#include "core/threads/BackgroundRunner.h"
 #include "wifi/IWMProgrammerPlanner.h"
 #include "wifi/IWifiConfig.h"
 #include "wifi/WifiConfigLink.h"

@@ -1,7 +1,7 @@
 #include "wifi/WifiFactory.h"
 
-#include "core/NullCancellable.h"
-#include "core/TCCancellable.h"
+#include "core/threads/NullCancellable.h"
+#include "core/threads/TCCancellable.h"
 #include "wifi/WMProgrammer.h"
 #include "wifi/WMProgrammerPlanner.h"
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "wifi/WMState.h"
 #include "wifi/WifiAPSetting.h"
 #include "wifi/WifiMode.h"

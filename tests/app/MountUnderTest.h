@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/StartupOptions.h"
-#include "core/AppVersion.h"
-#include "core/QtFileUtil.h"
+#include "core/files/QtFileUtil.h"
+#include "core/ui/AppVersion.h"
 #include "link/connect/ConnectionType.h"
 #include "link/fakes/FakeController.h"
 #include "mount/fakes/SimulatedController.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <variant>
 
-#include "core/IAstroClock.h"
-#include "core/IKVStore.h"
-#include "core/ILanguageManager.h"
-#include "core/JulianDate.h"
+#include "core/settings/IKVStore.h"
+#include "core/time/IAstroClock.h"
+#include "core/time/JulianDate.h"
+#include "core/ui/ILanguageManager.h"
 
 namespace astrotest {
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "astro/ICometFile.h"
-#include "astro/ILocation.h"
-#include "core/IClock.h"
+#include "astro/comets/ICometFile.h"
+#include "astro/location/ILocation.h"
+#include "core/time/IClock.h"
 
 namespace comettest {
 

@@ -4,7 +4,7 @@
 // set by the test; every other conversion returns its input unchanged.
 #include <array>
 
-#include "astro/IAstroCalc.h"
+#include "astro/coords/IAstroCalc.h"
 
 namespace astrotest {
 

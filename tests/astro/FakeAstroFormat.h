@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "astro/IAstroFormat.h"
+#include "astro/format/IAstroFormat.h"
 
 namespace astrotest {
 

@@ -12,14 +12,14 @@
 
 #include <string>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/ICatalogListRaw.h"
-#include "astro/ISunVisibility.h"
-#include "core/IClock.h"
-#include "core/IFileUtil.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/objects/ICatalogListRaw.h"
+#include "astro/visibility/ISunVisibility.h"
+#include "core/time/IClock.h"
+#include "core/files/IFileUtil.h"
 #include "astro/AstroTestSupport.h"
-#include "core/ILanguageManager.h"
+#include "core/ui/ILanguageManager.h"
 
 namespace catalogtest {
 

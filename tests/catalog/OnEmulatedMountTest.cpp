@@ -21,7 +21,7 @@
 #include "catalog/userobj/MakeProfileList.h"
 #include "catalog/userobj/ITaskProfile_CE.h"
 #include "catalog/userobj/ITaskProfile_TE.h"
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"

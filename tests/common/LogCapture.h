@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk::Test {
 

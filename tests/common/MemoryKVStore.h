@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/QtKVStore.h"
+#include "core/settings/QtKVStore.h"
 
 // The real settings store without a file, counting every write (save,
 // remove, whole-root replacement), so tests can tell what a settings class

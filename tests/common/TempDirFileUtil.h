@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "core/IFileUtil.h"
+#include "core/files/IFileUtil.h"
 
 // A file util whose data directory is a fresh temporary directory.
 class TempDirFileUtil : public Telk::IFileUtil {

@@ -3,7 +3,7 @@
 // Reads whether the upper halves of this thread's vector registers are in
 // use (the AVX bit of the processor's in-use state, XGETBV with ECX = 1).
 // On processors that charge for it, SSE code runs slowly while they are
-// (see core/VectorUpperState.h). For tests and benchmarks.
+// (see core/math/VectorUpperState.h). For tests and benchmarks.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <cpuid.h>
 

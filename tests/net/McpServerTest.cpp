@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "net/McpAngles.h"
 #include "net/MountServerRig.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/MountWorld.h"
 #include "net/MzaServer.h"

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-#include "astro/AstroCalc.h"
 #include "astro/AstroTestSupport.h"
-#include "astro/Location2.h"
-#include "astro/QAstroFormat.h"
-#include "astro/QAstroFormatSettings.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/format/QAstroFormat.h"
+#include "astro/format/QAstroFormatSettings.h"
+#include "astro/location/Location2.h"
 #include "common/MemoryKVStore.h"
-#include "core/IShortMessageSink.h"
+#include "core/ui/IShortMessageSink.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"
 #include "net/NetServer.h"

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "net/MountServerRig.h"
 #include "net/fakes/StellariumClient.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Base64.h"
+#include "core/values/Base64.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/MountWorld.h"
 #include "net/MzaServer.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
-#include "core/Base64.h"
+#include "core/values/Base64.h"
 #include "mount/connect/IConnectable.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/MountWorld.h"

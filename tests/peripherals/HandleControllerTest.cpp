@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "astro/AstroTestSupport.h"
-#include "core/Base64.h"
+#include "core/values/Base64.h"
 #include "peripherals/HandleController.h"
 #include "peripherals/HandleControllerListener.h"
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "astro/AstroTestSupport.h"
-#include "astro/QAstroFormat.h"
-#include "astro/QAstroFormatSettings.h"
+#include "astro/format/QAstroFormat.h"
+#include "astro/format/QAstroFormatSettings.h"
 #include "peripherals/OriSensor.h"
 
 using namespace Telk;

@@ -8,7 +8,7 @@
 
 #include "PointingRig.h"
 #include "SyntheticSky.h"
-#include "core/IClock.h"
+#include "core/time/IClock.h"
 #include "pointing/alignment/AlignStarRater.h"
 #include "pointing/alignment/Aligner.h"
 #include "pointing/alignment/MountModeContainer.h"

@@ -3,7 +3,7 @@
 // Byte strings written as hexadecimal text, for golden-byte tests.
 #include <string>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 
 namespace pointingtest {
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "PointingTestSupport.h"
-#include "astro/CoordConversions.h"
 #include "astro/FakeAstroCalc.h"
 #include "astro/FakeAstroFormat.h"
-#include "astro/IAstroFormat.h"
-#include "astro/Location2.h"
+#include "astro/coords/CoordConversions.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/location/Location2.h"
 #include "common/MemoryKVStore.h"
-#include "core/IShortMessageSink.h"
+#include "core/ui/IShortMessageSink.h"
 #include "pointing/model/Alignment.h"
 #include "pointing/store/AlignmentDataContainer.h"
 #include "pointing/store/PerMountData.h"

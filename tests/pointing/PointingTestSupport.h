@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "astro/CLocation.h"
-#include "core/Nullable.h"
+#include "astro/location/CLocation.h"
+#include "core/values/Nullable.h"
 #include "pointing/model/ALIGNMENT_DATA.h"
 #include "pointing/model/DefaultAlignmentData.h"
 

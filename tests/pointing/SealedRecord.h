@@ -5,7 +5,7 @@
 // reach the record parser with records of its own.
 #include <array>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 #include "pointing/format/FourCC.h"
 #include "pointing/format/KLVList.h"
 #include "pointing/format/TransportCipher.h"

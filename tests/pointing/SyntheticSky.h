@@ -8,8 +8,8 @@
 #include <random>
 
 #include "PointingTestSupport.h"
-#include "astro/CoordConversions.h"
-#include "core/Angles.h"
+#include "astro/coords/CoordConversions.h"
+#include "core/math/Angles.h"
 #include "pointing/alignment/AlignStar_Ground.h"
 #include "pointing/model/AlignSamplePair.h"
 #include "pointing/model/Alignment.h"

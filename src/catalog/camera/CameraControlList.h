@@ -8,8 +8,8 @@
 #include "catalog/camera/ICameraControlList.h"
 #include "catalog/camera/ICameraShutter.h"
 #include "catalog/camera/ITaskProfile_Camera_JSON.h"
-#include "core/IKVStore.h"
-#include "core/Nullable.h"
+#include "core/settings/IKVStore.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 
 namespace Telk {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

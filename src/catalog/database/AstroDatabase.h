@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "catalog/database/IAstroDatabase.h"
-#include "core/IFileUtil.h"
-#include "core/ILanguageManager.h"
+#include "core/files/IFileUtil.h"
+#include "core/ui/ILanguageManager.h"
 
 namespace Telk {
 

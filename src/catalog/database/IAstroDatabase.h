@@ -3,7 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 
 namespace Telk {
 

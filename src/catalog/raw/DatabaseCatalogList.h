@@ -8,8 +8,8 @@
 #include <mutex>
 #include <vector>
 
-#include "astro/IAstroCalc.h"
-#include "astro/ICatalogListRaw.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/objects/ICatalogListRaw.h"
 #include "catalog/database/IAstroDatabase.h"
 
 namespace Telk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "astro/AstroObj.h"
+#include "astro/objects/AstroObj.h"
 
 namespace Telk {
 

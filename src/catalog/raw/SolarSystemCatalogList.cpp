@@ -1,6 +1,6 @@
 #include "catalog/raw/SolarSystemCatalogList.h"
 
-#include "astro/SolarSysObj.h"
+#include "astro/solar/SolarSysObj.h"
 
 namespace Telk {
 

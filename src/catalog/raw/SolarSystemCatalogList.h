@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "astro/ICatalogListRaw.h"
-#include "astro/ISolarSystem.h"
+#include "astro/objects/ICatalogListRaw.h"
+#include "astro/solar/ISolarSystem.h"
 
 namespace Telk {
 

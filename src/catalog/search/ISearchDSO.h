@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-#include "astro/AstroObj.h"
-#include "astro/AstroListUIItem.h"
+#include "astro/objects/AstroObj.h"
+#include "astro/objects/AstroListUIItem.h"
 #include "catalog/search/DeepSkyCatalog.h"
 
 namespace Telk {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 
 namespace Telk {
 

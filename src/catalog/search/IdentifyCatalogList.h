@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/ICatalogListRaw.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/objects/ICatalogListRaw.h"
 #include "catalog/search/IIdentifyCatalogList.h"
 #include "catalog/MountReadWorker.h"
 #include "catalog/search/IdObjType.h"

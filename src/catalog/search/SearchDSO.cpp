@@ -6,7 +6,7 @@
 #include <QSqlRecord>
 
 #include "catalog/raw/DsoNumbers.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
 #include "catalog/database/IAstroDatabase.h"
 #include "catalog/ICatalogSettings.h"
 #include "catalog/search/ISearchDSO.h"
-#include "core/IClock.h"
-#include "core/Nullable.h"
+#include "core/time/IClock.h"
+#include "core/values/Nullable.h"
 #include "mount/connect/IMountConnection.h"
 
 namespace Telk {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "catalog/userobj/IUserObject.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "mount/connect/IMountConnection.h"
 
 namespace Telk {

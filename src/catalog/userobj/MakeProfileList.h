@@ -3,10 +3,10 @@
 #include <memory>
 #include <tuple>
 
-#include "astro/IAstroCalc.h"
+#include "astro/coords/IAstroCalc.h"
 #include "catalog/camera/ICameraControlList.h"
 #include "catalog/userobj/IUserObjectList.h"
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "mount/connect/IMountConnection.h"
 
 namespace Telk {

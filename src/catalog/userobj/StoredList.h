@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 
 namespace Telk {
 

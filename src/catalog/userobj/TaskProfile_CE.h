@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "astro/IAstroCalc.h"
+#include "astro/coords/IAstroCalc.h"
 #include "catalog/MountReadWorker.h"
 #include "catalog/userobj/ITaskProfile_CE.h"
 #include "mount/connect/IMountConnection.h"

@@ -8,7 +8,7 @@
 #include "catalog/userobj/IUserObjectList.h"
 #include "catalog/userobj/StoredList.h"
 #include "catalog/userobj/UserObjectMode.h"
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 
 namespace Telk {
 

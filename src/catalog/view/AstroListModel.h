@@ -3,7 +3,7 @@
 #include <QAbstractListModel>
 #include <functional>
 
-#include "astro/AstroListUIItem.h"
+#include "astro/objects/AstroListUIItem.h"
 
 namespace Telk {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "catalog/search/AsciiLower.h"
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 
 namespace Telk {
 

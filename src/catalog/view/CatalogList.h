@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/ICatalogListRaw.h"
-#include "astro/PreparedRaDec.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/objects/ICatalogListRaw.h"
+#include "astro/coords/PreparedRaDec.h"
 #include "catalog/view/AstroListModel.h"
 #include "catalog/view/ICatalogList.h"
 #include "catalog/ICatalogSettings.h"

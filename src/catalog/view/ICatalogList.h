@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-#include "astro/AstroObj.h"
-#include "astro/AstroListUIItem.h"
+#include "astro/objects/AstroObj.h"
+#include "astro/objects/AstroListUIItem.h"
 
 namespace Telk {
 

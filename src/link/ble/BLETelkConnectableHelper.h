@@ -10,7 +10,7 @@
 #include <mutex>
 #include <set>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/ble/BLEDeviceInfo.h"
 #include "link/ble/BLEDiscover.h"
 #include "link/ble/BLEServiceInfo.h"

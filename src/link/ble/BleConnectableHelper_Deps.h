@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/ICancellable.h"
+#include "core/threads/ICancellable.h"
 #include "link/connect/IConnectionSettings.h"
 
 namespace Telk {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <thread>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/connect/IConnectableHelper.h"
 #include "link/connect/IConnectionSettings.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "link/connect/IConnectionSettings.h"
 #include "link/device/KVCachedValue.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 #include "link/converse/IConverserTimeout.h"
 
 namespace Telk {

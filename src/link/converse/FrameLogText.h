@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 
 namespace Telk {
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 #include "link/protocol/CmdResp.h"
 
 namespace Telk {

@@ -1,6 +1,6 @@
 #include "link/converse/SLConverser.h"
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "link/converse/FrameLogText.h"
 
 namespace Telk {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "link/converse/FrameLogText.h"
 #include "link/protocol/TelkCmdCoder.h"
 

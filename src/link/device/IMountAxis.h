@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
+#include "core/math/U_ASTRO_COORD.h"
 #include "link/protocol/AXISID.h"
 #include "link/protocol/AxisIndexReading.h"
 #include "link/protocol/AxisPositionRange.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 #include "link/protocol/AXISID.h"
 #include "link/protocol/AxisStatus.h"
 #include "link/protocol/CmdResp.h"

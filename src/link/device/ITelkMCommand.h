@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "core/CallbackList.h"
-#include "core/IClock.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/threads/CallbackList.h"
+#include "core/time/IClock.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/AXISID.h"
 #include "link/protocol/CmdResp.h"
 #include "link/protocol/GuidingSpeed.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 
 namespace Telk {
 

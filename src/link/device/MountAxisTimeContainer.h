@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 #include "link/protocol/AXISID.h"
 
 namespace Telk {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/Angles.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 #include "link/protocol/TelkCmdCoder.h"
 
 namespace Telk {

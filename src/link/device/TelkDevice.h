@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/converse/ITelkConverser.h"
 #include "link/device/ITelkDevice.h"
 #include "link/protocol/MCVersion.h"

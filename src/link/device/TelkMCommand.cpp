@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "link/protocol/AxisMotionConstants.h"
 #include "link/protocol/MountAttributes.h"
 #include "link/protocol/TelkCmd.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <mutex>
 
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
+#include "core/time/IClock.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/ICmdXUtil.h"
 #include "link/converse/ITelkConverser.h"
 #include "link/device/ITelkDevice.h"

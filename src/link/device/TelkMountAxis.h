@@ -5,8 +5,8 @@
 #include <memory>
 #include <mutex>
 
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
+#include "core/time/IClock.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/ICmdXUtil.h"
 #include "link/device/IMountAxis.h"
 #include "link/device/IPerMountDataBasic.h"

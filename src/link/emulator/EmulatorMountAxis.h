@@ -4,8 +4,8 @@
 #include <memory>
 #include <mutex>
 
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
+#include "core/time/IClock.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/emulator/EmulatorSettings.h"
 #include "link/device/IMountAxis.h"
 #include "link/device/IPerMountDataBasic.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "link/device/KVCachedValue.h"
 
 namespace Telk {

@@ -3,7 +3,7 @@
 #include <array>
 #include <mutex>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/device/ITelkDevice.h"
 #include "link/protocol/MCVersion.h"
 

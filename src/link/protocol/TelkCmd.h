@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 #include "link/protocol/AXISID.h"
 
 namespace Telk {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/CBytes.h"
-#include "core/Nullable.h"
+#include "core/values/CBytes.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/MCVersion.h"
 
 namespace Telk {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 
 namespace Telk {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 
 namespace Telk {
 

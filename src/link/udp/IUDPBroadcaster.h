@@ -5,7 +5,7 @@
 #include <list>
 #include <string>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 #include "link/udp/UDPBroadcasterResult.h"
 
 namespace Telk {

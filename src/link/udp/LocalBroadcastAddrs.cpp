@@ -1,6 +1,6 @@
 #include "link/udp/LocalBroadcastAddrs.h"
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

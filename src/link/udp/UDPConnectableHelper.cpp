@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "link/connect/IConnectableSearchResult.h"
 #include "link/protocol/TelkCmd.h"
 #include "link/protocol/TelkCmdCoder.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/ICancellable.h"
+#include "core/threads/ICancellable.h"
 #include "link/connect/IConnectionSettings.h"
 #include "link/udp/IUDPTelkDeviceFactory.h"
 

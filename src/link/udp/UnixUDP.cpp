@@ -12,7 +12,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/udp/IUDP.h"
 #include "link/udp/UdpRemoteHost.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/AXISID.h"
 #include "link/protocol/CmdResp.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "astro/AppCore.h"
-#include "core/ITCCancellable.h"
+#include "astro/settings/AppCore.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/IMountAxis.h"
 #include "mount/axis/IMountAxisUtil.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ICancellable.h"
+#include "core/threads/ICancellable.h"
 #include "link/protocol/CmdRet.h"
 
 namespace Telk {

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <thread>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

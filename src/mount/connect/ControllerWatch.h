@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
 #include "link/device/ITelkDevice.h"
 #include "link/protocol/CmdRet.h"
 

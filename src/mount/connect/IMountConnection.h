@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 #include "mount/object/IMount.h"
 
 namespace Telk {

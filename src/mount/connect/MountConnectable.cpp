@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QThread>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "link/connect/ConnectionType.h"
 #include "link/protocol/GuidingSpeed.h"
 #include "link/protocol/MountAttributes.h"

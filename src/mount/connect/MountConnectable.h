@@ -4,9 +4,9 @@
 #include <memory>
 #include <mutex>
 
-#include "astro/AppCore.h"
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
+#include "astro/settings/AppCore.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
 #include "link/connect/DeviceSetupFinishedData.h"
 #include "link/connect/IConnectableHelper.h"
 #include "link/connect/IConnectionSettings.h"

@@ -1,7 +1,7 @@
 #include "mount/connect/MountConnectionFactory.h"
 
-#include "core/NullCancellable.h"
-#include "core/TCCancellable.h"
+#include "core/threads/NullCancellable.h"
+#include "core/threads/TCCancellable.h"
 #include "link/ble/BleConnectableHelperFactory.h"
 #include "link/connect/ConnectableHelper.h"
 #include "link/serial/ISerialPort.h"

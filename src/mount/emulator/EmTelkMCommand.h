@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/IClock.h"
+#include "core/time/IClock.h"
 #include "link/device/ITelkMCommand.h"
 
 namespace Telk {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "astro/AstroCoord.h"
+#include "astro/coords/AstroCoord.h"
 #include "link/protocol/AXISID.h"
 #include "link/protocol/MountMode.h"
 #include "mount/tasks/IMountTask.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/ILocation.h"
-#include "core/ICancellableThreadContext.h"
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/location/ILocation.h"
+#include "core/threads/ICancellableThreadContext.h"
+#include "core/time/IClock.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/IMountAxis.h"
 #include "link/device/ITelkMCommand.h"
 #include "mount/axis/IMountAxisUtil.h"

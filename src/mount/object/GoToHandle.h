@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/CmdRet.h"
 #include "mount/tasks/MountTarget.h"
 

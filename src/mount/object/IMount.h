@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "astro/AstroCoord.h"
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "astro/coords/AstroCoord.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/AXISID.h"
 #include "link/protocol/CmdResp.h"
 #include "link/protocol/CmdRet.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "mount/object/MountSelf.h"
 #include "mount/tasks/MountTaskTag.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"

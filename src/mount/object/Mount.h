@@ -7,13 +7,13 @@
 #include <memory>
 #include <mutex>
 
-#include "astro/AltRange.h"
-#include "astro/AppCore.h"
-#include "astro/IAstroCalc.h"
-#include "astro/ILocation.h"
-#include "core/ICanceller.h"
-#include "core/IClock.h"
-#include "core/IShortMessageSink.h"
+#include "astro/settings/AltRange.h"
+#include "astro/settings/AppCore.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/location/ILocation.h"
+#include "core/threads/ICanceller.h"
+#include "core/time/IClock.h"
+#include "core/ui/IShortMessageSink.h"
 #include "link/converse/ITelkConverser.h"
 #include "link/device/IMountAxis.h"
 #include "link/device/ITelkDevice.h"

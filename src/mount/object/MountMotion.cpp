@@ -2,8 +2,8 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "core/Angles.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 #include "mount/object/MountSelf.h"
 #include "mount/tasks/MountTaskTag.h"
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/JulianDate.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/time/JulianDate.h"
 #include "mount/object/MountSelf.h"
 #include "mount/tasks/MountTaskTag.h"
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 
 namespace Telk {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "astro/ISunVisibility.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "astro/visibility/ISunVisibility.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/values/Nullable.h"
 #include "mount/object/IObserveSunPermission.h"
 
 namespace Telk {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
 #include "mount/IOriSensor.h"
 #include "mount/sensor/IBlockingAzAltSensor.h"
 

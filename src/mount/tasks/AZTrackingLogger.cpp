@@ -1,6 +1,6 @@
 #include "mount/tasks/AZTrackingLogger.h"
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "core/Angles.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 #include "mount/axis/RetryUntilAccepted.h"
 #include "mount/tasks/AZTrackingControl.h"
 #include "mount/tasks/AzTargetAzSpeed.h"

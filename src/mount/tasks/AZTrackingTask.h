@@ -3,11 +3,11 @@
 #include <atomic>
 #include <memory>
 
-#include "astro/IAstroCalc.h"
-#include "astro/ILocation.h"
-#include "core/CallbackList.h"
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/location/ILocation.h"
+#include "core/threads/CallbackList.h"
+#include "core/threads/ITCCancellable.h"
+#include "core/time/IClock.h"
 #include "link/device/IMountAxis.h"
 #include "link/device/ITelkMCommand.h"
 #include "mount/axis/IMountAxisUtil.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "astro/AstroCoord.h"
-#include "core/Nullable.h"
+#include "astro/coords/AstroCoord.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

@@ -10,8 +10,8 @@
 #include <fmt/format.h>
 #include <mutex>
 
-#include "core/Angles.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 #include "mount/axis/RetryUntilAccepted.h"
 #include "mount/tasks/EQTrackingTask.h"
 #include "mount/tasks/MountTaskTag.h"

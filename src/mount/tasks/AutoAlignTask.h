@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "astro/AstroCoord.h"
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/ILocation.h"
-#include "core/ITCCancellable.h"
+#include "astro/coords/AstroCoord.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/location/ILocation.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/IMountAxis.h"
 #include "link/protocol/MountMode.h"
 #include "mount/axis/IMountAxisUtil.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <thread>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "mount/tasks/MountTaskTag.h"
 
 namespace Telk {

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "core/ICancellableThreadContext.h"
-#include "core/ITCCancellable.h"
-#include "core/Nullable.h"
+#include "core/threads/ICancellableThreadContext.h"
+#include "core/threads/ITCCancellable.h"
+#include "core/values/Nullable.h"
 #include "mount/tasks/IAxisAutoHomeTask.h"
 #include "mount/tasks/IMountTask.h"
 

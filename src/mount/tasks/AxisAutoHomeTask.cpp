@@ -1,6 +1,6 @@
 #include "mount/tasks/AxisAutoHomeTask.h"
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "mount/axis/RetryUntilAccepted.h"
 
 namespace Telk {

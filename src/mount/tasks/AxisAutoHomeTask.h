@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/ITCCancellable.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/IMountAxis.h"
 #include "link/device/ITelkMCommand.h"
 #include "mount/tasks/IAxisAutoHomeTask.h"

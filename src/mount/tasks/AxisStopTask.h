@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/ITCCancellable.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/IMountAxis.h"
 #include "mount/tasks/IMountTask.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
 
 namespace Telk {
 

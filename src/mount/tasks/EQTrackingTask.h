@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "astro/ILocation.h"
-#include "core/ITCCancellable.h"
+#include "astro/location/ILocation.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/device/IMountAxis.h"
 #include "mount/axis/IMountAxisUtil.h"
 #include "mount/tasks/IMountTask.h"

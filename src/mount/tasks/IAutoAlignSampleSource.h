@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "astro/AstroCoord.h"
+#include "astro/coords/AstroCoord.h"
 #include "link/protocol/CmdResp.h"
 
 namespace Telk {

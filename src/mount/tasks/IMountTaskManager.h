@@ -5,8 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "core/CallbackList.h"
-#include "core/ICanceller.h"
+#include "core/threads/CallbackList.h"
+#include "core/threads/ICanceller.h"
 #include "mount/tasks/IMountTask.h"
 
 namespace Telk {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "astro/AstroCoord.h"
+#include "astro/coords/AstroCoord.h"
 #include "mount/tasks/TrackingRate.h"
 
 namespace Telk {

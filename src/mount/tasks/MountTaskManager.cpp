@@ -5,8 +5,8 @@
 #include <system_error>
 #include <thread>
 
-#include "core/ControlledCancellable.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/threads/ControlledCancellable.h"
 #include "mount/tasks/MountTaskTag.h"
 
 namespace Telk {

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "core/ICancellable.h"
-#include "core/ICancellableThreadContext.h"
+#include "core/threads/ICancellable.h"
+#include "core/threads/ICancellableThreadContext.h"
 #include "mount/tasks/IMountTaskManager.h"
 
 namespace Telk {

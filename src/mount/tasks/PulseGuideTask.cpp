@@ -1,6 +1,6 @@
 #include "mount/tasks/PulseGuideTask.h"
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "mount/axis/RetryUntilAccepted.h"
 #include "mount/tasks/MountTaskTag.h"
 

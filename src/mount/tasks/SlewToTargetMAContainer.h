@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Angles.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 #include "mount/tasks/MountTarget.h"
 #include "mount/tasks/MountTaskTag.h"
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "astro/AstroCoord.h"
-#include "astro/IAstroCalc.h"
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
-#include "core/Nullable.h"
+#include "astro/coords/AstroCoord.h"
+#include "astro/coords/IAstroCalc.h"
+#include "core/threads/ITCCancellable.h"
+#include "core/time/IClock.h"
+#include "core/values/Nullable.h"
 #include "link/device/IMountAxis.h"
 #include "link/protocol/MountMode.h"
 #include "mount/axis/IMountAxisUtil.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 
 namespace Telk {
 

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <thread>
 
-#include "core/ControlledCancellable.h"
-#include "core/ICancellableThreadContext.h"
+#include "core/threads/ControlledCancellable.h"
+#include "core/threads/ICancellableThreadContext.h"
 #include "mount/tasks/AZTrackingTask.h"
 #include "mount/tasks/ITaskAzTracker.h"
 

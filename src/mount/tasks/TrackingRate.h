@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "astro/AstroRate.h"
+#include "astro/rates/AstroRate.h"
 
 namespace Telk {
 

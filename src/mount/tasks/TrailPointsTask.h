@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/IClock.h"
+#include "core/time/IClock.h"
 #include "link/device/IMountAxis.h"
 #include "link/device/ITelkMCommand.h"
 #include "mount/axis/IMountAxisUtil.h"

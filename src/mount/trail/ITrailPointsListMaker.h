@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/CallbackList.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/threads/CallbackList.h"
 #include "mount/trail/TrailPoints.h"
 #include "mount/trail/TrailPointsParam.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "astro/AstroCoord.h"
-#include "core/JulianDate.h"
+#include "astro/coords/AstroCoord.h"
+#include "core/time/JulianDate.h"
 #include "mount/ui/TrailPointsTestOption.h"
 
 namespace Telk {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <mutex>
 
-#include "astro/IAstroCalc.h"
-#include "core/IKVStore.h"
-#include "core/Nullable.h"
+#include "astro/coords/IAstroCalc.h"
+#include "core/settings/IKVStore.h"
+#include "core/values/Nullable.h"
 #include "mount/trail/ITrailPointsListMaker.h"
 #include "pointing/corrections/IPAE.h"
 #include "pointing/model/IAlignment.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
 
 namespace Telk {
 

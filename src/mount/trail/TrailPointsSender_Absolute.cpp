@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "link/converse/ThreadRetryCount.h"
 #include "mount/trail/NextTrailPointFinder.h"
 

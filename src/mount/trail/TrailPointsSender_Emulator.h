@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
+#include "core/threads/ITCCancellable.h"
+#include "core/time/IClock.h"
 #include "link/device/MountAxisTimeContainer.h"
 #include "mount/trail/ITrailPointsSender.h"
 

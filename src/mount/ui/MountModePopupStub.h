@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QVariant>
 
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/MountMode.h"
 
 namespace Telk {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "pointing/alignment/IAlignIterator.h"
 #include "pointing/alignment/IAlignStarRater.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/Angles.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 #include "pointing/model/DefaultAlignmentData.h"
 
 namespace Telk {

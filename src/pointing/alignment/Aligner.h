@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "astro/ILocation.h"
-#include "core/IClock.h"
+#include "astro/location/ILocation.h"
+#include "core/time/IClock.h"
 #include "pointing/alignment/IAligner.h"
 #include "pointing/model/Alignment.h"
 #include "pointing/store/IAlignmentDataContainer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "pointing/alignment/AlignOutcome.h"
 #include "pointing/model/ALIGNMENT_DATA.h"
 #include "pointing/model/AlignSamplePair.h"

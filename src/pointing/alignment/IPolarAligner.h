@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
 
 namespace Telk {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "astro/AltRange.h"
-#include "astro/IAstroCalc.h"
-#include "astro/ILocation.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/location/ILocation.h"
+#include "astro/settings/AltRange.h"
 #include "pointing/alignment/IPolarAligner.h"
 #include "pointing/alignment/ISyncManager.h"
 #include "pointing/store/IAlignmentDataContainer.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <mutex>
 
-#include "astro/IAstroCalc.h"
-#include "core/CallbackList.h"
-#include "core/Nullable.h"
+#include "astro/coords/IAstroCalc.h"
+#include "core/threads/CallbackList.h"
+#include "core/values/Nullable.h"
 #include "pointing/alignment/IAligner.h"
 #include "pointing/alignment/IAlignIterator.h"
 #include "pointing/alignment/ISyncManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
 
 namespace Telk {
 

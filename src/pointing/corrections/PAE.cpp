@@ -1,6 +1,6 @@
 #include "pointing/corrections/PAE.h"
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "pointing/corrections/PaeAlgorithmEx.h"
 #include "pointing/corrections/PaeAlgorithmIn.h"
 #include "pointing/corrections/PaeAlgorithmTPS.h"

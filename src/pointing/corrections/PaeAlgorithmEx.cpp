@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "pointing/corrections/FindCubicCoeff.h"
 #include "pointing/corrections/PaeBackward.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "pointing/corrections/FindCubicCoeff.h"
 #include "pointing/corrections/PaeBackward.h"
 

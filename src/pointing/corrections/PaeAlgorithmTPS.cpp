@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "pointing/corrections/TpsInterpolator.h"
 
 namespace Telk {

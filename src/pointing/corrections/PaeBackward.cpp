@@ -8,7 +8,7 @@
 #include <memory>
 #include <new>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "pointing/corrections/IPaeAlgorithm.h"
 
 namespace Telk {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 #include "pointing/corrections/PaeSample.h"
 
 namespace Telk {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CBytes.h"
-#include "core/Nullable.h"
+#include "core/values/CBytes.h"
+#include "core/values/Nullable.h"
 #include "pointing/format/KLVItemType.h"
 
 namespace Telk {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/Base64.h"
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
+#include "core/values/Base64.h"
 #include "pointing/format/FourCC.h"
 #include "pointing/format/KLVList.h"
 #include "pointing/format/TransportCipher.h"

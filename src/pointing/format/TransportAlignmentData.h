@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "astro/CLocation.h"
-#include "core/CBytes.h"
-#include "core/Nullable.h"
+#include "astro/location/CLocation.h"
+#include "core/values/CBytes.h"
+#include "core/values/Nullable.h"
 #include "pointing/format/MountIdentity.h"
 #include "pointing/format/TransportCipherKeys.h"
 #include "pointing/model/ALIGNMENT_DATA.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 
 namespace Telk {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "astro/CLocation.h"
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "astro/location/CLocation.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/MountMode.h"
 #include "pointing/model/CMatrix.h"
 

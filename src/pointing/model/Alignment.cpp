@@ -5,8 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "astro/CoordConversions.h"
-#include "core/Angles.h"
+#include "astro/coords/CoordConversions.h"
+#include "core/math/Angles.h"
 #include "pointing/model/AlignmentAngles.h"
 
 namespace Telk {

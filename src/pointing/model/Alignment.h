@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/AXISID.h"
 #include "pointing/model/ALIGNMENT_DATA.h"
 #include "pointing/model/AlignmentModelHolder.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 
 namespace Telk {
 

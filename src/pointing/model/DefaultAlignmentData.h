@@ -1,6 +1,6 @@
 #pragma once
 
-#include "astro/CLocation.h"
+#include "astro/location/CLocation.h"
 #include "link/protocol/MountMode.h"
 #include "pointing/model/ALIGNMENT_DATA.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "core/CallbackList.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/threads/CallbackList.h"
 #include "link/protocol/MountMode.h"
 #include "pointing/model/FlippingMode.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/CBytes.h"
+#include "core/values/CBytes.h"
 #include "pointing/model/AlignSamplePair.h"
 
 namespace Telk {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "pointing/format/FourCC.h"
 #include "pointing/model/SampleBytes.h"
 

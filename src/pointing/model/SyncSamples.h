@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "pointing/format/KLVList.h"
 #include "pointing/model/AlignSamplePair.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/MzLog.h"
+#include "core/log/MzLog.h"
 #include "pointing/model/DefaultAlignmentData.h"
 
 namespace Telk {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <mutex>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/ILocation.h"
-#include "core/IShortMessageSink.h"
-#include "core/Nullable.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/location/ILocation.h"
+#include "core/ui/IShortMessageSink.h"
+#include "core/values/Nullable.h"
 #include "pointing/model/AlignmentModelHolder.h"
 #include "pointing/model/IAlignment.h"
 #include "pointing/store/IAlignmentDataContainer.h"

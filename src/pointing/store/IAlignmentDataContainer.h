@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "astro/AstroListUIItem.h"
-#include "core/CallbackList.h"
+#include "astro/objects/AstroListUIItem.h"
+#include "core/threads/CallbackList.h"
 #include "pointing/format/TransportAlignmentData.h"
 #include "pointing/model/ALIGNMENT_DATA.h"
 #include "pointing/model/SyncSamples.h"

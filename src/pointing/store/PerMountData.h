@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "pointing/store/IPerMountData.h"
 #include "pointing/store/KVCachedString.h"
 

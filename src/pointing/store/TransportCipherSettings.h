@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "pointing/format/TransportCipherKeys.h"
 
 namespace Telk {

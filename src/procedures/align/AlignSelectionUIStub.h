@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "astro/AstroListUIItem.h"
+#include "astro/objects/AstroListUIItem.h"
 #include "procedures/common/StubCallback.h"
 #include "procedures/common/TextMaker.h"
 

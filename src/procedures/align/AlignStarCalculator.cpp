@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "astro/AstroCoord.h"
+#include "astro/coords/AstroCoord.h"
 #include "catalog/search/AsciiLower.h"
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "procedures/info/InfoText.h"
 
 namespace Telk {

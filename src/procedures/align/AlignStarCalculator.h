@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "astro/AltRange.h"
-#include "astro/AstroObj.h"
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/ICatalogListRaw.h"
-#include "astro/ISolarSystem.h"
+#include "astro/settings/AltRange.h"
+#include "astro/objects/AstroObj.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/objects/ICatalogListRaw.h"
+#include "astro/solar/ISolarSystem.h"
 #include "catalog/ICatalogSettings.h"
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 #include "pointing/alignment/AlignStar_Ground.h"
 #include "pointing/alignment/IAlignStarRater.h"
 #include "pointing/alignment/IPolarAligner.h"

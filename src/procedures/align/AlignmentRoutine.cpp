@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <thread>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "core/IShortMessageSink.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "core/ui/IShortMessageSink.h"
 #include "mount/connect/IMountConnection.h"
 #include "pointing/alignment/ISyncManager.h"
 #include "pointing/store/IAlignmentDataContainer.h"

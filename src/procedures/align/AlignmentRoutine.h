@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "mount/object/GoToHandle.h"
 #include "link/protocol/CmdRet.h"
 #include "pointing/model/AlignSamplePair.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/AstroListUIItem.h"
+#include "astro/objects/AstroListUIItem.h"
 #include "procedures/align/AlignStar.h"
 #include "procedures/align/AlignmentType.h"
 

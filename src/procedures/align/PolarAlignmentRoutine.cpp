@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <thread>
 
-#include "astro/IAstroCalc.h"
-#include "core/IShortMessageSink.h"
+#include "astro/coords/IAstroCalc.h"
+#include "core/ui/IShortMessageSink.h"
 #include "mount/connect/IMountConnection.h"
 #include "pointing/alignment/IPolarAligner.h"
 #include "pointing/store/IAlignmentDataContainer.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
 #include "link/protocol/CmdRet.h"
 #include "procedures/common/CallbackGuard.h"
 #include "mount/object/GoToHandle.h"

@@ -1,7 +1,7 @@
 #include "procedures/goto/CenteringUIStub.h"
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
 #include "procedures/slew/ISlewingControl.h"
 
 namespace Telk {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "astro/AstroCoord.h"
+#include "astro/coords/AstroCoord.h"
 #include "procedures/common/CallbackGuard.h"
 #include "procedures/common/StubCallback.h"
 #include "procedures/common/TextMaker.h"

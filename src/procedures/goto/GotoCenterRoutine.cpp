@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <thread>
 
-#include "core/IShortMessageSink.h"
+#include "core/ui/IShortMessageSink.h"
 #include "mount/connect/IMountConnection.h"
 #include "procedures/goto/CenteringUIStub.h"
 

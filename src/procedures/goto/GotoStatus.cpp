@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
 #include "mount/connect/IMountConnection.h"
 
 namespace Telk {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/Nullable.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/CmdRet.h"
 #include "mount/tasks/MountTarget.h"
 #include "procedures/common/CallbackGuard.h"

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-#include "astro/IAstroCalc.h"
+#include "astro/coords/IAstroCalc.h"
 #include "catalog/ICatalogSettings.h"
-#include "core/IShortMessageSink.h"
+#include "core/ui/IShortMessageSink.h"
 #include "mount/IOriSensor.h"
 #include "mount/connect/IMountConnection.h"
 #include "procedures/info/InfoText.h"

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <memory>
 
-#include "core/Nullable.h"
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
+#include "core/values/Nullable.h"
 
 namespace Telk {
 

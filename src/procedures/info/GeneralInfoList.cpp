@@ -2,10 +2,10 @@
 
 #include <ctime>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "core/AppVersion.h"
-#include "core/IAstroClock.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "core/time/IAstroClock.h"
+#include "core/ui/AppVersion.h"
 #include "mount/connect/IMountConnection.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "procedures/info/InfoText.h"

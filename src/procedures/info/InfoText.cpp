@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "astro/AngleParts.h"
+#include "astro/format/AngleParts.h"
 
 namespace Telk {
 

@@ -1,10 +1,10 @@
 #include "procedures/info/ObjectInfoList.h"
 
 
-#include "astro/AltRange.h"
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/IVisibility.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/settings/AltRange.h"
+#include "astro/visibility/IVisibility.h"
 #include "catalog/ICatalogSettings.h"
 #include "mount/connect/IMountConnection.h"
 #include "procedures/goto/IGotoCenterRoutine.h"

@@ -4,8 +4,8 @@
 #include <QVariant>
 #include <memory>
 
-#include "astro/AstroObj.h"
-#include "core/Nullable.h"
+#include "astro/objects/AstroObj.h"
+#include "core/values/Nullable.h"
 #include "mount/SlewToProhibition.h"
 #include "procedures/info/IInfoList.h"
 

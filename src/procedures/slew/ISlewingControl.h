@@ -3,7 +3,7 @@
 #include <QObject>
 #include <vector>
 
-#include "core/CallbackList.h"
+#include "core/threads/CallbackList.h"
 
 namespace Telk {
 

@@ -1,7 +1,7 @@
 #include "procedures/tracking/TrailPointsStatus.h"
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
 #include "mount/connect/IMountConnection.h"
 
 namespace Telk {

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core/MzFLog.h"
+#include "core/log/MzFLog.h"
 
 namespace Telk {
 

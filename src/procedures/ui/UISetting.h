@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/IKVStore.h"
+#include "core/settings/IKVStore.h"
 #include "link/device/KVCachedValue.h"
 #include "procedures/ui/IUISetting.h"
 

@@ -6,7 +6,7 @@
 
 #include "catalog/CatalogTestSupport.h"
 #include "catalog/search/IdentifyCatalogList.h"
-#include "core/LanguageManager.h"
+#include "core/ui/LanguageManager.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/FakeMount.h"
 

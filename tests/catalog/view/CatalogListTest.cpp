@@ -8,7 +8,7 @@
 #include "catalog/view/CatalogList.h"
 #include "catalog/CatalogSettings.h"
 #include "common/MemoryKVStore.h"
-#include "core/LanguageManager.h"
+#include "core/ui/LanguageManager.h"
 
 using namespace Telk;
 using namespace catalogtest;

@@ -12,7 +12,7 @@
 #include "link/fakes/LinkTestUtil.h"
 #include "link/connect/SharedQObject.h"
 
-#include "core/NullCancellable.h"
+#include "core/threads/NullCancellable.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "link/connect/SharedQObject.h"
 #include "link/ble/TelkBLE.h"
 
-#include "core/ControlledCancellable.h"
-#include "core/NullCancellable.h"
+#include "core/threads/ControlledCancellable.h"
+#include "core/threads/NullCancellable.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "link/converse/ITelkConverser.h"
 #include "link/device/ITelkDevice.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/IClock.h"
-#include "core/ITCCancellable.h"
+#include "core/threads/ITCCancellable.h"
+#include "core/time/IClock.h"
 
 namespace Telk::MotionTest {
 

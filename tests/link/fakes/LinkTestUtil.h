@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "core/IKVStore.h"
-#include "core/MzLog.h"
-#include "core/NullCancellable.h"
+#include "core/settings/IKVStore.h"
+#include "core/log/MzLog.h"
+#include "core/threads/NullCancellable.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/fakes/FakeController.h"
 #include "link/serial/QtSerialPort.h"

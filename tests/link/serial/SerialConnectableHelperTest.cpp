@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "core/NullCancellable.h"
+#include "core/threads/NullCancellable.h"
 #include "link/fakes/ConnectTestUtil.h"
 #include "link/fakes/FakeController.h"
 #include "link/fakes/LinkTestUtil.h"

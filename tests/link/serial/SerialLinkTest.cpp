@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "core/ControlledCancellable.h"
-#include "core/NullCancellable.h"
-#include "core/TCCancellable.h"
+#include "core/threads/ControlledCancellable.h"
+#include "core/threads/NullCancellable.h"
+#include "core/threads/TCCancellable.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
 #include "link/fakes/LinkTestUtil.h"
 

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <future>
 
-#include "core/NullCancellable.h"
+#include "core/threads/NullCancellable.h"
 #include "link/fakes/ConnectTestUtil.h"
 #include "link/connect/IConnectableSearchResult.h"
 #include "link/fakes/LinkTestUtil.h"

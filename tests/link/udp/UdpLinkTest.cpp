@@ -11,9 +11,9 @@
 #include <set>
 #include <thread>
 
-#include "core/ControlledCancellable.h"
-#include "core/NullCancellable.h"
-#include "core/TCCancellable.h"
+#include "core/threads/ControlledCancellable.h"
+#include "core/threads/NullCancellable.h"
+#include "core/threads/TCCancellable.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
 #include "link/converse/ThreadRetryCount.h"
 #include "link/fakes/LinkTestUtil.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "link/connect/ConnectableHelper.h"
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "astro/AppCore.h"
+#include "astro/settings/AppCore.h"
 #include "common/MemoryKVStore.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IClock.h"
+#include "core/time/IClock.h"
 #include "link/device/IMountAxis.h"
 
 namespace Telk::MountTest {

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "core/ITCCancellable.h"
+#include "core/threads/ITCCancellable.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/tasks/IMountTask.h"
 #include "mount/tasks/MountTaskTag.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "astro/ISunVisibility.h"
-#include "core/Angles.h"
-#include "core/IShortMessageSink.h"
+#include "astro/visibility/ISunVisibility.h"
+#include "core/math/Angles.h"
+#include "core/ui/IShortMessageSink.h"
 #include "mount/object/IObserveSunPermission.h"
 #include "mount/ui/IParkDataOption.h"
 

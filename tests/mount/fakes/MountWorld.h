@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "astro/AltRange.h"
-#include "astro/AppCore.h"
-#include "astro/AstroCalc.h"
-#include "astro/Location2.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/location/Location2.h"
+#include "astro/settings/AltRange.h"
+#include "astro/settings/AppCore.h"
 #include "common/MemoryKVStore.h"
-#include "core/AstroClock.h"
+#include "core/time/AstroClock.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/emulator/EmulatorTelkDevice.h"
 #include "mount/connect/FactoryMainDeps.h"

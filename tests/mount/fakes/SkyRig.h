@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "astro/AstroCalc.h"
-#include "astro/Location2.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/location/Location2.h"
 #include "common/MemoryKVStore.h"
-#include "core/AstroClock.h"
-#include "core/Angles.h"
+#include "core/time/AstroClock.h"
+#include "core/math/Angles.h"
 #include "link/fakes/FakeTime.h"
 #include "pointing/corrections/PAE.h"
 #include "pointing/model/Alignment.h"

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/ICancellableThreadContext.h"
-#include "core/ITCCancellable.h"
+#include "core/threads/ICancellableThreadContext.h"
+#include "core/threads/ITCCancellable.h"
 #include "link/fakes/FakeTime.h"
 
 namespace Telk::MountTest {

@@ -11,7 +11,7 @@
 #include <limits>
 #include <memory>
 
-#include "core/Angles.h"
+#include "core/math/Angles.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/GoToGate.h"
 #include "common/WaitUntil.h"

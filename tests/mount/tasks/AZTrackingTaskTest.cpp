@@ -4,11 +4,11 @@
 #include <cmath>
 #include <mutex>
 
-#include "astro/CoordConversions.h"
+#include "astro/coords/CoordConversions.h"
 #include "common/LogCapture.h"
-#include "core/ControlledCancellable.h"
-#include "core/NullCancellable.h"
-#include "core/TCCancellable.h"
+#include "core/threads/ControlledCancellable.h"
+#include "core/threads/NullCancellable.h"
+#include "core/threads/TCCancellable.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/fakes/SkyRig.h"

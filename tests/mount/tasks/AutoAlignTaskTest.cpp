@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 #include <mutex>
 
-#include "astro/AstroCalc.h"
-#include "astro/Location2.h"
+#include "astro/coords/AstroCalc.h"
+#include "astro/location/Location2.h"
 #include "common/LogCapture.h"
-#include "core/AstroClock.h"
+#include "core/time/AstroClock.h"
 #include "astro/FakeAstroFormat.h"
 #include "mount/fakes/FakeAutoAlign.h"
 #include "mount/fakes/MountTestRig.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "core/ControlledCancellable.h"
+#include "core/threads/ControlledCancellable.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/tasks/AutoHomeTask.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/Location2.h"
+#include "astro/location/Location2.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/tasks/AutoHomeTask.h"
 #include "mount/tasks/AxisSlewTask.h"

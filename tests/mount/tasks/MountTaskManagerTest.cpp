@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/NullCancellable.h"
-#include "core/TCCancellable.h"
+#include "core/threads/NullCancellable.h"
+#include "core/threads/TCCancellable.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/FakeMountTask.h"
 #include "mount/tasks/MountTaskManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "astro/Location2.h"
+#include "astro/location/Location2.h"
 #include "common/MemoryKVStore.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "mount/axis/MountAxisUtil.h"

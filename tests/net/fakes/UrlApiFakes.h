@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/IPlatformUrl.h"
+#include "core/ui/IPlatformUrl.h"
 #include "mount/connect/IConnectable.h"
 
 namespace Telk::Test {

@@ -5,7 +5,7 @@
 #include "PointingBytes.h"
 #include "PointingTestSupport.h"
 #include "SealedRecord.h"
-#include "core/Base64.h"
+#include "core/values/Base64.h"
 #include "pointing/format/FourCC.h"
 #include "pointing/format/TransportAlignmentData.h"
 #include "pointing/format/TransportCipher.h"

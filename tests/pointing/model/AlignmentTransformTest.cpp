@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "PointingTestSupport.h"
-#include "core/Angles.h"
-#include "core/CRealClock.h"
-#include "core/NullCancellable.h"
-#include "core/TCCancellable.h"
+#include "core/math/Angles.h"
+#include "core/threads/NullCancellable.h"
+#include "core/threads/TCCancellable.h"
+#include "core/time/CRealClock.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorSettings.h"
 #include "pointing/model/Alignment.h"

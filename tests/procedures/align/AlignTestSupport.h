@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/ISolarSystem.h"
+#include "astro/solar/ISolarSystem.h"
 #include "catalog/CatalogTestSupport.h"
 #include "pointing/alignment/IAlignStarRater.h"
 #include "pointing/alignment/IPolarAligner.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LanguageManager.h"
+#include "core/ui/LanguageManager.h"
 #include "procedures/align/AlignSelectionUIStub.h"
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "procedures/align/InstructionStepUIStub.h"

@@ -7,7 +7,7 @@
 // is in the centre of the eyepiece.
 #include <cmath>
 
-#include "core/U_ASTRO_COORD.h"
+#include "core/math/U_ASTRO_COORD.h"
 
 namespace aligntest {
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "astro/IAstroCalc.h"
-#include "astro/IAstroFormat.h"
-#include "astro/IVisibility.h"
+#include "astro/coords/IAstroCalc.h"
+#include "astro/format/IAstroFormat.h"
+#include "astro/visibility/IVisibility.h"
 #include "catalog/ICatalogSettings.h"
 #include "common/WaitUntil.h"
-#include "core/IAstroClock.h"
+#include "core/time/IAstroClock.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/FakeMount.h"
 #include "pointing/store/IAlignmentDataContainer.h"

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "core/AppVersion.h"
+#include "core/ui/AppVersion.h"
 #include "astro/AstroTestSupport.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/info/GeneralInfoList.h"

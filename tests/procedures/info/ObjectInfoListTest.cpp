@@ -3,7 +3,7 @@
 #include <limits>
 #include <gtest/gtest.h>
 
-#include "astro/AltRange.h"
+#include "astro/settings/AltRange.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/info/ObjectInfoList.h"
 

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 
-#include "core/MzFLog.h"
+#include "core/log/MzFLog.h"
 #include "procedures/ui/LogPage.h"
 #include "procedures/ui/ScreenRotationSetting.h"
 

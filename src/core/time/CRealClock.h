@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/time/IClock.h"
+
+namespace Telk {
+
+// The system clock.
+class CRealClock : public IClock {
+public:
+    long long unixMs() const override;
+};
+
+}  // namespace Telk
