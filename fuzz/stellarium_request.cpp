@@ -1,8 +1,10 @@
 // The planetarium protocol both ways. The input starts with a mount
 // position (two doubles, hour angle and declination, any bits), then the
-// client's TCP stream. Every message of the right length and type with its
-// declination within the poles starts one Go-To to its J2000 position,
-// every other message none, and none is answered; the position sent back
+// client's TCP stream. Messages arriving one at a time: every message of
+// the right length and type with its declination within the poles starts
+// one Go-To to its J2000 position, every other message none. The whole
+// stream arriving at once: only its last such message starts a Go-To (each
+// would replace the one before). None is answered; the position sent back
 // is one 24-byte message whose angles are the mount's within a wire step,
 // or nothing for a position that is not one.
 #include <cmath>
@@ -35,8 +37,9 @@ std::int32_t int32At(const std::string& s, std::size_t at)
 }
 
 // Each Go-To is the position of one well-formed message, in order: length
-// 20, type 0, declination count within a quarter turn.
-void checkGotos(StellariumHarness& h, const std::string& stream)
+// 20, type 0, declination count within a quarter turn; with `lastOnly`,
+// the last of them alone.
+void checkGotos(StellariumHarness& h, const std::string& stream, bool lastOnly)
 {
     std::vector<U_ASTRO_COORD> wanted;
     for (std::size_t at = 0; at + StellariumMessage::kGotoSize <= stream.size(); at += StellariumMessage::kGotoSize) {
@@ -45,6 +48,8 @@ void checkGotos(StellariumHarness& h, const std::string& stream)
         if (m.compare(0, 4, std::string("\x14\0\0\0", 4)) == 0 && dec >= -(1 << 30) && dec <= (1 << 30))
             wanted.push_back({StellariumMessage::angleFromWire(int32At(m, 12)), StellariumMessage::angleFromWire(dec)});
     }
+    if (lastOnly && wanted.size() > 1)
+        wanted.erase(wanted.begin(), wanted.end() - 1);
     std::vector<AstroCoord> gotos;
     for (const MountTarget& t : h.mount->targets()) {
         if (t.name == "Stellarium Target")
@@ -102,11 +107,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // One message per arrival of data, as the host calls the handler.
     harness.mount->clearCalls();
-    Test::MemoryStream client(stream);
-    while (client.bytesAvailable() >= static_cast<long long>(StellariumMessage::kGotoSize))
+    const std::size_t size20 = StellariumMessage::kGotoSize;
+    for (std::size_t at = 0; at + size20 <= stream.size(); at += size20) {
+        Test::MemoryStream client(stream.substr(at, size20));
         harness.server->handleTcp(&client, *harness.mount);
+        fuzz::check(client.out.empty(), "a Go-To message answered");
+    }
+    checkGotos(harness, stream, false);
+
+    // All of it in one arrival.
+    harness.mount->clearCalls();
+    Test::MemoryStream client(stream);
+    harness.server->handleTcp(&client, *harness.mount);
     fuzz::check(client.out.empty(), "a Go-To message answered");
-    checkGotos(harness, stream);
+    fuzz::check(client.bytesAvailable() == static_cast<long long>(stream.size() % size20),
+                "whole messages left unread");
+    checkGotos(harness, stream, true);
 
     checkPosition(harness, hd);
     return 0;

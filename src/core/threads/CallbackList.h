@@ -15,6 +15,8 @@ class CallbackList;
 // completion notifications). append() returns a handle for remove(). A call
 // runs the callbacks that were present when it began, in order, without
 // holding the lock, so a callback may append to or remove from the list.
+// callOnce() also takes them out of the list: each fires once, and one that
+// appends again waits for the next call.
 template <typename R, typename... Args>
 class CallbackList<R(Args...)> {
 public:
@@ -58,6 +60,17 @@ public:
         }
         for (const auto& cb : snapshot)
             (*cb)(args...);
+    }
+
+    void callOnce(Args... args)
+    {
+        std::vector<Entry> taken;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            taken.swap(entries_);
+        }
+        for (const auto& e : taken)
+            (*e.cb)(args...);
     }
 
 private:

@@ -17,7 +17,6 @@
 #include "link/protocol/MountMode.h"
 #include "mount/SlewToProhibition.h"
 #include "mount/object/GoToHandle.h"
-#include "mount/object/OneShotCallbackList.h"
 #include "mount/object/SideOfPier.h"
 #include "mount/tasks/MountTarget.h"
 #include "mount/tasks/TrackingRate.h"
@@ -237,7 +236,7 @@ public:
     // Once when a Go-To ends, with its result; each callback then removed.
     // Whichever Go-To ends first is heard, also one that a later Go-To
     // replaced: to hear the end of one's own Go-To, use its handle.
-    OneShotCallbackList<void(CmdRet)> slewToDoneListeners;
+    CallbackList<void(CmdRet)> slewToDoneListeners;
 
 signals:
     void realTrackingChanged();

@@ -56,6 +56,22 @@ TEST(CallbackList, ConcurrentAppendAndCall)
     EXPECT_TRUE(list.empty());
 }
 
+TEST(CallbackList, CallOnceFiresEachOnceAndOneAppendedMeanwhileWaitsForTheNextCall)
+{
+    CallbackList<void(int)> list;
+    std::vector<std::string> heard;
+    list.append([&](int v) { heard.push_back("a" + std::to_string(v)); });
+    list.append([&](int v) {
+        heard.push_back("b" + std::to_string(v));
+        list.append([&](int w) { heard.push_back("c" + std::to_string(w)); });
+    });
+    list.callOnce(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1"}));
+    list.callOnce(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "c2"}));
+    EXPECT_TRUE(list.empty());
+}
+
 TEST(Nullable, ReadingEmptyThrows)
 {
     Telk::Nullable<int> n;
