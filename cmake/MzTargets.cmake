@@ -32,6 +32,15 @@ endfunction()
 # tests run), each bounded by TIMEOUT seconds (120 unless given), on the
 # offscreen platform. ONE_TEST registers the whole program as one test
 # instead, run with the ENVIRONMENT given besides.
+#
+# MZ_UNITY_TESTS compiles each test program's files in batches, one
+# translation unit per batch: the Qt and GoogleTest headers, which take most
+# of a test file's compile time, are then read once per batch. A clean build
+# (the CI's) gets much faster; an edit to one test file recompiles its batch.
+# A file whose file-local helpers share a name with another file's of the
+# same program is marked SKIP_UNITY_BUILD_INCLUSION beside its program.
+option(MZ_UNITY_TESTS "Compile the test programs as batches of files" OFF)
+set(MZ_UNITY_TESTS_BATCH 8 CACHE STRING "Test files per batch with MZ_UNITY_TESTS")
 function(mz_add_gtest name)
   cmake_parse_arguments(ARG "ONE_TEST" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
@@ -46,6 +55,14 @@ function(mz_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  if(MZ_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MZ_UNITY_TESTS_BATCH})
+    # A fixture in an anonymous namespace is fine in its own file; GCC warns
+    # about it once the file is included into a batch.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   if(ARG_ONE_TEST)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
