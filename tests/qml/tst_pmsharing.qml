@@ -55,7 +55,9 @@ TestCase {
         inj_stackView.pop(null)
         page = null
         inj_pmSharing.serving = false
-        tryVerify(function () { return pmSharingTestNetwork.running() === 0 })
+        // A client thread ends after its current pass: on a busy machine
+        // that takes longer than the default five seconds.
+        tryVerify(function () { return pmSharingTestNetwork.running() === 0 }, 20000)
         compare(inj_mainUIUtil.showHeader.value, true)
         compare(inj_mainUIUtil.showFooter.value, true)
     }
@@ -109,7 +111,9 @@ TestCase {
         tryVerify(function () { return pmSharingTestNetwork.running() === 1 })
         mouseClick(child("shareSwitch"), 4, child("shareSwitch").height / 2)
         verify(inj_pmSharing.serving)
-        tryVerify(function () { return pmSharingTestNetwork.running() === 0 })
+        // A client thread ends after its current pass: on a busy machine
+        // that takes longer than the default five seconds.
+        tryVerify(function () { return pmSharingTestNetwork.running() === 0 }, 20000)
         verify(child("myAlignmentRow").visible)
         verify(!child("modelList").visible)
         verify(!child("remotePort").visible)
@@ -128,7 +132,9 @@ TestCase {
         open()
         tryVerify(function () { return pmSharingTestNetwork.running() === 1 })
         inj_stackView.pop()
-        tryVerify(function () { return pmSharingTestNetwork.running() === 0 })
+        // A client thread ends after its current pass: on a busy machine
+        // that takes longer than the default five seconds.
+        tryVerify(function () { return pmSharingTestNetwork.running() === 0 }, 20000)
     }
 
     function test_remotePortIsWrittenWhenEditingEnds() {
