@@ -28,21 +28,6 @@ std::string bytes(std::initializer_list<int> list)
     return out;
 }
 
-// The request, then an echo: what comes back before the echo's reply is
-// the request's reply, and nothing means silence.
-std::string replyTo(TcpClient& c, const std::string& request)
-{
-    c.send(request + "K!");
-    std::string got;
-    while (got.size() < 2 || got.compare(got.size() - 2, 2, "!#") != 0) {
-        const std::string more = c.receive(3000, 5);
-        if (more.empty())
-            return "<no echo>";
-        got += more;
-    }
-    return got.substr(0, got.size() - 2);
-}
-
 // The angle pair argument (no '#') of a position.
 std::string pairArgument(const U_ASTRO_COORD& pair, bool precise)
 {
@@ -170,7 +155,7 @@ TEST(McpServerTest, RepliesOfTheLettersThatNeedNoSky)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        EXPECT_EQ(replyTo(c, k.request), k.reply);
+        EXPECT_EQ(oneLetterReplyTo(c, k.request), k.reply);
     }
 }
 
@@ -243,14 +228,14 @@ TEST(McpServerTest, GoToIsAcknowledgedOnlyWhenTheMountTakesIt)
         SCOPED_TRACE(k.what);
         if (k.sunThere)
             r.world.sun->placeAt(high);
-        EXPECT_EQ(replyTo(c, k.request), "");
+        EXPECT_EQ(oneLetterReplyTo(c, k.request), "");
         EXPECT_FALSE(r.mount->slewingTo());
         EXPECT_LT(angularSeparation(r.mount->readMountAxis().value(), start), 0.01);
     }
 
     // Taken: "#", and the mount goes there.
     r.world.sun->placeAt({0.0, -1.5});
-    ASSERT_TRUE(r.goToEnds([&] { EXPECT_EQ(replyTo(c, "r" + pairArgument(highJ2000, true)), "#"); }));
+    ASSERT_TRUE(r.goToEnds([&] { EXPECT_EQ(oneLetterReplyTo(c, "r" + pairArgument(highJ2000, true)), "#"); }));
     const U_ASTRO_COORD at = r.mount->readHDObsv().value();
     EXPECT_NEAR(at.coord2, r.world.astroCalc->calcCoord({high, RDJNow}, HDObsv).coord.coord2, 3.0 / 60 * kDeg);
 }
@@ -263,9 +248,9 @@ TEST(McpServerTest, AnAcknowledgedGoToReadsAsRunning)
     r.connectHoldingGoTos();
     TcpClient c(r.mcpPort);
     const U_ASTRO_COORD high = r.world.astroCalc->calcCoord({r.world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}, RDJ2000).coord;
-    EXPECT_EQ(replyTo(c, "r" + pairArgument(high, true) + "L"), "#1#");
+    EXPECT_EQ(oneLetterReplyTo(c, "r" + pairArgument(high, true) + "L"), "#1#");
     ASSERT_TRUE(r.goToEnds([&] { r.gate->release(); }));
-    EXPECT_EQ(replyTo(c, "L"), "0#");
+    EXPECT_EQ(oneLetterReplyTo(c, "L"), "0#");
 }
 
 TEST(McpServerTest, TrackingFollowsTheMountsMode)
@@ -281,14 +266,14 @@ TEST(McpServerTest, TrackingFollowsTheMountsMode)
         MountServerRig r;
         r.connect(k.mode);
         TcpClient c(r.mcpPort);
-        EXPECT_EQ(replyTo(c, bytes({'T', 0})), "#");
-        EXPECT_EQ(replyTo(c, "t"), bytes({0, '#'}));
-        EXPECT_EQ(replyTo(c, bytes({'T', k.other})), "");
-        EXPECT_EQ(replyTo(c, bytes({'T', 3})), "");
+        EXPECT_EQ(oneLetterReplyTo(c, bytes({'T', 0})), "#");
+        EXPECT_EQ(oneLetterReplyTo(c, "t"), bytes({0, '#'}));
+        EXPECT_EQ(oneLetterReplyTo(c, bytes({'T', k.other})), "");
+        EXPECT_EQ(oneLetterReplyTo(c, bytes({'T', 3})), "");
         EXPECT_FALSE(r.mount->trackingEnabled());
-        EXPECT_EQ(replyTo(c, bytes({'T', k.on})), "#");
+        EXPECT_EQ(oneLetterReplyTo(c, bytes({'T', k.on})), "#");
         EXPECT_TRUE(r.mount->trackingEnabled());
-        EXPECT_EQ(replyTo(c, "t"), bytes({k.on, '#'}));
+        EXPECT_EQ(oneLetterReplyTo(c, "t"), bytes({k.on, '#'}));
     }
 }
 
@@ -298,17 +283,17 @@ TEST(McpServerTest, MotorCommandsPassedToTheAxes)
     r.connect();
     TcpClient c(r.mcpPort);
     // Fixed rate 9 on axis 2, negative; then stopped.
-    EXPECT_EQ(replyTo(c, bytes({'P', 2, 17, 37, 9, 0, 0, 0})), "#");
+    EXPECT_EQ(oneLetterReplyTo(c, bytes({'P', 2, 17, 37, 9, 0, 0, 0})), "#");
     EXPECT_EQ(r.mount->manualSlewDirection(AXIS2), -1);
-    EXPECT_EQ(replyTo(c, bytes({'P', 2, 17, 36, 0, 0, 0, 0})), "#");
+    EXPECT_EQ(oneLetterReplyTo(c, bytes({'P', 2, 17, 36, 0, 0, 0, 0})), "#");
     EXPECT_TRUE(waitUntil([&] { return r.mount->manualSlewDirection(AXIS2) == 0; }));
     // Variable rate, positive, on axis 1: 0x3C00 quarter arcseconds a second.
-    EXPECT_EQ(replyTo(c, bytes({'P', 3, 16, 6, 0x3C, 0x00, 0, 0})), "#");
+    EXPECT_EQ(oneLetterReplyTo(c, bytes({'P', 3, 16, 6, 0x3C, 0x00, 0, 0})), "#");
     EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
-    EXPECT_EQ(replyTo(c, bytes({'P', 3, 16, 7, 0, 0, 0, 0})), "#");
+    EXPECT_EQ(oneLetterReplyTo(c, bytes({'P', 3, 16, 7, 0, 0, 0, 0})), "#");
     // The axis's controller version, low byte first.
     const int version = r.mount->mcVersion(AXIS1);
-    EXPECT_EQ(replyTo(c, bytes({'P', 1, 16, 254, 0, 0, 0, 2})), bytes({version & 0xFF, (version >> 8) & 0xFF, '#'}));
+    EXPECT_EQ(oneLetterReplyTo(c, bytes({'P', 1, 16, 254, 0, 0, 0, 2})), bytes({version & 0xFF, (version >> 8) & 0xFF, '#'}));
 
     struct Case {
         const char* what;
@@ -322,12 +307,12 @@ TEST(McpServerTest, MotorCommandsPassedToTheAxes)
     };
     for (const Case& k : ignored) {
         SCOPED_TRACE(k.what);
-        EXPECT_EQ(replyTo(c, k.request), "");
+        EXPECT_EQ(oneLetterReplyTo(c, k.request), "");
     }
 
     // The axis position as a 24-bit fraction of a turn.
     r.mount->setTrackingEnabled(false);
-    ASSERT_EQ(replyTo(c, bytes({'P', 4, 16, 4, 0x40, 0x00, 0x00, 0})), "#");
+    ASSERT_EQ(oneLetterReplyTo(c, bytes({'P', 4, 16, 4, 0x40, 0x00, 0x00, 0})), "#");
     EXPECT_NEAR(NormalizedRadPI_PI(r.mount->readMountAxis().value().coord1 - M_PI / 2), 0.0, 0.001);
 }
 
@@ -337,12 +322,12 @@ TEST(McpServerTest, SiteAndLocalTime)
     r.connect();
     TcpClient c(r.mcpPort);
     // Latitude 0.9 rad is 51 deg 33' 58" north; longitude 0 counts as west.
-    EXPECT_EQ(replyTo(c, "w"), bytes({51, 33, 58, 0, 0, 0, 0, 1, '#'}));
+    EXPECT_EQ(oneLetterReplyTo(c, "w"), bytes({51, 33, 58, 0, 0, 0, 0, 1, '#'}));
     CLocation south = r.world.location->location();
     south.latitudeRad = -(33 + 52.0 / 60) * kDeg;
     south.longitudeRad = -(151 + 12.0 / 60 + 30.0 / 3600) * kDeg;  // east
     r.world.location->setLocation(south);
-    EXPECT_EQ(replyTo(c, "w"), bytes({33, 52, 0, 1, 151, 12, 30, 0, '#'}));
+    EXPECT_EQ(oneLetterReplyTo(c, "w"), bytes({33, 52, 0, 1, 151, 12, 30, 0, '#'}));
 
     struct Case {
         const char* zone;
@@ -362,7 +347,7 @@ TEST(McpServerTest, SiteAndLocalTime)
         SCOPED_TRACE(k.zone);
         Zone zone(k.zone);
         r.world.clock->set(k.utcMs);
-        EXPECT_EQ(replyTo(c, "h"), k.reply);
+        EXPECT_EQ(oneLetterReplyTo(c, "h"), k.reply);
     }
 }
 
@@ -371,14 +356,14 @@ TEST(McpServerTest, ASyncOnAStarAlignsTheModel)
     MountServerRig r;
     r.connect();
     TcpClient c(r.mcpPort);
-    EXPECT_EQ(replyTo(c, "J"), bytes({0, '#'}));
+    EXPECT_EQ(oneLetterReplyTo(c, "J"), bytes({0, '#'}));
     // The user has pointed the mount at a star high in the south-east;
     // the client names it.
     ASSERT_TRUE(r.goToEnds([&] { r.mount->slewToAsync({"star", {r.world.rdJNowAt(140 * kDeg, 45 * kDeg), RDJNow}}); }));
     const U_ASTRO_COORD hd = r.mount->readHDObsv().value();
     const U_ASTRO_COORD star = r.world.astroCalc->calcCoord({hd, HDObsv}, RDJ2000).coord;
-    EXPECT_EQ(replyTo(c, "S" + pairArgument(star, false)), "#");
-    EXPECT_EQ(replyTo(c, "J"), bytes({1, '#'}));
+    EXPECT_EQ(oneLetterReplyTo(c, "S" + pairArgument(star, false)), "#");
+    EXPECT_EQ(oneLetterReplyTo(c, "J"), bytes({1, '#'}));
     // A malformed sync answers nothing.
-    EXPECT_EQ(replyTo(c, "S0000,9000"), "");
+    EXPECT_EQ(oneLetterReplyTo(c, "S0000,9000"), "");
 }

@@ -26,21 +26,6 @@ using std::chrono::milliseconds;
 
 constexpr double kDeg = M_PI / 180.0;
 
-// A one-letter request, then an echo: what comes back before the echo's
-// reply is the request's own, and nothing means it got no reply.
-std::string mcpReplyTo(TcpClient& c, const std::string& request)
-{
-    c.send(request + "K!");
-    std::string got;
-    while (got.size() < 2 || got.compare(got.size() - 2, 2, "!#") != 0) {
-        const std::string more = c.receive(3000, 5);
-        if (more.empty())
-            return "<no echo>";
-        got += more;
-    }
-    return got.substr(0, got.size() - 2);
-}
-
 // Whether a one-letter request and an echo after it go unanswered.
 bool mcpSilentTo(TcpClient& c, const std::string& request)
 {
@@ -99,12 +84,12 @@ TEST(ServersOnTheMount, AGoToWaitingForTheMountHoldsUpNoOtherClient)
     EXPECT_EQ(goToClient.receive(1000), "#");
     const std::shared_ptr<GoToHandle> goTo = mount->goTos().front();
     EXPECT_FALSE(goTo->started());
-    EXPECT_EQ(mcpReplyTo(goToClient, "L"), "1#");
+    EXPECT_EQ(oneLetterReplyTo(goToClient, "L"), "1#");
 
     goTo->markStarted();
-    EXPECT_EQ(mcpReplyTo(goToClient, "L"), "1#");
+    EXPECT_EQ(oneLetterReplyTo(goToClient, "L"), "1#");
     goTo->markEnded(CmdRetType_::Ok);
-    EXPECT_EQ(mcpReplyTo(goToClient, "L"), "0#");
+    EXPECT_EQ(oneLetterReplyTo(goToClient, "L"), "0#");
 
     // A text client's Go-To is taken at once as well.
     EXPECT_EQ(other.request("SlewToCoordinatesAsync,6,30", 1000), "Ok,SlewToCoordinatesAsync");
@@ -152,7 +137,7 @@ TEST(ServersOnTheMount, NothingIsServedAsLiveWhileTheControllerDoesNotAnswer)
     StellariumClient planetariumClient(planetariumPort);
     ASSERT_TRUE(letterClient.connected() && planetariumClient.connected());
     EXPECT_EQ(mzaReplyTo(textClient, "SlewingGet"), "Ok,SlewingGet,0");
-    EXPECT_EQ(mcpReplyTo(letterClient, "E").size(), 10u);
+    EXPECT_EQ(oneLetterReplyTo(letterClient, "E").size(), 10u);
     EXPECT_TRUE(planetariumClient.nextPosition().has_value());
 
     const std::shared_ptr<GoToHandle> goTo = m->startGoTo(r.fixedPlace(220, 40));
@@ -181,7 +166,7 @@ TEST(ServersOnTheMount, NothingIsServedAsLiveWhileTheControllerDoesNotAnswer)
     const std::string slewing = mzaReplyTo(textClient, "SlewingGet");
     EXPECT_TRUE(slewing == "Ok,SlewingGet,0" || slewing == "Ok,SlewingGet,1") << slewing;
     EXPECT_EQ(mzaReplyTo(textClient, "RightAscensionGet").rfind("Ok,RightAscensionGet,", 0), 0u);
-    EXPECT_EQ(mcpReplyTo(letterClient, "E").size(), 10u);
+    EXPECT_EQ(oneLetterReplyTo(letterClient, "E").size(), 10u);
     EXPECT_TRUE(planetariumClient.nextPosition().has_value());
     EXPECT_TRUE(r.connection->connected());
     EXPECT_TRUE(r.world.messages->texts().empty());

@@ -232,4 +232,19 @@ private:
     sockaddr_in to_;
 };
 
+// A one-letter request, then an echo ("K!"): what comes back before the
+// echo's reply is the request's own, and nothing means it got no reply.
+inline std::string oneLetterReplyTo(TcpClient& c, const std::string& request)
+{
+    c.send(request + "K!");
+    std::string got;
+    while (got.size() < 2 || got.compare(got.size() - 2, 2, "!#") != 0) {
+        const std::string more = c.receive(3000, 5);
+        if (more.empty())
+            return "<no echo>";
+        got += more;
+    }
+    return got.substr(0, got.size() - 2);
+}
+
 }  // namespace Telk::Test
