@@ -1,5 +1,6 @@
 #include "mount/connect/ControllerWatch.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -20,7 +21,8 @@ ControllerWatch::ControllerWatch(std::shared_ptr<ITelkDevice> device, Timing tim
       timing_(timing),
       lastAnswered_(Clock::now()),
       lastExchange_(lastAnswered_),
-      lastConfirmed_(lastAnswered_)
+      lastConfirmed_(lastAnswered_),
+      lastAsked_(lastAnswered_)
 {
 }
 
@@ -34,7 +36,7 @@ void ControllerWatch::start()
             return;
         started_ = true;
         // The connect's exchanges just got their answers and set the axes up.
-        lastAnswered_ = lastExchange_ = lastConfirmed_ = Clock::now();
+        lastAnswered_ = lastExchange_ = lastConfirmed_ = lastAsked_ = Clock::now();
     }
     const std::weak_ptr<ControllerWatch> weak = weak_from_this();
     statusHandle_ = device_->axisStatusRead.append([weak](AXISID, AxisStatus status) {
@@ -148,6 +150,7 @@ CmdRet ControllerWatch::checkStatus()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         silencesBefore = silences_;
+        lastAsked_ = Clock::now();
     }
     // One axis tells: a controller restarts as a whole. The reply reaches
     // onStatusRead first.
@@ -208,9 +211,12 @@ void ControllerWatch::run()
             findLocked(Loss::NotAnswering);
             continue;
         }
-        const bool idle = now - lastExchange_ >= timing_.quiet;
+        // Position reads and the like answer without telling whether the
+        // axes are still set up: however busy the link, the status is
+        // looked at once every `quiet`.
+        const bool unconfirmed = now - std::max(lastConfirmed_, lastAsked_) >= timing_.quiet;
         const bool retry = unanswered_ && now - lastExchange_ >= timing_.retry;
-        if (!idle && !retry)
+        if (!unconfirmed && !retry)
             continue;
         lock.unlock();
         try {

@@ -26,9 +26,10 @@ namespace Telk {
 // `confirm` showed the axes set up. While that read gets no answer the
 // exchange is not sent (Timeout). Any status read, whoever makes it, that
 // shows an axis not set up means the controller restarted. A thread of the
-// watch's own reads the status when nothing was exchanged for `quiet` (and,
-// while exchanges go unanswered, every `retry`), so an idle mount is watched
-// too. No answer for `silence`, though something was asked, means the
+// watch's own reads the status when no status read showed the axes set up
+// for `quiet`, however busy the link is with other reads (and, while
+// exchanges go unanswered, every `retry`), so an idle mount, and one whose
+// position a page polls, is watched too. No answer for `silence`, though something was asked, means the
 // controller does not answer. A burst of lost datagrams that the link's
 // resends recover is an answered exchange and changes nothing.
 //
@@ -111,6 +112,8 @@ private:
     Clock::time_point lastAnswered_;
     Clock::time_point lastExchange_;
     Clock::time_point lastConfirmed_;
+    // The watch last asked for the status itself.
+    Clock::time_point lastAsked_;
     // An exchange went unanswered after the last answer.
     bool unanswered_ = false;
     // An exchange went unanswered since the status was last read.

@@ -182,12 +182,13 @@ TEST(ControllerLoss, LostDatagramsTheResendsRecoverChangeNothing)
 
 // A controller that powered up again while connected (counts at zero, axes
 // not set up), whether the link was silent meanwhile or not, and whatever
-// is asked of it next: nothing moves it or overwrites its count; the user
-// is told, the session ends, and the next connect sets the axes up again
-// from home.
+// is asked of it next, nothing at all included while its position is read
+// without pause: nothing moves it or overwrites its count; the user is
+// told, the session ends, and the next connect sets the axes up again from
+// home.
 TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
 {
-    enum class Then { GoTo, Tracking };
+    enum class Then { GoTo, Tracking, Nothing };
     struct Case {
         const char* what;
         int silentMs;
@@ -198,6 +199,7 @@ TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
         {"silent a moment, then tracking", 500, Then::Tracking},
         {"no silence, a Go-To at once", 0, Then::GoTo},
         {"no silence, tracking at once", 0, Then::Tracking},
+        {"no silence, only the position read", 0, Then::Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,7 +207,8 @@ TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
         ASSERT_TRUE(r.connect());
         std::shared_ptr<Mount> m = r.mount();
         ASSERT_TRUE(r.goToArrives(r.fixedPlace(200, 45)));
-        // Polled twice a second, as while a page shows the position.
+        // Polled as while a page shows the position; in the test's virtual
+        // time the reads follow each other without a pause.
         m->setPeriodicPositionRead(true);
 
         if (c.silentMs > 0) {
@@ -218,7 +221,7 @@ TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
         std::shared_ptr<GoToHandle> goTo;
         if (c.then == Then::GoTo)
             goTo = m->startGoTo(r.fixedPlace(120, 40));
-        else
+        else if (c.then == Then::Tracking)
             m->setTrackingEnabled(true);
 
         ASSERT_TRUE(r.waitMessage(kRestarted));
