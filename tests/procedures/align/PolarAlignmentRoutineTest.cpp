@@ -41,6 +41,17 @@ struct PolarAlignmentRoutineTest : ::testing::Test, aligntest::AlignmentRig {
         rig.mount->finishGoTo(CmdRetType_::Ok);
         settled();
     }
+    // The Go-To ends and the page it leads to opens. The routine may start
+    // the Go-To on a thread of its own and be handing it its end listener
+    // still: the end then reaches the page from that thread.
+    void arriveShowing(const std::string& page)
+    {
+        arrive();
+        EXPECT_TRUE(waitUntil([&] {
+            const Log log = pages.log();
+            return !log.empty() && log.back() == page;
+        })) << "waiting for " << page << "; last: " << (pages.log().empty() ? "" : pages.log().back());
+    }
     // Up to the centred star: chosen, slewed to, centred.
     void chooseAndCentre()
     {
@@ -75,8 +86,7 @@ TEST_F(PolarAlignmentRoutineTest, AsksForElevationThenAzimuth)
     EXPECT_NEAR(t.coord1, 0.3 - 0.4, 1e-12);
     EXPECT_NEAR(t.coord2, 0.4 + kMel - 0.4, 1e-12);
 
-    arrive();
-    EXPECT_EQ(pages.log().back(), "instruction: Adjust Latitude of mount to bring star to center of eyepiece");
+    arriveShowing("instruction: Adjust Latitude of mount to bring star to center of eyepiece");
     EXPECT_TRUE(polar->redos.empty());
     instructionStub->pressNext();
     settled();
@@ -85,8 +95,7 @@ TEST_F(PolarAlignmentRoutineTest, AsksForElevationThenAzimuth)
     EXPECT_NEAR(t.coord1, 0.3 + kMaz - 0.4, 1e-12);
     EXPECT_NEAR(t.coord2, 0.4 - 0.4, 1e-12);
 
-    arrive();
-    EXPECT_EQ(pages.log().back(), "instruction: Adjust Azimuth of mount to bring star to center of eyepiece");
+    arriveShowing("instruction: Adjust Azimuth of mount to bring star to center of eyepiece");
     instructionStub->pressNext();
     settled();
     EXPECT_EQ(polar->redos.back(), "Maz " + std::to_string(kMel) + " " + std::to_string(kMaz));
@@ -108,8 +117,7 @@ TEST_F(PolarAlignmentRoutineTest, AfterOneStarTheListSaysSoAndAPickStillRuns)
     EXPECT_EQ(lists->calculations, (Log{"polar type 1"}));
     const U_ASTRO_COORD t = goToTarget();
     EXPECT_NEAR(t.coord2, 0.4 - 0.003 - 0.4, 1e-12);
-    arrive();
-    EXPECT_EQ(pages.log().back(), "instruction: Adjust Latitude of mount to bring star to center of eyepiece");
+    arriveShowing("instruction: Adjust Latitude of mount to bring star to center of eyepiece");
     instructionStub->pressNext();
     settled();
     EXPECT_EQ(polar->redos, (Log{"Mel " + std::to_string(-0.003) + " " + std::to_string(0.004)}));
@@ -121,7 +129,7 @@ TEST_F(PolarAlignmentRoutineTest, ARefusedRewriteEndsWithAMessage)
 {
     polar->redoAnswer = false;
     chooseAndCentre();
-    arrive();
+    arriveShowing("instruction: Adjust Latitude of mount to bring star to center of eyepiece");
     instructionStub->pressNext();
     settled();
     EXPECT_EQ(pages.log().back(), "pop list 0");
@@ -151,7 +159,7 @@ TEST_F(PolarAlignmentRoutineTest, NextWithoutMountAndAFailedGoToDoNothing)
 TEST_F(PolarAlignmentRoutineTest, ItsPagesFollowALanguageChange)
 {
     chooseAndCentre();
-    arrive();
+    arriveShowing("instruction: Adjust Latitude of mount to bring star to center of eyepiece");
     const std::size_t opened = pages.log().size();
     {
         aligntest::OtherLanguage other;
