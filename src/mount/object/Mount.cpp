@@ -121,11 +121,9 @@ Mount::~Mount()
         std::lock_guard<std::mutex> lock(mutex_);
         open.swap(openGoTos_);
     }
-    for (const auto& entry : open) {
-        const CmdRet ret = endResult(CmdRetType_::Cancel);
-        entry.second->markEnded(ret);
-        slewToDoneListeners.callOnce(ret);
-    }
+    const CmdRet ret = endResult(CmdRetType_::Cancel);
+    for (const auto& entry : open)
+        endGoTo(entry.second, ret);
 }
 
 U_ASTRO_COORD Mount::homeOf(MountMode_::E mode)

@@ -206,7 +206,8 @@ private:
     void onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
     // Starts a Go-To that has passed (or does not need) the checks.
     std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target);
-    // Ends a Go-To's handle (once) and forgets it.
+    // Ends a Go-To's handle (once), forgets it and tells the listeners
+    // waiting for the end of a Go-To.
     void endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
     void periodicReadRequestChanged();
 

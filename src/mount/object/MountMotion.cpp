@@ -279,6 +279,7 @@ void Mount::endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret)
         openGoTos_.erase(goTo->number());
     }
     goTo->markEnded(ret);
+    slewToDoneListeners.callOnce(ret);
 }
 
 void Mount::onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo)
@@ -310,7 +311,6 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
         // A later Go-To is waiting for the axes: stopping or tracking them
         // now would be a newer task than it and push it out.
         endGoTo(goTo, ret);
-        slewToDoneListeners.callOnce(ret);
         return;
     }
     alignment_->setFlippingMode(FlippingMode_::Auto);
@@ -324,7 +324,6 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
     slewToStateListeners();
     emit slewToStateChanged_q();
     endGoTo(goTo, ret);
-    slewToDoneListeners.callOnce(ret);
     {
         const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
         {

@@ -27,6 +27,7 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
+using Telk::Test::waitUntil;
 
 namespace {
 
@@ -208,8 +209,7 @@ TEST(ConnectEndToEndUdp, ALinkThatGoesSilentEndsTheSession)
 
     r.simulated.setSilent(true);
     EXPECT_EQ(r.mount()->readMountAxis().ret.type, CmdRetType_::Timeout);
-    ASSERT_TRUE(pollUntil([&] {
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] {
         return !r.connection->connected();
     }));
     r.settle();

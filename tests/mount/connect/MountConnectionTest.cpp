@@ -17,7 +17,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
-using Telk::Test::pollUntil;
+using Telk::Test::waitUntil;
 
 namespace {
 
@@ -173,8 +173,7 @@ TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
 
     made.connectable->startSession();
     // The session publishes the mount, then reports itself connected.
-    ASSERT_TRUE(pollUntil([&] {
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(waitUntil([&] {
         return made.mountConnection->connected() && made.connectable->statusText() == "Connected";
     }));
     EXPECT_EQ(made.mountConnection->mount()->mountMode(), MountMode_::AZ);

@@ -201,8 +201,7 @@ struct SessionRig {
     }
     bool waitConnected()
     {
-        return Test::pollUntil([this] {
-            QCoreApplication::processEvents();
+        return Test::waitUntil([this] {
             return connection->connected() && std::get<1>(lastStatus()) == "Connected";
         });
     }

@@ -114,8 +114,7 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
     }
     bool waitDisconnected()
     {
-        return Test::pollUntil([this] {
-            QCoreApplication::processEvents();
+        return Test::waitUntil([this] {
             return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
         });
     }
