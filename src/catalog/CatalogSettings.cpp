@@ -141,22 +141,14 @@ bool CatalogSettings::isFilteredFromList(const AstroObj& object, bool useDsoVmag
 Nullable<SlewToProhibition_::E> CatalogSettings::slewToProhibition(U_ASTRO_COORD raDecNow,
                                                                    const Nullable<U_ASTRO_COORD>& azAlt)
 {
-    const double alt = altitudeOf(raDecNow, azAlt);
-    // Written so that an altitude that is not a number is refused.
-    if (!(alt >= altRange_->minAlt()) || alt > altRange_->maxAlt())
-        return SlewToProhibition_::AltitudeOutOfRange;
-    if (enableObserveSun())
-        return {};
-    if (sunVisibility_->nearSunDegree(raDecNow).hasValue())
-        return SlewToProhibition_::TooCloseToSun;
-    return {};
+    // The batch reads only the altitude of the horizontal position.
+    return slewToProhibitions({raDecNow}, {U_ASTRO_COORD {0.0, altitudeOf(raDecNow, azAlt)}}).front();
 }
 
 std::vector<Nullable<SlewToProhibition_::E>> CatalogSettings::slewToProhibitions(
     const std::vector<U_ASTRO_COORD>& raDecNow, const std::vector<U_ASTRO_COORD>& azAlt)
 {
-    // The steps of slewToProhibition, with the limits, the permission and
-    // the Sun read once.
+    // The limits, the permission and the Sun are read once for all.
     const std::size_t n = std::min(raDecNow.size(), azAlt.size());
     std::vector<Nullable<SlewToProhibition_::E>> out(n);
     const double minAlt = altRange_->minAlt();
