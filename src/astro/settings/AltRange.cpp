@@ -7,8 +7,8 @@ namespace Telk {
 AltRange::AltRange(std::shared_ptr<IKVStore> store, QObject* parent)
     : QObject(parent),
       store_(std::move(store)),
-      min_ {"altitude.min", kDefaultMinAlt, kMinAltLow, kMinAltHigh, {}},
-      max_ {"altitude.max", kDefaultMaxAlt, kMaxAltLow, kMaxAltHigh, {}}
+      min_ {"altitude.min", kDefaultMinAlt, kMinAltLow, kMinAltHigh},
+      max_ {"altitude.max", kDefaultMaxAlt, kMaxAltLow, kMaxAltHigh}
 {
 }
 
@@ -30,15 +30,14 @@ double AltRange::read(Limit& limit)
 
 void AltRange::cache(Limit& limit, double v)
 {
-    limit.cached = v;
     limit.value.store(v, std::memory_order_relaxed);
     limit.published.store(true, std::memory_order_release);
 }
 
 double AltRange::readLocked(Limit& limit)
 {
-    if (limit.cached.hasValue())
-        return limit.cached.value();
+    if (limit.published.load(std::memory_order_relaxed))
+        return limit.value.load(std::memory_order_relaxed);
     double v = store_ ? store_->loadDouble(limit.key, limit.def) : limit.def;
     // A settings file edited by hand may hold any number: a limit outside
     // the range a write accepts reads as its default, as the Go-To limits

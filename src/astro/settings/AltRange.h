@@ -7,7 +7,6 @@
 
 #include "core/settings/IKVStore.h"
 #include "core/threads/CallbackList.h"
-#include "core/values/Nullable.h"
 
 namespace Telk {
 
@@ -49,9 +48,8 @@ private:
         double def;
         double low;
         double high;
-        Nullable<double> cached;
-        // The cached value again, for reads without the lock once it is
-        // known (every object of a list asks for the limits).
+        // The cached value: written under the lock, read without it once
+        // published (every object of a list asks for the limits).
         std::atomic<bool> published {false};
         std::atomic<double> value {0.0};
     };
