@@ -12,23 +12,6 @@ namespace Telk {
 
 namespace {
 
-// Whether `text`, lower-cased as above, holds `lowered` (already lower-cased):
-// the same answer as lowering a copy and searching it, without the copy.
-bool containsLowered(const std::string& text, const std::string& lowered)
-{
-    const std::size_t n = text.size(), m = lowered.size();
-    if (m == 0)
-        return true;
-    for (std::size_t i = 0; i + m <= n; ++i) {
-        std::size_t j = 0;
-        while (j < m && asciiLower(text[i + j]) == lowered[j])
-            ++j;
-        if (j == m)
-            return true;
-    }
-    return false;
-}
-
 // The Az order starts at 337.5 degrees and runs clockwise through north.
 constexpr double kAzSortOffset = 0.39269908169872414;  // pi / 8
 

@@ -286,7 +286,7 @@ bool AlignStarCalculator::passesFilters(const Star& s, const std::string& search
     // The Go-To altitude window applies whatever the catalogue filters say.
     if (s.ground.Alt < altRange_->minAlt() || s.ground.Alt > altRange_->maxAlt())
         return false;
-    return search.empty() || asciiLower(s.name).find(search) != std::string::npos;
+    return containsLowered(s.name, search);
 }
 
 void AlignStarCalculator::updateUiList(int index012)
