@@ -3,6 +3,7 @@
 // named stars, for a fixed place and time: shared by the benchmarks.
 #include <memory>
 
+#include "astro/AstroTestSupport.h"
 #include "astro/coords/AstroCalc.h"
 #include "astro/format/QAstroFormat.h"
 #include "astro/format/QAstroFormatSettings.h"
@@ -15,8 +16,6 @@
 #include "catalog/database/AstroDatabase.h"
 #include "catalog/raw/NamedStarCatalogList.h"
 #include "common/MemoryKVStore.h"
-#include "core/time/IAstroClock.h"
-#include "core/time/JulianDate.h"
 #include "pointing/alignment/AlignStarRater.h"
 #include "pointing/alignment/MountModeContainer.h"
 #include "pointing/format/MountIdentity.h"
@@ -24,19 +23,13 @@
 #include "procedures/align/AlignStarCalculator.h"
 #include "procedures/align/AlignTestSupport.h"
 
+#include "BenchTime.h"
+
 namespace alignbench {
 
 using namespace Telk;
 
-// 2025 March 20, 21:00 UTC.
-constexpr long long kUnixMs = 1742504400000LL;
-
-class FixedAstroClock : public IAstroClock {
-public:
-    long long unixMs() const override { return kUnixMs; }
-    double jd() const override { return UnixMsToJD(kUnixMs); }
-    ::time_t time_t() const override { return static_cast<::time_t>(kUnixMs / 1000); }
-};
+using benchtime::kUnixMs;
 
 // What start-up builds for the pick lists, at 48 degrees north, on an
 // equatorial mount.
@@ -57,7 +50,7 @@ struct PickLists {
     std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
     std::shared_ptr<catalogtest::SwitchableLanguage> language = std::make_shared<catalogtest::SwitchableLanguage>("en");
     std::shared_ptr<Location2> location = std::make_shared<Location2>(store);
-    std::shared_ptr<FixedAstroClock> astroClock = std::make_shared<FixedAstroClock>();
+    std::shared_ptr<astrotest::FakeAstroClock> astroClock = std::make_shared<astrotest::FakeAstroClock>(kUnixMs);
     std::shared_ptr<AstroCalc> astroCalc = std::make_shared<AstroCalc>(location, astroClock);
     std::shared_ptr<QAstroFormat> format =
         std::make_shared<QAstroFormat>(language, std::make_shared<QAstroFormatSettings>(nullptr));

@@ -4,14 +4,14 @@
 // the catalogue benchmarks.
 #include <QTemporaryDir>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "astro/AstroTestSupport.h"
+#include "astro/CometTestSupport.h"
 #include "astro/algorithms/CAADate.h"
 #include "astro/comets/CometCatalogList.h"
-#include "astro/comets/ICometFile.h"
 #include "astro/coords/AstroCalc.h"
 #include "astro/format/QAstroFormat.h"
 #include "astro/format/QAstroFormatSettings.h"
@@ -27,60 +27,41 @@
 #include "catalog/raw/NamedStarCatalogList.h"
 #include "catalog/raw/SolarSystemCatalogList.h"
 #include "catalog/view/CatalogList.h"
-#include "core/time/IAstroClock.h"
 #include "core/time/JulianDate.h"
+
+#include "BenchTime.h"
 
 namespace catalogbench {
 
 using namespace Telk;
 
-// 2025 March 20, 21:00 UTC.
-constexpr long long kUnixMs = 1742504400000LL;
-
-class FixedAstroClock : public IAstroClock {
-public:
-    long long unixMs() const override { return kUnixMs; }
-    double jd() const override { return UnixMsToJD(kUnixMs); }
-    ::time_t time_t() const override { return static_cast<::time_t>(kUnixMs / 1000); }
-};
+using benchtime::kUnixMs;
 
 // A comet file downloaded just now, of 1,000 comets spread over the orbit
-// kinds of the real list.
-class MadeUpCometFile : public ICometFile {
-public:
-    MadeUpCometFile()
-    {
-        path_ = dir_.filePath("CometEls.txt").toStdString();
-        std::FILE* f = std::fopen(path_.c_str(), "w");
-        if (!f)
-            return;
-        const double jd = UnixMsToJD(kUnixMs);
-        for (int k = 0; k < 1000; ++k) {
-            const CAADate date(jd - 800 + 1.6 * k, true);
-            std::int64_t y, m, d, h, mi;
-            double s;
-            date.Get(y, m, d, h, mi, s);
-            const double day =
-                static_cast<double>(d) + (static_cast<double>(h) + (static_cast<double>(mi) + s / 60) / 60) / 24;
-            const double e = k % 3 == 2 ? 0.98 + 0.0001 * (k % 50) : 0.1 + std::fmod(0.0012 * k, 0.85);
-            const std::string name = "C/2024 X" + std::to_string(k);
-            std::fprintf(f,
-                         "%-14s%4d %02d %7.4f %9.6f  %8.6f  %8.4f  %8.4f  %8.4f  20240101  %4.1f %4.1f  %-56s MPC 12345\n",
-                         "", static_cast<int>(y), static_cast<int>(m), day, 0.3 + 0.007 * k, e,
-                         static_cast<double>((k * 37) % 360), static_cast<double>((k * 53) % 360),
-                         static_cast<double>((k * 11) % 170), 8.0 + (k % 10), 4.0, name.c_str());
-        }
-        std::fclose(f);
+// kinds of the real list, in `dir`.
+inline std::shared_ptr<comettest::FakeCometFile> madeUpCometFile(const QTemporaryDir& dir)
+{
+    auto file = std::make_shared<comettest::FakeCometFile>(dir.filePath("CometEls.txt").toStdString());
+    const double jd = UnixMsToJD(kUnixMs);
+    std::string text;
+    for (int k = 0; k < 1000; ++k) {
+        const CAADate date(jd - 800 + 1.6 * k, true);
+        std::int64_t y, m, d, h, mi;
+        double s;
+        date.Get(y, m, d, h, mi, s);
+        const double day =
+            static_cast<double>(d) + (static_cast<double>(h) + (static_cast<double>(mi) + s / 60) / 60) / 24;
+        const double e = k % 3 == 2 ? 0.98 + 0.0001 * (k % 50) : 0.1 + std::fmod(0.0012 * k, 0.85);
+        const std::string name = "C/2024 X" + std::to_string(k);
+        text += comettest::cometLine("", static_cast<int>(y), static_cast<int>(m), day, 0.3 + 0.007 * k, e,
+                                     static_cast<double>((k * 37) % 360), static_cast<double>((k * 53) % 360),
+                                     static_cast<double>((k * 11) % 170), 8.0 + (k % 10), 4.0, name.c_str());
+        text += '\n';
     }
-    std::FILE* open() override { return std::fopen(path_.c_str(), "r"); }
-    void downloadAsync() override {}
-    bool downloading() override { return false; }
-    long long downloadTimeUnixSec() const override { return kUnixMs / 1000; }
-
-private:
-    QTemporaryDir dir_;
-    std::string path_;
-};
+    file->write(text);
+    file->tsSec = kUnixMs / 1000;
+    return file;
+}
 
 enum Kind { kNamedStars, kDoubleStars, kNamedDso, kSolarSystem, kComets, kKinds };
 inline const char* const kKindNames[kKinds] = {"named stars", "double stars", "named deep-sky", "solar system",
@@ -104,7 +85,7 @@ inline std::vector<std::string> typing(int kind)
 struct Catalogues {
     std::shared_ptr<catalogtest::SwitchableLanguage> language = std::make_shared<catalogtest::SwitchableLanguage>("en");
     std::shared_ptr<Location2> location = std::make_shared<Location2>(nullptr);
-    std::shared_ptr<FixedAstroClock> astroClock = std::make_shared<FixedAstroClock>();
+    std::shared_ptr<astrotest::FakeAstroClock> astroClock = std::make_shared<astrotest::FakeAstroClock>(kUnixMs);
     std::shared_ptr<catalogtest::FakeClock> clock = std::make_shared<catalogtest::FakeClock>(kUnixMs);
     std::shared_ptr<AstroCalc> calc = std::make_shared<AstroCalc>(location, astroClock);
     std::shared_ptr<QAstroFormat> format =
@@ -115,7 +96,8 @@ struct Catalogues {
         std::make_shared<SunVisibility>(calc, solarSystem, astroClock));
     std::shared_ptr<AstroDatabase> db =
         std::make_shared<AstroDatabase>(language, std::make_shared<catalogtest::AssetFileUtil>(MZ_SHIPPED_SKYOBJ));
-    std::shared_ptr<MadeUpCometFile> cometFile = std::make_shared<MadeUpCometFile>();
+    QTemporaryDir cometDir;
+    std::shared_ptr<comettest::FakeCometFile> cometFile = madeUpCometFile(cometDir);
 
     std::shared_ptr<ICatalogListRaw> raw(int kind, bool bestTonight)
     {
