@@ -66,12 +66,6 @@ check() {  # check <description> <command...>
   local what=$1; shift
   if "$@"; then echo "  ok   $what"; else echo "  FAIL $what"; FAILED=1; fi
 }
-# near <a> <b> <tolerance> [hours]: |a-b| within tolerance (hours wrap at 24)
-near() {
-  awk -v a="$1" -v b="$2" -v t="$3" -v h="${4:-}" 'BEGIN {
-    d = a - b; if (h != "") { d = (d + 12) % 24; if (d < 0) d += 24; d -= 12 }
-    if (d < 0) d = -d; exit !(d <= t) }'
-}
 wait_port() {
   for _ in $(seq 1 150); do
     (echo >"/dev/tcp/127.0.0.1/$1") 2>/dev/null && return 0

@@ -5,7 +5,6 @@ scripts/check-protocol-clients.sh against a running copy on loopback.
   protocol_clients.py align            one-star alignment over the one-letter
                                        protocol (Go-To, then sync there)
   protocol_clients.py position         RA hours and Dec degrees read with "e"
-  protocol_clients.py goto-running     1 while a Go-To runs ("L"), else 0
   protocol_clients.py one-letter RA DEC RA2 DEC2
                                        as a client would: reads the
                                        position, slews to RA (hours) DEC
@@ -232,8 +231,6 @@ def main():
         align()
     elif command == "position":
         print("%.5f %.4f" % read_position(one_letter_connect()))
-    elif command == "goto-running":
-        print(1 if goto_running(one_letter_connect()) else 0)
     elif command == "one-letter" and len(sys.argv) == 6:
         one_letter_session(*(float(a) for a in sys.argv[2:6]))
     elif command == "planetarium" and len(sys.argv) == 4:
