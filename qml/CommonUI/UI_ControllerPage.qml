@@ -13,9 +13,13 @@ import Telk.Mirazon
 // names one. The controller is ignored
 // while the page is hidden or a pop-up of the main header is open. The page
 // also gives its content the connected mount (`mount`, null when there is
-// none).
+// none). A page that acts on keys of its own handles `controllerEvent`,
+// sent for every key that reaches the page (down and up alike) after the
+// base has acted on it.
 Page {
     id: root
+
+    signal controllerEvent(int event, int key, int keyAction, real value)
 
     readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
     readonly property var mount: mountConnection ? mountConnection.mount : null
@@ -145,6 +149,7 @@ Page {
         ignoreUnknownSignals: true
         function onEventChanged(event, key, keyAction, value) {
             root.handleControllerAction(event, key, keyAction, value)
+            root.controllerEvent(event, key, keyAction, value)
         }
     }
 

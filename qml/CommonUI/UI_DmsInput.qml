@@ -70,7 +70,7 @@ ColumnLayout {
             var v = NumberInput.parse(text, -1e9, 1e9, decimals, 0)
             if (isNaN(v))
                 v = 0
-            v = Math.min(highest, Math.max(lowest, v + direction * (size !== undefined ? size : step)))
+            v = NumberInput.stepped(v, direction * (size !== undefined ? size : step), lowest, highest, decimals)
             text = NumberInput.fixed(v, decimals)
         }
         Layout.preferredWidth: 56

@@ -24,14 +24,9 @@ UI_ControllerPage {
     }
 
     // The align key, beside the focus keys the page base handles.
-    Connections {
-        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
-        ignoreUnknownSignals: true
-        function onEventChanged(event, key, keyAction, value) {
-            if (keyAction === HandleController.DOWN && event === HandleControllerListener.MOUNT_ALIGN)
-                root.begin()
-        }
+    onControllerEvent: function(event, key, keyAction, value) {
+        if (keyAction === HandleController.DOWN && event === HandleControllerListener.MOUNT_ALIGN)
+            root.begin()
     }
 
     header: Label {

@@ -91,20 +91,15 @@ UI_ControllerPage {
 
     // The tab key, and the bulb held open while OK is held, beside the keys
     // the page base handles.
-    Connections {
-        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
-        ignoreUnknownSignals: true
-        function onEventChanged(event, key, keyAction, value) {
-            if (event === HandleControllerListener.UI_TAB && keyAction === HandleController.DOWN) {
-                tabBar.currentIndex = (tabBar.currentIndex + 1) % tabBar.count
-            } else if (event === HandleControllerListener.UI_OK && root.focusedControl === bulbButton
-                       && bulbButton.enabled) {
-                if (keyAction === HandleController.DOWN)
-                    root.camera.shutterOnOff(true)
-                else if (keyAction === HandleController.UP)
-                    root.camera.shutterOnOff(false)
-            }
+    onControllerEvent: function(event, key, keyAction, value) {
+        if (event === HandleControllerListener.UI_TAB && keyAction === HandleController.DOWN) {
+            tabBar.currentIndex = (tabBar.currentIndex + 1) % tabBar.count
+        } else if (event === HandleControllerListener.UI_OK && root.focusedControl === bulbButton
+                   && bulbButton.enabled) {
+            if (keyAction === HandleController.DOWN)
+                root.camera.shutterOnOff(true)
+            else if (keyAction === HandleController.UP)
+                root.camera.shutterOnOff(false)
         }
     }
 

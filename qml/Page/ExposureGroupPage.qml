@@ -39,14 +39,9 @@ UI_ControllerPage {
 
     Component.onCompleted: readData2UI()
 
-    Connections {
-        target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && !(typeof inj_mainUIUtil !== "undefined" && inj_mainUIUtil.headerPopupOpened)
-        ignoreUnknownSignals: true
-        function onEventChanged(event, key, keyAction, value) {
-            if (keyAction === HandleController.DOWN && event === HandleControllerListener.UI_CANCEL)
-                inj_stackView.pop()
-        }
+    onControllerEvent: function(event, key, keyAction, value) {
+        if (keyAction === HandleController.DOWN && event === HandleControllerListener.UI_CANCEL)
+            inj_stackView.pop()
     }
 
     StackView.onActivating: {
