@@ -18,13 +18,17 @@ BaseAstroListPage {
     readonly property var mountConnection: typeof inj_mountConnection !== "undefined" ? inj_mountConnection : null
     readonly property bool connected: !!mountConnection && mountConnection.connected
 
-    // The rows the calculator publishes; its item model when it has one,
-    // so that typing refills the rows already made.
-    readonly property var rows: !calculator ? [] : index012 === 0 ? calculator.list0 : index012 === 1 ? calculator.list1
-                                                                                                   : calculator.list2
+    // The rows the calculator publishes, read whole; only where it has no
+    // item model, and at a pick, since each read copies the list.
+    function currentRows() {
+        return !calculator ? [] : index012 === 0 ? calculator.list0 : index012 === 1 ? calculator.list1
+                                                                                     : calculator.list2
+    }
+    // The calculator's item model when it has one, so that typing refills
+    // the rows already made.
     readonly property var rowModel: !calculator ? null : index012 === 0 ? calculator.rows0
                                                        : index012 === 1 ? calculator.rows1 : calculator.rows2
-    listModel: rowModel ? rowModel : rows
+    listModel: rowModel ? rowModel : currentRows()
     enabled: connected
 
     header: Label {
@@ -41,7 +45,7 @@ BaseAstroListPage {
     }
 
     onSelectedIndex: function (index) {
-        var rows = root.rows
+        var rows = root.currentRows()
         if (listStubs && index >= 0 && index < rows.length && rows[index].isEnableListItem)
             listStubs.select(index012, index)
     }

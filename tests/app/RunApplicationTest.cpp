@@ -938,7 +938,7 @@ private:
 
     int enabledRows()
     {
-        return w_.eval("inj_stackView.currentItem.rows.filter(function (row) { return row.isEnableListItem }).length")
+        return w_.eval("inj_stackView.currentItem.currentRows().filter(function (row) { return row.isEnableListItem }).length")
             .toInt();
     }
 
@@ -973,7 +973,7 @@ private:
     {
         const QString named = QString::fromUtf8(QJsonDocument(QJsonArray{preferred}).toJson(QJsonDocument::Compact));
         return w_.eval(QStringLiteral(R"((function (page, preferred, nth) {
-                var rows = page.rows
+                var rows = page.currentRows()
                 var enabled = []
                 for (var i = 0; i < rows.length; ++i) {
                     if (rows[i].isEnableListItem)
