@@ -37,7 +37,6 @@ public:
 private:
     using Cubic = std::array<double, 4>;
     struct Grid;
-    class Pinned;
 
     std::shared_ptr<const Grid> grid() const;
     static U_ASTRO_COORD forwardOver(const Grid& g, const U_ASTRO_COORD& p);
