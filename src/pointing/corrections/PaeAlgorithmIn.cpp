@@ -85,11 +85,6 @@ std::shared_ptr<const PaeAlgorithmIn::Grid> PaeAlgorithmIn::grid() const
         [n](const Grid& g) { return g.regions == n; });
 }
 
-void PaeAlgorithmIn::updateCache() const
-{
-    grid();
-}
-
 U_ASTRO_COORD PaeAlgorithmIn::forwardOver(const Grid& g, const U_ASTRO_COORD& p)
 {
     // No cell holds a position that is not finite.
