@@ -23,23 +23,6 @@ double paramOr(const std::unordered_map<std::string, std::string>& param, const 
 
 }  // namespace
 
-// The correction over one sample set, held for a whole numerical inverse:
-// a rewrite of the samples meanwhile does not mix two sets in one answer.
-class PaeAlgorithmEx::Pinned : public IPaeAlgorithm {
-public:
-    Pinned(const PaeAlgorithmEx& ex, std::shared_ptr<const PaeSampleList::Snapshot> snap)
-        : ex_(ex), snap_(std::move(snap))
-    {
-    }
-    U_ASTRO_COORD forward(const U_ASTRO_COORD& p) const override { return ex_.forwardOver(snap_->samples, p); }
-    U_ASTRO_COORD backward(const U_ASTRO_COORD& p) const override { return paeBackward(this, p); }
-    void setParam(const std::unordered_map<std::string, std::string>&) override {}
-
-private:
-    const PaeAlgorithmEx& ex_;
-    const std::shared_ptr<const PaeSampleList::Snapshot> snap_;
-};
-
 PaeAlgorithmEx::PaeAlgorithmEx(std::shared_ptr<PaeSampleList> samples) : samples_(std::move(samples))
 {
     setParam({});
@@ -117,8 +100,11 @@ U_ASTRO_COORD PaeAlgorithmEx::forwardOver(const std::vector<PaeSample>& samples,
 
 U_ASTRO_COORD PaeAlgorithmEx::backward(const U_ASTRO_COORD& p) const
 {
-    const Pinned pinned(*this, samples_->snapshot());
-    return paeBackward(&pinned, p);
+    // One sample set for the whole inverse: a rewrite of the samples
+    // meanwhile does not mix two sets in one answer.
+    const std::shared_ptr<const PaeSampleList::Snapshot> snap = samples_->snapshot();
+    const std::vector<PaeSample>& samples = snap->samples;
+    return paeBackward([this, &samples](const U_ASTRO_COORD& q) { return forwardOver(samples, q); }, p);
 }
 
 }  // namespace Telk

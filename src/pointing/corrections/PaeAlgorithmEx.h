@@ -27,7 +27,6 @@ public:
     double influence(double s) const;
 
 private:
-    class Pinned;
     U_ASTRO_COORD forwardOver(const std::vector<PaeSample>& samples, const U_ASTRO_COORD& p) const;
 
     std::shared_ptr<PaeSampleList> samples_;

@@ -63,18 +63,6 @@ struct PaeAlgorithmIn::Grid {
     }
 };
 
-// The correction over one grid, held for a whole numerical inverse.
-class PaeAlgorithmIn::Pinned : public IPaeAlgorithm {
-public:
-    explicit Pinned(std::shared_ptr<const Grid> grid) : grid_(std::move(grid)) {}
-    U_ASTRO_COORD forward(const U_ASTRO_COORD& p) const override { return forwardOver(*grid_, p); }
-    U_ASTRO_COORD backward(const U_ASTRO_COORD& p) const override { return paeBackward(this, p); }
-    void setParam(const std::unordered_map<std::string, std::string>&) override {}
-
-private:
-    const std::shared_ptr<const Grid> grid_;
-};
-
 PaeAlgorithmIn::PaeAlgorithmIn(std::shared_ptr<PaeSampleList> samples) : samples_(std::move(samples))
 {
     setParam({});
@@ -95,11 +83,6 @@ std::shared_ptr<const PaeAlgorithmIn::Grid> PaeAlgorithmIn::grid() const
     return grid_.get(
         *samples_, [n](const PaeSampleList::Snapshot& s) { return std::make_shared<const Grid>(s.samples, n); },
         [n](const Grid& g) { return g.regions == n; });
-}
-
-void PaeAlgorithmIn::updateCache() const
-{
-    grid();
 }
 
 U_ASTRO_COORD PaeAlgorithmIn::forwardOver(const Grid& g, const U_ASTRO_COORD& p)
@@ -136,8 +119,10 @@ U_ASTRO_COORD PaeAlgorithmIn::forward(const U_ASTRO_COORD& p) const
 
 U_ASTRO_COORD PaeAlgorithmIn::backward(const U_ASTRO_COORD& p) const
 {
-    const Pinned pinned(grid());
-    return paeBackward(&pinned, p);
+    // One grid for the whole inverse.
+    const std::shared_ptr<const Grid> g = grid();
+    const Grid& held = *g;
+    return paeBackward([&held](const U_ASTRO_COORD& q) { return forwardOver(held, q); }, p);
 }
 
 }  // namespace Telk

@@ -30,14 +30,9 @@ public:
     // Throws std::out_of_range("regions") outside 2..360.
     void setParam(const std::unordered_map<std::string, std::string>& param) override;
 
-    // Builds the grid for the current samples and region count, unless it
-    // is built already.
-    void updateCache() const;
-
 private:
     using Cubic = std::array<double, 4>;
     struct Grid;
-    class Pinned;
 
     std::shared_ptr<const Grid> grid() const;
     static U_ASTRO_COORD forwardOver(const Grid& g, const U_ASTRO_COORD& p);

@@ -22,7 +22,7 @@ constexpr double kGradientStep = 1e-11;
 constexpr double kEpsilon = 1e-11;
 
 struct Instance {
-    const IPaeAlgorithm* alg;
+    const PaeForward& forward;
     U_ASTRO_COORD target;
     int evaluations = 0;
     // An exception cannot cross the C minimiser; it is carried out and
@@ -32,7 +32,7 @@ struct Instance {
 
 double squaredMiss(const Instance& in, double q1, double q2)
 {
-    const U_ASTRO_COORD f = in.alg->forward({q1, q2});
+    const U_ASTRO_COORD f = in.forward({q1, q2});
     const double e1 = f.coord1 - in.target.coord1;
     const double e2 = f.coord2 - in.target.coord2;
     return e1 * e1 + e2 * e2;
@@ -68,7 +68,7 @@ bool isQuietCode(int code)
 
 }  // namespace
 
-PaeBackwardResult paeBackwardDetailed(const IPaeAlgorithm* alg, const U_ASTRO_COORD& target)
+PaeBackwardResult paeBackwardDetailed(const PaeForward& forward, const U_ASTRO_COORD& target)
 {
     std::unique_ptr<lbfgsfloatval_t, void (*)(lbfgsfloatval_t*)> buffer(lbfgs_malloc(2), lbfgs_free);
     if (!buffer)
@@ -76,7 +76,7 @@ PaeBackwardResult paeBackwardDetailed(const IPaeAlgorithm* alg, const U_ASTRO_CO
     lbfgsfloatval_t* x = buffer.get();
     // Reflecting the target through its own correction starts the search
     // within the correction's curvature of the answer.
-    const U_ASTRO_COORD f0 = alg->forward(target);
+    const U_ASTRO_COORD f0 = forward(target);
     x[0] = 2 * target.coord1 - f0.coord1;
     x[1] = 2 * target.coord2 - f0.coord2;
 
@@ -84,7 +84,7 @@ PaeBackwardResult paeBackwardDetailed(const IPaeAlgorithm* alg, const U_ASTRO_CO
     lbfgs_parameter_init(&param);
     param.epsilon = kEpsilon;
 
-    Instance in{alg, target, 0, nullptr};
+    Instance in{forward, target, 0, nullptr};
     lbfgsfloatval_t fx = 0;
     const int code = lbfgs(2, x, &fx, evaluate, nullptr, &in, &param);
     if (in.error)
@@ -98,6 +98,16 @@ PaeBackwardResult paeBackwardDetailed(const IPaeAlgorithm* alg, const U_ASTRO_CO
     r.code = code;
     r.evaluations = in.evaluations;
     return r;
+}
+
+U_ASTRO_COORD paeBackward(const PaeForward& forward, const U_ASTRO_COORD& target)
+{
+    return paeBackwardDetailed(forward, target).point;
+}
+
+PaeBackwardResult paeBackwardDetailed(const IPaeAlgorithm* alg, const U_ASTRO_COORD& target)
+{
+    return paeBackwardDetailed([alg](const U_ASTRO_COORD& p) { return alg->forward(p); }, target);
 }
 
 U_ASTRO_COORD paeBackward(const IPaeAlgorithm* alg, const U_ASTRO_COORD& target)

@@ -19,7 +19,6 @@ void PaeSampleList::write(std::vector<PaeSample>&& samples)
         next->version = current_->version + 1;
         current_ = std::move(next);
     }
-    changed();
 }
 
 void PaeSampleList::push_back(PaeSample&& sample)
@@ -33,7 +32,6 @@ void PaeSampleList::push_back(PaeSample&& sample)
         next->samples.push_back(std::move(sample));
         current_ = std::move(next);
     }
-    changed();
 }
 
 }  // namespace Telk

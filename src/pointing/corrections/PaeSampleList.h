@@ -5,7 +5,6 @@
 #include <mutex>
 #include <vector>
 
-#include "core/threads/CallbackList.h"
 #include "pointing/corrections/PaeSample.h"
 
 namespace Telk {
@@ -24,10 +23,6 @@ public:
     };
 
     PaeSampleList();
-
-    // Called after every write or push_back (without the lock held), so
-    // algorithms can drop what they derived from the old set.
-    CallbackList<void()> changed;
 
     std::shared_ptr<const Snapshot> snapshot() const;
     // A copy of the current set.

@@ -49,9 +49,8 @@ public:
 
     // The (first) field at (qx, qy).
     double evaluate(double qx, double qy) const;
-    // Every field at (qx, qy), into out[0 .. fieldCount() - 1].
+    // Every field at (qx, qy), into out[0], out[1], ..., one per field fitted.
     void evaluateFields(double qx, double qy, double* out) const;
-    std::size_t fieldCount() const { return w_.size(); }
 
     // Whether every weight and affine factor of the fit is finite.
     bool finite() const { return finite_; }

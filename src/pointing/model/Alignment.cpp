@@ -74,12 +74,14 @@ double Alignment::latitudeRad(const ALIGNMENT_DATA& ad) { return ad.location.val
 
 MountMode_::E Alignment::mountMode() { return model()->mountMode.value(); }
 
-U_ASTRO_COORD Alignment::homeMountAxis()
+U_ASTRO_COORD Alignment::homeAxis(MountMode_::E mode)
 {
-    if (mountMode() == MountMode_::EQ)
+    if (mode == MountMode_::EQ)
         return {-kPi / 2, kPi / 2};
     return {0.0, 0.0};
 }
+
+U_ASTRO_COORD Alignment::homeMountAxis() { return homeAxis(mountMode()); }
 
 // --- forward ---
 
@@ -96,14 +98,9 @@ U_ASTRO_COORD Alignment::base(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool
     return m;
 }
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_Base_mutinput(U_ASTRO_COORD* sky, bool corrected) const
-{
-    return base(*model(), sky, corrected);
-}
-
 U_ASTRO_COORD Alignment::HADecToMountCoord_Base(U_ASTRO_COORD sky, bool corrected) const
 {
-    return HADecToMountCoord_Base_mutinput(&sky, corrected);
+    return base(*model(), &sky, corrected);
 }
 
 U_ASTRO_COORD Alignment::eq(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, FlippingMode_::E mode, bool corrected)
@@ -123,15 +120,9 @@ U_ASTRO_COORD Alignment::eq(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, Flippi
     return m;
 }
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_EQ_mutinput(U_ASTRO_COORD* sky, FlippingMode_::E mode,
-                                                       bool corrected) const
-{
-    return eq(*model(), sky, mode, corrected);
-}
-
 U_ASTRO_COORD Alignment::HADecToMountCoord_EQ(U_ASTRO_COORD sky, FlippingMode_::E mode, bool corrected) const
 {
-    return HADecToMountCoord_EQ_mutinput(&sky, mode, corrected);
+    return eq(*model(), &sky, mode, corrected);
 }
 
 U_ASTRO_COORD Alignment::toMount(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool corrected)
@@ -141,14 +132,9 @@ U_ASTRO_COORD Alignment::toMount(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, b
     return eq(ad, sky, FlippingMode_::Auto, corrected);
 }
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_mutinput(U_ASTRO_COORD* sky, bool corrected) const
-{
-    return toMount(*model(), sky, corrected);
-}
-
 U_ASTRO_COORD Alignment::HADecToMountCoord(U_ASTRO_COORD sky, bool corrected) const
 {
-    return HADecToMountCoord_mutinput(&sky, corrected);
+    return toMount(*model(), &sky, corrected);
 }
 
 // --- inverse ---
@@ -228,20 +214,10 @@ U_ASTRO_COORD Alignment::slewToAz(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD&
     return {limitedAngle_rad(a1, -kTwoPi, kTwoPi), m.coord2};
 }
 
-U_ASTRO_COORD Alignment::HADecToMountCoord_SlewTo_Az(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current) const
-{
-    return slewToAz(*model(), target, current);
-}
-
 U_ASTRO_COORD Alignment::slewToEq(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& target) const
 {
     U_ASTRO_COORD sky = target;
     return eq(ad, &sky, flippingMode_.load(), true);
-}
-
-U_ASTRO_COORD Alignment::HADecToMountCoord_SlewTo_Eq(const U_ASTRO_COORD& target) const
-{
-    return slewToEq(*model(), target);
 }
 
 U_ASTRO_COORD Alignment::toMAAligned_SlewTo(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current)
@@ -258,7 +234,7 @@ U_ASTRO_COORD Alignment::toMAAligned_Template(const U_ASTRO_COORD& target, const
     requireFinite(current);
     U_ASTRO_COORD sky = target;
     if (ad->mountMode.value() == MountMode_::AZ) {
-        const double h = 0.0;  // the AZ home position's first axis
+        const double h = homeAxis(MountMode_::AZ).coord1;
         const double k = (current.coord1 - NormalizedRadPI_PI(current.coord1 - h)) / kTwoPi;
         const U_ASTRO_COORD m = base(*ad, &sky, true);
         return {limitedAngle_rad(NormalizedRadPI_PI(m.coord1 - h) + kTwoPi * k, -kTwoPi, kTwoPi), m.coord2};
@@ -284,7 +260,7 @@ std::pair<U_ASTRO_COORD, std::unique_ptr<IAlignment::TrailPointsStart>> Alignmen
     U_ASTRO_COORD q = sky;
     U_ASTRO_COORD m;
     if (ad->mountMode.value() == MountMode_::AZ) {
-        const double h = 0.0;  // the AZ home position's first axis
+        const double h = homeAxis(MountMode_::AZ).coord1;
         m = base(*ad, &q, true);
         m.coord1 = limitedAngle_rad(h + NormalizedRadPI_PI(m.coord1 - h), -kTwoPi, kTwoPi);
     } else {
@@ -292,12 +268,6 @@ std::pair<U_ASTRO_COORD, std::unique_ptr<IAlignment::TrailPointsStart>> Alignmen
         start->startFlipped = withFlipping(*ad, m);
     }
     return {m, std::unique_ptr<TrailPointsStart>(std::move(start))};
-}
-
-U_ASTRO_COORD Alignment::HADecToMountCoord_TrackTrailPoint_Az(const U_ASTRO_COORD& sky,
-                                                              const U_ASTRO_COORD& current) const
-{
-    return HADecToMountCoord_SlewTo_Az(sky, current);
 }
 
 U_ASTRO_COORD Alignment::trackTrailPointEq(const ALIGNMENT_DATA& ad, const U_ASTRO_COORD& sky,
@@ -315,12 +285,6 @@ U_ASTRO_COORD Alignment::trackTrailPointEq(const ALIGNMENT_DATA& ad, const U_AST
     else if (a < -5.0 * kPi / 2.0 || a <= limits.first)
         a += kTwoPi;
     return {a, m.coord2};
-}
-
-U_ASTRO_COORD Alignment::HADecToMountCoord_TrackTrailPoint_Eq(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
-                                                              const Nullable<bool>& startFlipped) const
-{
-    return trackTrailPointEq(*model(), sky, current, startFlipped);
 }
 
 U_ASTRO_COORD Alignment::toMAAligned_TrailPoints(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
@@ -381,8 +345,6 @@ std::pair<double, double> Alignment::melMazEq(const ALIGNMENT_DATA& ad)
     return {az, azAlt.coord2 + phi};
 }
 
-std::pair<double, double> Alignment::CalculateMelMaz_Eq() const { return melMazEq(*model()); }
-
 std::pair<double, double> Alignment::melMazAz(const ALIGNMENT_DATA& ad)
 {
     const double phi = latitudeRad(ad);
@@ -391,8 +353,6 @@ std::pair<double, double> Alignment::melMazAz(const ALIGNMENT_DATA& ad)
     const U_ASTRO_COORD azAlt = haDecToAzAlt(s, phi);
     return {azAlt.coord1, kPi / 2 - azAlt.coord2};
 }
-
-std::pair<double, double> Alignment::CalculateMelMaz_Az() const { return melMazAz(*model()); }
 
 double Alignment::CalculateAxis1Tilt()
 {
@@ -423,8 +383,6 @@ double Alignment::tiltEq(const ALIGNMENT_DATA& ad)
     return std::fabs(tiltReference(ad, q).coord2 - q.coord2);
 }
 
-double Alignment::CalculateAxis1Tilt_Eq() const { return tiltEq(*model()); }
-
 double Alignment::tiltAz(const ALIGNMENT_DATA& ad)
 {
     // The zenith.
@@ -432,7 +390,5 @@ double Alignment::tiltAz(const ALIGNMENT_DATA& ad)
     const double x = std::sin(m.coord2 + ad.ID) + std::cos(m.coord2 + ad.ID) * kCosHalfPi * std::cos(-m.coord1);
     return std::fabs(x) <= 1.0 ? std::acos(x) : 0.0;
 }
-
-double Alignment::CalculateAxis1Tilt_Az() const { return tiltAz(*model()); }
 
 }  // namespace Telk

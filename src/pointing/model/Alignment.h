@@ -49,39 +49,28 @@ public:
                                           const TrailPointsStart& start) override;
 
     // Building blocks. `corrected` applies (forward) or removes (inverse) the
-    // error terms ID, CH and NP. The _mutinput forms write the sky
-    // coordinate's hour angle back reduced to [-pi, pi).
+    // error terms ID, CH and NP.
 
     // T applied, no range reduction: a1 in (-pi, pi], a2 in [-pi/2, pi/2]
     // before the error terms.
-    U_ASTRO_COORD HADecToMountCoord_Base_mutinput(U_ASTRO_COORD* sky, bool corrected) const;
     U_ASTRO_COORD HADecToMountCoord_Base(U_ASTRO_COORD sky, bool corrected) const;
     // Equatorial: pier side by `mode`, then a1 in [-3pi/2, pi/2) and a2 in
     // [-pi/2, 3pi/2).
-    U_ASTRO_COORD HADecToMountCoord_EQ_mutinput(U_ASTRO_COORD* sky, FlippingMode_::E mode, bool corrected) const;
     U_ASTRO_COORD HADecToMountCoord_EQ(U_ASTRO_COORD sky, FlippingMode_::E mode, bool corrected) const;
     // AZ: the base transform; EQ: the equatorial one with mode Auto.
-    U_ASTRO_COORD HADecToMountCoord_mutinput(U_ASTRO_COORD* sky, bool corrected) const;
     U_ASTRO_COORD HADecToMountCoord(U_ASTRO_COORD sky, bool corrected) const;
-    U_ASTRO_COORD HADecToMountCoord_SlewTo_Eq(const U_ASTRO_COORD& target) const;
-    U_ASTRO_COORD HADecToMountCoord_SlewTo_Az(const U_ASTRO_COORD& target, const U_ASTRO_COORD& current) const;
-    U_ASTRO_COORD HADecToMountCoord_TrackTrailPoint_Eq(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current,
-                                                       const Nullable<bool>& startFlipped) const;
-    U_ASTRO_COORD HADecToMountCoord_TrackTrailPoint_Az(const U_ASTRO_COORD& sky, const U_ASTRO_COORD& current) const;
     // Within 6 arcminutes of axis 2 = +-90 deg the inverse leaves CH and NP
     // out: there they are singular.
     U_ASTRO_COORD MountCoordToHADec(const U_ASTRO_COORD& mount, bool corrected) const;
     // An equatorial axis-2 target below -90 deg is driven the other way round.
     double TransformSlewToAxisPos(AXISID axis, double pos) const;
-    std::pair<double, double> CalculateMelMaz_Eq() const;
-    std::pair<double, double> CalculateMelMaz_Az() const;
-    double CalculateAxis1Tilt_Eq() const;
-    double CalculateAxis1Tilt_Az() const;
 
 private:
     using Model = std::shared_ptr<const ALIGNMENT_DATA>;
     // The model in force, checked to be finite.
     Model model() const;
+    // The axis positions the mount parks at in a given mode.
+    static U_ASTRO_COORD homeAxis(MountMode_::E mode);
 
     // The operations above over one given model.
     static U_ASTRO_COORD base(const ALIGNMENT_DATA& ad, U_ASTRO_COORD* sky, bool corrected);

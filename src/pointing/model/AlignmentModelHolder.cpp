@@ -4,10 +4,6 @@
 
 namespace Telk {
 
-AlignmentModelHolder::AlignmentModelHolder(const ALIGNMENT_DATA& ad) : model_(std::make_shared<const ALIGNMENT_DATA>(ad))
-{
-}
-
 std::shared_ptr<const ALIGNMENT_DATA> AlignmentModelHolder::snapshot() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -16,7 +16,6 @@ namespace Telk {
 class AlignmentModelHolder {
 public:
     AlignmentModelHolder() = default;
-    explicit AlignmentModelHolder(const ALIGNMENT_DATA& ad);
 
     // The model in force; null while there is none.
     std::shared_ptr<const ALIGNMENT_DATA> snapshot() const;

@@ -74,10 +74,15 @@ void AlignmentDataContainer::set_noPersist(const CLocation* location, const ALIG
     }
 }
 
-void AlignmentDataContainer::store_locked(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
+bool AlignmentDataContainer::store_locked(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
 {
+    if (ad && !ad->isFinite()) {
+        MzLog("Alignment model refused: a number of it is not finite");
+        return false;
+    }
     set_noPersist(nullptr, ad, std::move(samples));
     persist(getTad());
+    return true;
 }
 
 void AlignmentDataContainer::persist(const TransportAlignmentData& tad) { perMountData_->setAlignmentData(tad); }
@@ -91,15 +96,13 @@ void AlignmentDataContainer::fireChanged()
 
 void AlignmentDataContainer::setAlignmentData(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
 {
-    if (ad && !ad->isFinite()) {
-        MzLog("Alignment model refused: a number of it is not finite");
-        return;
-    }
+    bool stored = false;
     {
         std::lock_guard<std::recursive_mutex> write(writeMutex_);
-        store_locked(ad, std::move(samples));
+        stored = store_locked(ad, std::move(samples));
     }
-    fireChanged();
+    if (stored)
+        fireChanged();
 }
 
 TransportAlignmentData AlignmentDataContainer::makeTad_fromCurrentId(const ALIGNMENT_DATA& ad, SyncSamples samples)
@@ -129,26 +132,24 @@ void AlignmentDataContainer::reset()
     setAlignmentData(&ad, SyncSamples());
 }
 
-void AlignmentDataContainer::resetKeepingChNp_locked()
+bool AlignmentDataContainer::resetKeepingChNp_locked()
 {
     const ALIGNMENT_DATA current = model_->value();
     ALIGNMENT_DATA ad = makeDefaultAd_fromCurrentId();
     ad.CH = current.CH;
     ad.NP = current.NP;
-    if (!ad.isFinite()) {
-        MzLog("Alignment model refused: a number of it is not finite");
-        return;
-    }
-    store_locked(&ad, SyncSamples());
+    return store_locked(&ad, SyncSamples());
 }
 
 void AlignmentDataContainer::resetKeepingChNp()
 {
+    bool stored = false;
     {
         std::lock_guard<std::recursive_mutex> write(writeMutex_);
-        resetKeepingChNp_locked();
+        stored = resetKeepingChNp_locked();
     }
-    fireChanged();
+    if (stored)
+        fireChanged();
 }
 
 void AlignmentDataContainer::setErrorTermAmin(double ALIGNMENT_DATA::*term, double amin)
@@ -357,6 +358,7 @@ void AlignmentDataContainer::onMountChanged()
 
 void AlignmentDataContainer::onLocationChanged()
 {
+    bool stored = false;
     {
         // Decided under the writers' lock: a fitted model stored meanwhile
         // is not replaced by a default one.
@@ -364,9 +366,10 @@ void AlignmentDataContainer::onLocationChanged()
         const std::shared_ptr<const ALIGNMENT_DATA> model = model_->snapshot();
         if (settingLocation_ || !model || model->alignMethod)
             return;
-        resetKeepingChNp_locked();
+        stored = resetKeepingChNp_locked();
     }
-    fireChanged();
+    if (stored)
+        fireChanged();
 }
 
 }  // namespace Telk

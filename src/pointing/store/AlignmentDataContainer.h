@@ -71,8 +71,10 @@ public:
 private:
     // The writers' parts that run under writeMutex_; they notify nobody.
     void set_noPersist(const CLocation* location, const ALIGNMENT_DATA* ad, SyncSamples&& samples);
-    void store_locked(const ALIGNMENT_DATA* ad, SyncSamples&& samples);
-    void resetKeepingChNp_locked();
+    // Both return whether they stored: a model that is not finite is
+    // refused (logged) and nothing changes.
+    bool store_locked(const ALIGNMENT_DATA* ad, SyncSamples&& samples);
+    bool resetKeepingChNp_locked();
     void persist(const TransportAlignmentData& tad);
     void fireChanged();
     TransportAlignmentData makeTad_fromCurrentId(const ALIGNMENT_DATA& ad, SyncSamples samples);

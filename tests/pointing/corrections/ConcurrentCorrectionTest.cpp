@@ -67,11 +67,6 @@ Answers loneAnswers(const Make& make, const std::vector<PaeSample>& samples, con
     return a;
 }
 
-bool same(const U_ASTRO_COORD& a, const U_ASTRO_COORD& b)
-{
-    return a.coord1 == b.coord1 && a.coord2 == b.coord2;
-}
-
 }  // namespace
 
 TEST(ConcurrentCorrection, TwoCallersGetTheLoneCallersAnswers)
@@ -88,12 +83,12 @@ TEST(ConcurrentCorrection, TwoCallersGetTheLoneCallersAnswers)
             onThreads(2, [&](int k) {
                 for (int i = 0; i < alg.forwardCalls; ++i) {
                     const size_t j = static_cast<size_t>(i * 7 + k) % points.size();
-                    if (!same(shared->forward(points[j]), want.forward[j]))
+                    if (shared->forward(points[j]) != want.forward[j])
                         ++wrongForward;
                 }
                 for (int i = 0; i < alg.backwardCalls; ++i) {
                     const size_t j = static_cast<size_t>(i * 5 + k) % points.size();
-                    if (!same(shared->backward(points[j]), want.backward[j]))
+                    if (shared->backward(points[j]) != want.backward[j])
                         ++wrongBackward;
                 }
             });
@@ -126,8 +121,8 @@ TEST(ConcurrentCorrection, CallersDuringRewritesSeeOneWholeSampleSet)
                 const size_t j = static_cast<size_t>(i * 3 + k) % points.size();
                 const U_ASTRO_COORD f = shared->forward(points[j]);
                 const U_ASTRO_COORD r = shared->backward(points[j]);
-                wrong += !same(f, wantA.forward[j]) && !same(f, wantB.forward[j]);
-                wrong += !same(r, wantA.backward[j]) && !same(r, wantB.backward[j]);
+                wrong += f != wantA.forward[j] && f != wantB.forward[j];
+                wrong += r != wantA.backward[j] && r != wantB.backward[j];
                 calls += 2;
             }
             if (k == 1)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,27 @@ TEST(AlignmentDataContainer, ResetAndErrorTermsPersist)
     EXPECT_EQ(r.store->loadString("align.data", "x"), "");
     EXPECT_EQ(r.container->alignedStarCount(), 0);
     EXPECT_EQ(r.container->alignmentData().CH, 0.0);
+}
+
+TEST(AlignmentDataContainer, RefusedResetNotifiesNobody)
+{
+    Rig r;
+    r.perMount->initWithMount(kMount);
+    const std::string stored = r.store->loadString("align.data", "");
+    // A model in the shared holder whose CH is not a number: the default
+    // that keeps it is refused, by the procedures' reset and by a new place.
+    ALIGNMENT_DATA bad = r.container->alignmentData();
+    bad.CH = std::nan("");
+    r.model->set(bad);
+    int listeners = 0;
+    r.container->changed.append([&] { ++listeners; });
+    QSignalSpy changed(r.container.get(), &IAlignmentDataContainer::valueChanged);
+    r.container->resetKeepingChNp();
+    r.location->setLocation(at(10));
+    EXPECT_EQ(listeners, 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(std::isnan(r.model->value().CH));
+    EXPECT_EQ(r.store->loadString("align.data", ""), stored);
 }
 
 TEST(AlignmentDataContainer, NotifiesTransformsFirst)

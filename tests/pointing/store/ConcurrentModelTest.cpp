@@ -23,7 +23,7 @@ struct Case {
     U_ASTRO_COORD mount;         // an axis reading
 };
 
-struct Answers {
+struct ModelAnswers {
     std::vector<U_ASTRO_COORD> slewTo, toSky;
     int stars = 0;
 };
@@ -35,9 +35,9 @@ const Case kCases[] = {
     {{deg(100), deg(45)}, {deg(-200), deg(100)}, {deg(-45), deg(30)}},
 };
 
-Answers answersOf(PointingRig& r)
+ModelAnswers answersOf(PointingRig& r)
 {
-    Answers a;
+    ModelAnswers a;
     for (const Case& c : kCases) {
         a.slewTo.push_back(r.alignment->toMAAligned_SlewTo(c.sky, c.current));
         a.toSky.push_back(r.alignment->toHDObsv(c.mount));
@@ -46,17 +46,12 @@ Answers answersOf(PointingRig& r)
     return a;
 }
 
-bool same(const U_ASTRO_COORD& a, const U_ASTRO_COORD& b)
-{
-    return a.coord1 == b.coord1 && a.coord2 == b.coord2;
-}
-
 }  // namespace
 
 struct TwoModels : PointingRig {
     ALIGNMENT_DATA one, three;
     SyncSamples oneSamples, threeSamples;
-    Answers wantOne, wantThree;
+    ModelAnswers wantOne, wantThree;
 
     TwoModels() : PointingRig(at(48.0, -11.0))
     {
@@ -111,8 +106,8 @@ TEST(ConcurrentModel, ConversionsWhileTheModelIsReplacedUseOneWholeModel)
         const size_t j = static_cast<size_t>(i + k) % std::size(kCases);
         const U_ASTRO_COORD m = r.alignment->toMAAligned_SlewTo(kCases[j].sky, kCases[j].current);
         const U_ASTRO_COORD s = r.alignment->toHDObsv(kCases[j].mount);
-        wrong += !same(m, r.wantOne.slewTo[j]) && !same(m, r.wantThree.slewTo[j]);
-        wrong += !same(s, r.wantOne.toSky[j]) && !same(s, r.wantThree.toSky[j]);
+        wrong += m != r.wantOne.slewTo[j] && m != r.wantThree.slewTo[j];
+        wrong += s != r.wantOne.toSky[j] && s != r.wantThree.toSky[j];
         conversions += 2;
     });
     EXPECT_EQ(wrong.load(), 0) << "of " << conversions.load() << " conversions";
@@ -137,7 +132,7 @@ TEST(ConcurrentModel, StoreReadersWhileWritersChangeItSeeOneWholeRecord)
                 wrong += stars != r.wantOne.stars && stars != r.wantThree.stars;
                 const size_t j = static_cast<size_t>(i) % std::size(kCases);
                 const U_ASTRO_COORD m = r.alignment->toMAAligned_SlewTo(kCases[j].sky, kCases[j].current);
-                wrong += !same(m, r.wantOne.slewTo[j]) && !same(m, r.wantThree.slewTo[j]);
+                wrong += m != r.wantOne.slewTo[j] && m != r.wantThree.slewTo[j];
             } else {
                 // What a model-sharing request sends: model and samples as one.
                 const TransportAlignmentData tad = r.container->getTad();
