@@ -16,9 +16,6 @@ using namespace Telk::Test;
 
 namespace {
 
-// The keys every copy of the application starts with.
-const TransportCipherKeys kBuiltInKeys;
-
 std::string reply(MzaServer& server, const std::string& request)
 {
     return server.processTextCommand(request.data(), request.size());
