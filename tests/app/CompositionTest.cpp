@@ -149,6 +149,9 @@ protected:
         return QString::fromStdString(files.writableDir()) + "/Settings.txt";
     }
 
+    // The object handed to the pages under `name` (null when none is).
+    QObject* object(const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); }
+
     // Reads `expression` in a QML component of the engine's root context.
     QVariant qmlValue(const QString& expression)
     {
@@ -415,7 +418,6 @@ TEST_F(Composition, FreshInstallationDefaults)
 TEST_F(Composition, NothingRaisesBeforeAnyMountWasKnown)
 {
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
-    const auto object = [&](const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); };
     auto* calculator = qobject_cast<IAlignStarCalculator*>(object("inj_alignStarCalculator"));
     auto* alignment = qobject_cast<AlignmentRoutine*>(object("inj_alignmentRoutine"));
     auto* polar = qobject_cast<PolarAlignmentRoutine*>(object("inj_polarAlignmentRoutine"));
@@ -584,7 +586,6 @@ protected:
                              [this](const QString& text) { toasted << text; });
     }
 
-    QObject* object(const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); }
     // The connected mount, kept while the test holds it.
     std::shared_ptr<IMount> mountObject()
     {
@@ -708,7 +709,6 @@ std::string sectionsOf(QObject* list)
 TEST_F(Composition, TextsMadeOnceFollowALanguageChange)
 {
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
-    const auto object = [&](const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); };
     auto* listStubs = qobject_cast<AlignStarListUIStubs*>(object("inj_alignStarListUIStubs"));
     auto* selectionStub = qobject_cast<AlignSelectionUIStub*>(object("inj_alignSelectionUIStub"));
     ASSERT_NE(listStubs, nullptr);
@@ -788,7 +788,6 @@ TEST_F(Composition, TextsMadeOnceFollowALanguageChange)
 TEST_F(Composition, StatusTextsAreReadAgainAfterALanguageChange)
 {
     dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
-    const auto object = [&](const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); };
     qmlValue("inj_cameraControl.add()");
     auto* group = qobject_cast<ITaskProfile_Camera*>(qmlValue("inj_cameraControl.list[0]").value<QObject*>());
     ASSERT_NE(group, nullptr);

@@ -9,16 +9,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/TestAngles.h"
 #include "core/math/Angles.h"
 #include "net/McpAngles.h"
 #include "net/MountServerRig.h"
 
 using namespace Telk;
 using namespace Telk::Test;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = M_PI / 180.0;
 
 std::string bytes(std::initializer_list<int> list)
 {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/TestAngles.h"
 #include "core/math/Angles.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/MountWorld.h"
@@ -19,11 +20,9 @@
 
 using namespace Telk;
 using namespace Telk::Test;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = M_PI / 180.0;
-constexpr double kHour = M_PI / 12.0;
 
 struct EmulatedRig {
     MountTest::MountWorld world;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
+#include "common/TestAngles.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/FakeMount.h"
 #include "net/MzaTestRig.h"
@@ -18,11 +19,9 @@
 using namespace Telk;
 using namespace Telk::Test;
 using MountTest::FakeMount;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = M_PI / 180.0;
-constexpr double kHour = M_PI / 12.0;
 
 struct MountRig {
     std::shared_ptr<FakeMount> mount = std::make_shared<FakeMount>();

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/SignalCounter.h"
 #include "net/MzaTestRig.h"
 #include "net/fakes/MemoryStream.h"
 #include "net/fakes/UploadBlock.h"
@@ -15,9 +15,6 @@ using namespace Telk;
 using namespace Telk::Test;
 
 namespace {
-
-// The keys every copy of the application starts with.
-const TransportCipherKeys kBuiltInKeys;
 
 std::string reply(MzaServer& server, const std::string& request)
 {
@@ -267,13 +264,11 @@ TEST(MzaServerTest, PortInUseShowsNotWorking)
     ASSERT_EQ(rig.server->state(), AppServerState_::Working);
 
     // The change is announced from the network thread.
-    std::atomic<int> changed{0};
-    QObject::connect(rig.server.get(), &IAppServer::valueChanged, rig.server.get(), [&] { ++changed; },
-                     Qt::DirectConnection);
+    Telk::Test::SignalCounter changed(rig.server.get(), &IAppServer::valueChanged);
     rig.server->setListeningPort(taken);
     rig.settle();
     EXPECT_EQ(rig.server->state(), AppServerState_::NotWorking);
-    EXPECT_GE(changed, 1);
+    EXPECT_GE(changed.count(), 1);
     EXPECT_EQ(rig.server->listeningPort(), taken);
 }
 

@@ -8,8 +8,12 @@
 
 #include "common/WaitUntil.h"
 #include "net/QThreadPoster.h"
+#include "pointing/format/TransportCipherKeys.h"
 
 namespace Telk::Test {
+
+// The keys every copy of the application starts with.
+inline const TransportCipherKeys kBuiltInKeys;
 
 // Returns once everything posted to the thread before the call has run.
 inline void drain(QThread* thread)

@@ -24,9 +24,6 @@ using MountTest::MountWorld;
 
 namespace {
 
-// The keys every copy of the application starts with.
-const TransportCipherKeys kBuiltInKeys;
-
 // A model as another copy would send it.
 TransportAlignmentData modelOf(MountIdentity identity, Nullable<long long> alignTime)
 {

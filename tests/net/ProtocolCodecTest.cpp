@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "common/TestAngles.h"
 #include "net/McpAngles.h"
 #include "net/StellariumMessage.h"
 
 using namespace Telk;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = M_PI / 180.0;
 
 std::string hexOf(const std::string& bytes)
 {

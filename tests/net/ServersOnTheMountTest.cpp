@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/TestAngles.h"
 #include "mount/fakes/FakeMount.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/connect/WritableMountConnection.h"
@@ -19,12 +20,12 @@
 
 using namespace Telk;
 using namespace Telk::Test;
+using namespace Telk::Test::Angles;
 
 namespace {
 
 using std::chrono::milliseconds;
 
-constexpr double kDeg = M_PI / 180.0;
 
 // Whether a one-letter request and an echo after it go unanswered.
 bool mcpSilentTo(TcpClient& c, const std::string& request)

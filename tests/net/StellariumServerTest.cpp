@@ -6,19 +6,14 @@
 #include <mutex>
 #include <vector>
 
+#include "common/TestAngles.h"
 #include "core/math/Angles.h"
 #include "net/MountServerRig.h"
 #include "net/fakes/StellariumClient.h"
 
 using namespace Telk;
 using namespace Telk::Test;
-
-namespace {
-
-constexpr double kDeg = M_PI / 180.0;
-constexpr double kArcmin = kDeg / 60.0;
-
-}  // namespace
+using namespace Telk::Test::Angles;
 
 TEST(StellariumServerTest, ServesOnlyWhileAMountIsConnected)
 {

@@ -28,9 +28,6 @@ using namespace Telk::Test;
 
 namespace {
 
-// The keys every copy of the application starts with.
-const TransportCipherKeys kBuiltInKeys;
-
 class IdlePlanner : public IWMProgrammerPlanner {
 public:
     Nullable<WifiSetting> readWifiSetting() override { return {}; }

@@ -7,18 +7,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "common/WriteFile.h"
 #include "core/files/QtFileUtil.h"
 #include "core/ui/AppVersion.h"
 
 using Telk::QtFileUtil;
+using Telk::Test::writeFile;
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 QByteArray readFile(const QString& path)
 {
     QFile f(path);

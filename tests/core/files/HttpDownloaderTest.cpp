@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "common/LocalHttpServer.h"
+#include "common/WriteFile.h"
 #include "core/files/HttpDownloader.h"
 #include "core/log/MzLog.h"
 
 using namespace Telk;
+using Telk::Test::writeFile;
 
 namespace {
 
@@ -23,13 +25,6 @@ QByteArray readAll(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return "<missing>";
     return f.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 class HttpDownloaderTest : public ::testing::Test {

@@ -33,13 +33,6 @@ QBluetoothDeviceInfo mountInfo(const QString& address, const QString& name, qint
     return leDevice(address, name, rssi, 11880, kMarker);
 }
 
-ServiceScript plainService(quint16 uuid)
-{
-    ServiceScript s;
-    s.uuid = QBluetoothUuid(uuid);
-    return s;
-}
-
 // The mount's data service: answers the first axis' version inquiry in two
 // notifications, each in its own turn of the event loop.
 ServiceScript mountDataService()
@@ -96,17 +89,6 @@ std::vector<std::string> statusTexts(const std::vector<Status>& statuses)
     std::vector<std::string> out;
     for (const Status& s : statuses)
         out.push_back(std::get<1>(s));
-    return out;
-}
-
-std::vector<std::string> titles(const QVariant& list)
-{
-    std::vector<std::string> out;
-    for (const QVariant& v : list.toList()) {
-        const auto r = v.value<IConnectableSearchResult>();
-        EXPECT_TRUE(r.subtitle.isEmpty());
-        out.push_back(r.title.toStdString());
-    }
     return out;
 }
 

@@ -44,13 +44,6 @@ ServiceScript mountDataService()
     return s;
 }
 
-ServiceScript plainService(quint16 uuid)
-{
-    ServiceScript s;
-    s.uuid = QBluetoothUuid(uuid);
-    return s;
-}
-
 class BLEDeviceInfoTest : public ::testing::Test {
 protected:
     void script(QList<ServiceScript> services, bool connectFails = false)

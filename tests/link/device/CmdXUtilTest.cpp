@@ -12,8 +12,8 @@ using namespace Telk::MotionTest;
 
 namespace {
 
-constexpr int kXFirmware = 0x102703;
-constexpr int kOldFirmware = 0x102603;
+// The revision just before the extended commands (3.26, model 0x10).
+constexpr int kFirmware326 = 0x102603;
 
 struct XRig {
     explicit XRig(int version = kXFirmware, MountMode_::E mode = MountMode_::AZ)
@@ -38,7 +38,7 @@ TEST(CmdXUtil, InitReadReadsTheTickRateOnce)
     EXPECT_EQ(rig.conv->frames(), std::vector<std::string>{":X10006\r"});
     EXPECT_EQ(rig.util->clockTicksPerSecond(), 1000u);
 
-    XRig old(kOldFirmware);
+    XRig old(kFirmware326);
     EXPECT_TRUE(old.util->initRead().ok());
     EXPECT_TRUE(old.conv->frames().empty());
     EXPECT_THROW(old.util->clockTicksPerSecond(), std::logic_error);

@@ -4,15 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/TestAngles.h"
 #include "link/fakes/LinkTestUtil.h"
+#include "link/protocol/AxisMotionConstants.h"
 
 using namespace Telk;
 using namespace Telk::Test;
+using namespace Telk::Test::Angles;
+using Telk::AxisMotion::kSiderealRateRps;
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kSidereal = 7.292115845221407e-5;
 
 struct DeviceOnFake : ::testing::Test {
     FakeUdpController fake;
@@ -68,7 +69,7 @@ TEST_F(DeviceOnFake, ReadsTheControllersFactsWithXCommands)
     EXPECT_DOUBLE_EQ(s.device->axisPos_LogicalToRaw(AXIS2, 0.3), 0.3);
     // 16e6 * (2pi / 4096000) / sidereal = 336578.479...
     const unsigned stride = 336578;
-    EXPECT_EQ(s.device->rpsToStride(AXIS1, kSidereal), stride);
+    EXPECT_EQ(s.device->rpsToStride(AXIS1, kSiderealRateRps), stride);
     // The finest step near sidereal is one stride up: rate ratio s / (s + 1).
     EXPECT_NEAR(s.device->speedFineAdjustmentPrecision(), 1.0 / (stride + 1), 1e-12);
     const std::string dbg = s.device->speedFineAdjustmentPrecision_debugString();
@@ -270,12 +271,12 @@ TEST(TelkDevice, Conversions)
     EXPECT_DOUBLE_EQ(TelkDevice::stepToRad_(1024000, spr), kPi / 2);
     EXPECT_DOUBLE_EQ(TelkDevice::stepToRad_(-2048000, spr), -kPi);
 
-    EXPECT_EQ(TelkDevice::rpsToStride_(kSidereal, spr, 64000000), 1346314u);  // from 1346313.916...
+    EXPECT_EQ(TelkDevice::rpsToStride_(kSiderealRateRps, spr, 64000000), 1346314u);  // from 1346313.916...
     // The smallest relative speed step near sidereal with that timer.
     const double r = TelkDevice::strideToRps_(1346314, spr, 64000000);
     EXPECT_NEAR(std::fabs(TelkDevice::strideToRps_(1346315, spr, 64000000) / r - 1), 7.4277e-7, 1e-10);
     EXPECT_EQ(TelkDevice::rpsToStride_(0.0, spr, 64000000), 0u);
-    EXPECT_NEAR(TelkDevice::strideToRps_(1346314, spr, 64000000), kSidereal, kSidereal * 1e-6);
+    EXPECT_NEAR(TelkDevice::strideToRps_(1346314, spr, 64000000), kSiderealRateRps, kSiderealRateRps * 1e-6);
     EXPECT_EQ(TelkDevice::strideToRps_(0, spr, 64000000), 0.0);
     try {
         TelkDevice::rpsToStride_(-1e-6, spr, 64000000);

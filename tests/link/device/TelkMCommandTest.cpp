@@ -19,8 +19,6 @@ using namespace Telk::MotionTest;
 
 namespace {
 
-constexpr int kXFirmware = 0x102703;
-constexpr int kOldFirmware = 0x000302;
 // Reply to a trail point: both axes at +-0.1 rad, mount clock 1500 ms,
 // 0x01F4 = 500 free slots.
 const char* kTrailReply = "=0000FEA6FFFF015A00000000000005DC01F4\r";

@@ -18,11 +18,10 @@ using namespace Telk::MotionTest;
 
 namespace {
 
-// Firmware versions as the device reports them (AA + BB*256 + CC*65536).
-constexpr int kOldFirmware = 0x000302;   // revision 2.03, model 0
+// Firmware versions as the device reports them, besides kOldFirmware and
+// kXFirmware.
 constexpr int kFirmware106 = 0x000601;   // revision 1.06, model 0
 constexpr int kFirmware106M1 = 0x010601; // revision 1.06, model 1
-constexpr int kXFirmware = 0x102703;     // revision 3.27, model 0x10
 
 // Status replies to "f": c1 c2 c3.
 const std::string kStopped = "=001\r";

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "common/TestAngles.h"
 #include "link/fakes/FakeTime.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"
@@ -13,10 +14,10 @@
 
 using namespace Telk;
 using namespace Telk::MotionTest;
+using namespace Telk::Test::Angles;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMaxSlew = 0.059341194567807204;
 
 struct EmuRig {

@@ -3,6 +3,8 @@
 // Helpers for tests of the connection helpers: a recorder of the status
 // signal (emitted on worker threads) and of handed-over stacks.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -13,9 +15,11 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QVariant>
 
 #include "common/WaitUntil.h"
 #include "link/connect/IConnectableHelper.h"
+#include "link/connect/IConnectableSearchResult.h"
 
 namespace Telk::Test {
 
@@ -72,5 +76,17 @@ private:
     std::vector<Status> statuses_;
     std::vector<DeviceSetupFinishedData> setups_;
 };
+
+// The titles of a helper's device list; every entry has no subtitle.
+inline std::vector<std::string> titles(const QVariant& list)
+{
+    std::vector<std::string> out;
+    for (const QVariant& v : list.toList()) {
+        const auto r = v.value<IConnectableSearchResult>();
+        EXPECT_TRUE(r.subtitle.isEmpty());
+        out.push_back(r.title.toStdString());
+    }
+    return out;
+}
 
 }  // namespace Telk::Test

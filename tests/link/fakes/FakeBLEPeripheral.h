@@ -63,6 +63,14 @@ inline BLECharacteristic characteristic16(quint16 uuid, QLowEnergyCharacteristic
     return c;
 }
 
+// A service with no characteristics.
+inline ServiceScript plainService(quint16 uuid)
+{
+    ServiceScript s;
+    s.uuid = QBluetoothUuid(uuid);
+    return s;
+}
+
 // A Low Energy device as a scan reports it.
 inline QBluetoothDeviceInfo leDevice(const QString& address, const QString& name, qint16 rssi,
                                      quint16 companyId = 0, const QByteArray& manufacturerData = {})

@@ -12,6 +12,10 @@
 
 namespace Telk::MotionTest {
 
+// Firmware versions as the device reports them (AA + BB*256 + CC*65536).
+constexpr int kOldFirmware = 0x000302;  // revision 2.03, model 0
+constexpr int kXFirmware = 0x102703;    // revision 3.27, model 0x10: the first with the extended commands
+
 // A motor-controller model with settable facts and exact conversions. Its
 // status reads ("f", extended inquiry) go through the converser, so they
 // appear among the recorded frames and follow the converser's script.

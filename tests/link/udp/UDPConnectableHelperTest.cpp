@@ -75,17 +75,6 @@ public:
     std::chrono::milliseconds delay{0};
 };
 
-std::vector<std::string> titles(const QVariant& list)
-{
-    std::vector<std::string> out;
-    for (const QVariant& v : list.toList()) {
-        const auto r = v.value<IConnectableSearchResult>();
-        EXPECT_EQ(r.subtitle, QString());
-        out.push_back(r.title.toStdString());
-    }
-    return out;
-}
-
 // A helper searching through a real broadcaster aimed at loopback mounts.
 struct WifiRig {
     std::vector<std::unique_ptr<LoopbackMount>> mounts;

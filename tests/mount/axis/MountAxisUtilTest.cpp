@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "link/protocol/AxisMotionConstants.h"
+#include "mount/axis/MountAxisUtil.h"
 #include "mount/fakes/MountTestRig.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::AxisMotion::kSiderealRateRps;
 
 namespace {
 
-constexpr double kComp = 0.0046669541409417;
-constexpr double kSidereal = 7.292115845221407e-5;
 using Ret = CmdRetType_::E;
 
 }  // namespace
@@ -136,13 +137,13 @@ TEST(MountAxisUtil, BacklashIsTakenUpOnlyBeforeASlowReversal)
         long long expectedMs;  // -1: no compensation
     };
     const Case cases[] = {
-        {"slow reversal to negative", 0.0005, true, -kSidereal, 107},
-        {"slow reversal to positive", 0.0005, false, kSidereal, 107},
-        {"play just too small (20.99 ms)", 0.0000980, true, -kSidereal, -1},
-        {"smallest play taken up (21 ms)", 0.0000990, true, -kSidereal, 21},
+        {"slow reversal to negative", 0.0005, true, -kSiderealRateRps, 107},
+        {"slow reversal to positive", 0.0005, false, kSiderealRateRps, 107},
+        {"play just too small (20.99 ms)", 0.0000980, true, -kSiderealRateRps, -1},
+        {"smallest play taken up (21 ms)", 0.0000990, true, -kSiderealRateRps, 21},
         {"faster than the take-up speed", 0.0005, true, -0.005, -1},
-        {"same direction as before", 0.0005, true, kSidereal, -1},
-        {"last direction unknown", 0.0005, Nullable<bool>(), -kSidereal, -1},
+        {"same direction as before", 0.0005, true, kSiderealRateRps, -1},
+        {"last direction unknown", 0.0005, Nullable<bool>(), -kSiderealRateRps, -1},
         {"no motion", 0.0005, true, 0.0, -1},
     };
     for (const Case& c : cases) {
@@ -162,7 +163,7 @@ TEST(MountAxisUtil, BacklashIsTakenUpOnlyBeforeASlowReversal)
         }
         ASSERT_EQ(slews.size(), 1u);
         EXPECT_EQ(slews[0].axis, AXIS2);
-        EXPECT_EQ(slews[0].arg, c.rate > 0 ? kComp : -kComp);
+        EXPECT_EQ(slews[0].arg, c.rate > 0 ? MountAxisUtil::kCompensationRps : -MountAxisUtil::kCompensationRps);
         EXPECT_EQ(rig.cancellable->sleptMs(), c.expectedMs);
         // The single-axis form leaves the axis turning for the caller's slew.
         EXPECT_TRUE(rig.axis->calls(FakeMountAxis::kStop).empty());
@@ -189,8 +190,8 @@ TEST(MountAxisUtil, BothAxesFormStopsTheShorterTakeUpFirst)
         long long atMs;
     };
     const Expected expected[] = {
-        {FakeMountAxis::kSlew, AXIS1, -kComp, 0},
-        {FakeMountAxis::kSlew, AXIS2, kComp, 0},
+        {FakeMountAxis::kSlew, AXIS1, -MountAxisUtil::kCompensationRps, 0},
+        {FakeMountAxis::kSlew, AXIS2, MountAxisUtil::kCompensationRps, 0},
         {FakeMountAxis::kStop, AXIS2, 0.0, 42},
         {FakeMountAxis::kStop, AXIS1, 0.0, 107},
     };
@@ -221,7 +222,7 @@ TEST(MountAxisUtil, BacklashRetriesRefusedCommandsWithAPauseAndStopsOnCancel)
     rig.appCore->setBacklashAxis1(0.0005);
     rig.axis->setLastDirectionPositive(AXIS1, true);
     rig.axis->queueResults(FakeMountAxis::kSlew, AXIS1, {Ret::Nak, Ret::Timeout});
-    ASSERT_TRUE(rig.util->checkAndCompensateBacklash(AXIS1, -kSidereal).value());
+    ASSERT_TRUE(rig.util->checkAndCompensateBacklash(AXIS1, -kSiderealRateRps).value());
     const auto slews = rig.axis->calls(FakeMountAxis::kSlew);
     ASSERT_EQ(slews.size(), 3u);
     EXPECT_EQ(rig.at(slews[1]) - rig.at(slews[0]), 100);
@@ -242,6 +243,6 @@ TEST(MountAxisUtil, BacklashRetriesRefusedCommandsWithAPauseAndStopsOnCancel)
     refusing.axis->setLastDirectionPositive(AXIS1, true);
     refusing.axis->queueResults(FakeMountAxis::kSlew, AXIS1, std::vector<Ret>(50, Ret::Nak));
     refusing.cancellable->cancelAtSleep(5);
-    EXPECT_EQ(refusing.util->checkAndCompensateBacklash(AXIS1, -kSidereal).ret, CmdRetType_::Cancel);
+    EXPECT_EQ(refusing.util->checkAndCompensateBacklash(AXIS1, -kSiderealRateRps).ret, CmdRetType_::Cancel);
     EXPECT_EQ(refusing.axis->calls(FakeMountAxis::kSlew).size(), 5u);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/TestAngles.h"
 #include "core/math/Angles.h"
 #include "link/connect/ConnectableHelper.h"
 #include "link/connect/ConnectionType.h"
@@ -28,11 +29,9 @@ using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
 using Telk::Test::waitUntil;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
-constexpr double kArcmin = kDeg / 60.0;
 
 enum class Link { Emulator, Udp };
 

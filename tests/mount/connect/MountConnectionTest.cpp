@@ -9,6 +9,7 @@
 #include <cmath>
 #include <thread>
 
+#include "common/TestAngles.h"
 #include "link/connect/ConnectionType.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "mount/connect/MountConnectionFactory.h"
@@ -18,10 +19,9 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::waitUntil;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // A planner is only ever held, never called, by the holder.
 std::shared_ptr<IWMProgrammerPlanner> fakePlanner(int tag)

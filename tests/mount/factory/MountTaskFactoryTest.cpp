@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/LogCapture.h"
+#include "common/TestAngles.h"
 #include "mount/factory/MountTaskFactory.h"
 #include "mount/fakes/EventLog.h"
 #include "astro/FakeAstroFormat.h"
@@ -18,6 +19,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
 
 namespace {
 
@@ -158,7 +160,6 @@ TEST(MountTaskFactory, AltazimuthTrackingKeepsItsOwnParameters)
 
 TEST(MountTaskFactory, AutoHomeGivesTheOffsetToTheSecondAxisOnly)
 {
-    constexpr double kDeg = SkyRig::kDeg;
     FactoryRig rig;
     rig.axis->setIndexPosition(AXIS1, 12 * kDeg);
     rig.axis->setIndexPosition(AXIS2, -30 * kDeg);

@@ -7,6 +7,7 @@
 #include "astro/coords/AstroCalc.h"
 #include "astro/location/Location2.h"
 #include "common/MemoryKVStore.h"
+#include "common/TestAngles.h"
 #include "core/time/AstroClock.h"
 #include "core/math/Angles.h"
 #include "link/fakes/FakeTime.h"
@@ -21,8 +22,7 @@ namespace Telk::MountTest {
 // for the mode, and the pointing correction (none unless a correction
 // algorithm is given).
 struct SkyRig {
-    static constexpr double kPi = 3.14159265358979323846;
-    static constexpr double kDeg = kPi / 180.0;
+    static constexpr double kDeg = Test::Angles::kDeg;
 
     SkyRig(MountMode_::E mode, double latitudeDeg, std::shared_ptr<MotionTest::FakeClock> fakeClock,
            std::shared_ptr<IPaeAlgorithm> correction = nullptr)

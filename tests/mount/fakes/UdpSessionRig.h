@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TestAngles.h"
 #include "link/connect/ConnectableHelper.h"
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"
@@ -128,7 +129,7 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
     // A place in the sky that stays put: the Go-To ends standing there.
     MountTarget fixedPlace(double azDeg, double altDeg)
     {
-        constexpr double kDeg = 0.017453292519943295;
+        using Test::Angles::kDeg;
         return MountTarget{"mark", {{azDeg * kDeg, altDeg * kDeg}, AzAltObsv}, TrackingRate::Sidereal};
     }
     bool goToArrives(const MountTarget& target)

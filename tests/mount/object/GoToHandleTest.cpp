@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "common/TestAngles.h"
 #include "mount/fakes/EventLog.h"
 #include "common/WaitUntil.h"
 #include "mount/fakes/GoToGate.h"
@@ -17,10 +18,10 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
+using namespace Telk::Test::Angles;
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
 using std::chrono::milliseconds;
 
 std::string text(CmdRet r) { return CmdRetTypeString(r.type); }

@@ -11,7 +11,9 @@
 #include <limits>
 #include <memory>
 
+#include "common/TestAngles.h"
 #include "core/math/Angles.h"
+#include "link/protocol/AxisMotionConstants.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/GoToGate.h"
 #include "common/WaitUntil.h"
@@ -21,12 +23,11 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
+using namespace Telk::Test::Angles;
+using Telk::AxisMotion::kSiderealRateRps;
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
-constexpr double kArcmin = kDeg / 60.0;
-constexpr double kSidereal = 7.292115845221407e-5;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct Rig {
@@ -353,7 +354,7 @@ TEST(MountGuiding, TheNearestTableSpeedIsSentAndKept)
     Rig r;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fraction);
-        const double rate = c.fraction != 0.0 ? c.fraction * kSidereal
+        const double rate = c.fraction != 0.0 ? c.fraction * kSiderealRateRps
                                               : (Mount::guidingSpeedRps(GuidingSpeed_::X5)
                                                  + Mount::guidingSpeedRps(GuidingSpeed_::X75)) / 2;
         ASSERT_TRUE(r.mount->setGuidingSpeed(c.axis, rate));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "common/TestAngles.h"
 #include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -13,10 +14,9 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 struct EntryPoint {
     const char* name;

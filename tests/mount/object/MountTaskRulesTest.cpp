@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/TestAngles.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"
 #include "mount/emulator/EmTelkMCommand.h"
@@ -19,10 +20,9 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = 0.017453292519943295;
 
 // Makes fake tasks with the real tags and resources and keeps each, so the
 // test ends them. Tracking and stop tasks end at once.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <thread>
 
+#include "common/TestAngles.h"
 #include "mount/fakes/ScriptedOriSensor.h"
 #include "mount/sensor/BlockingAzAltSensor.h"
 
@@ -14,10 +15,9 @@ using namespace Telk;
 using namespace Telk::MountTest;
 using Mode = ScriptedOriSensor::Mode;
 using namespace std::chrono_literals;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Runs the read on a worker while this (the UI) thread serves its event
 // loop, as the auto-alignment task's thread and the UI thread do.

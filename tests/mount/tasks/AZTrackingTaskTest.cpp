@@ -6,9 +6,11 @@
 
 #include "astro/coords/CoordConversions.h"
 #include "common/LogCapture.h"
+#include "common/TestAngles.h"
 #include "core/threads/ControlledCancellable.h"
 #include "core/threads/NullCancellable.h"
 #include "core/threads/TCCancellable.h"
+#include "link/protocol/AxisMotionConstants.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/fakes/SkyRig.h"
@@ -18,11 +20,11 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
+using Telk::AxisMotion::kSiderealRateRps;
 
 namespace {
 
-constexpr double kDeg = SkyRig::kDeg;
-constexpr double kSidereal = 7.292115845221407e-05;
 using Ret = CmdRetType_::E;
 
 // Mount-wide commands of a controller with a trail-point buffer whose free
@@ -154,8 +156,8 @@ struct TrackingRig : MountTestRig {
 TEST(AzTargetAzSpeed, MatchesHowTheStarMovesInAzimuthAndAltitude)
 {
     const double lat = 40 * kDeg;
-    const U_ASTRO_COORD north = AzTargetAzSpeed({0, 0}, kSidereal, lat);
-    EXPECT_DOUBLE_EQ(north.coord1, kSidereal * std::sin(lat));
+    const U_ASTRO_COORD north = AzTargetAzSpeed({0, 0}, kSiderealRateRps, lat);
+    EXPECT_DOUBLE_EQ(north.coord1, kSiderealRateRps * std::sin(lat));
     EXPECT_DOUBLE_EQ(north.coord2, 0.0);
 
     // Against the motion of the star itself, one second apart.
@@ -163,9 +165,9 @@ TEST(AzTargetAzSpeed, MatchesHowTheStarMovesInAzimuthAndAltitude)
     for (const U_ASTRO_COORD& hd : stars) {
         SCOPED_TRACE(testing::Message() << "HA " << hd.coord1 << " Dec " << hd.coord2);
         const U_ASTRO_COORD a = haDecToAzAlt(hd, lat);
-        const U_ASTRO_COORD b = haDecToAzAlt({hd.coord1 + kSidereal, hd.coord2}, lat);
-        const U_ASTRO_COORD rates = AzTargetAzSpeed(haDecToAzAlt({hd.coord1 + kSidereal / 2, hd.coord2}, lat),
-                                                    kSidereal, lat);
+        const U_ASTRO_COORD b = haDecToAzAlt({hd.coord1 + kSiderealRateRps, hd.coord2}, lat);
+        const U_ASTRO_COORD rates = AzTargetAzSpeed(haDecToAzAlt({hd.coord1 + kSiderealRateRps / 2, hd.coord2}, lat),
+                                                    kSiderealRateRps, lat);
         EXPECT_NEAR(rates.coord1, NormalizedRadPI_PI(b.coord1 - a.coord1), 1e-11);
         EXPECT_NEAR(rates.coord2, b.coord2 - a.coord2, 1e-11);
     }
@@ -205,7 +207,7 @@ TEST(AZTrackingTask, RateModeRecordsThePositionAndFollowsIt)
     // the rate, integrated over the 0.1 ms a zero time step counts as.
     ASSERT_EQ(rec.recorder->steps.size(), 24u);
     const auto& first = rec.recorder->steps[0];
-    const U_ASTRO_COORD textbook = AzTargetAzSpeed(haDecToAzAlt(start, 40 * kDeg), kSidereal, 40 * kDeg);
+    const U_ASTRO_COORD textbook = AzTargetAzSpeed(haDecToAzAlt(start, 40 * kDeg), kSiderealRateRps, 40 * kDeg);
     EXPECT_NEAR(first.axes[0].error, -textbook.coord1, 1e-10);
     EXPECT_NEAR(first.axes[1].error, -textbook.coord2, 1e-10);
     for (const auto& a : first.axes) {
@@ -214,7 +216,7 @@ TEST(AZTrackingTask, RateModeRecordsThePositionAndFollowsIt)
     }
     // Two minutes later the mount still points at the recorded sky position,
     // moved on by the sidereal rate.
-    const U_ASTRO_COORD expected{start.coord1 + kSidereal * (rig.now() - rig.startMs) / 1000.0, start.coord2};
+    const U_ASTRO_COORD expected{start.coord1 + kSiderealRateRps * (rig.now() - rig.startMs) / 1000.0, start.coord2};
     EXPECT_LT(angularSeparation(rig.sky.pointingOf(rig.axesNow()), expected), 0.2 * kDeg / 60);
     for (size_t i = 1; i < rec.recorder->steps.size(); ++i)
         EXPECT_NEAR(rec.recorder->steps[i].elapsedSec, 5.0 * static_cast<double>(i), 1e-9);
@@ -240,7 +242,7 @@ TEST(AZTrackingTask, MountPushedByHandIsFollowedFromWhereItIsNow)
     // is the small one of a fresh start, not the push spread over 5 s.
     EXPECT_LT(pushed.elapsedSec, 0.001);
     for (const auto& a : pushed.axes)
-        EXPECT_LT(std::fabs(a.correction), 0.1 * kSidereal);
+        EXPECT_LT(std::fabs(a.correction), 0.1 * kSiderealRateRps);
     const double pushRate = 5 * kDeg / 5.0;
     EXPECT_LT(std::fabs(rec.recorder->steps[6].axes[0].rate), pushRate / 100);
 }
@@ -272,12 +274,12 @@ TEST(AZTrackingTask, TrailPointsSpreadOverTheFreeSlots)
             SCOPED_TRACE(j);
             EXPECT_EQ(points[j].timeMs, t0 + static_cast<long long>(j + 1) * c.intervalMs);
             // Each point is where the recorded sky position will be then.
-            const U_ASTRO_COORD then{start.coord1 + kSidereal * (points[j].timeMs - t0) / 1000.0, start.coord2};
+            const U_ASTRO_COORD then{start.coord1 + kSiderealRateRps * (points[j].timeMs - t0) / 1000.0, start.coord2};
             EXPECT_LT(angularSeparation(rig.sky.pointingOf(points[j].axes), then), 1e-6);
         }
         // The axes' tracking rates are the recorded position's.
         EXPECT_NEAR(rig.axis->lastTrackingSpeedRps(AXIS1).value(),
-                    rig.sky.alignment->mountAxisRatesAtHDObsv(start, kSidereal).first, 1e-9);
+                    rig.sky.alignment->mountAxisRatesAtHDObsv(start, kSiderealRateRps).first, 1e-9);
     }
 }
 

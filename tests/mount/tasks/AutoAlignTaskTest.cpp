@@ -8,6 +8,7 @@
 #include "astro/coords/AstroCalc.h"
 #include "astro/location/Location2.h"
 #include "common/LogCapture.h"
+#include "common/TestAngles.h"
 #include "core/time/AstroClock.h"
 #include "astro/FakeAstroFormat.h"
 #include "mount/fakes/FakeAutoAlign.h"
@@ -19,11 +20,10 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 using Ret = CmdRetType_::E;
 
 // The run's output as the status object gets it, with each position's

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/TestAngles.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/tasks/AutoHomeTask.h"
@@ -9,11 +10,10 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 constexpr double kSearch = 0.058336926761771254;
 using Ret = CmdRetType_::E;
 

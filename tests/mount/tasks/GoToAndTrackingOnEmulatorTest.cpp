@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/TestAngles.h"
 #include "mount/fakes/EmulatedMountRig.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/tasks/MountTaskManager.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kDeg = SkyRig::kDeg;
-constexpr double kArcmin = kDeg / 60.0;
 
 // The emulated mount and a task manager over it.
 struct EmulatedMount : EmulatedMountRig {

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "astro/location/Location2.h"
+#include "common/TestAngles.h"
+#include "link/protocol/AxisMotionConstants.h"
+#include "mount/axis/MountAxisUtil.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/tasks/AutoHomeTask.h"
 #include "mount/tasks/AxisSlewTask.h"
@@ -13,12 +16,11 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
+using Telk::AxisMotion::kSiderealRateRps;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kSidereal = 7.292115845221407e-05;
-constexpr double kComp = 0.0046669541409417;
 using Ret = CmdRetType_::E;
 
 std::shared_ptr<ILocation> locationAt(double latitudeDeg)
@@ -67,7 +69,7 @@ TEST(MountTasks, TagsAndResources)
 TEST(AxisStopTask, RefusedStopIsRetriedEvery200msThenTrackingIsCleared)
 {
     MountTestRig rig;
-    rig.axis->setLastTrackingSpeedRps(AXIS2, kSidereal);
+    rig.axis->setLastTrackingSpeedRps(AXIS2, kSiderealRateRps);
     rig.axis->queueResults(FakeMountAxis::kStop, AXIS2, {Ret::Nak, Ret::Timeout});
 
     EXPECT_EQ(AxisStopTask(rig.cancellable, rig.axis, AXIS2).run(), CmdRetType_::Ok);
@@ -79,12 +81,12 @@ TEST(AxisStopTask, RefusedStopIsRetriedEvery200msThenTrackingIsCleared)
     EXPECT_EQ(rig.axis->lastTrackingSpeedRps(AXIS2).value(), 0.0);
 
     MountTestRig cancelled;
-    cancelled.axis->setLastTrackingSpeedRps(AXIS1, kSidereal);
+    cancelled.axis->setLastTrackingSpeedRps(AXIS1, kSiderealRateRps);
     cancelled.axis->queueResults(FakeMountAxis::kStop, AXIS1, {Ret::Nak, Ret::Nak, Ret::Nak});
     cancelled.cancellable->cancelAtSleep(2);
     EXPECT_EQ(AxisStopTask(cancelled.cancellable, cancelled.axis, AXIS1).run(), CmdRetType_::Cancel);
     EXPECT_EQ(cancelled.axis->calls(FakeMountAxis::kStop).size(), 2u);
-    EXPECT_EQ(cancelled.axis->lastTrackingSpeedRps(AXIS1).value(), kSidereal);
+    EXPECT_EQ(cancelled.axis->lastTrackingSpeedRps(AXIS1).value(), kSiderealRateRps);
 }
 
 TEST(EQTrackingTask, RateAndDirectionFollowTheSkyOfTheHemisphere)
@@ -128,11 +130,11 @@ TEST(EQTrackingTask, TakesUpPlayRetriesRefusalsAndEndsOnCancel)
     EXPECT_EQ(task.run(), CmdRetType_::Ok);
     const auto slews = rig.axis->calls(FakeMountAxis::kSlew);
     ASSERT_EQ(slews.size(), 3u);
-    EXPECT_EQ(slews[0].arg, -kComp);
+    EXPECT_EQ(slews[0].arg, -MountAxisUtil::kCompensationRps);
     EXPECT_EQ(rig.at(slews[1]), 107);
     EXPECT_EQ(slews[1].result, Ret::Timeout);
     EXPECT_EQ(rig.at(slews[2]), 207);
-    EXPECT_EQ(slews[2].arg, -kSidereal);
+    EXPECT_EQ(slews[2].arg, -kSiderealRateRps);
 
     // Cancelled during the take-up: the failed step ends the task.
     MountTestRig cancelled;
@@ -158,11 +160,12 @@ TEST(PulseGuideTask, PulseRunsAtTrackingPlusOffsetForItsDuration)
     };
     const double x = 2e-5;
     const Case cases[] = {
-        {"tracking axis", kSidereal, {}, 0, kSidereal + x, {500}},
+        {"tracking axis", kSiderealRateRps, {}, 0, kSiderealRateRps + x, {500}},
         {"no known tracking rate", Nullable<double>(), {}, 0, x, {500}},
-        {"slow command", kSidereal, {}, 120, kSidereal + x, {380}},
-        {"command slower than the pulse", kSidereal, {}, 600, kSidereal + x, {}},
-        {"refused once, counted from the accepted command", kSidereal, {Ret::Nak}, 0, kSidereal + x, {100, 500}},
+        {"slow command", kSiderealRateRps, {}, 120, kSiderealRateRps + x, {380}},
+        {"command slower than the pulse", kSiderealRateRps, {}, 600, kSiderealRateRps + x, {}},
+        {"refused once, counted from the accepted command", kSiderealRateRps, {Ret::Nak}, 0, kSiderealRateRps + x,
+         {100, 500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,16 +229,16 @@ TEST(AxisSlewTask, RelativeRateAddsTrackingAndTakesUpPlayAbsoluteDoesNot)
     // The axis tracks at sidereal after a positive motion; the play is
     // 0.0005 rad.
     const Case cases[] = {
-        {false, 0.01, 0.01 + kSidereal, false},
+        {false, 0.01, 0.01 + kSiderealRateRps, false},
         {true, 0.01, 0.01, false},
-        {false, -2 * kSidereal, -kSidereal, true},
-        {true, -kSidereal, -kSidereal, false},
+        {false, -2 * kSiderealRateRps, -kSiderealRateRps, true},
+        {true, -kSiderealRateRps, -kSiderealRateRps, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.absolute ? "absolute " : "relative ") << c.rate);
         MountTestRig rig;
         rig.appCore->setBacklashAxis2(0.0005);
-        rig.axis->setLastTrackingSpeedRps(AXIS2, kSidereal);
+        rig.axis->setLastTrackingSpeedRps(AXIS2, kSiderealRateRps);
         rig.axis->setLastDirectionPositive(AXIS2, true);
         rig.axis->queueResults(FakeMountAxis::kSlew, AXIS2, c.takesUpPlay ? std::vector<Ret>{Ret::Ok, Ret::Nak}
                                                                           : std::vector<Ret>{Ret::Nak});
@@ -244,13 +247,13 @@ TEST(AxisSlewTask, RelativeRateAddsTrackingAndTakesUpPlayAbsoluteDoesNot)
         const auto slews = rig.axis->calls(FakeMountAxis::kSlew, AXIS2);
         ASSERT_EQ(slews.size(), c.takesUpPlay ? 3u : 2u);
         if (c.takesUpPlay) {
-            EXPECT_EQ(slews[0].arg, -kComp);
+            EXPECT_EQ(slews[0].arg, -MountAxisUtil::kCompensationRps);
         }
         // Refused once, sent again 100 ms later.
         EXPECT_EQ(rig.at(slews.back()) - rig.at(slews[slews.size() - 2]), 100);
         EXPECT_DOUBLE_EQ(slews.back().arg, c.expectedRate);
         // The slew is not a tracking rate.
-        EXPECT_EQ(rig.axis->lastTrackingSpeedRps(AXIS2).value(), kSidereal);
+        EXPECT_EQ(rig.axis->lastTrackingSpeedRps(AXIS2).value(), kSiderealRateRps);
     }
 
     MountTestRig cancelled;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/LogCapture.h"
+#include "common/TestAngles.h"
 #include "mount/fakes/MountTestRig.h"
 #include "mount/fakes/SkyRig.h"
 #include "mount/tasks/MountTarget.h"
@@ -10,11 +11,10 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
 
 namespace {
 
-constexpr double kDeg = SkyRig::kDeg;
-constexpr double kArcmin = kDeg / 60.0;
 using Ret = CmdRetType_::E;
 
 // A Go-To over the fake axes in virtual time.

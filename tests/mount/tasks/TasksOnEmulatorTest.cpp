@@ -3,6 +3,7 @@
 #include "astro/location/Location2.h"
 #include "common/MemoryKVStore.h"
 #include "link/emulator/EmulatorMountAxis.h"
+#include "link/protocol/AxisMotionConstants.h"
 #include "mount/axis/MountAxisUtil.h"
 #include "mount/fakes/EventLog.h"
 #include "mount/fakes/FakeTelkMCommand.h"
@@ -20,10 +21,9 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::AxisMotion::kSiderealRateRps;
 
 namespace {
-
-constexpr double kSidereal = 7.292115845221407e-05;
 
 // The emulated mount's axes driven by the task manager, all in virtual time.
 struct EmulatedMount {
@@ -74,7 +74,7 @@ TEST(TasksOnEmulator, TrackSlewStopAndPulseTheEmulatedAxes)
     EXPECT_EQ(m.axis->lastAxisStatus(AXIS1), 1);
     const double start = m.position(AXIS1);
     m.clock->advance(10000);
-    EXPECT_NEAR(m.position(AXIS1) - start, 10 * kSidereal, 1e-12);
+    EXPECT_NEAR(m.position(AXIS1) - start, 10 * kSiderealRateRps, 1e-12);
 
     // The second axis slews and is stopped; tracking goes on meanwhile.
     ASSERT_EQ(m.runToEnd(std::make_shared<AxisSlewTask>(m.cancellable, m.axis, m.util, AXIS2, 0.01, true)),
@@ -89,10 +89,11 @@ TEST(TasksOnEmulator, TrackSlewStopAndPulseTheEmulatedAxes)
     // A 500 ms pulse at twice the sidereal rate adds half a second of
     // sidereal motion, and leaves the axis at the pulse rate.
     const double beforePulse = m.position(AXIS1);
-    ASSERT_EQ(m.runToEnd(std::make_shared<PulseGuideTask>(m.cancellable, m.axis, m.clock, AXIS1, kSidereal, 500)),
-              CmdRetType_::Ok);
-    EXPECT_NEAR(m.position(AXIS1) - beforePulse, 0.5 * 2 * kSidereal, 1e-12);
-    EXPECT_EQ(m.axis->lastTrackingSpeedRps(AXIS1).value(), kSidereal);
+    ASSERT_EQ(
+        m.runToEnd(std::make_shared<PulseGuideTask>(m.cancellable, m.axis, m.clock, AXIS1, kSiderealRateRps, 500)),
+        CmdRetType_::Ok);
+    EXPECT_NEAR(m.position(AXIS1) - beforePulse, 0.5 * 2 * kSiderealRateRps, 1e-12);
+    EXPECT_EQ(m.axis->lastTrackingSpeedRps(AXIS1).value(), kSiderealRateRps);
 }
 
 TEST(TasksOnEmulator, PeriodicReadKeepsTheEmulatedReadingsFresh)

@@ -6,17 +6,16 @@
 
 #include "astro/FakeAstroCalc.h"
 #include "common/MemoryKVStore.h"
+#include "common/TestAngles.h"
 #include "mount/fakes/ScriptedAlignment.h"
 #include "mount/trail/TrailPointsListMaker.h"
 #include "mount/ui/TrailPointsTestOption.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
 
 // RA/Dec to observed HA/Dec as a fixed shift of 0.5 rad in the first angle;
 // every conversion is recorded with its Julian Date. With `noHDObsv` the

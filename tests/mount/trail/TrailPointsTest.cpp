@@ -3,16 +3,16 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/TestAngles.h"
 #include "mount/trail/NextTrailPointFinder.h"
 #include "mount/trail/TestTrailPointsGenerator.h"
 #include "mount/trail/TrailPoints.h"
 #include "mount/trail/TrailPointsParam.h"
 
 using namespace Telk;
+using namespace Telk::Test::Angles;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 TrailPoints storedPoints(int n, bool useAbsSpeed, std::uint32_t intervalUs = 250000)
 {
