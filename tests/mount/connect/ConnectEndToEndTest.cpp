@@ -28,7 +28,6 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
-using Telk::Test::waitUntil;
 using namespace Telk::Test::Angles;
 
 namespace {
@@ -208,7 +207,8 @@ TEST(ConnectEndToEndUdp, ALinkThatGoesSilentEndsTheSession)
 
     r.simulated.setSilent(true);
     EXPECT_EQ(r.mount()->readMountAxis().ret.type, CmdRetType_::Timeout);
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(pollUntil([&] {
+        QCoreApplication::processEvents();
         return !r.connection->connected();
     }));
     r.settle();

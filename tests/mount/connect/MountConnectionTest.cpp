@@ -18,7 +18,7 @@
 
 using namespace Telk;
 using namespace Telk::MountTest;
-using Telk::Test::waitUntil;
+using Telk::Test::pollUntil;
 using namespace Telk::Test::Angles;
 
 namespace {
@@ -173,7 +173,8 @@ TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
 
     made.connectable->startSession();
     // The session publishes the mount, then reports itself connected.
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(pollUntil([&] {
+        QCoreApplication::processEvents();
         return made.mountConnection->connected() && made.connectable->statusText() == "Connected";
     }));
     EXPECT_EQ(made.mountConnection->mount()->mountMode(), MountMode_::AZ);

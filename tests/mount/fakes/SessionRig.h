@@ -201,7 +201,10 @@ struct SessionRig {
     }
     bool waitConnected()
     {
-        return Test::waitUntil([this] {
+        // Events run before each look: the callers' answers are queued to
+        // this thread before the status reads Connected.
+        return Test::pollUntil([this] {
+            QCoreApplication::processEvents();
             return connection->connected() && std::get<1>(lastStatus()) == "Connected";
         });
     }

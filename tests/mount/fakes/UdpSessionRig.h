@@ -115,7 +115,8 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
     }
     bool waitDisconnected()
     {
-        return Test::waitUntil([this] {
+        return Test::pollUntil([this] {
+            QCoreApplication::processEvents();
             return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
         });
     }
