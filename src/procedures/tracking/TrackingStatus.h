@@ -8,7 +8,9 @@ namespace Telk {
 // show it; QML TrackingStatus.
 namespace TrackingStatus_ {
 Q_NAMESPACE
-enum E { Idle = 0, Sidereal = 1, Lunar = 2, Solar = 3, PointAndTrack = 4 };
+// A fixed underlying type: QML hands over any int, and every int must be a
+// value the handlers can look at and turn away.
+enum E : int { Idle = 0, Sidereal = 1, Lunar = 2, Solar = 3, PointAndTrack = 4 };
 Q_ENUM_NS(E)
 inline int format_as(E e) { return static_cast<int>(e); }
 }  // namespace TrackingStatus_
