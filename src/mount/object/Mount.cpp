@@ -246,7 +246,11 @@ bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWa
 
 CmdRet Mount::endResult(CmdRet ret)
 {
-    if (ret.ok() || !controllerIsLost())
+    // The watch finds a loss before its listeners tell the mount: a motion
+    // that ends in between ends failed too, an arrival included, for
+    // nothing a lost controller reported can be trusted.
+    const bool lost = controllerIsLost() || (controllerWatch_ && controllerWatch_->loss().hasValue());
+    if (!lost)
         return ret;
     return CmdRetType_::Timeout;
 }

@@ -232,7 +232,8 @@ private:
     void onControllerLost(ControllerWatch::Loss loss);
     bool controllerIsLost();
     // What a motion that ended with `ret` reports: once the controller is
-    // lost, a motion that did not arrive failed for want of answers.
+    // found lost, every motion that ends failed for want of answers, one
+    // whose task said it arrived as well.
     CmdRet endResult(CmdRet ret);
 
     // Park.
