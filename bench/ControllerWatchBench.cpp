@@ -47,7 +47,7 @@ void BM_SpeedUpdate(benchmark::State& state)
     auto cmdX = std::make_shared<CmdXUtil>(link, s.device);
     auto axis = std::make_shared<TelkMountAxis>(link, s.device, cmdX, std::make_shared<TCCancellable>(std::make_shared<NullCancellable>()),
                                                 std::make_shared<CRealClock>(), std::make_shared<MountAxisTimeContainer>(),
-                                                [] { return 0.8; }, std::make_shared<Test::FakePerMountDataBasic>(1.0));
+                                                [] { return 0.8; }, std::make_shared<FakePerMountDataBasic>(1.0));
     if (!s.device->initRead(false, MountMode_::EQ).ok() || !cmdX->initRead().ok() || !axis->initRead(false).ok()) {
         state.SkipWithError("the controller did not answer the set-up");
         return;

@@ -246,11 +246,7 @@ bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWa
 
 CmdRet Mount::endResult(CmdRet ret)
 {
-    // The watch finds a loss before its listeners tell the mount: a motion
-    // that ends in between ends failed too, an arrival included, for
-    // nothing a lost controller reported can be trusted.
-    const bool lost = controllerIsLost() || (controllerWatch_ && controllerWatch_->loss().hasValue());
-    if (!lost)
+    if (ret.ok() || !controllerIsLost())
         return ret;
     return CmdRetType_::Timeout;
 }

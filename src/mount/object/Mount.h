@@ -232,8 +232,7 @@ private:
     void onControllerLost(ControllerWatch::Loss loss);
     bool controllerIsLost();
     // What a motion that ended with `ret` reports: once the controller is
-    // found lost, every motion that ends failed for want of answers, one
-    // whose task said it arrived as well.
+    // lost, a motion that did not arrive failed for want of answers.
     CmdRet endResult(CmdRet ret);
 
     // Park.
