@@ -169,20 +169,19 @@ void goToSeries(benchmark::State& state, MountMode_::E mode)
 void BM_GoTosOverUdp_EQ(benchmark::State& state) { goToSeries(state, MountMode_::EQ); }
 void BM_GoTosOverUdp_AZ(benchmark::State& state) { goToSeries(state, MountMode_::AZ); }
 
-BENCHMARK(BM_GoTosOverUdp_EQ)
-    ->ArgNames({"count", "extended"})
-    ->Args({25, 0})
-    ->Args({25, 1})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoTosOverUdp_AZ)
-    ->ArgNames({"count", "extended"})
-    ->Args({25, 0})
-    ->Args({25, 1})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// 25 Go-Tos, on the letter commands and on the extended ones.
+void series(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"count", "extended"})
+        ->Args({25, 0})
+        ->Args({25, 1})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_GoTosOverUdp_EQ)->Apply(series);
+BENCHMARK(BM_GoTosOverUdp_AZ)->Apply(series);
 
 }  // namespace
 
