@@ -350,3 +350,24 @@ TEST(LossyLink, AMoveWhoseStartGoesUnansweredRunsOnce)
         EXPECT_GE(starts, 3);
     }
 }
+
+// A trail offset adds to the one in force: the controller obeys it whether
+// or not its reply comes back, so a lost reply is reported, never made up
+// for by sending the offset again.
+TEST(LossyLink, ATrailOffsetWhoseReplyIsLostIsSentOnce)
+{
+    SimulatedController::Features features;
+    features.extendedCommands = true;
+    LossRig r(quickWatch(), features);
+    ASSERT_TRUE(r.connect());
+    const auto isOffset = [](const std::string& f) { return f.rfind(":X10A", 0) == 0; };
+    r.line->loseRepliesTo(isOffset);
+    r.controller.clearFrames();
+    const CmdResp<U_ASTRO_COORD> lost = r.mount()->addTrailPointsOffset({1e-4, -2e-4});
+    EXPECT_EQ(lost.ret.type, CmdRetType_::Timeout);
+    const std::vector<std::string> frames = r.controller.frames();
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(), isOffset), 1);
+
+    r.line->loseRepliesTo(nullptr);
+    EXPECT_TRUE(r.mount()->addTrailPointsOffset({1e-4, 0}).isOk());
+}
