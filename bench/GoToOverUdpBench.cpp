@@ -7,8 +7,13 @@
 // from wherever the last one ended. For each arrival the mount's position
 // is read from the controller at once and compared with the target.
 //
+// The link loses a fifth of the controller's replies and duplicates some
+// others; the controller speaks the letter commands (extended:0) or the
+// extended ones (extended:1).
+//
 // Reported per mode: Go-Tos arrived, refused by the mount (altitude limits,
-// the Sun), failed; the worst and the mean final separation in arcseconds.
+// the Sun), failed; the worst and the mean final separation in arcseconds;
+// the replies the link lost.
 // The time is the mean time of one Go-To.
 #include <benchmark/benchmark.h>
 
@@ -86,7 +91,8 @@ void goToSeries(benchmark::State& state, MountMode_::E mode)
     const int count = static_cast<int>(state.range(0));
 
     for (auto _ : state) {
-        Test::MountUnderTest mountUnderTest(Test::MountKind::Udp, kGoToDegPerSec);
+        Test::MountUnderTest mountUnderTest(Test::MountKind::Udp, kGoToDegPerSec,
+                                            Test::MountUnderTest::lossyLink(state.range(1) != 0));
         KeepAliveList keepAlive;
         PDepContainer holder;
         QQmlApplicationEngine engine;
@@ -153,6 +159,7 @@ void goToSeries(benchmark::State& state, MountMode_::E mode)
         state.counters["failed"] = failed;
         state.counters["worstArcsec"] = worst / kArcsec;
         state.counters["meanArcsec"] = arrived > 0 ? sum / arrived / kArcsec : 0.0;
+        state.counters["lostReplies"] = mountUnderTest.fake()->lostReplies();
 
         session->startNextAction();
         waitFor([&] { return !connection->connected(); });
@@ -162,8 +169,19 @@ void goToSeries(benchmark::State& state, MountMode_::E mode)
 void BM_GoTosOverUdp_EQ(benchmark::State& state) { goToSeries(state, MountMode_::EQ); }
 void BM_GoTosOverUdp_AZ(benchmark::State& state) { goToSeries(state, MountMode_::AZ); }
 
-BENCHMARK(BM_GoTosOverUdp_EQ)->Arg(25)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoTosOverUdp_AZ)->Arg(25)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 25 Go-Tos, on the letter commands and on the extended ones.
+void series(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"count", "extended"})
+        ->Args({25, 0})
+        ->Args({25, 1})
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_GoTosOverUdp_EQ)->Apply(series);
+BENCHMARK(BM_GoTosOverUdp_AZ)->Apply(series);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "common/QmlFacingReads.h"
 #include "common/WaitUntil.h"
 #include "common/SignalCounter.h"
+#include "core/math/Angles.h"
 #include "core/ui/AppVersion.h"
 #include "core/files/QtFileUtil.h"
 #include "core/ui/ToastManagerUIStub.h"
@@ -43,6 +45,7 @@
 #include "mount/IOriSensor.h"
 #include "mount/connect/IMountConnection.h"
 #include "mount/object/IMount.h"
+#include "mount/tasks/SlewToSettings.h"
 #include "mount/ui/MountModePopupStub.h"
 #include "procedures/tracking/TrackingStatus.h"
 #include "net/AppServerState.h"
@@ -564,7 +567,10 @@ TEST_F(Composition, EmulatorOptionIsForThisRunOnly)
 // controller reached through the application's real UDP link. The mount
 // is there before the composition and goes after it.
 struct MountFirst {
-    explicit MountFirst(Telk::Test::MountKind kind) : mount(kind) {}
+    MountFirst(Telk::Test::MountKind kind, Telk::Test::MountUnderTest::Link link)
+        : mount(kind, Telk::Test::MountUnderTest::kGoToDegPerSec, link)
+    {
+    }
     Telk::Test::MountUnderTest mount;
 };
 
@@ -572,7 +578,7 @@ class CompositionOnMount : public ::testing::WithParamInterface<Telk::Test::Moun
                            public MountFirst,
                            public Composition {
 protected:
-    CompositionOnMount() : MountFirst(GetParam()) {}
+    explicit CompositionOnMount(Telk::Test::MountUnderTest::Link link = {}) : MountFirst(GetParam(), link) {}
 
     void compose(const QJsonObject& settings = {})
     {
@@ -1025,6 +1031,89 @@ TEST_P(CompositionOnController, ARestartedControllerIsNotMovedAndConnectingAgain
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnController, ::testing::Values(Telk::Test::MountKind::Udp),
+                         [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
+
+// Go-Tos from the pages over a link that loses a fifth of the controller's
+// replies (and duplicates some others), on the letter commands and on the
+// extended ones: every Go-To that ends as arrived stands within the
+// arrival tolerance by the controller's own count, and every one arrives.
+// The targets are axis positions, so the count tells directly; each short
+// last approach is over before a lost reply's resend would go.
+class CompositionOnLossyLink : public CompositionOnMount {
+protected:
+    explicit CompositionOnLossyLink(bool extended)
+        : CompositionOnMount(Telk::Test::MountUnderTest::lossyLink(extended))
+    {
+    }
+
+    void goToSeriesEndsOnTarget()
+    {
+        compose();
+        ASSERT_TRUE(connectInEq()) << qmlValue("inj_iConnectable.statusText").toString().toStdString();
+        std::shared_ptr<IMount> m = mountObject();
+        ASSERT_NE(m, nullptr);
+        auto ends = std::make_shared<std::vector<CmdRet>>();
+        auto endsMutex = std::make_shared<std::mutex>();
+        auto count = [ends, endsMutex] {
+            std::lock_guard<std::mutex> lock(*endsMutex);
+            return ends->size();
+        };
+        const double toleranceRad = SlewToSettings::kEqToleranceRad;
+        const double kDeg = M_PI / 180;
+        const double stepsPerDeg = 4096000 / 360.0;
+        // Down and up, far and near (a few arc-minutes, a third of a
+        // degree, degrees) on both axes.
+        const double targets[][2] = {{60, 10}, {58, 8},    {58.2, 8.05}, {70, -20}, {69.7, -20.3},
+                                     {30, 40}, {30.05, 40}, {-10, 60},   {-10.4, 59.9}, {-9, 61}};
+        double worstRad = 0;
+        for (const auto& t : targets) {
+            SCOPED_TRACE(testing::Message() << "Go-To to " << t[0] << ", " << t[1]);
+            const size_t before = count();
+            m->slewToDoneListeners.append([ends, endsMutex](CmdRet r) {
+                std::lock_guard<std::mutex> lock(*endsMutex);
+                ends->push_back(r);
+            });
+            goToFromThePages(t[0], t[1]);
+            ASSERT_TRUE(Telk::Test::waitUntil([&] { return count() > before; }, std::chrono::seconds(120)));
+            {
+                std::lock_guard<std::mutex> lock(*endsMutex);
+                EXPECT_TRUE(ends->back().ok()) << "ended " << CmdRetTypeString(ends->back().type);
+            }
+            // Where the controller says it stands, as logical axis angles
+            // (the first axis's count starts a quarter turn on).
+            const U_ASTRO_COORD at{(controller().steps(0) / stepsPerDeg - 90) * kDeg,
+                                   controller().steps(1) / stepsPerDeg * kDeg};
+            const U_ASTRO_COORD aim{t[0] * kDeg, t[1] * kDeg};
+            const double separation = angularSeparation(at, aim);
+            worstRad = std::max(worstRad, std::max(separation, std::fabs(at.coord1 - aim.coord1)));
+            EXPECT_LE(separation, toleranceRad);
+            EXPECT_LE(std::fabs(at.coord1 - aim.coord1), toleranceRad);
+        }
+        const int lost = mount.fake()->lostReplies();
+        std::printf("%zu Go-Tos, %d replies lost, %d duplicated; worst by the controller's count %.2f arcmin\n",
+                    std::size(targets), lost, mount.fake()->duplicatedReplies(), worstRad / kDeg * 60);
+        RecordProperty("worstArcsec", static_cast<int>(worstRad / kDeg * 3600));
+        EXPECT_GT(lost, 0);
+    }
+
+    Telk::MountTest::SimulatedController& controller() { return *mount.controller(); }
+};
+
+class CompositionOnLossyLetters : public CompositionOnLossyLink {
+protected:
+    CompositionOnLossyLetters() : CompositionOnLossyLink(false) {}
+};
+class CompositionOnLossyExtended : public CompositionOnLossyLink {
+protected:
+    CompositionOnLossyExtended() : CompositionOnLossyLink(true) {}
+};
+
+TEST_P(CompositionOnLossyLetters, GoTosFromThePagesEndOnTargetByTheControllersCount) { goToSeriesEndsOnTarget(); }
+TEST_P(CompositionOnLossyExtended, GoTosFromThePagesEndOnTargetByTheControllersCount) { goToSeriesEndsOnTarget(); }
+
+INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnLossyLetters, ::testing::Values(Telk::Test::MountKind::Udp),
+                         [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnLossyExtended, ::testing::Values(Telk::Test::MountKind::Udp),
                          [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
 
 }  // namespace

@@ -4,7 +4,7 @@
 // mount, or a simulated motor controller on loopback UDP, served from a
 // thread of its own, that the application reaches through its real UDP
 // link (connection type UDP, no search, the fixed address 127.0.0.1 on the
-// controller's port). Tests take the kind as their parameter and run alike
+// controller's port), clean or lossy. Tests take the kind as their parameter and run alike
 // on both; the controller's controls (silence, answering again, a restart)
 // are there for what only a real link shows.
 
@@ -29,6 +29,13 @@ enum class MountKind { Emulated, Udp };
 
 inline const char* nameOf(MountKind kind) { return kind == MountKind::Emulated ? "emulated" : "UDP"; }
 
+// The link to the simulated controller and the firmware behind it.
+struct SimulatedLink {
+    FakeMotorController::ReplyLoss replyLoss;
+    // Firmware with the extended command set (else the letter commands).
+    bool extendedCommands = false;
+};
+
 class MountUnderTest {
 public:
     // The simulated controller's Go-Tos run at this speed (the emulated
@@ -36,20 +43,38 @@ public:
     // take seconds.
     static constexpr double kGoToDegPerSec = 30;
 
-    explicit MountUnderTest(MountKind kind, double goToDegPerSec = kGoToDegPerSec) : kind_(kind)
+    using Link = SimulatedLink;
+    // As a poor Wi-Fi link in the field: a fifth of the replies lost on
+    // their way back although the controller obeyed, and some of the others
+    // duplicated, the same ones every run.
+    static Link lossyLink(bool extendedCommands = false)
+    {
+        Link l;
+        l.replyLoss = {0.2, 0.05, 20240611};
+        l.extendedCommands = extendedCommands;
+        return l;
+    }
+
+    explicit MountUnderTest(MountKind kind, double goToDegPerSec = kGoToDegPerSec, Link link = Link())
+        : kind_(kind)
     {
         if (kind_ == MountKind::Udp) {
             udp_ = std::make_unique<FakeUdpController>();
             MountTest::SimulatedController::Features features = MountTest::SimulatedController::realController();
             features.goToDegPerSec = goToDegPerSec;
+            features.extendedCommands = link.extendedCommands;
             controller_ = std::make_unique<MountTest::SimulatedController>(*udp_, features);
+            udp_->setReplyLoss(link.replyLoss);
+            lossy_ = link.replyLoss.loss > 0;
         }
     }
 
     MountKind kind() const { return kind_; }
 
-    // The simulated controller; null for the emulated mount.
+    // The simulated controller and the fake behind it; null for the
+    // emulated mount.
     MountTest::SimulatedController* controller() { return controller_.get(); }
+    FakeUdpController* fake() { return udp_.get(); }
 
     // Points this run at the mount: the run's options, and the settings the
     // composition reads from the settings file (call before it reads them),
@@ -64,6 +89,11 @@ public:
             settings["cxn.commtype"] = static_cast<int>(ConnectionType_::UDP);
             settings["cxn.dosearch"] = false;
             settings["cxn.ip"] = "127.0.0.1";
+            // On a lossy link the user sends each frame up to five times
+            // (the store's key of the resend count): with a fifth of the
+            // replies lost, an exchange then fails once in 3,000.
+            if (lossy_)
+                settings["cxn.timeoutms"] = 4;
         }
         for (auto it = extra.begin(); it != extra.end(); ++it)
             settings[it.key()] = it.value();
@@ -88,6 +118,7 @@ private:
     }
 
     MountKind kind_;
+    bool lossy_ = false;
     std::unique_ptr<FakeUdpController> udp_;
     std::unique_ptr<MountTest::SimulatedController> controller_;
 };

@@ -111,7 +111,6 @@ TEST(ServersOnTheMount, NothingIsServedAsLiveWhileTheControllerDoesNotAnswer)
     timing.silence = milliseconds(60000);
     timing.quiet = milliseconds(300);
     timing.retry = milliseconds(200);
-    timing.confirm = milliseconds(300);
     MountTest::UdpSessionRig r(timing);
     auto netServer = std::make_shared<NetServer>(NetServer::Timing{200, 50});
     auto store = std::make_shared<MemoryKVStore>();

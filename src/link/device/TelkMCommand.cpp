@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/log/MzLog.h"
+#include "link/converse/ThreadRetryCount.h"
 #include "link/protocol/AxisMotionConstants.h"
 #include "link/protocol/MountAttributes.h"
 #include "link/protocol/TelkCmd.h"
@@ -300,7 +301,12 @@ CmdResp<U_ASTRO_COORD> TelkMCommand::addTrailPointsOffset(const U_ASTRO_COORD& o
 {
     CBytes payload = TelkCmdCoder::encodeX32Int(device_->radToStep(AXIS1, offset.coord1));
     payload.Append(TelkCmdCoder::encodeX32Int(device_->radToStep(AXIS2, offset.coord2)));
-    const CmdResp<CBytes> r = converser_->converse(TelkCmd::x(AXIS1, 0x0A, payload));
+    // The offset adds to the one in force: sent again after a lost reply,
+    // it would shift the trail twice. A lost reply is reported instead.
+    const CmdResp<CBytes> r = [&] {
+        ScopedThreadRetryCount once(0);
+        return converser_->converse(TelkCmd::x(AXIS1, 0x0A, payload));
+    }();
     if (!r.isOk())
         return CmdResp<U_ASTRO_COORD>(r.ret);
     const CBytes& reply = r.value();

@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
+#include "link/converse/ThreadRetryCount.h"
 #include "link/protocol/AxisMotionConstants.h"
 #include "link/protocol/TelkCmd.h"
 #include "link/protocol/TelkCmdCoder.h"
@@ -30,7 +32,8 @@ TelkMountAxis::TelkAxisMotionMode TelkMountAxis::TelkAxisMotionMode::fromMovingR
 TelkMountAxis::TelkMountAxis(std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
                              std::shared_ptr<ICmdXUtil> cmdX, std::shared_ptr<ITCCancellable> cancellable,
                              std::shared_ptr<IClock> clock, std::shared_ptr<MountAxisTimeContainer> positions,
-                             LatitudeRadFn latitudeRad, std::shared_ptr<IPerMountDataBasic> perMount)
+                             LatitudeRadFn latitudeRad, std::shared_ptr<IPerMountDataBasic> perMount,
+                             ResendCountFn resendCount)
     : converser_(std::move(converser)),
       device_(std::move(device)),
       cmdX_(std::move(cmdX)),
@@ -38,7 +41,8 @@ TelkMountAxis::TelkMountAxis(std::shared_ptr<ITelkConverser> converser, std::sha
       clock_(std::move(clock)),
       positions_(std::move(positions)),
       latitudeRad_(std::move(latitudeRad)),
-      perMount_(std::move(perMount))
+      perMount_(std::move(perMount)),
+      resendCount_(std::move(resendCount))
 {
 }
 
@@ -469,7 +473,40 @@ CmdRet TelkMountAxis::axisSlewTo_legacy(AXISID axis, double target)
     r = setRelativeSlewToBrakeSteps(axis, kBrakeSteps);
     if (!r.ok())
         return r;
-    return startMotion(axis);
+    return startRelativeMotion(axis, p.value().position, steps);
+}
+
+// "J" after a relative "H" runs the move again each time it arrives: a
+// short move is over before a resend would go, and the axis would travel
+// twice as far. So the start goes once; when its reply is lost the axis
+// tells whether it moved (running, or standing at least half the way on),
+// and only an axis that did not is started again, as often as the user's
+// resend setting allows. The other frames of the move only set values.
+CmdRet TelkMountAxis::startRelativeMotion(AXISID axis, double from, int steps)
+{
+    const int resends = retryCountForThisThread(resendCount_ ? resendCount_() : kDefaultResendCount);
+    for (int attempt = 0;; ++attempt) {
+        CmdRet r;
+        {
+            ScopedThreadRetryCount once(0);
+            r = startMotion(axis);
+        }
+        if (r.type != CmdRetType_::Timeout)
+            return r;
+        const CmdResp<AxisStatus> status = device_->updateAxisStatus(axis);
+        if (!status.isOk())
+            return status.ret;
+        if (status.value().motion != 0)
+            return CmdRetType_::Ok;
+        const CmdResp<AxisPositionTime> now = updateAxisPosition(axis);
+        if (!now.isOk())
+            return now.ret;
+        const long long moved = std::llabs(static_cast<long long>(device_->radToStep(axis, now.value().position - from)));
+        if (2 * moved >= steps)
+            return CmdRetType_::Ok;
+        if (attempt >= resends)
+            return CmdRetType_::Timeout;
+    }
 }
 
 }  // namespace Telk

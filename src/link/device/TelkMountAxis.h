@@ -29,6 +29,10 @@ public:
     // motion mode is set: the controller reverses the direction bit in the
     // southern hemisphere.
     using LatitudeRadFn = std::function<double()>;
+    // How often an unanswered exchange is sent again (the user's setting).
+    using ResendCountFn = std::function<int()>;
+    // Without a setting: the link's own default.
+    static constexpr int kDefaultResendCount = 2;
 
     // The two flags of the letter-command motion mode.
     struct TelkAxisMotionMode {
@@ -48,7 +52,8 @@ public:
     TelkMountAxis(std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
                   std::shared_ptr<ICmdXUtil> cmdX, std::shared_ptr<ITCCancellable> cancellable,
                   std::shared_ptr<IClock> clock, std::shared_ptr<MountAxisTimeContainer> positions,
-                  LatitudeRadFn latitudeRad, std::shared_ptr<IPerMountDataBasic> perMount);
+                  LatitudeRadFn latitudeRad, std::shared_ptr<IPerMountDataBasic> perMount,
+                  ResendCountFn resendCount = {});
 
     CmdRet initRead(bool unused) override;
     Nullable<double> lastTrackingSpeedRps(AXISID axis) override;
@@ -89,6 +94,7 @@ private:
     CmdRet axisSlewToSlew_cmdX(AXISID axis, double target, double rps);
     CmdRet axisSlew_legacy(AXISID axis, double rps);
     CmdRet axisSlewTo_legacy(AXISID axis, double target);
+    CmdRet startRelativeMotion(AXISID axis, double from, int steps);
     CmdRet sendStop(AXISID axis);
     CmdResp<AxisPositionTime> readAxisPosition(AXISID axis);
     double scaledSpeed(double rps);
@@ -102,6 +108,7 @@ private:
     std::shared_ptr<MountAxisTimeContainer> positions_;
     LatitudeRadFn latitudeRad_;
     std::shared_ptr<IPerMountDataBasic> perMount_;
+    ResendCountFn resendCount_;
 
     mutable std::mutex mutex_;
     bool stopSwitch_ = false;

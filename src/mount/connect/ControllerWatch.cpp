@@ -139,8 +139,12 @@ void ControllerWatch::afterExchange(CmdRetType_::E outcome)
 
 void ControllerWatch::beforeMotion()
 {
+    // However fresh the last look, the controller may have restarted since:
+    // the status is read before every motion, whatever the command set
+    // (the letter commands' Go-To reads it on its own, the extended ones
+    // read nothing before they move).
     std::lock_guard<std::mutex> lock(mutex_);
-    if (started_ && Clock::now() - lastConfirmed_ >= timing_.confirm)
+    if (started_)
         confirmDue_ = true;
 }
 

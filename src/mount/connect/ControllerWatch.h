@@ -22,8 +22,7 @@ namespace Telk {
 // its outcome to `afterExchange`; the axes announce each motion command
 // through `beforeMotion`. The controller's axis status is read before the
 // next exchange after one went unanswered, after `quiet` without any
-// answer, and before a motion command when no status read in the last
-// `confirm` showed the axes set up. While that read gets no answer the
+// answer, and before every motion command. While that read gets no answer the
 // exchange is not sent (Timeout). Any status read, whoever makes it, that
 // shows an axis not set up means the controller restarted. A thread of the
 // watch's own reads the status when no status read showed the axes set up
@@ -51,7 +50,6 @@ public:
         std::chrono::milliseconds silence{10000};
         std::chrono::milliseconds quiet{2000};
         std::chrono::milliseconds retry{1000};
-        std::chrono::milliseconds confirm{1000};
     };
 
     explicit ControllerWatch(std::shared_ptr<ITelkDevice> device);
@@ -118,7 +116,7 @@ private:
     bool unanswered_ = false;
     // An exchange went unanswered since the status was last read.
     bool uncheckedSilence_ = false;
-    // A motion comes and the axes' set-up was not confirmed lately.
+    // A motion comes: the axes' set-up is read before it goes.
     bool confirmDue_ = false;
     // Unanswered exchanges so far.
     std::uint64_t silences_ = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "link/connect/IConnectionSettings.h"
 #include "link/device/CmdXUtil.h"
 #include "link/device/MountAxisTimeContainer.h"
 #include "link/device/TelkMCommand.h"
@@ -63,9 +64,12 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
         command = std::make_shared<EmTelkMCommand>(d.clock);
     } else {
         const std::shared_ptr<ILocation> location = d.location;
+        TelkMountAxis::ResendCountFn resends;
+        if (const std::shared_ptr<IConnectionSettings> settings = d.connectionSettings)
+            resends = [settings] { return settings->maxRetryCount(); };
         axis = std::make_shared<TelkMountAxis>(
             converser, device, cmdX, d.cancellable, d.clock, positions,
-            [location] { return location->latitudeRad(); }, perMountData);
+            [location] { return location->latitudeRad(); }, perMountData, resends);
         command = std::make_shared<TelkMCommand>(converser, device, cmdX, d.clock, d.cancellable, positions);
     }
     if (watch) {

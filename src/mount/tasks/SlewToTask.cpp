@@ -177,7 +177,18 @@ CmdResp<SlewToTask::ApproachResult> SlewToTask::approachTarget()
         return CmdResp<ApproachResult>::ok(ApproachResult::Approached);
     if (cancellable_->sleepAwaitCancel(static_cast<unsigned long>(remainingMs)))
         return CmdRet(CmdRetType_::Cancel);
-    return CmdResp<ApproachResult>::ok(ApproachResult::Arrived);
+    // The axes stopped where the controller took them, which is not always
+    // where they were sent (a command repeated after a lost reply, a slip):
+    // only a reading taken now tells an arrival. One that is off counts as
+    // a long pass, so a mount that never gets there ends failed.
+    const CmdResp<U_ASTRO_COORD> settled = axisUtil_->updateMountAxis();
+    if (!settled.isOk())
+        return settled.ret;
+    if (withinTolerance(settled.value(), aimNow(settled.value())))
+        return CmdResp<ApproachResult>::ok(ApproachResult::Arrived);
+    MzLog("Go-To: stopped %.2f arcmin from the target after a short pass",
+          angularSeparation(settled.value(), aimNow(settled.value())) * kRadToArcmin);
+    return CmdResp<ApproachResult>::ok(ApproachResult::Approached);
 }
 
 U_ASTRO_COORD SlewToTask::getMovingTargetMountAxis(const U_ASTRO_COORD& currentAxes, long msAhead)

@@ -36,9 +36,10 @@ namespace Telk {
 class SlewToTask : public IMountTask {
 public:
     enum class ApproachResult {
-        // On target (or settled within the window after a short slew).
+        // On target by a reading taken after the axes stopped.
         Arrived = 0,
-        // A direct slew that took longer than the settle window: look again.
+        // A direct slew that took longer than the settle window, or one that
+        // settled off target: look again.
         Approached = 1,
         // An axis went past the target to come back from below: look again.
         Overshot = 2,
@@ -50,7 +51,8 @@ public:
     // How far ahead a moving target is computed for a slew.
     static constexpr long kLookAheadMs = 2000;
     // A pass whose slews all went straight and stopped within this time of
-    // their start waits out the rest of it and counts as arrival.
+    // their start waits out the rest of it, then reads the axes: on target
+    // is an arrival.
     static constexpr long long kSettleWindowMs = 3950;
     static constexpr unsigned long kRetryPauseMs = 200;
     // Passes that end Approached before the Go-To stops correcting.

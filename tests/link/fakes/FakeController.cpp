@@ -87,6 +87,43 @@ FakeMotorController::Model FakeMotorController::model() const
     return model_;
 }
 
+void FakeMotorController::setReplyLoss(const ReplyLoss& l)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    replyLoss_ = l;
+    random_.seed(l.seed);
+}
+
+int FakeMotorController::lostReplies() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lost_;
+}
+
+int FakeMotorController::duplicatedReplies() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return duplicated_;
+}
+
+FakeReply FakeMotorController::throughLossyLine(FakeReply r)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!r.bytes || (replyLoss_.loss <= 0 && replyLoss_.duplicate <= 0))
+        return r;
+    std::uniform_real_distribution<double> draw(0.0, 1.0);
+    if (draw(random_) < replyLoss_.loss) {
+        ++lost_;
+        r.bytes.reset();
+        return r;
+    }
+    if (!r.againAfterMs && draw(random_) < replyLoss_.duplicate) {
+        ++duplicated_;
+        r.againAfterMs = 1;
+    }
+    return r;
+}
+
 void FakeMotorController::setMode(Mode m, int lateMs)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -184,17 +221,17 @@ FakeReply FakeMotorController::replyFor(const std::string& frame)
         noise = model_.noisePrefix;
     }
     if (handler)
-        return handler(frame);
+        return throughLossyLine(handler(frame));
     switch (mode) {
     case Mode::Silent:
         return {};
     case Mode::Garbage:
-        return {std::string("ok"), 0};
+        return throughLossyLine({std::string("ok"), 0});
     case Mode::Late:
-        return {noise + modelReply(frame) + "\r", lateMs};
+        return throughLossyLine({noise + modelReply(frame) + "\r", lateMs});
     case Mode::Answer:
     default:
-        return {noise + modelReply(frame) + "\r", 0};
+        return throughLossyLine({noise + modelReply(frame) + "\r", 0});
     }
 }
 

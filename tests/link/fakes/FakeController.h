@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,8 +59,22 @@ public:
         std::string noisePrefix;  // bytes sent before every reply
     };
 
+    // A lossy way back: of the replies the controller gives, `loss` (0 to 1)
+    // never reach the application although the frame was obeyed, and of
+    // those that do, `duplicate` arrive twice. Drawn from `seed`, so a run
+    // loses the same replies each time.
+    struct ReplyLoss {
+        double loss = 0;
+        double duplicate = 0;
+        std::uint32_t seed = 1;
+    };
+
     void setModel(const Model& m);
     Model model() const;
+    void setReplyLoss(const ReplyLoss& l);
+    // Replies lost and duplicated so far.
+    int lostReplies() const;
+    int duplicatedReplies() const;
     void setMode(Mode m, int lateMs = 0);
     // Replaces the model for every frame (until reset with nullptr).
     void setHandler(Handler h);
@@ -80,6 +95,8 @@ protected:
     FakeReply replyFor(const std::string& frame);
 
 private:
+    FakeReply throughLossyLine(FakeReply r);
+
     mutable std::mutex mutex_;
     Model model_;
     Mode mode_ = Mode::Answer;
@@ -87,6 +104,10 @@ private:
     Handler handler_;
     std::vector<std::string> frames_;
     bool record_ = true;
+    ReplyLoss replyLoss_;
+    std::mt19937 random_{1};
+    int lost_ = 0;
+    int duplicated_ = 0;
 };
 
 // Replies that come due at their time, sent by the serving loop.

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -38,7 +41,6 @@ ControllerWatch::Timing quickWatch()
     t.silence = milliseconds(1500);
     t.quiet = milliseconds(300);
     t.retry = milliseconds(200);
-    t.confirm = milliseconds(300);
     return t;
 }
 
@@ -185,8 +187,19 @@ TEST(ControllerLoss, LostDatagramsTheResendsRecoverChangeNothing)
 // is asked of it next, nothing at all included while its position is read
 // without pause: nothing moves it or overwrites its count; the user is
 // told, the session ends, and the next connect sets the axes up again from
-// home.
-TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
+// home. Alike on the letter commands, whose Go-To reads the axis status
+// first, and on the extended ones, whose motions read nothing first.
+class ControllerRestart : public ::testing::TestWithParam<bool> {
+protected:
+    static SimulatedController::Features features()
+    {
+        SimulatedController::Features f;
+        f.extendedCommands = GetParam();
+        return f;
+    }
+};
+
+TEST_P(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
 {
     enum class Then { GoTo, Tracking, Nothing };
     struct Case {
@@ -203,7 +216,7 @@ TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LossRig r(quickWatch());
+        LossRig r(quickWatch(), features());
         ASSERT_TRUE(r.connect());
         std::shared_ptr<Mount> m = r.mount();
         ASSERT_TRUE(r.goToArrives(r.fixedPlace(200, 45)));
@@ -242,4 +255,119 @@ TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
         EXPECT_EQ(r.controller.countFrames(":F1") + r.controller.countFrames(":F2"), 2);
         EXPECT_NEAR(r.mount()->lastMountAxis().coord2, Mount::homeOf(MountMode_::EQ).coord2, 1e-6);
     }
+}
+
+// The controller restarts just after it took the last move of a Go-To: the
+// Go-To ends failed (never arrived), the user is told, and nothing moves
+// the controller after its restart.
+TEST_P(ControllerRestart, ARestartDuringAGoToEndsItFailed)
+{
+    LossRig r(quickWatch(), features());
+    ASSERT_TRUE(r.connect());
+    std::shared_ptr<Mount> m = r.mount();
+    const U_ASTRO_COORD from = m->lastMountAxis();
+    using Telk::Test::Angles::kDeg;
+    // Up on both axes: one pass, the first axis moved last.
+    const U_ASTRO_COORD target{from.coord1 + 4 * kDeg, from.coord2 + 3 * kDeg};
+    const bool extended = GetParam();
+    auto restarted = std::make_shared<std::atomic<bool>>(false);
+    r.line->loseRepliesTo([&r, extended, restarted](const std::string& f) {
+        const bool lastMove = extended ? f.rfind(":X104", 0) == 0 : f == ":J1";
+        if (lastMove && !restarted->exchange(true)) {
+            r.restart();
+            r.controller.clearFrames();
+        }
+        return false;
+    });
+    const std::shared_ptr<GoToHandle> goTo =
+        m->startGoTo(MountTarget{"axes", {target, CoordType_MountAxis}, TrackingRate::Sidereal});
+    ASSERT_TRUE(goTo);
+    ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
+    EXPECT_TRUE(restarted->load());
+    EXPECT_FALSE(goTo->result().value().ok());
+    ASSERT_TRUE(r.waitMessage(kRestarted));
+    r.line->loseRepliesTo(nullptr);
+    m.reset();
+    ASSERT_TRUE(r.waitDisconnected());
+    EXPECT_EQ(r.motionFrames(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandSets, ControllerRestart, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Extended" : "Letters"); });
+
+// The reply to the frame that starts a move is lost although the
+// controller obeyed it. The letter commands' start runs a relative move
+// once more each time it arrives, so it is not sent again blindly: the Go-To
+// still ends on target by the controller's own count, each move started
+// once. The extended commands' absolute target may go again.
+TEST(LossyLink, AMoveWhoseStartGoesUnansweredRunsOnce)
+{
+    struct Case {
+        const char* what;
+        bool extended;
+        const char* start;  // the frame that starts a move, without its axis and data
+    };
+    const Case cases[] = {{"letter commands", false, ":J"}, {"extended commands", true, ":X?04"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedController::Features features;
+        features.extendedCommands = c.extended;
+        LossRig r(quickWatch(), features);
+        ASSERT_TRUE(r.connect());
+        const std::string start = c.start;
+        const auto isStart = [start](const std::string& f) {
+            return f.size() >= start.size() && f[0] == ':' && f[1] == start[1] &&
+                   (start.size() == 2 || f.compare(3, 2, start.substr(3, 2)) == 0);
+        };
+        // Every other start: with all lost, a failing command would end
+        // each pass before the other axis is moved.
+        r.line->loseRepliesTo([isStart, n = 0](const std::string& f) mutable { return isStart(f) && n++ % 2 == 0; });
+        const std::shared_ptr<Mount> m = r.mount();
+        const U_ASTRO_COORD from = m->lastMountAxis();
+        using Telk::Test::Angles::kDeg;
+        // Down on the second axis: past the target first, then a short move
+        // up, over before a resend would go.
+        const U_ASTRO_COORD target{from.coord1 + 5 * kDeg, from.coord2 - 3 * kDeg};
+        r.controller.clearFrames();
+        const std::shared_ptr<GoToHandle> goTo =
+            m->startGoTo(MountTarget{"axes", {target, CoordType_MountAxis}, TrackingRate::Sidereal});
+        ASSERT_TRUE(goTo);
+        ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
+        EXPECT_EQ(goTo->result().value(), CmdRetType_::Ok);
+
+        const double stepsPerRad = 4096000 / (2 * M_PI);
+        EXPECT_NEAR(r.simulated.steps(0), (target.coord1 + M_PI / 2) * stepsPerRad, 2);
+        EXPECT_NEAR(r.simulated.steps(1), target.coord2 * stepsPerRad, 2);
+        const std::vector<std::string> frames = r.controller.frames();
+        int starts = 0;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (!isStart(frames[i]))
+                continue;
+            ++starts;
+            if (!c.extended && i + 1 < frames.size())
+                EXPECT_NE(frames[i + 1], frames[i]) << "a move started again blindly";
+        }
+        EXPECT_GE(starts, 3);
+    }
+}
+
+// A trail offset adds to the one in force: the controller obeys it whether
+// or not its reply comes back, so a lost reply is reported, never made up
+// for by sending the offset again.
+TEST(LossyLink, ATrailOffsetWhoseReplyIsLostIsSentOnce)
+{
+    SimulatedController::Features features;
+    features.extendedCommands = true;
+    LossRig r(quickWatch(), features);
+    ASSERT_TRUE(r.connect());
+    const auto isOffset = [](const std::string& f) { return f.rfind(":X10A", 0) == 0; };
+    r.line->loseRepliesTo(isOffset);
+    r.controller.clearFrames();
+    const CmdResp<U_ASTRO_COORD> lost = r.mount()->addTrailPointsOffset({1e-4, -2e-4});
+    EXPECT_EQ(lost.ret.type, CmdRetType_::Timeout);
+    const std::vector<std::string> frames = r.controller.frames();
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(), isOffset), 1);
+
+    r.line->loseRepliesTo(nullptr);
+    EXPECT_TRUE(r.mount()->addTrailPointsOffset({1e-4, 0}).isOk());
 }

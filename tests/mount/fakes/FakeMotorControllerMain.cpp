@@ -1,39 +1,91 @@
 // A motor controller as a process of its own, on 127.0.0.1, for running the
 // application against it by hand or from scripts:
 //
-//   fake_motor_controller [port]      (default: a port the system picks)
+//   fake_motor_controller [port] [--extended] [--loss P] [--duplicate P] [--seed N]
+//
+// port: default a port the system picks. --extended: firmware with the
+// extended command set (else the letter commands only). --loss: the share
+// (0 to 1) of replies lost on the way back although the frame was obeyed;
+// --duplicate: the share of the others that arrive twice; --seed: which
+// ones (default 1), so a run can be repeated.
 //
 // It answers as a current controller does (periodic-error correction, a
 // polar-scope LED, both equatorial and altazimuth mode, axes that move in
 // time) and prints "port <n>" once it listens. Signals: SIGUSR1 stops it
 // answering, or lets it answer again; SIGUSR2 restarts it as after a power
-// cut (axes at 0, not initialised); SIGTERM or SIGINT ends it.
+// cut (axes at 0, not initialised); SIGHUP prints where its axes stand
+// ("axes <steps> <steps>") and the replies lost and duplicated so far;
+// SIGTERM or SIGINT ends it.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "link/fakes/FakeController.h"
 #include "mount/fakes/SimulatedController.h"
 
+namespace {
+
+int usage(const char* self)
+{
+    std::fprintf(stderr, "usage: %s [port] [--extended] [--loss P] [--duplicate P] [--seed N]\n", self);
+    return 2;
+}
+
+// A share from 0 to 1, or nothing.
+bool parseShare(const char* text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0' && out >= 0 && out <= 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    const long port = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
-    if (port < 0 || port > 65535) {
-        std::fprintf(stderr, "usage: %s [port]\n", argv[0]);
-        return 2;
+    long port = 0;
+    bool extended = false;
+    Telk::Test::FakeMotorController::ReplyLoss loss;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--extended") {
+            extended = true;
+        } else if (arg == "--loss" && hasValue) {
+            if (!parseShare(argv[++i], loss.loss))
+                return usage(argv[0]);
+        } else if (arg == "--duplicate" && hasValue) {
+            if (!parseShare(argv[++i], loss.duplicate))
+                return usage(argv[0]);
+        } else if (arg == "--seed" && hasValue) {
+            char* end = nullptr;
+            const unsigned long seed = std::strtoul(argv[++i], &end, 10);
+            if (*end != '\0')
+                return usage(argv[0]);
+            loss.seed = static_cast<std::uint32_t>(seed);
+        } else {
+            char* end = nullptr;
+            port = std::strtol(arg.c_str(), &end, 10);
+            if (arg.empty() || *end != '\0' || port < 0 || port > 65535)
+                return usage(argv[0]);
+        }
     }
     // Taken by sigwait below, never delivered to a thread.
     sigset_t signals;
     sigemptyset(&signals);
-    for (int s : {SIGUSR1, SIGUSR2, SIGTERM, SIGINT})
+    for (int s : {SIGUSR1, SIGUSR2, SIGHUP, SIGTERM, SIGINT})
         sigaddset(&signals, s);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     try {
         Telk::Test::FakeUdpController controller(static_cast<std::uint16_t>(port));
         controller.setRecordFrames(false);
-        Telk::MountTest::SimulatedController simulated(controller,
-                                                        Telk::MountTest::SimulatedController::realController());
+        Telk::MountTest::SimulatedController::Features features =
+            Telk::MountTest::SimulatedController::realController();
+        features.extendedCommands = extended;
+        Telk::MountTest::SimulatedController simulated(controller, features);
+        controller.setReplyLoss(loss);
         std::printf("port %u\n", static_cast<unsigned>(controller.port()));
         std::fflush(stdout);
         bool silent = false;
@@ -48,6 +100,10 @@ int main(int argc, char** argv)
             } else if (s == SIGUSR2) {
                 simulated.restart();
                 std::printf("restarted\n");
+            } else if (s == SIGHUP) {
+                std::printf("axes %d %d moving %d %d; replies lost %d, duplicated %d\n", simulated.steps(0),
+                            simulated.steps(1), simulated.moving(0) ? 1 : 0, simulated.moving(1) ? 1 : 0,
+                            controller.lostReplies(), controller.duplicatedReplies());
             } else {
                 return 0;
             }

@@ -1,8 +1,11 @@
 #pragma once
 
 // A motor controller that keeps its axes' step counts and obeys the letter
-// commands of older firmware, for the fake controller of the link's tests
-// (FakeMotorController::setHandler). The axes can be set and read, report
+// commands of older firmware, and with `extendedCommands` also the extended
+// ("X") commands of newer firmware (absolute Go-To targets, speeds in
+// steps per 1024 s, positions with the mount clock), for the fake
+// controller of the link's tests (FakeMotorController::setHandler). Trail
+// points are taken (the buffer reports its free slots) but not followed. The axes can be set and read, report
 // whether they were initialised, and either jump (a Go-To arrives at once,
 // a slew runs without moving: tests that look at the frames) or move in
 // time as a real controller's do. The controller can have periodic-error
@@ -13,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -31,12 +35,19 @@ struct SimulatedControllerFeatures {
     // 0: the axes move in time, a Go-To at this speed (degrees per
     // second), a slew at the speed its step period gives.
     double goToDegPerSec = 0;
+    // Firmware with the extended command set: the application drives the
+    // axes with it instead of the letter commands.
+    bool extendedCommands = false;
 };
 
 class SimulatedController {
 public:
     // Letter commands only (revision below the extended command set).
     static constexpr const char* kVersion = "022710";
+    // With the extended command set.
+    static constexpr const char* kVersionExtended = "032710";
+    // Free trail-point slots of an empty buffer.
+    static constexpr int kTrailPointSlots = 500;
     static constexpr int kOffset = 0x800000;
     // The ratio of high-speed to low-speed steps ("g").
     static constexpr int kHighSpeedRatio = 16;
@@ -60,10 +71,11 @@ public:
         : fake_(fake), features_(features)
     {
         Test::FakeMotorController::Model m = fake_.model();
-        m.version = kVersion;
+        m.version = features_.extendedCommands ? kVersionExtended : kVersion;
         fake_.setModel(m);
         stepsPerRev_ = m.stepsPerRev[0];
         stepTimerHz_ = m.stepTimerHz;
+        clockTicksPerSecond_ = m.clockTicksPerSecond;
         fake_.setHandler([this](const std::string& frame) { return reply(frame); });
     }
     ~SimulatedController() { fake_.setHandler(nullptr); }
@@ -162,6 +174,7 @@ public:
                 a.speed = slewSpeed(a);  // a speed change while running
             return ok();
         case 'J':
+            a.afterSpeed = 0;
             if (a.goTo) {
                 const double target = a.steps + (a.positive ? a.increment : -a.increment);
                 if (realTime()) {
@@ -199,6 +212,10 @@ public:
             return {fake_.modelReply(frame) + "\r", 0};
         case 'V': ledLevel_ = byteOf(data); return ok();
         case 'W': return extendedSetting(data);
+        case 'X':
+            if (features_.extendedCommands)
+                return extended(a, data);
+            return {std::string("!0\r"), 0};
         case 'e':
         case 'a':
         case 'b': return {fake_.modelReply(frame) + "\r", 0};
@@ -220,6 +237,9 @@ private:
         bool initialized = false;
         double speed = 0;   // steps per second, signed, while slewing
         double target = 0;  // while going to a position
+        // Steps per second to go on at once the target is reached
+        // (extended Go-To).
+        double afterSpeed = 0;
     };
 
     bool realTime() const { return features_.goToDegPerSec > 0; }
@@ -252,7 +272,9 @@ private:
             const double step = goToSpeed * dt;
             if (std::fabs(left) <= step) {
                 a.steps = a.target;
-                a.running = false;
+                a.running = a.afterSpeed != 0;
+                a.goTo = false;
+                a.speed = a.afterSpeed;
             } else {
                 a.steps += left > 0 ? step : -step;
             }
@@ -290,6 +312,107 @@ private:
         }
     }
 
+    // The extended commands: a two-digit sub-command, then its fields
+    // (positions 8 digits, speeds 16, times 16, most significant first).
+    Test::FakeReply extended(Axis& a, const std::string& data)
+    {
+        const int sub = byteOf(data);
+        const std::string f = data.size() >= 2 ? data.substr(2) : std::string();
+        switch (sub) {
+        case 0x00:  // read an item
+            switch (byteOf(f)) {
+            case 0x02: return ok(hex32(stepsPerRev_));
+            case 0x03: return ok(hex32(static_cast<int>(std::lround(a.steps))));
+            case 0x06: return ok(hex32(static_cast<int>(clockTicksPerSecond_)));
+            case 0x0B: return ok(hex32(0x7FFFFFFF));  // no index sensor
+            default: return ok(hex32(0));
+            }
+        case 0x01:  // set the count
+            if (f.size() < 8)
+                return nak();
+            a.steps = int32Of(f.substr(0, 8));
+            return ok();
+        case 0x02:  // run at a speed (0 stops)
+            if (f.size() < 16)
+                return nak();
+            a.goTo = false;
+            a.afterSpeed = 0;
+            a.speed = static_cast<double>(int64Of(f.substr(0, 16))) / 1024.0;
+            a.running = a.speed != 0;
+            return ok();
+        case 0x04: {  // go to a position, then run at a speed
+            if (f.size() < 24)
+                return nak();
+            const double target = int32Of(f.substr(0, 8));
+            const double then = static_cast<double>(int64Of(f.substr(8, 16))) / 1024.0;
+            if (realTime()) {
+                a.goTo = true;
+                a.target = target;
+                a.afterSpeed = then;
+                a.running = true;
+            } else {
+                a.steps = target;
+                a.goTo = false;
+                a.speed = then;
+                a.afterSpeed = 0;
+                a.running = then != 0;
+            }
+            return ok();
+        }
+        case 0x05: return ok();  // operations: clearing the trail points
+        case 0x0A: {             // shift the trail by an offset; the sum in force
+            if (f.size() < 16)
+                return nak();
+            trailOffset_[0] += int32Of(f.substr(0, 8));
+            trailOffset_[1] += int32Of(f.substr(8, 8));
+            return ok(hex32(trailOffset_[0]) + "," + hex32(trailOffset_[1]));
+        }
+        case 0x0B:  // set the mount clock
+            if (f.size() < 16)
+                return nak();
+            clockBase_ = Clock::now();
+            clockTicksAtBase_ = int64Of(f.substr(0, 16));
+            return ok();
+        case 0x0D:
+        case 0x0E:  // a trail point: the positions, the clock and the free slots
+            return ok(bothPositionsAndClock() + hex16(kTrailPointSlots));
+        case 0x0F: return ok(bothPositionsAndClock());
+        default: return nak();
+        }
+    }
+
+    std::string bothPositionsAndClock() const
+    {
+        const double seconds = std::chrono::duration<double>(Clock::now() - clockBase_).count();
+        const auto ticks = clockTicksAtBase_ + static_cast<long long>(seconds * clockTicksPerSecond_);
+        char clock[20];
+        std::snprintf(clock, sizeof clock, "%016llX", static_cast<unsigned long long>(ticks));
+        return hex32(static_cast<int>(std::lround(axes_[0].steps))) + hex32(static_cast<int>(std::lround(axes_[1].steps))) +
+               clock;
+    }
+
+    static Test::FakeReply nak() { return {std::string("!0\r"), 0}; }
+    static std::string hex32(int v)
+    {
+        char buf[12];
+        std::snprintf(buf, sizeof buf, "%08X", static_cast<unsigned>(v));
+        return buf;
+    }
+    static std::string hex16(int v)
+    {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(v) & 0xFFFF);
+        return buf;
+    }
+    static int int32Of(const std::string& d)
+    {
+        return static_cast<int>(static_cast<std::uint32_t>(std::strtoul(d.c_str(), nullptr, 16)));
+    }
+    static long long int64Of(const std::string& d)
+    {
+        return static_cast<long long>(static_cast<std::uint64_t>(std::strtoull(d.c_str(), nullptr, 16)));
+    }
+
     static Test::FakeReply ok(const std::string& data = std::string()) { return {"=" + data + "\r", 0}; }
     static int byteOf(const std::string& d)
     {
@@ -314,6 +437,10 @@ private:
     const Features features_;
     int stepsPerRev_ = 0;
     int stepTimerHz_ = 0;
+    unsigned clockTicksPerSecond_ = 1000;
+    Clock::time_point clockBase_ = Clock::now();
+    long long clockTicksAtBase_ = 0;
+    int trailOffset_[2] = {0, 0};
     mutable std::mutex mutex_;
     mutable Axis axes_[2];
     mutable Clock::time_point lastAdvance_ = Clock::now();

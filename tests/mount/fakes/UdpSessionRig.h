@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ struct ControllerOnLoopback {
             if (line->lose(frame))
                 return Test::FakeReply{};
             Test::FakeReply r = simulated.reply(frame);
+            if (r.bytes && line->loseReplyTo(frame))
+                r.bytes.reset();
             if (r.bytes)
                 line->lastAnswer.store(Clock::now().time_since_epoch().count());
             return r;
@@ -52,14 +56,27 @@ struct ControllerOnLoopback {
     }
     Clock::time_point lastAnswer() const { return Clock::time_point(Clock::duration(line->lastAnswer.load())); }
     // Frames received since the last clearFrames() that would move an axis
-    // or overwrite its count.
+    // or overwrite its count, in either command set (a stop is none).
     std::vector<std::string> motionFrames() const
     {
         std::vector<std::string> out;
         for (const std::string& f : controller.frames())
-            if (f.size() >= 2 && std::string("GHMJIE").find(f[1]) != std::string::npos)
+            if (isMotionFrame(f))
                 out.push_back(f);
         return out;
+    }
+    static bool isMotionFrame(const std::string& f)
+    {
+        if (f.size() >= 2 && std::string("GHMJIE").find(f[1]) != std::string::npos)
+            return true;
+        // ":X" axis, sub-command: 01 set the count, 02 a speed (all zeros:
+        // stop), 04 a Go-To, 0A/0D/0E the trail.
+        if (f.size() < 5 || f[1] != 'X')
+            return false;
+        const std::string sub = f.substr(3, 2);
+        if (sub == "02")
+            return f.find_first_not_of('0', 5) != std::string::npos;
+        return sub == "01" || sub == "04" || sub == "0A" || sub == "0D" || sub == "0E";
     }
 
     struct Line {
@@ -68,6 +85,20 @@ struct ControllerOnLoopback {
         std::atomic<int> loseFirst{0};
         std::atomic<int> count{0};
         std::atomic<Clock::rep> lastAnswer{0};
+        // Frames whose replies are lost although the controller obeyed them;
+        // the test asks on the fake's thread.
+        void loseRepliesTo(std::function<bool(const std::string&)> which)
+        {
+            std::lock_guard<std::mutex> lock(replyLostMutex);
+            replyLost = std::move(which);
+        }
+        bool loseReplyTo(const std::string& frame)
+        {
+            std::lock_guard<std::mutex> lock(replyLostMutex);
+            return replyLost && replyLost(frame);
+        }
+        std::mutex replyLostMutex;
+        std::function<bool(const std::string&)> replyLost;
         bool lose(const std::string&)
         {
             const int n = ++count;

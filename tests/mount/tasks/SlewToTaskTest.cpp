@@ -225,6 +225,56 @@ TEST(SlewToTask, SixLongPassesEndOkOnlyWhenTheMountIsOnTarget)
     }
 }
 
+// A short straight slew that stops off target (the controller ran a
+// relative move twice after a lost reply) is no arrival: the Go-To reads
+// the axes once they stopped and corrects; one that stops off on every
+// short pass ends failed after six of them, never Ok.
+TEST(SlewToTask, AShortPassIsAnArrivalOnlyWhenAReadingAfterTheStopShowsIt)
+{
+    struct Case {
+        const char* what;
+        int offPasses;  // short passes whose slew of the second axis stops 10' too far
+        CmdRetType_::E expected;
+        int passes;
+    };
+    const Case cases[] = {
+        {"lands on target", 0, CmdRetType_::Ok, 1},
+        // Off, then down past the target and straight up again.
+        {"lands off once", 1, CmdRetType_::Ok, 3},
+        // Six counted short passes, the overshoot between the first two.
+        {"lands off every time", 100, CmdRetType_::Other, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoToRig rig;
+        const U_ASTRO_COORD target{0.3, 0.4};
+        rig.placeAt({0.3, 0.4 - kDeg / 4});
+        int off = c.offPasses;
+        bool moved = false;
+        rig.axis->onCall = [&](const FakeMountAxis::Call& call) {
+            if (call.op == FakeMountAxis::kSlewTo && call.axis == AXIS2)
+                moved = true;
+            if (call.op == FakeMountAxis::kStatus && moved && off > 0 && rig.axis->speedNow(AXIS2) == 0) {
+                moved = false;
+                --off;
+                rig.axis->place(AXIS2, rig.axis->positionNow(AXIS2) + 10 * kArcmin);
+            }
+        };
+        auto task = rig.task(axisTarget(target.coord1, target.coord2));
+        EXPECT_EQ(task->run(), c.expected);
+        EXPECT_EQ(task->passCount(), c.passes);
+        if (c.expected == CmdRetType_::Ok) {
+            EXPECT_NEAR(rig.axesNow().coord2, target.coord2, 1e-12);
+            // The reading that showed the arrival came after the last stop.
+            const auto reads = rig.axis->calls(FakeMountAxis::kUpdatePosition);
+            const auto slews = rig.axis->calls(FakeMountAxis::kSlewTo);
+            ASSERT_FALSE(reads.empty());
+            ASSERT_FALSE(slews.empty());
+            EXPECT_GE(reads.back().atMs, slews.back().atMs + SlewToTask::kSettleWindowMs);
+        }
+    }
+}
+
 TEST(SlewToTask, FailedPassIsRetriedEvery200msUntilCancelled)
 {
     GoToRig rig;
