@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -242,4 +244,42 @@ TEST(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
         EXPECT_EQ(r.controller.countFrames(":F1") + r.controller.countFrames(":F2"), 2);
         EXPECT_NEAR(r.mount()->lastMountAxis().coord2, Mount::homeOf(MountMode_::EQ).coord2, 1e-6);
     }
+}
+
+// Each change of whether the controller answers is told as it happens, on
+// the thread that saw it, so that the pages can say so at once: the first
+// unanswered exchange, then the answer to the watch's own status read.
+// Unanswered exchanges in between tell nothing more.
+TEST(ControllerLoss, TheMountTellsEachChangeOfWhetherItsControllerAnswers)
+{
+    ControllerWatch::Timing timing = quickWatch();
+    timing.silence = milliseconds(60000);
+    LossRig r(timing);
+    ASSERT_TRUE(r.connect());
+    const std::shared_ptr<Mount> m = r.mount();
+    std::mutex toldMutex;
+    std::vector<bool> told;
+    QObject::connect(
+        m.get(), &IMount::controllerAnsweringChanged, m.get(),
+        [&] {
+            std::lock_guard<std::mutex> lock(toldMutex);
+            told.push_back(m->controllerAnswering());
+        },
+        Qt::DirectConnection);
+    const auto toldSoFar = [&] {
+        std::lock_guard<std::mutex> lock(toldMutex);
+        return told;
+    };
+
+    r.simulated.setSilent(true);
+    EXPECT_FALSE(m->readMountAxis().isOk());
+    EXPECT_EQ(toldSoFar(), std::vector<bool>{false}) << "told by the exchange that went unanswered";
+    EXPECT_FALSE(m->readMountAxis().isOk());
+    EXPECT_EQ(toldSoFar(), std::vector<bool>{false});
+
+    r.simulated.setSilent(false);
+    EXPECT_TRUE(pollUntil([&] { return toldSoFar().size() == 2; }));
+    EXPECT_EQ(toldSoFar(), (std::vector<bool>{false, true}));
+    EXPECT_TRUE(m->readMountAxis().isOk());
+    EXPECT_EQ(toldSoFar().size(), 2u);
 }
