@@ -1214,6 +1214,10 @@
         <source>Please wait</source>
         <translation>Bitte warten</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>Stern für die Einnordung wählen</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>Die Montierung antwortet nicht</translation>
     </message>
 </context>
 </TS>

@@ -1214,6 +1214,10 @@
             <source>Please wait</source>
             <translation>Even geduld</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
     </context>
     <context>
         <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
         <message>
             <source>Choose Polar Align Star</source>
             <translation>Kies een ster voor de pooluitlijning</translation>
+        </message>
+        <message>
+            <source>The mount does not answer</source>
+            <translation>De montering antwoordt niet</translation>
         </message>
     </context>
 </TS>
