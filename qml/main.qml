@@ -258,6 +258,10 @@ ApplicationWindow {
         id: inj_toaster
         parent: Overlay.overlay
         anchors.fill: parent
+        // Toasts stand above the slew pad (beside it in landscape): a
+        // toast of two lines or more would hide its buttons.
+        anchors.bottomMargin: inj_mainFooter.visible && !window.isLandscape ? inj_mainFooter.height : 0
+        anchors.rightMargin: inj_mainFooter.visible && window.isLandscape ? inj_mainFooter.width : 0
         z: 1000
     }
 }
