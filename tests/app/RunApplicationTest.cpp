@@ -1211,6 +1211,81 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_TRUE(result.value("toastClearOfPad").toBool()) << "the toast covers the slew pad";
 }
 
+// What is wrong with the rows the pick list on top shows: a right-hand
+// text narrower than it needs (cut short) or running past the row.
+const char* const kListRowMisfits = R"((function() {
+    var list = inj_stackView.currentItem.listView
+    var out = []
+    var find = function (item, name) {
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var f = find(item.children[i], name)
+            if (f)
+                return f
+        }
+        return null
+    }
+    for (var i = 0; i < list.count; ++i) {
+        var row = list.itemAtIndex(i)
+        if (!row || !row.visible || row.y + row.height < list.contentY || row.y > list.contentY + list.height)
+            continue
+        var names = ["textB", "textD"]
+        for (var n = 0; n < names.length; ++n) {
+            var t = find(row, names[n])
+            var end = t.mapToItem(row, t.width, 0).x
+            if (t.width + 0.5 < t.implicitWidth || end > row.width + 0.5)
+                out.push("row " + i + " \"" + t.text + "\" " + t.width.toFixed(1) + " wide for "
+                         + t.implicitWidth.toFixed(1) + ", ends at " + end.toFixed(1))
+        }
+    }
+    return out.join("; ")
+})())";
+
+// Languages switched at run time, back and forth, as the user does on the
+// user-interface page: the first star's pick list opened before and after
+// each switch shows every row whole in the new language, and the centring
+// page open over it takes each new language without a layout warning.
+TEST(WholeApplication, PagesTakeEachLanguageSwitchedToAtRunTime)
+{
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        QJsonArray misfits;
+        const auto pickList = [&](const QString& when) {
+            walker.eval("inj_alignmentRoutine.start(1)");
+            if (!walker.settle([&] { return walker.depth() == 2; }) || !walker.drawn()) {
+                walker.problems << when + ": the pick list did not open";
+                return;
+            }
+            const QString bad = walker.eval(kListRowMisfits).toString();
+            if (!bad.isEmpty())
+                misfits.append(when + ": " + bad);
+        };
+        const char* const languages[] = {"ru", "de", "ja", "ru", "en", "ru", "ja", "de"};
+        pickList("en");
+        for (const char* code : languages) {
+            walker.back("pick list");
+            walker.eval(QStringLiteral("inj_languageManager.language = '%1'").arg(code));
+            walker.drawn();
+            pickList(code);
+            // The centring page over the list, then the next language there.
+            walker.eval("inj_centeringUIStub.shouldShow('Vega', 'az 10° alt 30°')");
+            walker.settle([&] { return walker.depth() == 3; });
+            walker.drawn();
+            walker.eval(QStringLiteral("inj_languageManager.language = '%1'").arg(code == QLatin1String("ja") ? "ru" : "ja"));
+            walker.drawn();
+            walker.eval(QStringLiteral("inj_languageManager.language = '%1'").arg(code));
+            walker.drawn();
+            walker.back("centring page");
+        }
+        walker.back("pick list");
+        result["misfits"] = misfits;
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    for (const QJsonValue& m : result.value("misfits").toArray())
+        ADD_FAILURE() << m.toString().toStdString();
+}
+
 }  // namespace
 
 #include "RunApplicationTest.moc"
