@@ -968,11 +968,11 @@
     <name>SettingsMenu</name>
     <message>
         <source>User Interface</source>
-        <translation>Benutzeroberfläche</translation>
+        <translation>Benutzer&#xad;oberfläche</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation>Verbindungseinstellungen</translation>
+        <translation>Verbindungs&#xad;einstellungen</translation>
     </message>
     <message>
         <source>Mirazon Wi-Fi</source>

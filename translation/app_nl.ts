@@ -173,7 +173,7 @@
         </message>
         <message>
             <source>Sync Samples</source>
-            <translation>Synchronisatiepunten</translation>
+            <translation>Synchronisatie&#xad;punten</translation>
         </message>
         <message>
             <source>Reset Alignment</source>
@@ -968,11 +968,11 @@
         <name>SettingsMenu</name>
         <message>
             <source>User Interface</source>
-            <translation>Gebruikersinterface</translation>
+            <translation>Gebruikers&#xad;interface</translation>
         </message>
         <message>
             <source>Connect Settings</source>
-            <translation>Verbindingsinstellingen</translation>
+            <translation>Verbindings&#xad;instellingen</translation>
         </message>
         <message>
             <source>Mirazon Wi-Fi</source>
