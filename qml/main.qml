@@ -172,25 +172,37 @@ ApplicationWindow {
     }
 
     // Pages made once and kept hidden: the routines of the object graph and
-    // several pages bring them up by id.
+    // several pages bring them up by id. Each has the page stack's size
+    // while hidden too: left to take its size from what it shows, a page
+    // lays out its rows for a width they then keep when it shows again,
+    // and one with wrapping texts resizes itself in a loop when they change
+    // (a switch of language).
     ObjectInfoPage {
         id: inj_objectInfoPage
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
     }
 
     CenteringPage {
         id: inj_centering
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
     }
 
     TrackingPage {
         id: inj_trackingPage
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
     }
 
     GeneralInfoPage {
         id: inj_generalInfoPage
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
     }
 
     PopupGoTo {
@@ -209,6 +221,8 @@ ApplicationWindow {
     Location {
         id: inj_pageLocation
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
         showElevation: true
     }
 
@@ -217,25 +231,35 @@ ApplicationWindow {
     AlignStarAstroListPage {
         id: inj_alignStarAstroListPage0
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
         index012: 0
     }
     AlignStarAstroListPage {
         id: inj_alignStarAstroListPage1
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
         index012: 1
     }
     AlignStarAstroListPage {
         id: inj_alignStarAstroListPage2
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
         index012: 2
     }
     AlignSelectionPage {
         id: inj_alignSelectionPage
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
     }
     InstructionStepPage {
         id: inj_instructionStepPage
         visible: false
+        width: inj_stackView.width
+        height: inj_stackView.height
     }
 
     LocationSensorSettings {
@@ -258,6 +282,10 @@ ApplicationWindow {
         id: inj_toaster
         parent: Overlay.overlay
         anchors.fill: parent
+        // Toasts stand above the slew pad (beside it in landscape): a
+        // toast of two lines or more would hide its buttons.
+        anchors.bottomMargin: inj_mainFooter.visible && !window.isLandscape ? inj_mainFooter.height : 0
+        anchors.rightMargin: inj_mainFooter.visible && window.isLandscape ? inj_mainFooter.width : 0
         z: 1000
     }
 }

@@ -968,11 +968,11 @@
     <name>SettingsMenu</name>
     <message>
         <source>User Interface</source>
-        <translation>Benutzeroberfläche</translation>
+        <translation>Benutzer&#xad;oberfläche</translation>
     </message>
     <message>
         <source>Connect Settings</source>
-        <translation>Verbindungseinstellungen</translation>
+        <translation>Verbindungs&#xad;einstellungen</translation>
     </message>
     <message>
         <source>Mirazon Wi-Fi</source>
@@ -1213,6 +1213,10 @@
     <message>
         <source>Please wait</source>
         <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>Stern für die Einnordung wählen</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>Die Montierung antwortet nicht</translation>
     </message>
 </context>
 </TS>

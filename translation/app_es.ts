@@ -1214,6 +1214,10 @@
         <source>Please wait</source>
         <translation>Espere, por favor</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>Elija la estrella para la puesta en estación</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>La montura no responde</translation>
     </message>
 </context>
 </TS>

@@ -1214,6 +1214,10 @@
         <source>Please wait</source>
         <translation>Veuillez patienter</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>Choisissez l&apos;étoile de mise en station</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>La monture ne répond pas</translation>
     </message>
 </context>
 </TS>

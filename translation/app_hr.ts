@@ -1214,6 +1214,10 @@
             <source>Please wait</source>
             <translation>Pričekajte</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Zatvori</translation>
+        </message>
     </context>
     <context>
         <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
         <message>
             <source>Choose Polar Align Star</source>
             <translation>Odaberite zvijezdu za polarno poravnanje</translation>
+        </message>
+        <message>
+            <source>The mount does not answer</source>
+            <translation>Montaža ne odgovara</translation>
         </message>
     </context>
 </TS>

@@ -1214,6 +1214,10 @@
             <source>Please wait</source>
             <translation>Kérem, várjon</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Bezárás</translation>
+        </message>
     </context>
     <context>
         <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
         <message>
             <source>Choose Polar Align Star</source>
             <translation>Válasszon csillagot a pólusra álláshoz</translation>
+        </message>
+        <message>
+            <source>The mount does not answer</source>
+            <translation>A mechanika nem válaszol</translation>
         </message>
     </context>
 </TS>

@@ -1214,6 +1214,10 @@
         <source>Please wait</source>
         <translation>Attendere</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>Scegliere la stella per lo stazionamento polare</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>La montatura non risponde</translation>
     </message>
 </context>
 </TS>

@@ -1214,6 +1214,10 @@
         <source>Please wait</source>
         <translation>お待ちください</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>極軸合わせに使う星を選択</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>架台が応答しません</translation>
     </message>
 </context>
 </TS>

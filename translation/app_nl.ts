@@ -173,7 +173,7 @@
         </message>
         <message>
             <source>Sync Samples</source>
-            <translation>Synchronisatiepunten</translation>
+            <translation>Synchronisatie&#xad;punten</translation>
         </message>
         <message>
             <source>Reset Alignment</source>
@@ -968,11 +968,11 @@
         <name>SettingsMenu</name>
         <message>
             <source>User Interface</source>
-            <translation>Gebruikersinterface</translation>
+            <translation>Gebruikers&#xad;interface</translation>
         </message>
         <message>
             <source>Connect Settings</source>
-            <translation>Verbindingsinstellingen</translation>
+            <translation>Verbindings&#xad;instellingen</translation>
         </message>
         <message>
             <source>Mirazon Wi-Fi</source>
@@ -1213,6 +1213,10 @@
         <message>
             <source>Please wait</source>
             <translation>Even geduld</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Sluiten</translation>
         </message>
     </context>
     <context>
@@ -1979,6 +1983,10 @@
         <message>
             <source>Choose Polar Align Star</source>
             <translation>Kies een ster voor de pooluitlijning</translation>
+        </message>
+        <message>
+            <source>The mount does not answer</source>
+            <translation>De montering antwoordt niet</translation>
         </message>
     </context>
 </TS>

@@ -1214,6 +1214,10 @@
             <source>Please wait</source>
             <translation>Proszę czekać</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
     </context>
     <context>
         <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
         <message>
             <source>Choose Polar Align Star</source>
             <translation>Wybierz gwiazdę do ustawienia na biegun</translation>
+        </message>
+        <message>
+            <source>The mount does not answer</source>
+            <translation>Montaż nie odpowiada</translation>
         </message>
     </context>
 </TS>

@@ -1214,6 +1214,10 @@
             <source>Please wait</source>
             <translation>Aguarde</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
     </context>
     <context>
         <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
         <message>
             <source>Choose Polar Align Star</source>
             <translation>Escolha a estrela para o alinhamento polar</translation>
+        </message>
+        <message>
+            <source>The mount does not answer</source>
+            <translation>A montagem não responde</translation>
         </message>
     </context>
 </TS>

@@ -1214,6 +1214,10 @@
             <source>Please wait</source>
             <translation>Vă rugăm să așteptați</translation>
         </message>
+        <message>
+            <source>Close</source>
+            <translation>Închidere</translation>
+        </message>
     </context>
     <context>
         <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
         <message>
             <source>Choose Polar Align Star</source>
             <translation>Alegeți steaua pentru alinierea polară</translation>
+        </message>
+        <message>
+            <source>The mount does not answer</source>
+            <translation>Montura nu răspunde</translation>
         </message>
     </context>
 </TS>

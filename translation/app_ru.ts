@@ -1214,6 +1214,10 @@
         <source>Please wait</source>
         <translation>Пожалуйста, подождите</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>Выберите звезду для выставки на полюс</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>Монтировка не отвечает</translation>
     </message>
 </context>
 </TS>

@@ -1214,6 +1214,10 @@
         <source>Please wait</source>
         <translation>请稍候</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>UserInterfacePage</name>
@@ -1979,6 +1983,10 @@
     <message>
         <source>Choose Polar Align Star</source>
         <translation>选择极轴校准星</translation>
+    </message>
+    <message>
+        <source>The mount does not answer</source>
+        <translation>支架无响应</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,8 @@ import QtQuick.Layouts
 // The running Go-To ("inj_popupGoTo"): it opens when a Go-To starts and
 // closes when it ends; only a Go-To that arrived gives the arrival alert.
 // Cancel stops the mount; the cancelled Go-To gives no alert, the next one
-// alerts again.
+// alerts again. While the mount does not answer it says so in place of the
+// distance, which would not move.
 Dialog {
     id: root
 
@@ -15,6 +16,7 @@ Dialog {
     readonly property bool done: !status || status.done
     // The Go-To being shown was cancelled by the user.
     property bool cancelled: false
+    readonly property bool notAnswering: !!status && status.answering === false
 
     modal: true
     Overlay.modal: UI_ModalDim {}
@@ -79,8 +81,19 @@ Dialog {
             objectName: "remainingAngle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            visible: !root.notAnswering
             text: !root.status ? "" : root.status.remainingAngle
             font.pixelSize: 40
+        }
+        Label {
+            objectName: "notAnswering"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            visible: root.notAnswering
+            text: qsTranslate("mount", "The mount does not answer")
+            font.pixelSize: 20
+            font.bold: true
+            wrapMode: Text.WordWrap
         }
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter

@@ -212,7 +212,7 @@ ToolBar {
             // The mount's mode is what the user reads here: a long name
             // wraps and shrinks within the button instead of being elided.
             contentItem: UI_FitText {
-                text: sessionButton.text
+                fitText: sessionButton.text
                 font: sessionButton.font
                 minimumPixelSize: 8
                 leftPadding: 4

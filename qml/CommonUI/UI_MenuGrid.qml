@@ -131,7 +131,7 @@ Page {
                 // rather than being cut short or running into the next one.
                 contentItem: UI_FitText {
                     objectName: "entryText"
-                    text: parent.text
+                    fitText: parent.text
                     font: parent.font
                     color: parent.enabled ? parent.Material.foreground : parent.Material.hintTextColor
                     horizontalAlignment: Text.AlignHCenter

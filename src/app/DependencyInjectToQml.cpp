@@ -265,9 +265,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto pmSharing =
         std::make_shared<PMSharing>(alignmentDataContainer, mountConnection, udpBroadcaster, toastManagerUIStub, kvStore);
 
-    auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc);
-    auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
+    auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc, uiBlockingMessage);
+    auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,
                                                        syncManager);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QWindow>
 #include <algorithm>
@@ -672,6 +673,9 @@ public:
         });
     }
 
+    // The window's item of that object name, pop-ups included.
+    QObject* inWindow(const char* name) { return findByName(window_->contentItem(), name); }
+
     static QObject* findByName(QQuickItem* item, const char* name)
     {
         if (!item)
@@ -1131,6 +1135,155 @@ TEST(WholeApplication, FirstStartOfTheProgramKeepsItsDefaults)
     EXPECT_EQ(stored.value("ui.winrect.height").toDouble(), 926);
     EXPECT_FALSE(stored.value("gamepad_keymap").toString().isEmpty()) << "the controller's default key map";
     EXPECT_FALSE(QFile::exists(socket)) << "the socket goes with the program";
+}
+
+// The window's item of object name `name` (pop-ups included), read with
+// `property`; an invalid value when there is none.
+QVariant shownProperty(MenuWalker& walker, const char* name, const char* property)
+{
+    QObject* item = walker.inWindow(name);
+    return item ? item->property(property) : QVariant();
+}
+
+// A Go-To from the pages while the controller, reached over the real UDP
+// link, falls silent: the dialog says that the mount does not answer as
+// soon as an exchange goes unanswered (long before the session ends); when
+// the session ends the message stays up, past the toast's time, until the
+// user closes it. A two-line toast then stands clear of the slew pad.
+TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
+{
+    Telk::Test::MountUnderTest* under = nullptr;
+    const QJsonObject result = runOnMount(
+        Telk::Test::MountKind::Udp,
+        [&under](MenuWalker& walker, QJsonObject& result) {
+            walker.eval("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast';"
+                        " o.axis1 = 40; o.axis2 = 45; o.startGoTo() })()");
+            result["dialogOpened"] = walker.settle([&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
+            result["distanceShown"] = shownProperty(walker, "remainingAngle", "visible").toBool();
+            QElapsedTimer silence;
+            under->controller()->setSilent(true);
+            silence.start();
+            result["noticeShown"] = walker.settle([&] {
+                return shownProperty(walker, "notAnswering", "visible").toBool()
+                    && walker.eval("inj_popupGoTo.opened").toBool();
+            });
+            result["noticeAfterMs"] = static_cast<int>(silence.elapsed());
+            result["noticeText"] = shownProperty(walker, "notAnswering", "text").toString();
+            result["connectedAtNotice"] = walker.eval("inj_mountConnection.connected").toBool();
+
+            result["sessionEnded"] = walker.settle(
+                [&] { return !walker.eval("inj_mountConnection.connected || inj_popupGoTo.visible").toBool(); });
+            // The toast that tells it comes and goes; the message stays.
+            result["toastCame"] = walker.settle([&] { return walker.eval("inj_toaster.count > 0").toBool(); });
+            result["toastWent"] = walker.settle([&] { return walker.eval("inj_toaster.count === 0").toBool(); });
+            result["keptText"] = walker.eval("uiBlockingMessage.visible ? uiBlockingMessage.message : ''").toString();
+            QObject* close = walker.inWindow("closeMessage");
+            if (close)
+                QMetaObject::invokeMethod(close, "clicked");
+            result["closed"] = walker.settle([&] { return !walker.eval("uiBlockingMessage.visible").toBool(); });
+
+            walker.eval("inj_toaster.show('A message long enough to take two lines in the toast at the foot of"
+                        " the window, above the slew pad')");
+            walker.drawn();
+            result["toastLines"] = walker.eval("inj_toaster.itemAtIndex(0).children[0].children[0].lineCount").toInt();
+            result["toastClearOfPad"] = walker.eval(
+                "(function() { var t = inj_toaster.itemAtIndex(0).children[0];"
+                " var box = t.mapToItem(null, 0, 0, t.width, t.height);"
+                " var pad = inj_mainFooter.mapToItem(null, 0, 0, inj_mainFooter.width, inj_mainFooter.height);"
+                " return inj_mainFooter.visible && box.y + box.height <= pad.y })()").toBool();
+        },
+        [&under](Telk::Test::MountUnderTest& mount) { under = &mount; });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    EXPECT_TRUE(result.value("dialogOpened").toBool());
+    EXPECT_TRUE(result.value("distanceShown").toBool());
+    ASSERT_TRUE(result.value("noticeShown").toBool()) << "the dialog never said it";
+    EXPECT_EQ(result.value("noticeText").toString(), "The mount does not answer");
+    EXPECT_TRUE(result.value("connectedAtNotice").toBool()) << "said while the session still runs";
+    EXPECT_LT(result.value("noticeAfterMs").toInt(), 8000);
+    RecordProperty("noticeAfterMs", result.value("noticeAfterMs").toInt());
+    EXPECT_TRUE(result.value("sessionEnded").toBool());
+    EXPECT_TRUE(result.value("toastCame").toBool());
+    EXPECT_TRUE(result.value("toastWent").toBool());
+    EXPECT_EQ(result.value("keptText").toString(), "The mount does not answer") << "kept past the toast";
+    EXPECT_TRUE(result.value("closed").toBool());
+    EXPECT_EQ(result.value("toastLines").toInt(), 2);
+    EXPECT_TRUE(result.value("toastClearOfPad").toBool()) << "the toast covers the slew pad";
+}
+
+// What is wrong with the rows the pick list on top shows: a right-hand
+// text narrower than it needs (cut short) or running past the row.
+const char* const kListRowMisfits = R"((function() {
+    var list = inj_stackView.currentItem.listView
+    var out = []
+    var find = function (item, name) {
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var f = find(item.children[i], name)
+            if (f)
+                return f
+        }
+        return null
+    }
+    for (var i = 0; i < list.count; ++i) {
+        var row = list.itemAtIndex(i)
+        if (!row || !row.visible || row.y + row.height < list.contentY || row.y > list.contentY + list.height)
+            continue
+        var names = ["textB", "textD"]
+        for (var n = 0; n < names.length; ++n) {
+            var t = find(row, names[n])
+            var end = t.mapToItem(row, t.width, 0).x
+            if (t.width + 0.5 < t.implicitWidth || end > row.width + 0.5)
+                out.push("row " + i + " \"" + t.text + "\" " + t.width.toFixed(1) + " wide for "
+                         + t.implicitWidth.toFixed(1) + ", ends at " + end.toFixed(1))
+        }
+    }
+    return out.join("; ")
+})())";
+
+// Languages switched at run time, back and forth, as the user does on the
+// user-interface page: the first star's pick list opened before and after
+// each switch shows every row whole in the new language, and the centring
+// page open over it takes each new language without a layout warning.
+TEST(WholeApplication, PagesTakeEachLanguageSwitchedToAtRunTime)
+{
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        QJsonArray misfits;
+        const auto pickList = [&](const QString& when) {
+            walker.eval("inj_alignmentRoutine.start(1)");
+            if (!walker.settle([&] { return walker.depth() == 2; }) || !walker.drawn()) {
+                walker.problems << when + ": the pick list did not open";
+                return;
+            }
+            const QString bad = walker.eval(kListRowMisfits).toString();
+            if (!bad.isEmpty())
+                misfits.append(when + ": " + bad);
+        };
+        const char* const languages[] = {"ru", "de", "ja", "ru", "en", "ru", "ja", "de"};
+        pickList("en");
+        for (const char* code : languages) {
+            walker.back("pick list");
+            walker.eval(QStringLiteral("inj_languageManager.language = '%1'").arg(code));
+            walker.drawn();
+            pickList(code);
+            // The centring page over the list, then the next language there.
+            walker.eval("inj_centeringUIStub.shouldShow('Vega', 'az 10° alt 30°')");
+            walker.settle([&] { return walker.depth() == 3; });
+            walker.drawn();
+            walker.eval(QStringLiteral("inj_languageManager.language = '%1'").arg(code == QLatin1String("ja") ? "ru" : "ja"));
+            walker.drawn();
+            walker.eval(QStringLiteral("inj_languageManager.language = '%1'").arg(code));
+            walker.drawn();
+            walker.back("centring page");
+        }
+        walker.back("pick list");
+        result["misfits"] = misfits;
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    for (const QJsonValue& m : result.value("misfits").toArray())
+        ADD_FAILURE() << m.toString().toStdString();
 }
 
 }  // namespace

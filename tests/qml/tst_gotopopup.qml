@@ -25,6 +25,7 @@ TestCase {
         property string targetPosition1: "18h36m"
         property string targetPosition2: "az 45"
         property string remainingAngle: "28.6"
+        property bool answering: true
         signal goToEnded(bool arrived)
     }
 
@@ -54,6 +55,7 @@ TestCase {
 
     function init() {
         inj_gotoStatus.done = true
+        inj_gotoStatus.answering = true
         inj_uiSetting.alerts = 0
         fakeMount.aborts = 0
         popup = createTemporaryObject(popupComponent, testCase)
@@ -93,5 +95,25 @@ TestCase {
         compare(inj_uiSetting.alerts, 0)
         runGoTo(true, false)
         compare(inj_uiSetting.alerts, 1)
+    }
+
+    // While the mount does not answer the dialog says so in place of the
+    // distance, which stands still; it shows the distance again once the
+    // mount answers.
+    function test_saysWhileTheMountDoesNotAnswer() {
+        inj_gotoStatus.done = false
+        tryVerify(function () { return popup.opened })
+        var notice = findChild(popup.contentItem, "notAnswering")
+        var distance = findChild(popup.contentItem, "remainingAngle")
+        verify(!notice.visible)
+        verify(distance.visible)
+        inj_gotoStatus.answering = false
+        verify(notice.visible)
+        verify(!distance.visible)
+        compare(notice.text, "The mount does not answer")
+        verify(popup.opened, "the Go-To still runs")
+        inj_gotoStatus.answering = true
+        verify(!notice.visible)
+        verify(distance.visible)
     }
 }

@@ -32,6 +32,9 @@ TestCase {
     QtObject {
         id: inj_uiBlockingMessage
         property bool showing: false
+        property string messageContext: ""
+        property string messageText: ""
+        function closeMessage() { messageContext = ""; messageText = "" }
     }
 
     Component {
@@ -52,6 +55,8 @@ TestCase {
     function cleanup() {
         inj_mountModePopupStub.answers = []
         inj_uiBlockingMessage.showing = false
+        inj_uiBlockingMessage.closeMessage()
+        inj_languageManager.language = "en"
     }
 
     function openMountMode() {
@@ -148,6 +153,36 @@ TestCase {
         mouseClick(testCase, 2, 2)
         verify(notice.visible, "the user cannot close it")
         inj_uiBlockingMessage.showing = false
+        tryVerify(function () { return !notice.visible })
+    }
+
+    // A kept message stays up, in the language of the moment, until the
+    // user closes it; "Please wait" goes over it while it shows.
+    function test_keptMessageStaysUntilClosed() {
+        var notice = createTemporaryObject(blockingComponent, testCase)
+        inj_uiBlockingMessage.messageContext = "mount"
+        inj_uiBlockingMessage.messageText = "The mount does not answer"
+        tryVerify(function () { return notice.opened })
+        var text = findChild(notice.contentItem, "keptMessage")
+        compare(text.text, "The mount does not answer")
+        verify(text.visible)
+        inj_languageManager.language = "de"
+        compare(text.text, "Die Montierung antwortet nicht", "it follows a switch of language")
+        var close = findChild(notice.contentItem, "closeMessage")
+        compare(close.text, "Schließen")
+
+        inj_uiBlockingMessage.showing = true
+        verify(findChild(notice.contentItem, "pleaseWait").visible)
+        verify(!text.visible)
+        inj_uiBlockingMessage.showing = false
+        verify(notice.visible, "the kept message is still there")
+        verify(text.visible)
+
+        keyClick(Qt.Key_Escape)
+        mouseClick(testCase, 2, 2)
+        verify(notice.visible, "only its button closes it")
+        mouseClick(close)
+        compare(inj_uiBlockingMessage.messageText, "")
         tryVerify(function () { return !notice.visible })
     }
 }

@@ -73,33 +73,37 @@ Nullable<ControllerWatch::Loss> ControllerWatch::loss() const
 bool ControllerWatch::answering() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return !loss_ && !unanswered_;
+    return answeringLocked();
 }
+
+bool ControllerWatch::answeringLocked() const { return !loss_ && !unanswered_; }
 
 bool ControllerWatch::checkDueLocked(Clock::time_point now) const
 {
     return uncheckedSilence_ || confirmDue_ || now - lastAnswered_ >= timing_.quiet;
 }
 
-void ControllerWatch::noteOutcomeLocked(CmdRetType_::E outcome, Clock::time_point now)
+bool ControllerWatch::noteOutcomeLocked(CmdRetType_::E outcome, Clock::time_point now)
 {
+    const bool wasAnswering = answeringLocked();
     switch (outcome) {
     case CmdRetType_::Cancel:
         // The asking thread gave up; the controller was not heard either way.
-        return;
+        return false;
     case CmdRetType_::Timeout:
         lastExchange_ = now;
         unanswered_ = true;
         uncheckedSilence_ = true;
         ++silences_;
-        return;
+        break;
     default:
         // Nak and replies that do not decode are answers too.
         lastExchange_ = now;
         lastAnswered_ = now;
         unanswered_ = false;
-        return;
+        break;
     }
+    return answeringLocked() != wasAnswering;
 }
 
 void ControllerWatch::findLocked(Loss loss)
@@ -133,8 +137,13 @@ CmdRet ControllerWatch::beforeExchange()
 
 void ControllerWatch::afterExchange(CmdRetType_::E outcome)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    noteOutcomeLocked(outcome, Clock::now());
+    bool changed;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        changed = noteOutcomeLocked(outcome, Clock::now());
+    }
+    if (changed)
+        answeringListeners();
 }
 
 void ControllerWatch::beforeMotion()
@@ -159,8 +168,12 @@ CmdRet ControllerWatch::checkStatus()
     // One axis tells: a controller restarts as a whole. The reply reaches
     // onStatusRead first.
     const CmdResp<AxisStatus> status = device_->updateAxisStatus(AXIS1);
-    std::lock_guard<std::mutex> lock(mutex_);
-    noteOutcomeLocked(status.ret.type, Clock::now());
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (noteOutcomeLocked(status.ret.type, Clock::now())) {
+        lock.unlock();
+        answeringListeners();
+        lock.lock();
+    }
     if (loss_)
         return loss_.value() == Loss::Restarted ? CmdRetType_::Other : CmdRetType_::Timeout;
     if (status.ret.type == CmdRetType_::Cancel || status.ret.type == CmdRetType_::Timeout)
@@ -200,6 +213,7 @@ void ControllerWatch::run()
                                                                       : "the controller restarted (axes not set up)");
             // Nothing may leave this thread: it would end the process.
             try {
+                answeringListeners();
                 lossListeners(loss);
             } catch (const std::exception& e) {
                 MzLog("Controller watch: a listener failed: %s", e.what());

@@ -79,13 +79,20 @@ public:
     bool answering() const;
 
     CallbackList<void(Loss)> lossListeners;
+    // Called after answering() changed, on the thread that changed it, and
+    // once more on the watch's own thread when the controller is found lost
+    // (before lossListeners), with no lock held; a listener reads
+    // answering() for the new value.
+    CallbackList<void()> answeringListeners;
 
 private:
     using Clock = std::chrono::steady_clock;
 
     // With mutex_ held.
     bool checkDueLocked(Clock::time_point now) const;
-    void noteOutcomeLocked(CmdRetType_::E outcome, Clock::time_point now);
+    bool answeringLocked() const;
+    // True when it changed what answering() gives.
+    bool noteOutcomeLocked(CmdRetType_::E outcome, Clock::time_point now);
     void findLocked(Loss loss);
 
     // Reads the first axis's status, with checkMutex_ held; the outcome as

@@ -256,6 +256,8 @@ signals:
     // ended its motions and the session should end. Emitted once, on the
     // thread that found it.
     void controllerLost();
+    // controllerAnswering() changed; emitted on the thread that changed it.
+    void controllerAnsweringChanged();
 };
 
 }  // namespace Telk

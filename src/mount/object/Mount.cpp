@@ -84,10 +84,13 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
     alignmentSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.flippingModeChanged(); }); });
     ppecTrainingSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecTrainingChanged(); }); });
     ppecPlaybackSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecPlaybackChanged(); }); });
-    if (controllerWatch_)
+    if (controllerWatch_) {
         controllerLossHandle_ = controllerWatch_->lossListeners.append([weak](ControllerWatch::Loss loss) {
             withMount(weak, [loss](Mount& m) { m.onControllerLost(loss); });
         });
+        controllerAnsweringHandle_ = controllerWatch_->answeringListeners.append(
+            [weak] { withMount(weak, [](Mount& m) { emit m.controllerAnsweringChanged(); }); });
+    }
 }
 
 Mount::~Mount()
@@ -107,6 +110,7 @@ Mount::~Mount()
     }
     if (controllerWatch_) {
         controllerWatch_->lossListeners.remove(controllerLossHandle_);
+        controllerWatch_->answeringListeners.remove(controllerAnsweringHandle_);
         controllerWatch_->stop();
     }
     taskManager_->cancelAll();

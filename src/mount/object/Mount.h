@@ -275,6 +275,7 @@ private:
     const std::shared_ptr<SunGuard> sunGuard_;
     const std::shared_ptr<ControllerWatch> controllerWatch_;
     CallbackList<void(ControllerWatch::Loss)>::Handle controllerLossHandle_ = 0;
+    CallbackList<void()>::Handle controllerAnsweringHandle_ = 0;
 
     SubscriptionHolder<void()> positionsSub_;
     SubscriptionHolder<void()> slewToTargetSub_;

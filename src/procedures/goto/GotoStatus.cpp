@@ -5,16 +5,23 @@
 #include "astro/coords/IAstroCalc.h"
 #include "astro/format/IAstroFormat.h"
 #include "mount/connect/IMountConnection.h"
+#include "procedures/ui/IUiBlockingMessage.h"
 
 namespace Telk {
 
+const char* const GotoStatus::kNotAnswering = QT_TRANSLATE_NOOP("mount", "The mount does not answer");
+
 GotoStatus::GotoStatus(std::shared_ptr<IMountConnection> mountConnection, std::shared_ptr<IAstroFormat> astroFormat,
-                       std::shared_ptr<IAstroCalc> astroCalc)
-    : mountConnection_(std::move(mountConnection)), astroFormat_(std::move(astroFormat)), astroCalc_(std::move(astroCalc))
+                       std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IUiBlockingMessage> blockingMessage)
+    : mountConnection_(std::move(mountConnection)),
+      astroFormat_(std::move(astroFormat)),
+      astroCalc_(std::move(astroCalc)),
+      blockingMessage_(std::move(blockingMessage))
 {
-    connect(mountConnection_.get(), &IMountConnection::slewToStateChanged, this, &IGotoStatus::valueChanged);
+    // From the threads of the connection and the mount: queued.
+    connect(mountConnection_.get(), &IMountConnection::slewToStateChanged, this, &GotoStatus::refresh);
     // A mount that goes away ends its Go-To for the pop-up too.
-    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this, &IGotoStatus::valueChanged);
+    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this, &GotoStatus::refresh);
     mountConnection_->mountChangedListeners.append(guard_.bind([](GotoStatus& self) { self.onMountChanged(); }));
     onMountChanged();
 }
@@ -35,6 +42,8 @@ void GotoStatus::onMountChanged()
     }
     if (!mount)
         return;
+    // A Qt connection: it goes with the mount.
+    connect(mount.get(), &IMount::controllerAnsweringChanged, this, &GotoStatus::refresh);
     const std::weak_ptr<IMount> weak = mount;
     mount->slewToStateListeners.append(guard_.bind([weak, generation](GotoStatus& self) {
         self.onSlewToState(weak, generation);
@@ -70,6 +79,27 @@ void GotoStatus::onSlewToDone(std::uint64_t generation, CmdRet result)
         listening_ = false;
     }
     emit goToEnded(result.ok());
+}
+
+void GotoStatus::refresh()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    const bool running = mount && mount->slewToTarget().hasValue();
+    if (running) {
+        shownSilent_ = !mount->controllerAnswering();
+    } else {
+        if (shownRunning_ && shownSilent_ && blockingMessage_)
+            blockingMessage_->keepMessage(kNotAnsweringContext, kNotAnswering);
+        shownSilent_ = false;
+    }
+    shownRunning_ = running;
+    emit valueChanged();
+}
+
+bool GotoStatus::answering()
+{
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    return !mount || mount->controllerAnswering();
 }
 
 Nullable<MountTarget> GotoStatus::running()

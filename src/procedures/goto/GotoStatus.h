@@ -16,15 +16,24 @@ class IAstroCalc;
 class IAstroFormat;
 class IMount;
 class IMountConnection;
+class IUiBlockingMessage;
 
-// Keeps nothing itself: every property reads the connected mount's running
-// Go-To. QML thread; the end of each Go-To is heard on the Go-To's thread
-// and reaches QML queued.
+// Every property reads the connected mount's running Go-To. QML thread; the
+// end of each Go-To, and the controller's falling silent and answering
+// again, are heard on the mount's threads and reach QML queued.
+//
+// A Go-To that ends, or whose mount goes, while its controller does not
+// answer leaves the message that the mount does not answer up (kept by the
+// blocking message) until the user closes it: the pop-up that showed it
+// closes with the Go-To, and the session usually ends with it.
 class GotoStatus : public IGotoStatus {
     Q_OBJECT
 public:
+    static constexpr const char* kNotAnsweringContext = "mount";
+    static const char* const kNotAnswering;
+
     GotoStatus(std::shared_ptr<IMountConnection> mountConnection, std::shared_ptr<IAstroFormat> astroFormat,
-               std::shared_ptr<IAstroCalc> astroCalc);
+               std::shared_ptr<IAstroCalc> astroCalc, std::shared_ptr<IUiBlockingMessage> blockingMessage = nullptr);
     ~GotoStatus() override;
 
     bool done() override;
@@ -32,8 +41,11 @@ public:
     QString targetPosition1() override;
     QString targetPosition2() override;
     QString remainingAngle() override;
+    bool answering() override;
 
 private:
+    // Takes in what changed and tells QML; on the QML thread.
+    void refresh();
     // The running Go-To's target; empty without a mount or a Go-To.
     Nullable<MountTarget> running();
     void onMountChanged();
@@ -44,6 +56,11 @@ private:
     std::shared_ptr<IMountConnection> mountConnection_;
     std::shared_ptr<IAstroFormat> astroFormat_;
     std::shared_ptr<IAstroCalc> astroCalc_;
+    std::shared_ptr<IUiBlockingMessage> blockingMessage_;
+    // As QML was last told (QML thread only): a Go-To ran, and its
+    // controller did not answer.
+    bool shownRunning_ = false;
+    bool shownSilent_ = false;
     std::mutex mutex_;
     // Counts the mounts seen; what an earlier mount reports is not heard.
     std::uint64_t generation_ = 0;

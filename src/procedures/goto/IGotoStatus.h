@@ -7,7 +7,8 @@ namespace Telk {
 
 // The running Go-To as the Go-To pop-up shows it ("inj_gotoStatus"): the
 // target's name, its position in two forms and the angle still to travel
-// (degrees, one decimal). Every property is read anew on valueChanged.
+// (degrees, one decimal), and whether the mount answers. Every property is
+// read anew on valueChanged.
 class IGotoStatus : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool done READ done NOTIFY valueChanged)
@@ -16,6 +17,7 @@ class IGotoStatus : public QObject {
     Q_PROPERTY(QString targetPosition1 READ targetPosition1 NOTIFY valueChanged)
     Q_PROPERTY(QString targetPosition2 READ targetPosition2 NOTIFY valueChanged)
     Q_PROPERTY(QString remainingAngle READ remainingAngle NOTIFY valueChanged)
+    Q_PROPERTY(bool answering READ answering NOTIFY valueChanged)
 public:
     using QObject::QObject;
     ~IGotoStatus() override = default;
@@ -26,6 +28,9 @@ public:
     virtual QString targetPosition1() = 0;
     virtual QString targetPosition2() = 0;
     virtual QString remainingAngle() = 0;
+    // False while the connected mount's controller does not answer (from an
+    // exchange that went unanswered until it answers again).
+    virtual bool answering() = 0;
 
     bool goToRunning() { return !done(); }
 

@@ -52,4 +52,30 @@ void UiBlockingMessage::timerFired()
     emit showingChanged();
 }
 
+void UiBlockingMessage::keepMessage(const char* context, const char* sourceText)
+{
+    const QString c = QString::fromUtf8(context ? context : "");
+    const QString t = QString::fromUtf8(sourceText ? sourceText : "");
+    // The pages hear of it on this object's thread only.
+    QMetaObject::invokeMethod(
+        this,
+        [this, c, t] {
+            if (c == messageContext_ && t == messageText_)
+                return;
+            messageContext_ = c;
+            messageText_ = t;
+            emit messageChanged();
+        },
+        Qt::AutoConnection);
+}
+
+void UiBlockingMessage::closeMessage()
+{
+    if (messageText_.isEmpty() && messageContext_.isEmpty())
+        return;
+    messageContext_.clear();
+    messageText_.clear();
+    emit messageChanged();
+}
+
 }  // namespace Telk

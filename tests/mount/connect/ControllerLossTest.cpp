@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -113,8 +114,10 @@ TEST(ControllerLoss, TheUserIsToldWithinFifteenSecondsOfTheLastAnswer)
 // Between the first exchange that goes unanswered (resends and all) and the
 // next answer the mount says its controller does not answer, so that no
 // one serves its state as live meanwhile; an answer to the watch's own
-// status read ends that. Too short a silence to count as lost: nothing is
-// reported.
+// status read ends that. Each of the two changes is told as it happens, on
+// the thread that saw it (unanswered exchanges in between tell nothing
+// more), so that the pages can say so at once. Too short a silence to
+// count as lost: nothing is reported.
 TEST(ControllerLoss, TheMountKnowsWhileItsControllerDoesNotAnswer)
 {
     ControllerWatch::Timing timing = quickWatch();
@@ -123,10 +126,24 @@ TEST(ControllerLoss, TheMountKnowsWhileItsControllerDoesNotAnswer)
     ASSERT_TRUE(r.connect());
     const std::shared_ptr<Mount> m = r.mount();
     EXPECT_TRUE(m->controllerAnswering());
+    std::mutex toldMutex;
+    std::vector<bool> told;
+    QObject::connect(
+        m.get(), &IMount::controllerAnsweringChanged, m.get(),
+        [&] {
+            std::lock_guard<std::mutex> lock(toldMutex);
+            told.push_back(m->controllerAnswering());
+        },
+        Qt::DirectConnection);
+    const auto toldSoFar = [&] {
+        std::lock_guard<std::mutex> lock(toldMutex);
+        return told;
+    };
 
     r.simulated.setSilent(true);
     EXPECT_FALSE(m->readMountAxis().isOk());
     EXPECT_FALSE(m->controllerAnswering());
+    EXPECT_EQ(toldSoFar(), std::vector<bool>{false}) << "told by the exchange that went unanswered";
     EXPECT_FALSE(m->readMountAxis().isOk());
     EXPECT_FALSE(m->controllerAnswering());
 
@@ -134,6 +151,8 @@ TEST(ControllerLoss, TheMountKnowsWhileItsControllerDoesNotAnswer)
     EXPECT_TRUE(pollUntil([&] { return m->controllerAnswering(); }));
     EXPECT_TRUE(m->readMountAxis().isOk());
     EXPECT_TRUE(m->controllerAnswering());
+    EXPECT_TRUE(pollUntil([&] { return toldSoFar().size() >= 2; }));
+    EXPECT_EQ(toldSoFar(), (std::vector<bool>{false, true}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(r.connection->connected());
     EXPECT_TRUE(r.world.messages->texts().empty());

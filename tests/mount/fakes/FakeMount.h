@@ -78,6 +78,9 @@ public:
         CmdResp<U_ASTRO_COORD> offset = CmdResp<U_ASTRO_COORD>::ok({0.01, -0.02});
         CmdResp<std::int64_t> clock = CmdResp<std::int64_t>::ok(123456789012LL);
         CmdRet setClockRet = CmdRetType_::Ok;
+
+        // Whether the controller answers (setAnswering tells the listeners).
+        bool answering = true;
     };
 
     FakeMount() : worker_([this] { work(); }) {}
@@ -184,6 +187,14 @@ public:
         std::unique_lock<std::mutex> lock(jobsMutex_);
         jobsCv_.wait(lock, [this] { return jobs_.empty() && !busy_; });
     }
+    // The controller falls silent or answers again, as the mount hears it
+    // on its own threads.
+    void setAnswering(bool answering)
+    {
+        with([&](State& s) { s.answering = answering; });
+        post([this] { emit controllerAnsweringChanged(); });
+        drain();
+    }
     // Reports a new position, as the mount does from its own threads.
     void reportPosition(const U_ASTRO_COORD& axes, const U_ASTRO_COORD& hdObsv)
     {
@@ -219,6 +230,7 @@ public:
     CmdResp<U_ASTRO_COORD> readHDObsv() override { return read(&State::lastHDObsv, &State::hdObsvRead); }
     CmdResp<U_ASTRO_COORD> readRDJNow() override { return CmdResp<U_ASTRO_COORD>::ok(lastRDJNow()); }
 
+    bool controllerAnswering() override { return get(&State::answering); }
     bool periodicPositionRead() override { return get(&State::periodicRead); }
     void setPeriodicPositionRead(bool on) override
     {

@@ -3,6 +3,7 @@
 
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/goto/GotoStatus.h"
+#include "procedures/ui/UiBlockingMessage.h"
 
 namespace Telk {
 namespace {
@@ -28,7 +29,8 @@ struct GotoStatusTest : ::testing::Test {
     }
 
     MountRig rig;
-    GotoStatus status{rig.connection, std::make_shared<EchoFormat>(), std::make_shared<SteppedSky>()};
+    std::shared_ptr<UiBlockingMessage> blocking = std::make_shared<UiBlockingMessage>();
+    GotoStatus status{rig.connection, std::make_shared<EchoFormat>(), std::make_shared<SteppedSky>(), blocking};
 };
 
 TEST_F(GotoStatusTest, ShowsTheRunningTargetByTheKindOfItsPosition)
@@ -113,6 +115,74 @@ TEST_F(GotoStatusTest, TellsThePopUpWhetherAGoToArrived)
 
     EXPECT_TRUE(waitUntil([&] { return ended.size() == 4; }));
     EXPECT_EQ(ended, std::vector<bool>({true, false, false, true}));
+}
+
+// The controller falls silent: the status says so as soon as the mount
+// hears it (on the mount's thread), and says so no longer once it answers.
+TEST_F(GotoStatusTest, TellsWhenTheControllerDoesNotAnswer)
+{
+    QSignalSpy changed(&status, &IGotoStatus::valueChanged);
+    EXPECT_TRUE(status.answering());
+    goTo(target("Vega", {0.1, 0.2}, RDJNow));
+    for (const bool answering : {false, true}) {
+        const int before = changed.count();
+        rig.mount->setAnswering(answering);
+        EXPECT_TRUE(waitUntil([&] { return changed.count() > before; })) << "told, queued";
+        EXPECT_EQ(status.answering(), answering);
+    }
+    rig.mount->setAnswering(false);
+    rig.disconnect();
+    EXPECT_TRUE(status.answering()) << "no mount, nothing that fails to answer";
+}
+
+// Only a Go-To that ends, or whose mount goes, while its controller does
+// not answer leaves the message up until the user closes it.
+TEST_F(GotoStatusTest, AGoToEndingWhileTheControllerIsSilentKeepsTheMessageUp)
+{
+    enum class End { Fails, MountGoes };
+    const struct {
+        const char* what;
+        bool silentInGoTo;
+        bool answersAgain;
+        End end;
+        bool kept;
+    } cases[] = {
+        {"silent, the Go-To fails", true, false, End::Fails, true},
+        {"silent, the session ends", true, false, End::MountGoes, true},
+        {"answering again before the end", true, true, End::Fails, false},
+        {"answering, the Go-To fails", false, false, End::Fails, false},
+        {"answering, the session ends", false, false, End::MountGoes, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.connect();
+        rig.mount->setAnswering(true);
+        goTo(target("Vega", {0.1, 0.2}, RDJNow));
+        if (c.silentInGoTo)
+            rig.mount->setAnswering(false);
+        if (c.answersAgain)
+            rig.mount->setAnswering(true);
+        pumpEvents();
+        if (c.end == End::Fails)
+            rig.mount->finishGoTo(CmdRetType_::Timeout);
+        else
+            rig.disconnect();
+        EXPECT_TRUE(waitUntil([&] { return status.done(); }));
+        pumpEvents();
+        EXPECT_EQ(blocking->messageText().toStdString(), c.kept ? GotoStatus::kNotAnswering : "");
+        if (c.kept)
+            EXPECT_EQ(blocking->messageContext(), GotoStatus::kNotAnsweringContext);
+        blocking->closeMessage();
+
+        // The next connection's Go-Tos start afresh.
+        rig.connect();
+        rig.mount->setAnswering(true);
+        goTo(target("Deneb", {0.1, 0.2}, RDJNow));
+        rig.mount->finishGoTo(CmdRetType_::Ok);
+        EXPECT_TRUE(waitUntil([&] { return status.done(); }));
+        pumpEvents();
+        EXPECT_EQ(blocking->messageText(), "") << "nothing left over";
+    }
 }
 
 }  // namespace

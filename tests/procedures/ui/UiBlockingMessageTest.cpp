@@ -76,3 +76,35 @@ TEST(UiBlockingMessage, AnActionThatAsksAgainKeepsTheNoticeUp)
     // Up with each call, down once, after the second run.
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
 }
+
+// A kept message stays, whatever thread gave it, until the user closes it
+// (the wait of "Please wait" does not end it); a newer one replaces it.
+TEST(UiBlockingMessage, AKeptMessageStaysUntilClosed)
+{
+    UiBlockingMessage message(kShowMs);
+    QSignalSpy changed(&message, &UiBlockingMessage::messageChanged);
+    std::thread::id heardOn;
+    QObject::connect(&message, &UiBlockingMessage::messageChanged, [&] { heardOn = std::this_thread::get_id(); });
+
+    std::thread caller([&] { message.keepMessage("mount", "The mount does not answer"); });
+    caller.join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }));
+    EXPECT_EQ(heardOn, std::this_thread::get_id()) << "the pages hear of it on their own thread";
+    EXPECT_EQ(message.messageContext(), "mount");
+    EXPECT_EQ(message.messageText(), "The mount does not answer");
+
+    message.showBlockingMessage([] {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !message.showing(); }, 20 * kShowMs));
+    EXPECT_EQ(message.messageText(), "The mount does not answer") << "the notice's end leaves it";
+
+    message.keepMessage("mount", "Communication error");
+    EXPECT_EQ(message.messageText(), "Communication error");
+    message.keepMessage("mount", "Communication error");
+    EXPECT_EQ(changed.count(), 2) << "the same message again changes nothing";
+
+    message.closeMessage();
+    EXPECT_EQ(message.messageText(), "");
+    EXPECT_EQ(message.messageContext(), "");
+    message.closeMessage();
+    EXPECT_EQ(changed.count(), 3) << "closing nothing changes nothing";
+}
