@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
 #include <memory>
 
 #include "AstroBaseEnums.h"
@@ -36,6 +37,25 @@ void bringWindowsForward()
     }
 }
 
+QStringList argumentList(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// A command line that asks for a text instead of a run: prints it, and
+// returns the exit code (0, or 1 for a mistake, as Qt's parser does).
+int answerInsteadOfRunning(const CommandLine& commandLine)
+{
+    const bool mistake = commandLine.request == CommandLine::Request::Error;
+    std::FILE* out = mistake ? stderr : stdout;
+    std::fputs(commandLine.text.toLocal8Bit().constData(), out);
+    std::fflush(out);
+    return mistake ? 1 : 0;
+}
+
 }  // namespace
 
 void deliverAppUrls(const PDepContainer& holder, const QStringList& urls)
@@ -57,12 +77,29 @@ void deliverAppUrls(const PDepContainer& holder, const QStringList& urls)
 int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFunction& compose,
                    const QString& instanceName)
 {
+    // Read before anything else: asking for the options or the version needs
+    // no display, and neither that nor a mistyped option reaches a running
+    // copy, a port, a lock or a setting.
+    CommandLine commandLine = readCommandLine(argumentList(argc, argv));
+    if (commandLine.request == CommandLine::Request::Help || commandLine.request == CommandLine::Request::Version)
+        return answerInsteadOfRunning(commandLine);
+
     QGuiApplication app(argc, argv);
+    // Qt's own options (-platform, -style and the like) were unknown above;
+    // the application object has taken them out: what is left is read again.
+    if (commandLine.request == CommandLine::Request::Error) {
+        commandLine = readCommandLine(app.arguments());
+        if (commandLine.request != CommandLine::Request::Run)
+            return answerInsteadOfRunning(commandLine);
+    }
+    for (const QString& note : commandLine.notes)
+        MzLog("Start-up: %s", note.toUtf8().constData());
+    const StartupOptions& options = commandLine.options;
+
     QIcon::setThemeName(QStringLiteral("app"));
-    // First, so that a request to end arriving at any later moment of the
-    // start is kept and honoured once the event loop runs.
+    // First after the command line, so that a request to end arriving at any
+    // later moment of the start is kept and honoured once the event loop runs.
     QuitOnSignal quitOnSignal;
-    const StartupOptions options = parseStartupOptions(app.arguments());
 
     std::unique_ptr<SingleInstance> instance;
     if (!instanceName.isEmpty()) {

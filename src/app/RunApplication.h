@@ -19,6 +19,10 @@ using ComposeFunction =
 // Runs the application: the application object, the QML engine, the object
 // graph built by `compose`, the main page, then the event loop. Returns the
 // event loop's result, or -1 when the main page yields no root object.
+// A command line that asks for the options ("--help") or the version
+// prints them and returns 0; one with a mistake (an unknown option, a
+// missing value) prints it with the usage and returns 1; either way nothing
+// is started.
 //
 // With an `instanceName` the application runs once per user: a start that
 // finds one running hands it its URLs and returns 0 at once (see

@@ -37,10 +37,31 @@ struct StartupOptions {
     std::optional<std::uint16_t> mountUdpPort;
 };
 
-// Reads the options from the application's arguments (the program name
-// first). Options it does not know, and arguments that are not URLs of the
-// application's scheme, are logged and ignored, so that an argument added
-// by the platform never stops the start.
-StartupOptions parseStartupOptions(const QStringList& arguments);
+// What the command line asks of this start: a run with its options, or only
+// a text to print (the options, the version, or a mistake and the usage).
+struct CommandLine {
+    enum class Request {
+        Run,
+        Help,     // -h, --help: the options, to standard output
+        Version,  // -v, --version: the program and its version, to standard output
+        Error,    // an unknown option or a missing value: the mistake and the usage, to standard error
+    };
+    Request request = Request::Run;
+    // Help, Version, Error: what to print, ending in a line break.
+    QString text;
+    // Run: the options.
+    StartupOptions options;
+    // Run: what was read but not taken (an argument that is no URL of the
+    // application's scheme, a comet source that is no web address), for the
+    // log.
+    QStringList notes;
+};
+
+// Reads the application's arguments (the program name first) with the
+// command-line conventions: "--help" and "--version" ask for a text, an
+// option it does not know is a mistake. Arguments that are not options are
+// taken when they are URLs of the application's scheme, noted and left
+// otherwise.
+CommandLine readCommandLine(const QStringList& arguments);
 
 }  // namespace Telk

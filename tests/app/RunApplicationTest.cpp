@@ -22,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <cerrno>
 #include <malloc.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -153,6 +156,46 @@ TEST_F(RunApplication, CommandLineReachesTheComposition)
     EXPECT_EQ(run(quits, record), 0);
     EXPECT_EQ(run(quits, record, {"--emulator"}), 0);
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+// Asking for the options or the version, or a mistyped option, builds
+// nothing and takes no part in the one-copy-per-user hand-over: no lock, no
+// socket. Qt's own options stay options of the run.
+TEST_F(RunApplication, HelpVersionAndMistakesStartNothing)
+{
+    const QString socket = dir.filePath("instance.sock");
+    const QUrl quits = page("Quits.qml", "import QtQml\nTimer { interval: 0; running: true; onTriggered: Qt.quit() }\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        bool runs;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, false},
+        {{"--emulator", "--version", "com-quorvantis-mirazon:/connect"}, 0, false},
+        {{"--bogus", "com-quorvantis-mirazon:/connect"}, 1, false},
+        {{"-platform", "offscreen", "--emulatr"}, 1, false},
+        {{"--comet-source"}, 1, false},
+        {{"-platform", "offscreen", "--emulator"}, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.arguments)
+            line += a + ' ';
+        SCOPED_TRACE(line);
+        bool composed = false;
+        bool listened = false;
+        const ComposeFunction record = [&](QQmlApplicationEngine*, KeepAliveList&, PDepContainer&,
+                                           const StartupOptions&) {
+            composed = true;
+            listened = QFile::exists(socket);
+        };
+        EXPECT_EQ(run(quits, record, c.arguments, socket), c.exitCode);
+        EXPECT_EQ(composed, c.runs);
+        EXPECT_EQ(listened, c.runs) << "a run listens for later starts";
+        EXPECT_FALSE(QFile::exists(socket)) << "nothing listens once it has returned";
+        EXPECT_FALSE(QFile::exists(socket + ".lock"));
+    }
 }
 
 // Records, when destroyed, whether the engine and the application object
@@ -1284,6 +1327,145 @@ TEST(WholeApplication, PagesTakeEachLanguageSwitchedToAtRunTime)
     expectCleanRun(result);
     for (const QJsonValue& m : result.value("misfits").toArray())
         ADD_FAILURE() << m.toString().toStdString();
+}
+
+// A running copy as a later start finds it: a socket that listens where the
+// user's running copy would, and only counts who connects.
+class StandInRunningCopy {
+public:
+    explicit StandInRunningCopy(const QString& path)
+    {
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (fd_ < 0 || name.size() >= qsizetype(sizeof address.sun_path)) {
+            ADD_FAILURE() << "no socket at " << name.constData();
+            return;
+        }
+        std::copy(name.begin(), name.end(), address.sun_path);
+        if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd_, 8) != 0)
+            ADD_FAILURE() << "cannot listen at " << name.constData();
+    }
+    ~StandInRunningCopy()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    // Connections that arrived since the last look.
+    int connections()
+    {
+        int n = 0;
+        while (true) {
+            const int client = accept(fd_, nullptr, nullptr);
+            if (client < 0)
+                return n;
+            close(client);
+            ++n;
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
+struct ProgramRun {
+    bool exited = false;  // false: ended by a signal, or did not end and was killed
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the built program with the arguments, in a home and a runtime
+// directory of its own, with a display (the offscreen one) or none at all.
+ProgramRun runProgram(const std::vector<std::string>& arguments, const QString& home, const QString& runtime,
+                      bool display)
+{
+    QTemporaryDir outputs;
+    const QByteArray outPath = QFile::encodeName(outputs.filePath("out.txt"));
+    const QByteArray errPath = QFile::encodeName(outputs.filePath("err.txt"));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("HOME", QFile::encodeName(home).constData(), 1);
+        setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime).constData(), 1);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            unsetenv(name);
+        if (display)
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!freopen(outPath.constData(), "w", stdout) || !freopen(errPath.constData(), "w", stderr))
+            _exit(126);
+        std::vector<char*> argv {const_cast<char*>("mirazon")};
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(MZ_APP_BINARY, argv.data());
+        _exit(127);
+    }
+    ProgramRun result;
+    int status = 0;
+    // The bound only guards a run that went wrong: what is asked here ends
+    // at once.
+    if (!Telk::Test::pollUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(60))) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return result;
+    }
+    result.exited = WIFEXITED(status);
+    result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
+    QFile out(QFile::decodeName(outPath));
+    QFile err(QFile::decodeName(errPath));
+    if (out.open(QIODevice::ReadOnly))
+        result.out = out.readAll();
+    if (err.open(QIODevice::ReadOnly))
+        result.err = err.readAll();
+    return result;
+}
+
+// The program asked for its options or version from a terminal without a
+// display, or started with a mistyped option: it prints, ends, and leaves the
+// running copy, the home and the runtime directory alone.
+TEST(WholeApplication, HelpVersionAndMistakesPrintAndEnd)
+{
+    const QByteArray version = QByteArray::fromStdString(AppVersion::version());
+    struct Case {
+        std::vector<std::string> arguments;
+        bool display;
+        int exitCode;
+        std::vector<QByteArray> out;  // parts of standard output, or of standard error for a mistake
+    };
+    const Case cases[] = {
+        {{"--help"},
+         false,
+         0,
+         {"Usage: mirazon [options] [url...]", "--emulator", "--comet-source <url>", "com-quorvantis-mirazon:"}},
+        {{"-h", "com-quorvantis-mirazon:/connect"}, false, 0, {"Usage: mirazon [options] [url...]"}},
+        {{"--version"}, false, 0, {"mirazon " + version + "\n"}},
+        {{"--bogus", "--emulator"}, true, 1, {"mirazon: Unknown option 'bogus'.", "Usage: mirazon [options]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        QTemporaryDir home;
+        QTemporaryDir runtime;
+        ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        StandInRunningCopy running(runtime.filePath("MirazonPro.sock"));
+
+        const ProgramRun run = runProgram(c.arguments, home.path(), runtime.path(), c.display);
+        if (!run.exited) {
+            ADD_FAILURE() << "ended by a signal or never: " << run.err.toStdString();
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const QByteArray& text = c.exitCode == 0 ? run.out : run.err;
+        for (const QByteArray& part : c.out)
+            EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in:\n" << text.toStdString();
+        EXPECT_TRUE((c.exitCode == 0 ? run.err : run.out).isEmpty())
+            << "the other stream: " << (c.exitCode == 0 ? run.err : run.out).toStdString();
+
+        EXPECT_EQ(running.connections(), 0) << "it reached the running copy";
+        const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        EXPECT_EQ(QDir(runtime.path()).entryList(everything), QStringList {"MirazonPro.sock"});
+        EXPECT_TRUE(QDir(home.path()).entryList(everything).isEmpty()) << "it wrote into the home directory";
+    }
 }
 
 }  // namespace

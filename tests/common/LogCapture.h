@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,6 +31,62 @@ struct LogCapture {
             if (l.find(part) != std::string::npos)
                 return true;
         return false;
+    }
+};
+
+// Collects Qt's messages (warnings, debug lines) written while it lives, as
+// the handler in place when it was made receives them; that handler still
+// gets each one. One at a time.
+struct QtMessageCapture {
+    QtMessageCapture()
+    {
+        {
+            std::lock_guard<std::mutex> g(mutex());
+            recorded().clear();
+        }
+        previous() = qInstallMessageHandler(&record);
+    }
+    ~QtMessageCapture() { qInstallMessageHandler(previous()); }
+    QtMessageCapture(const QtMessageCapture&) = delete;
+    QtMessageCapture& operator=(const QtMessageCapture&) = delete;
+
+    QStringList messages() const
+    {
+        std::lock_guard<std::mutex> g(mutex());
+        return recorded();
+    }
+    bool contains(const QString& part) const
+    {
+        for (const QString& m : messages())
+            if (m.contains(part))
+                return true;
+        return false;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        {
+            std::lock_guard<std::mutex> g(mutex());
+            recorded() << text;
+        }
+        if (previous())
+            previous()(type, context, text);
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static QStringList& recorded()
+    {
+        static QStringList list;
+        return list;
     }
 };
 

@@ -18,6 +18,9 @@ public:
     // handler, as UTF-8 text, on the main thread. Replaces an earlier handler.
     virtual void setUrlHandler(const std::string& scheme, std::function<void(std::string)> handler) = 0;
     virtual void unsetUrlHandler(const std::string& scheme) = 0;
+    // Opens the URL in the platform's handler for it. The URL may carry
+    // data for that handler alone: what the log says of it leaves out the
+    // user info, query and fragment.
     virtual void openUrl(const std::string& url) = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+#include "core/ui/UrlRedactingMessageScope.h"
+
 namespace Telk {
 
 PlatformUrl::~PlatformUrl()
@@ -25,7 +27,12 @@ void PlatformUrl::unsetUrlHandler(const std::string& scheme)
 
 void PlatformUrl::openUrl(const std::string& url)
 {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
+    const QUrl target(QString::fromStdString(url), QUrl::TolerantMode);
+    // An answer to another application carries its data (the pointing
+    // model) in the query, and a platform that cannot open a URL names it
+    // whole in its message: the log gets the place without those parts.
+    const UrlRedactingMessageScope privateParts(target);
+    QDesktopServices::openUrl(target);
 }
 
 void PlatformUrl::dispatchUrl(QUrl url)

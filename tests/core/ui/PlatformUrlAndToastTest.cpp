@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QUrl>
 #include <thread>
 
+#include "common/LogCapture.h"
 #include "core/ui/PlatformUrl.h"
 #include "core/ui/ToastManagerUIStub.h"
 
@@ -47,6 +49,43 @@ TEST(PlatformUrl, DestructionReleasesTheSchemes)
     // destroyed object.
     open("com-test-gone:/a");
     EXPECT_EQ(calls, 1);
+}
+
+// A URL handed to the platform may carry another program's data (an answer
+// with the pointing model) or a password. Where the platform cannot open it,
+// it says so in the log, and the log names the place, never those parts.
+TEST(PlatformUrl, TheLogNamesAUrlItCouldNotOpenWithoutItsPrivateParts)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "this platform would open the URLs";
+    struct Case {
+        const char* url;
+        const char* place;                   // what the log still names
+        std::vector<const char*> withheld;   // what it never shows, in any form
+    };
+    const Case cases[] = {
+        {"https://caller.example/back?id=7&connectionData=UE1PRF9EQVRB%2BQURBVA%3D%3D&result=ok",
+         "https://caller.example/back?", {"UE1PRF9EQVRB", "QURBVA", "result=ok"}},
+        {"other-app:/done?alignData=QUxJR05fTU9ERUw#QUxJR05fTU9ERUw", "other-app:/done?", {"QUxJR05fTU9ERUw"}},
+        {"https://someone:pw-8f3a9c@caller.example/x?note=two%20words", "caller.example/x?",
+         {"pw-8f3a9c", "two words", "two%20words"}},
+    };
+    Telk::PlatformUrl pu;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        Telk::Test::QtMessageCapture qt;
+        Telk::Test::LogCapture log;
+        pu.openUrl(c.url);
+        const QStringList messages = qt.messages();
+        EXPECT_TRUE(qt.contains(QString::fromUtf8(c.place))) << messages.join('\n').toStdString();
+        for (const char* secret : c.withheld) {
+            EXPECT_FALSE(qt.contains(QString::fromUtf8(secret))) << secret << ": " << messages.join('\n').toStdString();
+            EXPECT_FALSE(log.contains(secret)) << secret;
+        }
+        // Later messages pass as they are.
+        qWarning("after the URL: pw-8f3a9c");
+        EXPECT_TRUE(qt.contains(QStringLiteral("after the URL: pw-8f3a9c")));
+    }
 }
 
 TEST(ToastManagerUIStub, TextReachesThePageUnchangedFromAnyThread)
