@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/MountServerRig.h"
 #include "net/MzaTestRig.h"
@@ -21,20 +22,7 @@ namespace {
 // and its replies need.
 constexpr long long kHeldAtMost = 256 * 1024;
 
-struct AllServers : MountServerRig {
-    AllServers()
-    {
-        store->saveInt(MzaServer::kPortKey, mzaPort);
-        mza = std::make_shared<MzaServer>(world.location, world.astroCalc, world.astroClock, connection,
-                                          world.alignmentStore, pmSharing, netServer, store);
-        connect();
-    }
-    ~AllServers() { mza.reset(); }
-
-    std::uint16_t mzaPort = freePort();
-    std::shared_ptr<SwitchablePMSharing> pmSharing = std::make_shared<SwitchablePMSharing>();
-    std::shared_ptr<MzaServer> mza;
-};
+using AllServers = AllServersRig;
 
 struct Server {
     const char* name;
@@ -85,5 +73,23 @@ TEST(ClientBoundsTest, AClientThatNeverReadsItsAnswersIsDropped)
         EXPECT_TRUE(waitUntil([&] { return flood.closedByServer(); }, std::chrono::seconds(30)));
         EXPECT_LT(r.netServer->clientBytes().peak, kHeldAtMost);
         EXPECT_TRUE(s.otherServed(r));
+    }
+}
+
+// A full server locks nobody out: with as many idle clients as it serves
+// (32), a new client is served once the one idle longest has lingered for
+// the host's idle time, and that one is closed.
+TEST(ClientBoundsTest, ANewClientIsServedAfterIdleOnesFillTheServer)
+{
+    for (const Server& s : kServers) {
+        SCOPED_TRACE(s.name);
+        AllServers r;
+        std::vector<std::unique_ptr<TcpClient>> idle;
+        for (int i = 0; i < INetServer::ClientLimits().maxClients; ++i) {
+            idle.push_back(std::make_unique<TcpClient>(s.port(r)));
+            ASSERT_TRUE(idle.back()->connected());
+        }
+        EXPECT_TRUE(waitUntil([&] { return s.otherServed(r); }, std::chrono::seconds(10)));
+        EXPECT_TRUE(idle.front()->closedByServer());
     }
 }
