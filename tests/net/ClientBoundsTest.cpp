@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "net/MountServerRig.h"
@@ -92,4 +95,26 @@ TEST(ClientBoundsTest, ANewClientIsServedAfterIdleOnesFillTheServer)
         EXPECT_TRUE(waitUntil([&] { return s.otherServed(r); }, std::chrono::seconds(10)));
         EXPECT_TRUE(idle.front()->closedByServer());
     }
+}
+
+// The pointing model is read where the request is served: a request for it
+// is answered while the thread the model lives on is busy.
+TEST(ClientBoundsTest, TheModelIsReadWithoutWaitingForItsThread)
+{
+    AllServers r;
+    std::promise<std::pair<std::string, std::string>> answers;
+    // The model lives on this thread, which waits here and runs nothing.
+    std::thread client([&] {
+        TcpClient letters(r.mcpPort);
+        UdpClient text(r.mzaPort);
+        const std::string aligned = letters.request("J", 1000);
+        answers.set_value({aligned, text.request("AlignmentDataGet", 1000).value_or("<none>")});
+    });
+    std::future<std::pair<std::string, std::string>> got = answers.get_future();
+    const bool answered = got.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    client.join();
+    ASSERT_TRUE(answered);
+    const auto [aligned, model] = got.get();
+    EXPECT_EQ(aligned, std::string("\0#", 2));
+    EXPECT_EQ(model.rfind("Ok,AlignmentDataGet,", 0), 0u) << model;
 }
