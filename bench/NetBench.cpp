@@ -1,7 +1,8 @@
 // The text-protocol server over loopback TCP: requests per second
 // (items_per_second) and the round-trip time of one request as a client sees
-// it (latency_us), from 1 and 8 clients at once. All requests are served one at a
-// time on the network server thread.
+// it (latency_us), from 1 and 8 clients at once. "ServerVersion" is answered
+// on the network server thread; a position read, which may ask the
+// controller, on a request worker, its answer handed back to that thread.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -28,6 +28,15 @@ struct McpHarness : fuzz::ServerWorld {
         std::make_shared<McpServer>(location, astroCalc, clock, connection, alignmentData, host, store);
 };
 
+// As the host serves a client: each answer made later is made before the
+// client's next requests are taken.
+void serveAll(McpHarness& harness, Test::MemoryStream& stream)
+{
+    do
+        harness.server->handleTcp(&stream, harness.mount);
+    while (stream.answerPending());
+}
+
 void checkAnglePairs(const std::string& request)
 {
     for (const bool precise : {false, true}) {
@@ -82,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         harness.mount->with([mode](MountTest::FakeMount::State& s) { s.mode = mode; });
         harness.mount->clearCalls();
         Test::MemoryStream stream(request);
-        harness.server->handleTcp(&stream, *harness.mount);
+        serveAll(harness, stream);
         fuzz::check(stream.out.empty() || stream.out.back() == '#', "a reply that does not end in '#'");
 
         // What is left is one letter still waiting for its argument bytes.
@@ -98,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Test::MemoryStream echo("K!");
-    harness.server->handleTcp(&echo, *harness.mount);
+    serveAll(harness, echo);
     fuzz::check(echo.out == "!#", "the server stopped answering");
     return 0;
 }

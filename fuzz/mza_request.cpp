@@ -53,15 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkField<double>(a.isDouble(), [&] { return a.toDouble(); });
     }
 
-    // UDP: the datagram is the request.
-    for (auto& [id, handler] : harness.host->udp)
-        checkReply(handler(CBytes(request)));
+    // UDP: the datagram is the request, answered now or later.
+    for (auto& [id, handler] : harness.host->udp) {
+        INetServer::Answer answer = handler(CBytes(request));
+        NullCancellable wanted;
+        checkReply(answer.work ? answer.work(wanted) : answer.now);
+    }
 
-    // TCP: what the client has sent so far.
+    // TCP: what the client has sent so far; an answer made later comes
+    // before the next request is taken, as the host serves it.
     for (auto& [id, handler] : harness.host->tcp) {
         Test::MemoryStream stream(request);
-        if (!request.empty())
-            handler.handler(&stream);
+        if (!request.empty()) {
+            do
+                handler.handler(&stream);
+            while (stream.answerPending() && stream.bytesAvailable() > 0 && !stream.closed);
+        }
         checkReply(stream.out);
     }
 

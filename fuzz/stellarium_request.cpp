@@ -71,7 +71,7 @@ void checkPosition(StellariumHarness& h, const U_ASTRO_COORD& hd)
         s.hdObsvRead = CmdRetType_::Ok;
     });
     Test::MemoryStream client("");
-    h.server->handleTcpTimer({&client}, *h.mount);
+    client.out = h.server->positionMessage(*h.mount);
     const U_ASTRO_COORD rd = h.astroCalc->calcCoord({hd, HDObsv}, RDJ2000).coord;
     if (!std::isfinite(rd.coord1) || !std::isfinite(rd.coord2)) {
         fuzz::check(client.out.empty(), "a position sent for one that is not a number");
@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t size20 = StellariumMessage::kGotoSize;
     for (std::size_t at = 0; at + size20 <= stream.size(); at += size20) {
         Test::MemoryStream client(stream.substr(at, size20));
-        harness.server->handleTcp(&client, *harness.mount);
+        harness.server->handleTcp(&client, harness.mount);
+        client.answerPending();
         fuzz::check(client.out.empty(), "a Go-To message answered");
     }
     checkGotos(harness, stream, false);
@@ -118,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // All of it in one arrival.
     harness.mount->clearCalls();
     Test::MemoryStream client(stream);
-    harness.server->handleTcp(&client, *harness.mount);
+    harness.server->handleTcp(&client, harness.mount);
+    client.answerPending();
     fuzz::check(client.out.empty(), "a Go-To message answered");
     fuzz::check(client.bytesAvailable() == static_cast<long long>(stream.size() % size20),
                 "whole messages left unread");

@@ -75,25 +75,10 @@ wait_port() {
 }
 
 # A fresh user: connect to the mount at start, in equatorial mode.
-export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/xdg QT_QPA_PLATFORM=offscreen
-mkdir -p "$HOME/.local/share/MirazonPro" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-if [ "$MOUNT" = udp ]; then
-  # The controller listens where the application looks for mounts; the
-  # application goes straight to that address, without a search.
-  "$CONTROLLER" 11880 >"$WORK/controller.log" 2>&1 &
-  CONTROLLER_PID=$!
-  for _ in $(seq 1 50); do grep -q '^port ' "$WORK/controller.log" && break; sleep 0.1; done
-  grep -q '^port 11880' "$WORK/controller.log" || { echo "FAIL: the controller did not start"; cat "$WORK/controller.log"; exit 1; }
-  echo '{ "connect_at_start": true, "connect_multi_mountmode": 1, "cxn.commtype": 0, "cxn.dosearch": false,
-          "cxn.ip": "127.0.0.1" }' >"$HOME/.local/share/MirazonPro/Settings.txt"
-  APP_ARGS=()
-  WHAT="connected over UDP to the simulated controller on 127.0.0.1:11880"
-else
-  echo '{ "connect_at_start": true, "connect_multi_mountmode": 1 }' >"$HOME/.local/share/MirazonPro/Settings.txt"
-  APP_ARGS=(--emulator)
-  WHAT="on the emulated mount"
-fi
+# shellcheck source=prepare-mount.sh
+. "$ROOT/scripts/prepare-mount.sh"
+prepare_mount "$MOUNT"
+WHAT=$MOUNT_TEXT
 "$APP" "${APP_ARGS[@]}" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 if ! wait_port 11882 || ! wait_port 10001; then

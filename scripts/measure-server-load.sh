@@ -2,33 +2,55 @@
 # Measures what one client can do to the application through its protocol
 # servers (scripts/server_load.py): resident memory before and after one
 # client floods each port, a client that never reads its answers, datagrams
-# to the text port, and the time 200 clients take to connect. The
-# application runs on the emulated mount in a private network namespace that
-# has nothing but loopback.
+# to the text port, the time 200 clients take to connect, a trail-point
+# upload sent slowly and one declared far too large, and a new client after
+# idle ones filled each server. The application runs in a private network
+# namespace that has nothing but loopback, on the emulated mount or, with
+# --udp, connected over its real UDP link to the simulated motor controller
+# build/bin/fake_motor_controller (127.0.0.1:11880) in the same namespace;
+# there it also measures what the clients see while the controller pauses
+# for 3 s and while it is silent until the application finds it lost.
 #
-#   bash scripts/measure-server-load.sh [MB] [CLIENTS] [APP] [WHAT]
+#   bash scripts/measure-server-load.sh [--udp] [MB] [CLIENTS] [APP] [WHAT]
 #
 # MB (default 200) is what the flooding client sends to each port, CLIENTS
 # (default 200) the connections opened at once, APP the executable
-# (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept
-# (default all). Not part of ctest. Exit status 77: cannot run here.
+# (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
+# slow-upload,large-upload,idle and, with --udp, pause,silence (default
+# all). Not part of ctest. Exit status 77: cannot run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
-MBYTES=${1:-200}
-CLIENTS=${2:-200}
-APP=${3:-$ROOT/build/bin/mirazon}
-WHAT=${4:-flood,no-read,udp,accept}
+MOUNT=emulated
+ARGS=()
+for arg in "$@"; do
+  case $arg in
+    --udp) MOUNT=udp ;;
+    *) ARGS+=("$arg") ;;
+  esac
+done
+MBYTES=${ARGS[0]:-200}
+CLIENTS=${ARGS[1]:-200}
+APP=${ARGS[2]:-$ROOT/build/bin/mirazon}
+CONTROLLER=$ROOT/build/bin/fake_motor_controller
+DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,silence
+WHAT=${ARGS[3]:-$DEFAULT_WHAT}
 
 if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then
   [ -x "$APP" ] || { echo "FAIL: $APP not built (bash scripts/build.sh)"; exit 1; }
+  if [ "$MOUNT" = udp ] && [ ! -x "$CONTROLLER" ]; then
+    echo "FAIL: $CONTROLLER not built (bash scripts/build.sh)"; exit 1
+  fi
   for tool in unshare ip python3; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool not available"; exit 77; }
   done
   UNSHARE=(unshare -n)
   [ "$(id -u)" -ne 0 ] && UNSHARE=(unshare -r -n)
   "${UNSHARE[@]}" true 2>/dev/null || { echo "SKIP: cannot create a network namespace"; exit 77; }
-  exec "${UNSHARE[@]}" env MZ_IN_PRIVATE_NET=1 bash "$0" "$MBYTES" "$CLIENTS" "$APP" "$WHAT"
+  FLAGS=()
+  [ "$MOUNT" = udp ] && FLAGS=(--udp)
+  exec "${UNSHARE[@]}" env MZ_IN_PRIVATE_NET=1 bash "$0" "${FLAGS[@]}" "$MBYTES" "$CLIENTS" "$APP" "$WHAT"
 fi
 
 # --- inside the private namespace ------------------------------------------
@@ -39,8 +61,10 @@ fi
 
 WORK=$(mktemp -d)
 APP_PID=""
+CONTROLLER_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill -TERM "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
+  [ -n "$CONTROLLER_PID" ] && kill -TERM "$CONTROLLER_PID" 2>/dev/null && wait "$CONTROLLER_PID" 2>/dev/null
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -53,17 +77,17 @@ wait_port() {
 }
 
 # A fresh user who connects to the mount at start.
-export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/xdg QT_QPA_PLATFORM=offscreen
-mkdir -p "$HOME/.local/share/MirazonPro" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-echo '{ "connect_at_start": true, "connect_multi_mountmode": 1 }' >"$HOME/.local/share/MirazonPro/Settings.txt"
-"$APP" --emulator >"$WORK/app.log" 2>&1 &
+# shellcheck source=prepare-mount.sh
+. "$ROOT/scripts/prepare-mount.sh"
+prepare_mount "$MOUNT"
+"$APP" "${APP_ARGS[@]}" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 for port in 11881 11882 10001; do
   wait_port "$port" || { echo "FAIL: port $port does not listen"; tail -20 "$WORK/app.log"; exit 1; }
 done
 sleep 2  # let start-up settle before the first memory reading
-echo "application on the emulated mount (pid $APP_PID); $MBYTES MB per flood, $CLIENTS clients"
-python3 "$ROOT/scripts/server_load.py" "$APP_PID" "$MBYTES" "$CLIENTS" "$WHAT"
-echo "the application's log about clients:"
-grep -iE 'client|dropp|refus' "$WORK/app.log" | sort | uniq -c | sort -rn | head -20 || true
+echo "application (pid $APP_PID) $MOUNT_TEXT; $MBYTES MB per flood, $CLIENTS clients"
+python3 "$ROOT/scripts/server_load.py" "$APP_PID" "$MBYTES" "$CLIENTS" "$WHAT" "${CONTROLLER_PID:-0}"
+echo "the application's log about clients, uploads and the controller:"
+grep -iE 'client|dropp|refus|upload|trail|controller|does not answer' "$WORK/app.log" | sort | uniq -c | sort -rn \
+  | head -24 || true

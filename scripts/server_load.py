@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """Load on the application's three protocol servers, measured from outside:
 what one client that floods a port does to the application's resident
-memory, whether the other clients are served meanwhile, and how long 200
-clients take to connect. Used by scripts/measure-server-load.sh against a
-running copy on loopback in a private network namespace.
+memory, whether the other clients are served meanwhile, how long 200
+clients take to connect, what a slow or an over-large trail-point upload
+does, whether idle clients keep others out, and what clients see while the
+motor controller pauses or falls silent. Used by
+scripts/measure-server-load.sh against a running copy on loopback in a
+private network namespace.
 
-  server_load.py PID [MB] [CLIENTS] [WHAT]
+  server_load.py PID [MB] [CLIENTS] [WHAT] [CONTROLLER_PID]
 
-WHAT is a comma-separated choice of flood, no-read, udp and accept (default
-all).
+WHAT is a comma-separated choice of flood, no-read, udp, accept,
+slow-upload, large-upload, idle, pause and silence (default all but pause
+and silence, which need CONTROLLER_PID, the simulated controller the
+application is connected to: SIGUSR1 silences it and lets it answer again).
 
 For each port (text 11881, one-letter 11882, planetarium 10001):
   flood     one client sends MB megabytes of zero bytes, reading and dropping
@@ -22,11 +27,34 @@ For each port (text 11881, one-letter 11882, planetarium 10001):
   accept    CLIENTS connections opened one after the other: the time until
             all are connected, how many the server closed at once, and
             whether a new client is served afterwards
+  idle      as many idle connections as a server serves (32), then a new
+            client, tried again every quarter second: how long until it is
+            served, and how many of the idle ones the server closed
+
+Once (text port):
+  slow-upload   a trail-point upload sent one byte every half second for
+                15 s, then the rest: the slowest answer other clients of
+                the text and one-letter servers got meanwhile, and the
+                upload's own answer
+  large-upload  an upload declaring 4,000,000,000 points a microsecond apart,
+                then zero bytes for up to 20 s: resident memory before,
+                at most during, and after, and what the client got
+  pause         (CONTROLLER_PID) the controller silent for 3 s: when a
+                position (text), whether it tracks (text, UDP) and whether
+                a Go-To runs (one-letter) are answered, and the slowest
+                answer other clients got meanwhile
+  silence       (CONTROLLER_PID) during a Go-To the controller falls silent
+                until the application finds it lost: the slowest answer
+                other clients got meanwhile and what a position request got
 """
 import errno
+import os
 import select
+import signal
 import socket
+import struct
 import sys
+import threading
 import time
 
 HOST = "127.0.0.1"
@@ -195,11 +223,278 @@ def accept(pid, port, count):
              "served in %.3f s" % other if other is not None else "NOT served"))
 
 
+def idle(pid, port, count=32):
+    socks = [socket.create_connection((HOST, port), timeout=10) for _ in range(count)]
+    rss = rss_mb(pid)
+    start = time.monotonic()
+    took = None
+    tries = 0
+    while time.monotonic() - start < 60:
+        tries += 1
+        if served(port, timeout=2.0) is not None:
+            took = time.monotonic() - start
+            break
+        time.sleep(0.25)
+    closed = 0
+    for s in socks:
+        # What the server sent first (positions), then the close, if any.
+        s.setblocking(False)
+        try:
+            while True:
+                if s.recv(1 << 16) == b"":
+                    closed += 1
+                    break
+        except OSError as e:
+            if e.errno not in (errno.EAGAIN, errno.EWOULDBLOCK):
+                closed += 1
+        s.close()
+    print("  idle     %d idle clients (RSS %.1f MB); a new client %s after %d tries; %d idle ones closed"
+          % (count, rss, "served %.2f s later" % took if took is not None else "NOT served within 60 s",
+             tries, closed))
+
+
+def upload_block(count=0, interval_us=1000000):
+    """The trail-point block: tag, name, 2024-03-20 12:00:00.500 UTC, the
+    interval, the count, kind 0, no extension (the points follow)."""
+    name = b"ISS".ljust(128, b"\0")
+    return (b"Mirazon1.0\0" + name + struct.pack("<HBBBBBH", 2024, 3, 20, 12, 0, 0, 500)
+            + struct.pack("<IIII", interval_us, count, 0, 0))
+
+
+def read_answer(s, timeout):
+    s.setblocking(True)
+    s.settimeout(timeout)
+    got = b""
+    try:
+        while True:
+            chunk = s.recv(4096)
+            if not chunk:
+                return got.decode(errors="replace") + " (then closed)"
+            got += chunk
+            s.settimeout(0.2)
+    except socket.timeout:
+        return got.decode(errors="replace") if got else "nothing"
+    except OSError as e:
+        return (got.decode(errors="replace") + " " if got else "") + "(%s)" % errno.errorcode.get(e.errno, e.errno)
+
+
+class OtherClients:
+    """Asks the text server (TCP and UDP) and the one-letter server for
+    answers that need no motor controller, one after the other, from a
+    thread of its own: the slowest answer, and how many came not at all
+    (within 3 s)."""
+
+    ASKS = ((TEXT, b"ServerVersion", b"Ok,ServerVersion,2,4,18"), (ONE_LETTER, b"V", b"\x02\x04\x12#"))
+
+    def __init__(self, with_letters=True):
+        self.times = []
+        self.missed = 0
+        self.with_letters = with_letters
+        self.stop = threading.Event()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+        self.thread.start()
+
+    def ask_tcp(self, port, request, want):
+        s = socket.create_connection((HOST, port), timeout=3)
+        try:
+            s.settimeout(3)
+            start = time.monotonic()
+            s.sendall(request)
+            got = b""
+            while len(got) < len(want):
+                chunk = s.recv(len(want) - len(got))
+                if not chunk:
+                    return None
+                got += chunk
+            return time.monotonic() - start if got == want else None
+        finally:
+            s.close()
+
+    def ask_udp(self):
+        u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        try:
+            u.settimeout(3)
+            start = time.monotonic()
+            u.sendto(b"ServerVersion", (HOST, TEXT))
+            return time.monotonic() - start if u.recv(100) == b"Ok,ServerVersion,2,4,18" else None
+        finally:
+            u.close()
+
+    def run(self):
+        while not self.stop.is_set():
+            asks = [lambda: self.ask_tcp(TEXT, self.ASKS[0][1], self.ASKS[0][2]), self.ask_udp]
+            if self.with_letters:
+                asks.append(lambda: self.ask_tcp(ONE_LETTER, self.ASKS[1][1], self.ASKS[1][2]))
+            for ask in asks:
+                try:
+                    took = ask()
+                except OSError:
+                    took = None
+                if took is None:
+                    self.missed += 1
+                else:
+                    self.times.append(took)
+            time.sleep(0.05)
+
+    def finish(self):
+        self.stop.set()
+        self.thread.join()
+        times = sorted(self.times) or [float("nan")]
+        return "other clients' answers: median %.1f ms, slowest %.0f ms (%d answers, %d not answered)" % (
+            times[len(times) // 2] * 1000, times[-1] * 1000, len(self.times), self.missed)
+
+
+def slow_upload(pid):
+    request = b"TrackTrailPoints," + upload_block()
+    s = socket.create_connection((HOST, TEXT), timeout=10)
+    others = OtherClients()
+    s.sendall(request[:30])
+    sent = 30
+    start = time.monotonic()
+    while time.monotonic() - start < 15 and sent < len(request) - 1:
+        s.sendall(request[sent:sent + 1])
+        sent += 1
+        time.sleep(0.5)
+    s.sendall(request[sent:])
+    answer = read_answer(s, 10)
+    s.close()
+    print("  slow-upload  %d bytes at one every 0.5 s for %.1f s, then the rest; %s; the upload: %s"
+          % (sent - 30, time.monotonic() - start, others.finish(), answer))
+
+
+def large_upload(pid):
+    before = rss_mb(pid)
+    s = socket.create_connection((HOST, TEXT), timeout=10)
+    s.sendall(b"TrackTrailPoints," + upload_block(count=4000000000, interval_us=1))
+    s.setblocking(False)
+    zeros = b"\0" * 65536
+    sent = 0
+    peak = before
+    outcome = "20 s of zero bytes sent"
+    start = time.monotonic()
+    while time.monotonic() - start < 20 and sent < 200 * MB:
+        try:
+            _, w, _ = select.select([], [s], [], 0.2)
+            if w:
+                sent += s.send(zeros)
+        except OSError as e:
+            if e.errno in (errno.EAGAIN, errno.EWOULDBLOCK):
+                continue
+            outcome = "closed by the server after %.2f s (%s)" % (time.monotonic() - start,
+                                                                 errno.errorcode.get(e.errno, e.errno))
+            break
+        peak = max(peak, rss_mb(pid))
+    answer = read_answer(s, 3)
+    s.close()
+    time.sleep(0.5)
+    after = rss_mb(pid)
+    print("  large-upload  4e9 points declared at 1 us, %.1f MB of points sent (%s); answered: %s; "
+          "RSS %.1f -> at most %.1f -> %.1f MB" % (sent / MB, outcome, answer, before, peak, after))
+
+
+def signal_controller(controller, what):
+    os.kill(controller, signal.SIGUSR1)
+    print("    (controller %s at %s)" % (what, time.strftime("%H:%M:%S")))
+
+
+class Asked:
+    """One request on a connection of its own, and when its answer came."""
+
+    def __init__(self, port, request, udp=False):
+        self.request = request
+        self.sent = time.monotonic()
+        self.answer = None
+        self.took = None
+        self.udp = udp
+        if udp:
+            self.sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+            self.sock.sendto(request, (HOST, port))
+        else:
+            self.sock = socket.create_connection((HOST, port), timeout=5)
+            self.sock.sendall(request)
+        self.sock.setblocking(False)
+
+    def poll(self):
+        if self.answer is not None:
+            return
+        try:
+            got = self.sock.recv(4096)
+        except OSError as e:
+            if e.errno in (errno.EAGAIN, errno.EWOULDBLOCK):
+                return
+            got = b""
+        self.answer = got if got else b"(closed)"
+        self.took = time.monotonic() - self.sent
+
+    def describe(self):
+        name = self.request.decode(errors="replace") + (" (UDP)" if self.udp else "")
+        if self.answer is None:
+            return "%-34s no answer" % name
+        return "%-34s answered after %.2f s: %r" % (name, self.took, self.answer[:48])
+
+
+def text_request(request):
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    s.settimeout(5)
+    s.sendall(request)
+    answer = s.recv(200)
+    s.close()
+    return answer
+
+
+def pause(pid, controller):
+    others = OtherClients()
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    time.sleep(0.3)
+    asked = [Asked(TEXT, b"RightAscensionDeclinationGet"), Asked(TEXT, b"TrackingGet", udp=True),
+             Asked(ONE_LETTER, b"L"), Asked(ONE_LETTER, b"E")]
+    while time.monotonic() - paused < 3:
+        for a in asked:
+            a.poll()
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 3 s")
+    end = time.monotonic() + 10
+    while time.monotonic() < end and any(a.answer is None for a in asked):
+        for a in asked:
+            a.poll()
+        time.sleep(0.01)
+    print("  pause    the controller silent for 3 s; requests sent 0.3 s into it:")
+    for a in asked:
+        print("    " + a.describe())
+    print("    " + others.finish())
+
+
+def silence(pid, controller):
+    # Some way round in azimuth, high up: a Go-To of several seconds.
+    az = float(text_request(b"AzimuthAltitudeGet").decode().split(",")[2])
+    started = text_request(b"SlewToAltAzAsync,%.3f,55" % ((az + 90) % 360))
+    time.sleep(1.0)
+    others = OtherClients(with_letters=True)
+    signal_controller(controller, "silent, mid-Go-To")
+    silent = time.monotonic()
+    time.sleep(0.3)
+    asked = [Asked(TEXT, b"RightAscensionDeclinationGet"), Asked(TEXT, b"ServerVersion", udp=True)]
+    # The one-letter and planetarium servers stop with the mount: only the
+    # text server is asked from the loss on.
+    while time.monotonic() - silent < 16:
+        for a in asked:
+            a.poll()
+        time.sleep(0.05)
+    print("  silence  Go-To %r; the controller silent for 16 s (the application gives it up after about 10):"
+          % started)
+    for a in asked:
+        print("    " + a.describe())
+    print("    " + others.finish() + " (the one-letter server stops with the mount)")
+    signal_controller(controller, "answering again")
+
+
 def main():
     pid = int(sys.argv[1])
     megabytes = int(sys.argv[2]) if len(sys.argv) > 2 else 200
     clients = int(sys.argv[3]) if len(sys.argv) > 3 else 200
-    what = (sys.argv[4] if len(sys.argv) > 4 else "flood,no-read,udp,accept").split(",")
+    what = (sys.argv[4] if len(sys.argv) > 4 else "flood,no-read,udp,accept,slow-upload,large-upload,idle").split(",")
+    controller = int(sys.argv[5]) if len(sys.argv) > 5 else 0
     # Requests that are answered, for the client that never reads.
     answered = {TEXT: b"ServerVersion", ONE_LETTER: b"KA"}
     for port in (TEXT, ONE_LETTER, PLANETARIUM):
@@ -212,6 +507,20 @@ def main():
             udp_flood(pid, port, megabytes)
         if "accept" in what:
             accept(pid, port, clients)
+        if "idle" in what:
+            idle(pid, port)
+    print("trail-point uploads")
+    if "slow-upload" in what:
+        slow_upload(pid)
+    if "large-upload" in what:
+        large_upload(pid)
+    if controller and ("pause" in what or "silence" in what):
+        print("the motor controller")
+        if "pause" in what:
+            pause(pid, controller)
+        # Last: the application gives the mount up.
+        if "silence" in what:
+            silence(pid, controller)
 
 
 if __name__ == "__main__":

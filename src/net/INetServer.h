@@ -1,23 +1,59 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/threads/CallbackList.h"
+#include "core/threads/ICancellable.h"
 #include "core/values/CBytes.h"
 
 namespace Telk {
 
 // The host of every listening socket other programs reach. Protocol servers
 // register handlers with it and never touch sockets; all handlers of all
-// servers run one at a time on the host's single worker thread.
+// servers run one at a time on the host's single worker thread, which never
+// waits: what would (a request that needs the motor controller, long work)
+// is handed to the host's request workers, and its answer is sent when it
+// is ready, in the order the client asked, while other clients are served.
 class INetServer {
 public:
     using TcpId = std::int32_t;
     using UdpId = std::int32_t;
+
+    // Work that makes an answer off the worker thread, on one of the host's
+    // request workers: the answer's bytes, or nothing to send. `cancel` is
+    // cancelled once the answer is no longer wanted (the client left, its
+    // server was removed, the host closes); work that waits watches it.
+    using AnswerWork = std::function<std::string(ICancellable& cancel)>;
+
+    // A handler's answer to one request: the bytes now, or the work that
+    // makes them.
+    struct Answer {
+        Answer() = default;
+        Answer(std::string bytes) : now(std::move(bytes)) {}  // NOLINT: a reply is an answer
+        Answer(const char* bytes) : now(bytes) {}             // NOLINT
+        static Answer later(AnswerWork w)
+        {
+            Answer a;
+            a.work = std::move(w);
+            return a;
+        }
+        std::string now;
+        // When set, `now` is not looked at.
+        AnswerWork work;
+    };
+
+    // What a protocol keeps of one client from one handler call to the
+    // next (a request being read in pieces); dropped with the client.
+    class ClientState {
+    public:
+        virtual ~ClientState() = default;
+    };
 
     // One connected TCP client as a handler sees it. Only valid inside the
     // handler call that received it, on the worker thread.
@@ -41,6 +77,19 @@ public:
         // Drops the client once what was written has been sent: for a
         // client whose data the handler can no longer follow.
         virtual void close() = 0;
+        // Answers the request just taken off the worker thread: `work` runs
+        // on a request worker, and what it gives is written to this client
+        // once it is done. Until then the handler is not called for this
+        // client: its further bytes wait, unread and bounded as ever, and
+        // once the answer is written the handler is called again if any
+        // are there. The handler returns right after this call.
+        virtual void answerLater(AnswerWork work) = 0;
+        // Calls the handler again after `delay` even if nothing arrives
+        // (data that arrives first calls it as ever, and the wish is then
+        // gone): for the rest of a request awaited with a time limit.
+        virtual void wakeAfter(std::chrono::milliseconds delay) = 0;
+        // The protocol's own state of this client; empty at first.
+        virtual std::unique_ptr<ClientState>& clientState() = 0;
     };
 
     // What one server lets each client hold in the application, so that
@@ -55,7 +104,10 @@ public:
         // Replies queued for a client that is not reading them: a write
         // past this (beyond one reply) is refused and the client dropped.
         long long maxQueuedBytes = 64 * 1024;
-        // Clients served at once; further ones are closed as they come.
+        // Clients served at once. A client beyond them takes the place of
+        // the one that has sent nothing for longest, if that has waited
+        // for no answer for the host's idle time at least; otherwise it is
+        // closed as it comes.
         int maxClients = 32;
     };
 
@@ -71,17 +123,25 @@ public:
         {
         }
         // Called whenever the client has new data; never empty. It should
-        // take every complete request that is buffered: bytes it leaves
-        // are offered again only when more arrive.
+        // take every complete request that is buffered (or stop at one it
+        // answers later): bytes it leaves are offered again only when more
+        // arrive.
         std::function<void(IStream*)> handler;
         // Called once a second with every open client, in connection order,
         // while there is at least one. May be empty.
         std::function<void(const std::vector<IStream*>&)> timerHandler;
         ClientLimits limits;
+        // Made once a second on a request worker while there is a client
+        // (never two at once); what it gives, if anything, is written to
+        // every client open when it is ready. May be empty.
+        AnswerWork tickMessage;
     };
 
-    // The reply to one datagram; empty sends nothing back.
-    using UdpHandler = std::function<std::string(const CBytes&)>;
+    // The answer to one datagram, sent back to its sender; empty sends
+    // nothing. A sender's datagrams are answered in the order they came:
+    // while one is answered later, the sender's next ones wait (a few, the
+    // rest are dropped).
+    using UdpHandler = std::function<Answer(const CBytes&)>;
 
     virtual ~INetServer() = default;
 

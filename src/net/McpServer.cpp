@@ -14,7 +14,7 @@
 #include "core/log/MzLog.h"
 #include "link/protocol/AxisMotionConstants.h"
 #include "mount/connect/IMountConnection.h"
-#include "net/CallOnThreadOf.h"
+#include "net/ControllerWait.h"
 #include "net/McpAngles.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 
@@ -22,12 +22,7 @@ namespace Telk {
 
 namespace {
 
-void send(INetServer::IStream* s, const std::string& bytes)
-{
-    s->write(bytes.data(), static_cast<long long>(bytes.size()));
-}
-
-void sendAck(INetServer::IStream* s) { send(s, "#"); }
+const char kAck[] = "#";
 
 Nullable<AXISID> axisOf(unsigned char device)
 {
@@ -81,30 +76,32 @@ McpServer::~McpServer() { endService(); }
 const McpServer::CmdSpec* McpServer::getCmdSpec(char letter)
 {
     static const CmdSpec table[] = {
-        {'P', 7, &McpServer::CP_P},
-        {'E', 0, &McpServer::CP_GetRD},
-        {'e', 0, &McpServer::CP_GetRD},
-        {'Z', 0, &McpServer::CP_GetAZ},
-        {'z', 0, &McpServer::CP_GetAZ},
-        {'R', 9, &McpServer::CP_GotoRD},
-        {'r', 17, &McpServer::CP_GotoRD},
-        {'B', 9, &McpServer::CP_GotoAZ},
-        {'b', 17, &McpServer::CP_GotoAZ},
-        {'S', 9, &McpServer::CP_Sync},
-        {'s', 17, &McpServer::CP_Sync},
-        {'t', 0, &McpServer::CP_GetTracking},
-        {'T', 1, &McpServer::CP_SetTracking},
-        {'w', 0, &McpServer::CP_GetLocation},
-        {'W', 8, &McpServer::CP_SetLocation},
-        {'h', 0, &McpServer::CP_GetTime},
-        {'H', 8, &McpServer::CP_SetTime},
-        {'V', 0, &McpServer::CP_GetVersion},
-        {'m', 0, &McpServer::CP_GetModel},
-        {'K', 1, &McpServer::CP_Echo},
-        {'J', 0, &McpServer::CP_IsAligned},
-        {'L', 0, &McpServer::CP_IsGotoRunning},
-        {'M', 0, &McpServer::CP_CancelGoto},
-        {'p', 0, &McpServer::CP_GetPointingState},
+        {'P', 7, &McpServer::CP_P, true},
+        {'E', 0, &McpServer::CP_GetRD, true},
+        {'e', 0, &McpServer::CP_GetRD, true},
+        {'Z', 0, &McpServer::CP_GetAZ, true},
+        {'z', 0, &McpServer::CP_GetAZ, true},
+        {'R', 9, &McpServer::CP_GotoRD, true},
+        {'r', 17, &McpServer::CP_GotoRD, true},
+        {'B', 9, &McpServer::CP_GotoAZ, true},
+        {'b', 17, &McpServer::CP_GotoAZ, true},
+        {'S', 9, &McpServer::CP_Sync, true},
+        {'s', 17, &McpServer::CP_Sync, true},
+        {'t', 0, &McpServer::CP_GetTracking, false},
+        {'T', 1, &McpServer::CP_SetTracking, true},
+        {'w', 0, &McpServer::CP_GetLocation, false},
+        {'W', 8, &McpServer::CP_SetLocation, false},
+        {'h', 0, &McpServer::CP_GetTime, false},
+        {'H', 8, &McpServer::CP_SetTime, false},
+        {'V', 0, &McpServer::CP_GetVersion, false},
+        {'m', 0, &McpServer::CP_GetModel, false},
+        {'K', 1, &McpServer::CP_Echo, false},
+        {'J', 0, &McpServer::CP_IsAligned, false},
+        // Whether a Go-To runs is not known while the controller pauses.
+        {'L', 0, &McpServer::CP_IsGotoRunning, true},
+        // A stop is never held back.
+        {'M', 0, &McpServer::CP_CancelGoto, false},
+        {'p', 0, &McpServer::CP_GetPointingState, false},
     };
     for (const CmdSpec& spec : table) {
         if (spec.letter == letter)
@@ -113,7 +110,19 @@ const McpServer::CmdSpec* McpServer::getCmdSpec(char letter)
     return nullptr;
 }
 
-void McpServer::handleTcp(INetServer::IStream* stream, IMount& mount)
+bool McpServer::needsController(const CmdSpec& spec, const CBytes& argument)
+{
+    if (spec.letter != 'P')
+        return spec.needsController;
+    // Stopping an axis, and the version the mount read at connect, do not
+    // wait for a pausing controller.
+    const unsigned char kind = argument[0];
+    const bool fixedRateStop = kind == 2 && argument[3] == 0;
+    const bool variableRateStop = kind == 3 && argument[3] == 0 && argument[4] == 0;
+    return !(fixedRateStop || variableRateStop || kind == 1);
+}
+
+void McpServer::handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMount>& mount)
 {
     for (;;) {
         char letter = 0;
@@ -132,34 +141,45 @@ void McpServer::handleTcp(INetServer::IStream* stream, IMount& mount)
         // Counted as buffered above, so this cannot fall short.
         if (n > 0 && stream->waitRead(reinterpret_cast<char*>(argument.data()), n) != n)
             throw std::runtime_error("read error");
+        const Operation operation = spec->operation;
+        if (needsController(*spec, argument)) {
+            // The client's next requests are taken once this is answered.
+            stream->answerLater(answerWhenControllerAnswers(mount, [this, operation, letter, argument](IMount& m) {
+                return (this->*operation)(m, letter, argument);
+            }));
+            return;
+        }
+        std::string reply;
         try {
-            (this->*spec->operation)(stream, mount, letter, argument);
+            reply = (this->*operation)(*mount, letter, argument);
         } catch (const std::exception& e) {
             // The request goes unanswered; the ones after it are served.
             MzLog("McpServer: '%c' failed: %s", letter, e.what());
         }
+        if (!reply.empty() && stream->write(reply.data(), static_cast<long long>(reply.size())) < 0)
+            return;
     }
 }
 
 // --- positions --------------------------------------------------------------
 
-void McpServer::CP_GetRD(INetServer::IStream* s, IMount& mount, char letter, const CBytes&)
+std::string McpServer::CP_GetRD(IMount& mount, char letter, const CBytes&)
 {
-    const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
+    const CmdResp<U_ASTRO_COORD> hd = liveHDObsv(mount);
     if (!hd.isOk())
-        return;
+        return {};
     const AstroCoord rdJNow = astroCalc_->calcCoord({hd.value(), HDObsv}, RDJNow);
     const AstroCoord rdJ2000 = astroCalc_->calcCoord(rdJNow, RDJ2000);
-    send(s, encodedAngles_Make(rdJ2000.coord, letter == 'e'));
+    return encodedAngles_Make(rdJ2000.coord, letter == 'e');
 }
 
-void McpServer::CP_GetAZ(INetServer::IStream* s, IMount& mount, char letter, const CBytes&)
+std::string McpServer::CP_GetAZ(IMount& mount, char letter, const CBytes&)
 {
-    const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
+    const CmdResp<U_ASTRO_COORD> hd = liveHDObsv(mount);
     if (!hd.isOk())
-        return;
+        return {};
     const AstroCoord azAlt = astroCalc_->calcCoord({hd.value(), HDObsv}, AzAltObsv);
-    send(s, encodedAngles_Make(azAlt.coord, letter == 'z'));
+    return encodedAngles_Make(azAlt.coord, letter == 'z');
 }
 
 // --- Go-To and sync ---------------------------------------------------------
@@ -175,79 +195,84 @@ bool McpServer::pm_Goto(IMount& mount, const U_ASTRO_COORD& rdJNow)
     std::shared_ptr<GoToHandle> goTo = mount.startGoTo(target);
     if (!goTo)
         return false;
+    std::lock_guard<std::mutex> lock(goToMutex_);
     lastGoTo_ = std::move(goTo);
     return true;
 }
 
-void McpServer::CP_GotoRD(INetServer::IStream* s, IMount& mount, char letter, const CBytes& arg)
+std::string McpServer::CP_GotoRD(IMount& mount, char letter, const CBytes& arg)
 {
     const Nullable<U_ASTRO_COORD> rdJ2000 = encodedAngles_Parse(arg, letter == 'r');
     if (!rdJ2000)
-        return;
+        return {};
     const AstroCoords coords = astroCalc_->calcCoordsFromRDJ2000(rdJ2000.value(), RDJNow, 0.0, 0.0);
     // Acknowledged once the mount has taken the Go-To.
-    if (pm_Goto(mount, coords.get(RDJNow).value().coord))
-        sendAck(s);
+    return pm_Goto(mount, coords.get(RDJNow).value().coord) ? kAck : std::string();
 }
 
-void McpServer::CP_GotoAZ(INetServer::IStream* s, IMount& mount, char letter, const CBytes& arg)
+std::string McpServer::CP_GotoAZ(IMount& mount, char letter, const CBytes& arg)
 {
     const Nullable<U_ASTRO_COORD> azAlt = encodedAngles_Parse(arg, letter == 'b');
     if (!azAlt)
-        return;
+        return {};
     const AstroCoord rdJNow = astroCalc_->calcCoord({azAlt.value(), AzAlt}, RDJNow);
-    if (pm_Goto(mount, rdJNow.coord))
-        sendAck(s);
+    return pm_Goto(mount, rdJNow.coord) ? kAck : std::string();
 }
 
-void McpServer::CP_Sync(INetServer::IStream* s, IMount& mount, char letter, const CBytes& arg)
+std::string McpServer::CP_Sync(IMount& mount, char letter, const CBytes& arg)
 {
     const Nullable<U_ASTRO_COORD> rdJ2000 = encodedAngles_Parse(arg, letter == 's');
     if (!rdJ2000)
-        return;
+        return {};
     if (mount.syncTo({rdJ2000.value(), RDJ2000}, std::string()).ok())
-        sendAck(s);
+        return kAck;
+    return {};
 }
 
-void McpServer::CP_CancelGoto(INetServer::IStream* s, IMount& mount, char, const CBytes&)
+std::string McpServer::CP_CancelGoto(IMount& mount, char, const CBytes&)
 {
     mount.abortSlewAsync();
-    sendAck(s);
+    return kAck;
 }
 
-void McpServer::CP_IsGotoRunning(INetServer::IStream* s, IMount& mount, char, const CBytes&)
+std::string McpServer::CP_IsGotoRunning(IMount& mount, char, const CBytes&)
 {
     // The client's own Go-To runs from the acknowledgement until it ends,
     // also while it still waits for the axes; one started elsewhere counts
     // while the mount runs it.
-    const bool ownRunning = lastGoTo_ && !lastGoTo_->ended();
-    send(s, ownRunning || mount.slewingTo() ? "1#" : "0#");
+    std::shared_ptr<GoToHandle> own;
+    {
+        std::lock_guard<std::mutex> lock(goToMutex_);
+        own = lastGoTo_;
+    }
+    const bool ownRunning = own && !own->ended();
+    return ownRunning || mount.slewingTo() ? "1#" : "0#";
 }
 
 // --- tracking ---------------------------------------------------------------
 
-void McpServer::CP_GetTracking(INetServer::IStream* s, IMount& mount, char, const CBytes&)
+std::string McpServer::CP_GetTracking(IMount& mount, char, const CBytes&)
 {
     char mode = 0;
     if (mount.trackingEnabled())
         mode = mount.mountMode() == MountMode_::AZ ? 1 : 2;
-    send(s, std::string{mode, '#'});
+    return std::string{mode, '#'};
 }
 
-void McpServer::CP_SetTracking(INetServer::IStream* s, IMount& mount, char, const CBytes& arg)
+std::string McpServer::CP_SetTracking(IMount& mount, char, const CBytes& arg)
 {
     const unsigned char m = arg[0];
     const MountMode_::E mode = mount.mountMode();
     const bool accepted = m == 0 || (m == 1 && mode == MountMode_::AZ) || (m == 2 && mode == MountMode_::EQ);
     if (!accepted)
-        return;
+        return {};
     mount.setTrackingEnabled(m != 0);
-    sendAck(s);
+    return kAck;
 }
 
 // --- site, time and identity ------------------------------------------------
 
-void McpServer::CP_GetLocation(INetServer::IStream* s, IMount&, char, const CBytes&)
+std::string McpServer::CP_GetLocation(IMount&, char, const CBytes&)
 {
     const CLocation here = location_->location();
     std::string out = dmsBytes(here.latitudeRad);
@@ -256,12 +281,12 @@ void McpServer::CP_GetLocation(INetServer::IStream* s, IMount&, char, const CByt
     // The location keeps west positive.
     out += static_cast<char>(here.longitudeRad >= 0 ? 1 : 0);
     out += '#';
-    send(s, out);
+    return out;
 }
 
-void McpServer::CP_SetLocation(INetServer::IStream*, IMount&, char, const CBytes&) {}
+std::string McpServer::CP_SetLocation(IMount&, char, const CBytes&) { return {}; }
 
-void McpServer::CP_GetTime(INetServer::IStream* s, IMount&, char, const CBytes&)
+std::string McpServer::CP_GetTime(IMount&, char, const CBytes&)
 {
     const std::time_t now = astroClock_->time_t();
     std::tm local{};
@@ -282,57 +307,46 @@ void McpServer::CP_GetTime(INetServer::IStream* s, IMount&, char, const CBytes&)
         static_cast<unsigned char>(local.tm_isdst > 0 ? 1 : 0),
         '#',
     };
-    send(s, std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-void McpServer::CP_SetTime(INetServer::IStream*, IMount&, char, const CBytes&) {}
+std::string McpServer::CP_SetTime(IMount&, char, const CBytes&) { return {}; }
 
-void McpServer::CP_GetVersion(INetServer::IStream* s, IMount&, char, const CBytes&) { send(s, "\x02\x04\x12#"); }
+std::string McpServer::CP_GetVersion(IMount&, char, const CBytes&) { return "\x02\x04\x12#"; }
 
-void McpServer::CP_GetModel(INetServer::IStream* s, IMount& mount, char, const CBytes&)
+std::string McpServer::CP_GetModel(IMount& mount, char, const CBytes&)
 {
-    send(s, std::string{static_cast<char>((mount.mcVersion(AXIS1) >> 16) & 0xFF), '#'});
+    return std::string{static_cast<char>((mount.mcVersion(AXIS1) >> 16) & 0xFF), '#'};
 }
 
-void McpServer::CP_Echo(INetServer::IStream* s, IMount&, char, const CBytes& arg)
+std::string McpServer::CP_Echo(IMount&, char, const CBytes& arg) { return std::string{static_cast<char>(arg[0]), '#'}; }
+
+std::string McpServer::CP_IsAligned(IMount&, char, const CBytes&)
 {
-    send(s, std::string{static_cast<char>(arg[0]), '#'});
+    // The model is read from its snapshot, on any thread.
+    return std::string{static_cast<char>(alignmentData_->alignedStarCount() != 0 ? 1 : 0), '#'};
 }
 
-bool McpServer::isAligned()
-{
-    const std::shared_ptr<IAlignmentDataContainer> container = alignmentData_;
-    const Nullable<int> count =
-        callOnThreadOf<int>(container.get(), [container] { return container->alignedStarCount(); });
-    if (!count)
-        throw std::runtime_error("the pointing model did not answer");
-    return count.value() != 0;
-}
-
-void McpServer::CP_IsAligned(INetServer::IStream* s, IMount&, char, const CBytes&)
-{
-    send(s, std::string{static_cast<char>(isAligned() ? 1 : 0), '#'});
-}
-
-void McpServer::CP_GetPointingState(INetServer::IStream*, IMount&, char, const CBytes&) {}
+std::string McpServer::CP_GetPointingState(IMount&, char, const CBytes&) { return {}; }
 
 // --- motor commands passed through ------------------------------------------
 
-void McpServer::CP_P(INetServer::IStream* s, IMount& mount, char, const CBytes& arg)
+std::string McpServer::CP_P(IMount& mount, char, const CBytes& arg)
 {
     if (!axisOf(arg[1]))
-        return;
+        return {};
     const unsigned char kind = arg[0];
     const unsigned char command = arg[2];
     if ((kind == 2 && (command == 36 || command == 37)) || (kind == 3 && (command == 6 || command == 7)))
-        CP_Slewing(s, mount, arg);
-    else if (kind == 1 && command == 254)
-        CP_GetDeviceVersion(s, mount, arg);
-    else if (kind == 4 && command == 4)
-        CP_SetAxisPosition(s, mount, arg);
+        return CP_Slewing(mount, arg);
+    if (kind == 1 && command == 254)
+        return CP_GetDeviceVersion(mount, arg);
+    if (kind == 4 && command == 4)
+        return CP_SetAxisPosition(mount, arg);
+    return {};
 }
 
-void McpServer::CP_Slewing(INetServer::IStream* s, IMount& mount, const CBytes& arg)
+std::string McpServer::CP_Slewing(IMount& mount, const CBytes& arg)
 {
     const AXISID axis = axisOf(arg[1]).value();
     double rate = 0.0;
@@ -340,7 +354,7 @@ void McpServer::CP_Slewing(INetServer::IStream* s, IMount& mount, const CBytes& 
     if (arg[0] == 2) {
         // Fixed rates 1 to 9; rate 0 stops the axis.
         if (arg[3] >= std::size(AxisMotion::kManualRateMultiplier))
-            return;
+            return {};
         rate = arg[3] == 0 ? 0.0 : AxisMotion::kManualRateMultiplier[arg[3]] * AxisMotion::kSiderealRateRps;
         negative = arg[2] == 37;
     } else {
@@ -353,23 +367,24 @@ void McpServer::CP_Slewing(INetServer::IStream* s, IMount& mount, const CBytes& 
         mount.stopAxisAsync(axis);
     else
         mount.slewAxisAsync(axis, negative ? -rate : rate);
-    sendAck(s);
+    return kAck;
 }
 
-void McpServer::CP_GetDeviceVersion(INetServer::IStream* s, IMount& mount, const CBytes& arg)
+std::string McpServer::CP_GetDeviceVersion(IMount& mount, const CBytes& arg)
 {
     if (arg[6] != 2)
-        return;
+        return {};
     const int version = mount.mcVersion(axisOf(arg[1]).value());
-    send(s, std::string{static_cast<char>(version & 0xFF), static_cast<char>((version >> 8) & 0xFF), '#'});
+    return std::string{static_cast<char>(version & 0xFF), static_cast<char>((version >> 8) & 0xFF), '#'};
 }
 
-void McpServer::CP_SetAxisPosition(INetServer::IStream* s, IMount& mount, const CBytes& arg)
+std::string McpServer::CP_SetAxisPosition(IMount& mount, const CBytes& arg)
 {
     const unsigned fraction = (unsigned(arg[3]) << 16) | (unsigned(arg[4]) << 8) | arg[5];
     const double angle = fraction * 2.0 * M_PI / 16777216.0;
     if (mount.writeMountAxis(axisOf(arg[1]).value(), angle).ok())
-        sendAck(s);
+        return kAck;
+    return {};
 }
 
 }  // namespace Telk

@@ -4,6 +4,7 @@
 
 #include "core/log/MzLog.h"
 #include "mount/connect/IMountConnection.h"
+#include "net/ControllerWait.h"
 
 namespace Telk {
 
@@ -13,15 +14,14 @@ MountBoundAppServer::MountBoundAppServer(std::shared_ptr<IMountConnection> mount
     : mountConnection_(std::move(mountConnection)),
       netServer_(std::move(netServer)),
       maxRequestBytes_(maxRequestBytes),
-      life_(std::make_shared<Life>()),
+      life_(std::make_shared<Life>(this)),
       port_(std::move(store), std::move(portKey), defaultPort)
 {
-    life_->self = this;
     const std::shared_ptr<Life> life = life_;
     changedHandle_ = netServer_->changed.append([life] {
         std::lock_guard<std::mutex> lock(life->controlMutex);
-        if (life->self)
-            emit life->self->valueChanged();
+        if (const auto self = life->uses.use())
+            emit self->valueChanged();
     });
 }
 
@@ -29,11 +29,11 @@ void MountBoundAppServer::followMountConnection()
 {
     const std::shared_ptr<Life> life = life_;
     std::lock_guard<std::mutex> lock(life->controlMutex);
-    if (!life->self || mountChangedHandle_ != 0)
+    if (life->ended || mountChangedHandle_ != 0)
         return;
     mountChangedHandle_ = mountConnection_->mountChangedListeners.append([life] {
         std::lock_guard<std::mutex> lock(life->controlMutex);
-        MountBoundAppServer* self = life->self;
+        const auto self = life->uses.use();
         if (!self)
             return;
         if (self->mountConnection_->connected())
@@ -53,11 +53,13 @@ MountBoundAppServer::~MountBoundAppServer() { endService(); }
 void MountBoundAppServer::endService()
 {
     {
-        std::lock_guard<std::mutex> handlerLock(life_->handlerMutex);
         std::lock_guard<std::mutex> controlLock(life_->controlMutex);
-        if (!life_->self)
+        if (life_->ended)
             return;
-        life_->self = nullptr;
+        life_->ended = true;
+        // Calls that wait for the controller give up; those that talk to it
+        // end with their exchange.
+        life_->uses.end();
     }
     stopServer();
     netServer_->changed.remove(changedHandle_);
@@ -109,43 +111,65 @@ void MountBoundAppServer::stopServer()
     started_ = false;
 }
 
-void MountBoundAppServer::onTick(const std::vector<INetServer::IStream*>&, IMount&) {}
+std::string MountBoundAppServer::tickMessage(IMount&) { return {}; }
+
+INetServer::AnswerWork MountBoundAppServer::answerWhenControllerAnswers(std::shared_ptr<IMount> mount,
+                                                                       std::function<std::string(IMount&)> answer)
+{
+    const std::shared_ptr<Life> life = life_;
+    return [life, mount = std::move(mount), answer = std::move(answer)](ICancellable& cancel) -> std::string {
+        const auto self = life->uses.use();
+        if (!self)
+            return {};
+        const ControllerWait wait(cancel, &life->uses.closing());
+        if (!wait.await(*mount))
+            return {};
+        try {
+            return answer(*mount);
+        } catch (const std::exception& e) {
+            MzLog("%s: request failed: %s", self->metaObject()->className(), e.what());
+            return {};
+        }
+    };
+}
 
 INetServer::TcpHandler MountBoundAppServer::makeHandler()
 {
-    // Runs fn with the server and the mount as they are now, unless the
-    // server is gone or no mount is connected. A mount whose controller
-    // does not answer is served as none: nothing read from it would be
-    // live, and every read would hold this thread for the link's time-outs.
-    // Nothing a client sends may end or stall the server thread: a failure
-    // is logged and dropped.
-    auto serve = [](const std::shared_ptr<Life>& life, const auto& fn) {
-        std::lock_guard<std::mutex> lock(life->handlerMutex);
-        MountBoundAppServer* self = life->self;
-        if (!self)
-            return false;
-        const std::shared_ptr<IMount> mount = self->mountConnection_->mountShared();
-        if (!mount || !mount->controllerAnswering())
-            return false;
-        try {
-            fn(*self, *mount);
-        } catch (const std::exception& e) {
-            MzLog("%s: request failed: %s", self->metaObject()->className(), e.what());
-        }
-        return true;
-    };
     const std::shared_ptr<Life> life = life_;
     INetServer::TcpHandler h;
     h.limits.maxRequestBytes = maxRequestBytes_;
-    h.handler = [life, serve](INetServer::IStream* stream) {
-        // Requests that came while no mount was there (or it did not
-        // answer) are not kept for later.
-        if (!serve(life, [stream](MountBoundAppServer& self, IMount& mount) { self.onData(stream, mount); }))
+    // The server as it is now and the mount, unless the server is gone, no
+    // mount is connected or its controller was found silent (a controller
+    // that only pauses is waited for where a request needs it). Requests
+    // that came meanwhile are not kept for later. Nothing a client sends
+    // may end or stall the server thread: a failure is logged and dropped.
+    h.handler = [life](INetServer::IStream* stream) {
+        const auto self = life->uses.use();
+        const std::shared_ptr<IMount> mount = self ? self->mountConnection_->mountShared() : nullptr;
+        if (!mount || mount->controllerGone()) {
             stream->skip(stream->bytesAvailable());
+            return;
+        }
+        try {
+            self->onData(stream, mount);
+        } catch (const std::exception& e) {
+            MzLog("%s: request failed: %s", self->metaObject()->className(), e.what());
+        }
     };
     if (hasTicks()) {
-        h.timerHandler = [life, serve](const std::vector<INetServer::IStream*>& streams) {
-            serve(life, [&streams](MountBoundAppServer& self, IMount& mount) { self.onTick(streams, mount); });
+        // No message while the controller does not answer: a position
+        // would not be live.
+        h.tickMessage = [life](ICancellable&) -> std::string {
+            const auto self = life->uses.use();
+            const std::shared_ptr<IMount> mount = self ? self->mountConnection_->mountShared() : nullptr;
+            if (!mount || mount->controllerGone() || !mount->controllerAnswering())
+                return {};
+            try {
+                return self->tickMessage(*mount);
+            } catch (const std::exception& e) {
+                MzLog("%s: tick failed: %s", self->metaObject()->className(), e.what());
+                return {};
+            }
         };
     }
     return h;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/threads/CallbackList.h"
 #include "net/IAppServer.h"
 #include "net/INetServer.h"
+#include "net/ServerLife.h"
 #include "net/StoredPort.h"
 
 namespace Telk {
@@ -24,12 +26,14 @@ class IMountConnection;
 // base constructor, it would register the base's handlers, without the
 // deriving class's once-a-second one.)
 //
-// The handlers run on the network server's thread. Each call takes the
-// mount for its own length, so a mount that disconnects meanwhile stays
-// valid until the handler returns; a handler that finds no mount, or one
-// whose controller does not answer, does nothing (what a client sent then
-// is dropped). A class deriving from this one calls endService() first thing
-// in its destructor, so that no handler reaches a half-destroyed object.
+// The handlers run on the network server's thread and never wait there:
+// what needs the motor controller is answered off it (answerWhenControllerAnswers),
+// after the controller's pause if it pauses. Each call takes the mount for
+// its own length, so a mount that disconnects meanwhile stays valid until
+// the call returns; a handler that finds no mount, or one whose controller
+// was found silent, does nothing (what a client sent then is dropped). A
+// class deriving from this one calls endService() first thing in its
+// destructor, so that no call reaches a half-destroyed object.
 class MountBoundAppServer : public IAppServer {
     Q_OBJECT
 public:
@@ -64,25 +68,35 @@ protected:
                         long long maxRequestBytes);
 
     // Called on the server thread with the current mount (never null).
-    virtual void onData(INetServer::IStream* stream, IMount& mount) = 0;
-    // The once-a-second handler; only registered when hasTicks().
-    virtual void onTick(const std::vector<INetServer::IStream*>& streams, IMount& mount);
+    virtual void onData(INetServer::IStream* stream, const std::shared_ptr<IMount>& mount) = 0;
+    // The once-a-second message to every client, made off the server thread
+    // while the controller answers; empty sends nothing. Only registered
+    // when hasTicks().
+    virtual std::string tickMessage(IMount& mount);
     virtual bool hasTicks() const { return false; }
 
-    // Waits for a running handler, keeps later ones out and unregisters.
+    // Work for IStream::answerLater: `answer` runs off the server thread
+    // with the mount once its controller answers (during a pause it waits,
+    // and reads made in it find a live reading); nothing is answered when
+    // the controller was found silent or the server ends meanwhile.
+    INetServer::AnswerWork answerWhenControllerAnswers(std::shared_ptr<IMount> mount,
+                                                       std::function<std::string(IMount&)> answer);
+
+    // Waits for running calls, keeps later ones out and unregisters.
     void endService();
 
     const std::shared_ptr<IMountConnection> mountConnection_;
 
 private:
-    // What the handlers and subscriptions share with the server: the
-    // server while it serves. Handlers hold one lock while they run, the
-    // notifications the other, so that a mount change never waits for a
-    // request being answered; the server is cleared under both.
+    // What the calls and subscriptions share with the server: the calls
+    // (handlers, answers made off the server thread) hold a use while they
+    // run, the notifications hold the lock, so that a mount change never
+    // waits for a request being answered.
     struct Life {
-        std::mutex handlerMutex;
+        explicit Life(MountBoundAppServer* server) : uses(server) {}
+        ServerLife<MountBoundAppServer> uses;
         std::mutex controlMutex;
-        MountBoundAppServer* self = nullptr;
+        bool ended = false;
     };
     INetServer::TcpHandler makeHandler();
 

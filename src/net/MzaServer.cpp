@@ -1,10 +1,14 @@
 #include "net/MzaServer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <utility>
 
 #include "core/log/MzLog.h"
+#include "core/threads/NullCancellable.h"
+#include "net/ControllerWait.h"
+#include "net/TrailUploadReader.h"
 
 namespace Telk {
 
@@ -14,7 +18,21 @@ constexpr std::size_t kMaxRequest = 1024;
 constexpr char kUploadPrefix[] = "TrackTrailPoints";
 constexpr std::size_t kUploadPrefixLen = sizeof kUploadPrefix - 1;
 
+using Clock = std::chrono::steady_clock;
+
 }  // namespace
+
+// What the server keeps of one TCP client between handler calls: the
+// upload it is sending, read as its pieces come.
+class MzaServer::TcpClientState : public INetServer::ClientState {
+public:
+    struct Upload {
+        TrailUploadReader reader;
+        Clock::time_point deadline;
+        Clock::time_point lastPiece;
+    };
+    std::unique_ptr<Upload> upload;
+};
 
 MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstroCalc> astroCalc,
                      std::shared_ptr<IAstroClock> astroClock, std::shared_ptr<IMountConnection> mountConnection,
@@ -30,26 +48,21 @@ MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstro
       store_(std::move(store)),
       limits_(limits),
       port_(store_, kPortKey, kDefaultPort),
-      life_(std::make_shared<Life>())
+      life_(std::make_shared<ServerLife<MzaServer>>(this))
 {
-    life_->self = this;
-    std::shared_ptr<Life> life = life_;
+    std::shared_ptr<ServerLife<MzaServer>> life = life_;
     changedHandle_ = netServer_->changed.append([life] {
-        std::lock_guard<std::mutex> lock(life->mutex);
-        if (life->self)
-            emit life->self->valueChanged();
+        if (const auto self = life->use())
+            emit self->valueChanged();
     });
     startServer();
 }
 
 MzaServer::~MzaServer()
 {
-    life_->closing = true;
-    {
-        // Waits for a request being served on the server thread.
-        std::lock_guard<std::mutex> lock(life_->mutex);
-        life_->self = nullptr;
-    }
+    // Waits for the requests being served; those that wait for the
+    // controller give up.
+    life_->end();
     stopServer();
     netServer_->changed.remove(changedHandle_);
 }
@@ -76,23 +89,22 @@ void MzaServer::setListeningPort(quint16 port)
 
 void MzaServer::startServer()
 {
-    std::shared_ptr<Life> life = life_;
+    std::shared_ptr<ServerLife<MzaServer>> life = life_;
     if (!tcpStarted_) {
         INetServer::TcpHandler h;
         // The upload is read as it arrives: a request never needs more.
         h.limits.maxRequestBytes = kMaxRequest;
         h.handler = [life](INetServer::IStream* stream) {
-            std::lock_guard<std::mutex> lock(life->mutex);
-            if (life->self)
-                life->self->handleTcp(stream);
+            if (const auto self = life->use())
+                self->handleTcp(stream);
         };
         tcpId_ = netServer_->addTcpServer(listeningPort(), std::move(h));
         tcpStarted_ = true;
     }
     if (!udpStarted_) {
         udpId_ = netServer_->addUdpServer(listeningPort(), [life](const CBytes& datagram) {
-            std::lock_guard<std::mutex> lock(life->mutex);
-            return life->self ? life->self->handleUdp(datagram) : std::string();
+            const auto self = life->use();
+            return self ? self->handleUdp(datagram) : INetServer::Answer();
         });
         udpStarted_ = true;
     }
@@ -114,15 +126,24 @@ void MzaServer::stopServer()
 
 void MzaServer::handleTcp(INetServer::IStream* stream)
 {
+    std::unique_ptr<INetServer::ClientState>& state = stream->clientState();
+    if (!state)
+        state = std::make_unique<TcpClientState>();
+    auto& client = static_cast<TcpClientState&>(*state);
     // Every request that has arrived, kMaxRequest bytes at most each: what
-    // is left in the stream would only be read once more arrives.
+    // is left in the stream would only be read once more arrives. A
+    // request answered later ends the call: the next are taken after it.
     for (;;) {
+        if (client.upload) {
+            if (!continueUpload(stream, client))
+                return;
+            continue;
+        }
         char buf[kMaxRequest];
         const long long n = stream->peek(buf, static_cast<long long>(sizeof buf));
         if (n <= 0)
             return;
 
-        std::string reply;
         if (static_cast<std::size_t>(n) > kUploadPrefixLen
             && std::memcmp(buf, kUploadPrefix, kUploadPrefixLen) == 0 && buf[kUploadPrefixLen] == ',') {
             const long long prefix = static_cast<long long>(kUploadPrefixLen + 1);
@@ -130,41 +151,95 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
                 MzLog("MzaServer TCP: unexpected stream skip error");
                 return;
             }
+            client.upload = std::make_unique<TcpClientState::Upload>();
+            client.upload->lastPiece = Clock::now();
+            client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
+            continue;
+        }
+        if (stream->skip(n) != n) {
+            MzLog("MzaServer TCP: unexpected stream skip error");
+            return;
+        }
+        INetServer::Answer answer = answerTextCommand(buf, static_cast<std::size_t>(n));
+        if (answer.work) {
+            stream->answerLater(std::move(answer.work));
+            return;
+        }
+        // A refused write: the client leaves its replies unread and is
+        // dropped.
+        if (!answer.now.empty() && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
+            return;
+    }
+}
+
+bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& client)
+{
+    TcpClientState::Upload& upload = *client.upload;
+    const Clock::time_point now = Clock::now();
+    char buf[4096];
+    long long n;
+    while (upload.reader.state() == TrailUploadReader::State::Reading
+           && (n = stream->peek(buf, static_cast<long long>(sizeof buf))) > 0) {
+        const long long used = static_cast<long long>(upload.reader.feed(buf, static_cast<std::size_t>(n)));
+        if (stream->skip(used) != used) {
+            MzLog("MzaServer TCP: unexpected stream skip error");
+            return false;
+        }
+        upload.lastPiece = now;
+    }
+    const char* failure = nullptr;
+    switch (upload.reader.state()) {
+    case TrailUploadReader::State::Done: {
+        // Answered once the mount has the trail (or refused it).
+        auto param = std::make_shared<TrailPointsParam>(upload.reader.take());
+        client.upload.reset();
+        stream->answerLater(offThread([param](MzaServer& self) {
             MethodRet ret;
             try {
-                ret = CP_TrackTrailPoints(stream);
+                ret = self.CP_TrackTrailPoints(std::move(*param));
             } catch (const std::exception& e) {
                 MzLog("MzaServer: TrackTrailPoints failed: %s", e.what());
                 ret = status("Error");
             }
-            reply = methodRetToResponseBytes(ret, kUploadPrefix);
-        } else {
-            if (stream->skip(n) != n) {
-                MzLog("MzaServer TCP: unexpected stream skip error");
-                return;
-            }
-            reply = processTextCommand(buf, static_cast<std::size_t>(n));
-        }
-        const bool dropAfterReply = std::exchange(dropAfterReply_, false);
-        // A refused write: the client leaves its replies unread and is
-        // dropped.
-        if (!reply.empty() && stream->write(reply.data(), static_cast<long long>(reply.size())) < 0)
-            return;
-        if (dropAfterReply) {
-            stream->close();
-            return;
-        }
+            return methodRetToResponseBytes(ret, kUploadPrefix);
+        }));
+        return false;
     }
+    case TrailUploadReader::State::Failed:
+        failure = upload.reader.failure().c_str();
+        break;
+    case TrailUploadReader::State::Reading:
+        if (now >= upload.deadline)
+            failure = "not complete in time";
+        else if (now - upload.lastPiece >= limits_.uploadQuiet)
+            failure = "the block stopped arriving";
+        break;
+    }
+    if (!failure) {
+        // The rest is awaited: the handler is called when it comes, or
+        // when the upload has waited too long.
+        const auto left = std::min(upload.deadline, upload.lastPiece + limits_.uploadQuiet) - now;
+        stream->wakeAfter(std::chrono::ceil<std::chrono::milliseconds>(left));
+        return false;
+    }
+    MzLog("MzaServer: trail-point upload refused: %s", failure);
+    client.upload.reset();
+    const std::string reply = methodRetToResponseBytes(status("Error"), kUploadPrefix);
+    stream->write(reply.data(), static_cast<long long>(reply.size()));
+    // Where the client's block ends is no longer known: what follows must
+    // not be read as requests.
+    stream->close();
+    return false;
 }
 
-std::string MzaServer::handleUdp(const CBytes& datagram)
+INetServer::Answer MzaServer::handleUdp(const CBytes& datagram)
 {
-    return processTextCommand(reinterpret_cast<const char*>(datagram.data()), datagram.size());
+    return answerTextCommand(reinterpret_cast<const char*>(datagram.data()), datagram.size());
 }
 
 // --- dispatch ---------------------------------------------------------------
 
-std::string MzaServer::processTextCommand(const char* p, std::size_t n)
+INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
 {
     Args args = parseMzaArguments(p, n);
     std::string name;
@@ -188,26 +263,57 @@ std::string MzaServer::processTextCommand(const char* p, std::size_t n)
 
     if (spec.needsMount && !mountPresent())
         return {};
+    if (!spec.handler)
+        return methodRetToResponseBytes(status("Unknown"), name);
+    if (!spec.needsController)
+        return reply(spec, std::move(args), name, isAction);
+    return INetServer::Answer::later(
+        offThread([spec, args = std::move(args), name, isAction](MzaServer& self) {
+            return self.reply(spec, args, name, isAction);
+        }));
+}
 
-    MethodRet ret = status("Unknown");
-    if (spec.handler) {
-        std::string actionName;
-        if (isAction) {
-            actionName = args.front().toString();
-            args.erase(args.begin());
-        }
-        // No request may end or stall the server: a handler's failure (a
-        // value that cannot be carried, a read of an absent value) is
-        // answered like any failed command.
-        try {
-            ret = spec.handler(args);
-        } catch (const std::exception& e) {
-            MzLog("MzaServer: %s failed: %s", (isAction ? actionName : name).c_str(), e.what());
-            ret = status("Error");
-        }
-        if (isAction)
-            ret.values.insert(ret.values.begin(), MzaArgument(actionName));
+std::string MzaServer::processTextCommand(const char* p, std::size_t n)
+{
+    INetServer::Answer answer = answerTextCommand(p, n);
+    if (!answer.work)
+        return answer.now;
+    NullCancellable wanted;
+    return answer.work(wanted);
+}
+
+INetServer::AnswerWork MzaServer::offThread(std::function<std::string(MzaServer&)> answer)
+{
+    std::shared_ptr<ServerLife<MzaServer>> life = life_;
+    return [life, answer = std::move(answer)](ICancellable& cancel) -> std::string {
+        const auto self = life->use();
+        if (!self)
+            return {};
+        // The mount reads of the command wait for a pausing controller.
+        const ControllerWait wait(cancel, &life->closing());
+        return answer(*self);
+    };
+}
+
+std::string MzaServer::reply(const CmdSpec& spec, Args args, const std::string& name, bool isAction)
+{
+    std::string actionName;
+    if (isAction) {
+        actionName = args.front().toString();
+        args.erase(args.begin());
     }
+    // No request may end or stall the server: a handler's failure (a
+    // value that cannot be carried, a read of an absent value) is
+    // answered like any failed command.
+    MethodRet ret;
+    try {
+        ret = spec.handler(args);
+    } catch (const std::exception& e) {
+        MzLog("MzaServer: %s failed: %s", (isAction ? actionName : name).c_str(), e.what());
+        ret = status("Error");
+    }
+    if (isAction)
+        ret.values.insert(ret.values.begin(), MzaArgument(actionName));
     return methodRetToResponseBytes(ret, name);
 }
 

@@ -19,6 +19,7 @@
 #include "net/IAppServer.h"
 #include "net/INetServer.h"
 #include "net/MzaArgument.h"
+#include "net/ServerLife.h"
 #include "net/StoredPort.h"
 
 namespace Telk {
@@ -33,19 +34,26 @@ struct MountTarget;
 struct TrailPointsParam;
 
 struct MzaServerLimits {
-    // A trail-point upload must be complete within this time: a client that
-    // trickles its bytes cannot hold the one server thread longer.
+    // A trail-point upload must be complete within this time, and the
+    // client may pause for at most `uploadQuiet` between its pieces; else
+    // the upload fails. (It is read as it arrives: meanwhile the server
+    // serves everybody else.)
     std::chrono::milliseconds uploadDeadline{30000};
+    std::chrono::milliseconds uploadQuiet{1000};
 };
 
 // The comma-separated text protocol other programs drive the mount with,
 // over TCP and UDP on one port. A request is a command name and its
 // arguments; the reply is a status word, the command name and the values.
 // It runs from construction to destruction, with or without a mount;
-// commands that need the mount go unanswered while there is none.
+// commands that need the mount go unanswered while there is none (or its
+// controller was found silent).
 //
 // Everything but the constructor, the destructor and the IAppServer
-// properties runs on the network server's thread.
+// properties runs on the network server's thread, except the commands that
+// need the motor controller: they are answered off it, once the controller
+// answers (a pause is waited out), and the client's next requests after
+// them.
 class MzaServer : public IAppServer {
     Q_OBJECT
 public:
@@ -61,6 +69,9 @@ public:
     struct CmdSpec {
         std::function<MethodRet(const Args&)> handler;  // empty: no such command
         bool needsMount = false;
+        // Talks to the motor controller or tells its live state: run off
+        // the server thread.
+        bool needsController = false;
     };
 
     using Limits = MzaServerLimits;
@@ -81,32 +92,43 @@ public:
     void stopServer();
 
     void handleTcp(INetServer::IStream* stream);
-    std::string handleUdp(const CBytes& datagram);
-    // The reply to one request, empty when nothing is to be sent.
+    INetServer::Answer handleUdp(const CBytes& datagram);
+    // The answer to one request: the reply now (empty when nothing is to be
+    // sent), or the work that makes it off the server thread.
+    INetServer::Answer answerTextCommand(const char* p, std::size_t n);
+    // The reply to one request, made on the calling thread.
     std::string processTextCommand(const char* p, std::size_t n);
     static std::string methodRetToResponseBytes(const MethodRet& ret, const std::string& name);
     CmdSpec getCmdSpec(const std::string& name);
     const std::unordered_map<std::string, CmdSpec>& actionSpecs();
 
-    // The upload that follows "TrackTrailPoints," on TCP.
-    MethodRet CP_TrackTrailPoints(INetServer::IStream* stream);
-    // Reads one upload block into `param`; false when it is not valid, ends
-    // early, declares more than can be followed, or is not complete by
-    // `deadline` (or before `stop` is set). Why is logged.
-    static bool parseSatelliteData(INetServer::IStream* stream, TrailPointsParam& param,
-                                   std::chrono::steady_clock::time_point deadline,
-                                   const std::atomic<bool>* stop = nullptr);
+    // Hands an uploaded trail to the mount (off the server thread: the
+    // mount checks every point).
+    MethodRet CP_TrackTrailPoints(TrailPointsParam&& param);
 
 private:
     using Member = MethodRet (MzaServer::*)(const Args&);
     struct MemberSpec {
         Member member;
         bool needsMount;
+        bool needsController;
     };
     static const std::unordered_map<std::string, MemberSpec>& commandTable();
+    class TcpClientState;
+
+    // The reply to a request whose command is known.
+    std::string reply(const CmdSpec& spec, Args args, const std::string& name, bool isAction);
+    // Reads what has arrived of the client's upload; false when the
+    // handler is to return (the rest awaited, the upload answered or
+    // refused).
+    bool continueUpload(INetServer::IStream* stream, TcpClientState& client);
+    // Work that runs `answer` off the server thread for as long as the
+    // server lives, waiting for a pausing controller where it asks the mount.
+    INetServer::AnswerWork offThread(std::function<std::string(MzaServer&)> answer);
 
     // The mount object now, or null: none is connected, or its controller
-    // does not answer. Held while a command uses it.
+    // was found silent. Off the server thread, a controller that pauses is
+    // waited for first. Held while a command uses it.
     std::shared_ptr<IMount> mount();
     bool mountPresent();
     // Runs a command on the mount; silence while there is none.
@@ -205,22 +227,40 @@ private:
     bool udpStarted_ = false;
     CallbackList<void()>::Handle changedHandle_ = 0;
 
-    // Lets the destructor wait for a handler still running on the server
-    // thread and stops later calls from reaching a destroyed server.
-    struct Life {
-        std::mutex mutex;
-        MzaServer* self = nullptr;
-        // Set before the destructor waits: an upload in progress gives up.
-        std::atomic<bool> closing{false};
-    };
-    std::shared_ptr<Life> life_;
+    // Lets the destructor wait for the calls still using the server (on
+    // the server thread and off it) and keeps later ones out.
+    std::shared_ptr<ServerLife<MzaServer>> life_;
 
-    // Set by a failed upload: the client is dropped once answered.
-    bool dropAfterReply_ = false;
     std::unordered_map<std::string, CmdSpec> actions_;
-    // Shared by every client; radians.
-    Nullable<double> targetRa_;
-    Nullable<double> targetDec_;
+
+    // One target coordinate, shared by every client and set or read by
+    // commands on the server thread and off it; radians.
+    class TargetAngle {
+    public:
+        TargetAngle& operator=(double radians)
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            value_ = radians;
+            return *this;
+        }
+        explicit operator bool() const
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            return value_.hasValue();
+        }
+        // "Read null Nullable" when none is set.
+        double value() const
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            return value_.value();
+        }
+
+    private:
+        mutable std::mutex mutex_;
+        Nullable<double> value_;
+    };
+    TargetAngle targetRa_;
+    TargetAngle targetDec_;
 };
 
 }  // namespace Telk

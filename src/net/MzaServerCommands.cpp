@@ -1,14 +1,11 @@
 // The commands of the text protocol. Units on the wire: degrees for
 // azimuth, altitude, declination, site and offsets; hours for right
 // ascension and sidereal time; degrees per second for rates.
-#include <QThread>
 #include <cmath>
-#include <future>
 
 #include "astro/coords/IAstroCalc.h"
 #include "astro/location/ILocation.h"
 #include "core/log/MzLog.h"
-#include "net/CallOnThreadOf.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"
 #include "procedures/info/DeviceName.h"
@@ -70,62 +67,65 @@ bool isUnimplemented(const std::string& name)
 
 const std::unordered_map<std::string, MzaServer::MemberSpec>& MzaServer::commandTable()
 {
+    // Name: handler, needs the mount, needs the controller (motions, syncs,
+    // reads of the controller and of whether it slews). Stops are never
+    // held back: aborting a slew and stopping a trail do not wait for it.
     static const std::unordered_map<std::string, MemberSpec> table = {
-        {"ServerVersion", {&MzaServer::CP_ServerVersion, false}},
-        {"ServerTestCommunication", {&MzaServer::CP_ServerTestCommunication, true}},
-        {"ServerDeviceNameGet", {&MzaServer::CP_ServerDeviceNameGet, false}},
-        {"SupportedActionsGet", {&MzaServer::CP_SupportedActionsGet, false}},
-        {"AlignmentDataGet", {&MzaServer::CP_AlignmentDataGet, false}},
-        {"CanMoveAxis", {&MzaServer::CP_CanMoveAxis, true}},
-        {"AxisRates", {&MzaServer::CP_AxisRates, true}},
-        {"SiteElevationGet", {&MzaServer::CP_SiteElevationGet, true}},
-        {"SiteLatitudeGet", {&MzaServer::CP_SiteLatitudeGet, true}},
-        {"SiteLongitudeGet", {&MzaServer::CP_SiteLongitudeGet, true}},
-        {"SiderealTimeGet", {&MzaServer::CP_SiderealTimeGet, true}},
-        {"UTCDateGet", {&MzaServer::CP_UTCDateGet, true}},
-        {"TargetRightAscensionSet", {&MzaServer::CP_TargetRightAscensionSet, true}},
-        {"TargetDeclinationSet", {&MzaServer::CP_TargetDeclinationSet, true}},
-        {"TargetRightAscensionGet", {&MzaServer::CP_TargetRightAscensionGet, true}},
-        {"TargetDeclinationGet", {&MzaServer::CP_TargetDeclinationGet, true}},
-        {"TrackingRatesGet", {&MzaServer::CP_TrackingRatesGet, true}},
-        {"AtParkGet", {&MzaServer::CP_AtParkGet, true}},
-        {"IsPulseGuidingGet", {&MzaServer::CP_IsPulseGuidingGet, true}},
-        {"TrackingGet", {&MzaServer::CP_TrackingGet, true}},
-        {"SlewingGet", {&MzaServer::CP_SlewingGet, true}},
-        {"AlignmentModeGet", {&MzaServer::CP_AlignmentModeGet, true}},
-        {"TrackingRateGet", {&MzaServer::CP_TrackingRateGet, true}},
-        {"SideOfPierGet", {&MzaServer::CP_SideOfPierGet, true}},
-        {"TrackingSet", {&MzaServer::CP_TrackingSet, true}},
-        {"TrackingRateSet", {&MzaServer::CP_TrackingRateSet, true}},
-        {"SideOfPierSet", {&MzaServer::CP_SideOfPierSet, true}},
-        {"GuideRateRightAscensionSet", {&MzaServer::CP_GuideRateRightAscensionSet, true}},
-        {"GuideRateDeclinationSet", {&MzaServer::CP_GuideRateDeclinationSet, true}},
-        {"GuideRateRightAscensionGet", {&MzaServer::CP_GuideRateRightAscensionGet, true}},
-        {"GuideRateDeclinationGet", {&MzaServer::CP_GuideRateDeclinationGet, true}},
-        {"AzimuthGet", {&MzaServer::CP_AzimuthGet, true}},
-        {"AltitudeGet", {&MzaServer::CP_AltitudeGet, true}},
-        {"AzimuthAltitudeGet", {&MzaServer::CP_AzimuthAltitudeGet, true}},
-        {"RightAscensionGet", {&MzaServer::CP_RightAscensionGet, true}},
-        {"DeclinationGet", {&MzaServer::CP_DeclinationGet, true}},
-        {"RightAscensionDeclinationGet", {&MzaServer::CP_RightAscensionDeclinationGet, true}},
-        {"SlewToTargetAsync", {&MzaServer::CP_SlewToTargetAsync, true}},
-        {"SyncToTarget", {&MzaServer::CP_SyncToTarget, true}},
-        {"AbortSlew", {&MzaServer::CP_AbortSlew, true}},
-        {"MoveAxis", {&MzaServer::CP_MoveAxis, true}},
-        {"SlewToAltAzAsync", {&MzaServer::CP_SlewToAltAzAsync, true}},
-        {"SlewToCoordinatesAsync", {&MzaServer::CP_SlewToCoordinatesAsync, true}},
-        {"SyncToAltAz", {&MzaServer::CP_SyncToAltAz, true}},
-        {"SyncToCoordinates", {&MzaServer::CP_SyncToCoordinates, true}},
-        {"Park", {&MzaServer::CP_Park, true}},
-        {"Unpark", {&MzaServer::CP_Unpark, true}},
-        {"SetPark", {&MzaServer::CP_SetPark, true}},
-        {"PulseGuide", {&MzaServer::CP_PulseGuide, true}},
-        {"TrackTrailPointsStatusGet", {&MzaServer::CP_TrackTrailPointsStatusGet, true}},
-        {"StopTrackingTrailPoints", {&MzaServer::CP_StopTrackingTrailPoints, true}},
-        {"TrailPointsTestRunCountDownSet", {&MzaServer::CP_TrailPointsTestRunCountDownSet, true}},
-        {"AddTrailPointsOffset", {&MzaServer::CP_AddTrailPointsOffset, true}},
-        {"TelkMountClockGet", {&MzaServer::CP_TelkMountClockGet, true}},
-        {"SyncTelkMountClock", {&MzaServer::CP_SyncTelkMountClock, true}},
+        {"ServerVersion", {&MzaServer::CP_ServerVersion, false, false}},
+        {"ServerTestCommunication", {&MzaServer::CP_ServerTestCommunication, true, false}},
+        {"ServerDeviceNameGet", {&MzaServer::CP_ServerDeviceNameGet, false, false}},
+        {"SupportedActionsGet", {&MzaServer::CP_SupportedActionsGet, false, false}},
+        {"AlignmentDataGet", {&MzaServer::CP_AlignmentDataGet, false, false}},
+        {"CanMoveAxis", {&MzaServer::CP_CanMoveAxis, true, false}},
+        {"AxisRates", {&MzaServer::CP_AxisRates, true, false}},
+        {"SiteElevationGet", {&MzaServer::CP_SiteElevationGet, true, false}},
+        {"SiteLatitudeGet", {&MzaServer::CP_SiteLatitudeGet, true, false}},
+        {"SiteLongitudeGet", {&MzaServer::CP_SiteLongitudeGet, true, false}},
+        {"SiderealTimeGet", {&MzaServer::CP_SiderealTimeGet, true, false}},
+        {"UTCDateGet", {&MzaServer::CP_UTCDateGet, true, false}},
+        {"TargetRightAscensionSet", {&MzaServer::CP_TargetRightAscensionSet, true, false}},
+        {"TargetDeclinationSet", {&MzaServer::CP_TargetDeclinationSet, true, false}},
+        {"TargetRightAscensionGet", {&MzaServer::CP_TargetRightAscensionGet, true, false}},
+        {"TargetDeclinationGet", {&MzaServer::CP_TargetDeclinationGet, true, false}},
+        {"TrackingRatesGet", {&MzaServer::CP_TrackingRatesGet, true, false}},
+        {"AtParkGet", {&MzaServer::CP_AtParkGet, true, false}},
+        {"IsPulseGuidingGet", {&MzaServer::CP_IsPulseGuidingGet, true, false}},
+        {"TrackingGet", {&MzaServer::CP_TrackingGet, true, false}},
+        {"SlewingGet", {&MzaServer::CP_SlewingGet, true, true}},
+        {"AlignmentModeGet", {&MzaServer::CP_AlignmentModeGet, true, false}},
+        {"TrackingRateGet", {&MzaServer::CP_TrackingRateGet, true, false}},
+        {"SideOfPierGet", {&MzaServer::CP_SideOfPierGet, true, true}},
+        {"TrackingSet", {&MzaServer::CP_TrackingSet, true, true}},
+        {"TrackingRateSet", {&MzaServer::CP_TrackingRateSet, true, true}},
+        {"SideOfPierSet", {&MzaServer::CP_SideOfPierSet, true, true}},
+        {"GuideRateRightAscensionSet", {&MzaServer::CP_GuideRateRightAscensionSet, true, true}},
+        {"GuideRateDeclinationSet", {&MzaServer::CP_GuideRateDeclinationSet, true, true}},
+        {"GuideRateRightAscensionGet", {&MzaServer::CP_GuideRateRightAscensionGet, true, false}},
+        {"GuideRateDeclinationGet", {&MzaServer::CP_GuideRateDeclinationGet, true, false}},
+        {"AzimuthGet", {&MzaServer::CP_AzimuthGet, true, true}},
+        {"AltitudeGet", {&MzaServer::CP_AltitudeGet, true, true}},
+        {"AzimuthAltitudeGet", {&MzaServer::CP_AzimuthAltitudeGet, true, true}},
+        {"RightAscensionGet", {&MzaServer::CP_RightAscensionGet, true, true}},
+        {"DeclinationGet", {&MzaServer::CP_DeclinationGet, true, true}},
+        {"RightAscensionDeclinationGet", {&MzaServer::CP_RightAscensionDeclinationGet, true, true}},
+        {"SlewToTargetAsync", {&MzaServer::CP_SlewToTargetAsync, true, true}},
+        {"SyncToTarget", {&MzaServer::CP_SyncToTarget, true, true}},
+        {"AbortSlew", {&MzaServer::CP_AbortSlew, true, false}},
+        {"MoveAxis", {&MzaServer::CP_MoveAxis, true, true}},
+        {"SlewToAltAzAsync", {&MzaServer::CP_SlewToAltAzAsync, true, true}},
+        {"SlewToCoordinatesAsync", {&MzaServer::CP_SlewToCoordinatesAsync, true, true}},
+        {"SyncToAltAz", {&MzaServer::CP_SyncToAltAz, true, true}},
+        {"SyncToCoordinates", {&MzaServer::CP_SyncToCoordinates, true, true}},
+        {"Park", {&MzaServer::CP_Park, true, true}},
+        {"Unpark", {&MzaServer::CP_Unpark, true, true}},
+        {"SetPark", {&MzaServer::CP_SetPark, true, true}},
+        {"PulseGuide", {&MzaServer::CP_PulseGuide, true, true}},
+        {"TrackTrailPointsStatusGet", {&MzaServer::CP_TrackTrailPointsStatusGet, true, false}},
+        {"StopTrackingTrailPoints", {&MzaServer::CP_StopTrackingTrailPoints, true, false}},
+        {"TrailPointsTestRunCountDownSet", {&MzaServer::CP_TrailPointsTestRunCountDownSet, true, false}},
+        {"AddTrailPointsOffset", {&MzaServer::CP_AddTrailPointsOffset, true, true}},
+        {"TelkMountClockGet", {&MzaServer::CP_TelkMountClockGet, true, true}},
+        {"SyncTelkMountClock", {&MzaServer::CP_SyncTelkMountClock, true, true}},
     };
     return table;
 }
@@ -136,7 +136,8 @@ MzaServer::CmdSpec MzaServer::getCmdSpec(const std::string& name)
     auto it = table.find(name);
     if (it != table.end()) {
         const Member member = it->second.member;
-        return {[this, member](const Args& args) { return (this->*member)(args); }, it->second.needsMount};
+        return {[this, member](const Args& args) { return (this->*member)(args); }, it->second.needsMount,
+                it->second.needsController};
     }
     auto fixed = fixedAnswers().find(name);
     if (fixed != fixedAnswers().end()) {
@@ -181,17 +182,11 @@ MzaServer::MethodRet MzaServer::CP_SupportedActionsGet(const Args&)
 
 MzaServer::MethodRet MzaServer::CP_AlignmentDataGet(const Args&)
 {
-    // Only while the user shares the model with other copies.
+    // Only while the user shares the model with other copies. The model
+    // is read from its snapshot, on this thread.
     if (!pmSharing_ || !pmSharing_->serving() || !alignmentData_)
         return silence();
-    std::shared_ptr<IAlignmentDataContainer> container = alignmentData_;
-    std::shared_ptr<IKVStore> store = store_;
-    const Nullable<std::string> text = callOnThreadOf<std::string>(container.get(), [container, store] {
-        return container->getAnyTad().toString(TransportCipherSettings::read(store.get()));
-    });
-    if (!text)
-        return silence();
-    return ok({text.value()});
+    return ok({alignmentData_->getAnyTad().toString(TransportCipherSettings::read(store_.get()))});
 }
 
 MzaServer::MethodRet MzaServer::Action_ClearSyncTo(const Args&)

@@ -1,12 +1,15 @@
 // The commands that act on the mount. Each takes the mount object anew: the
 // link may have gone since the request was accepted, and then the request
-// goes unanswered like any other that needs a mount.
+// goes unanswered like any other that needs a mount. Those that need the
+// controller run off the server thread (the command table says which), and
+// there wait for a controller that pauses.
 #include <cmath>
 
 #include "astro/coords/IAstroCalc.h"
 #include "core/log/MzLog.h"
 #include "core/math/Angles.h"
 #include "mount/connect/IMountConnection.h"
+#include "net/ControllerWait.h"
 #include "net/MzaServer.h"
 #include "net/MzaUnits.h"
 
@@ -46,11 +49,12 @@ MzaServer::MethodRet MzaServer::onUnparkedMount(const std::function<MethodRet(IM
 std::shared_ptr<IMount> MzaServer::mount()
 {
     std::shared_ptr<IMount> m = mountConnection_ ? mountConnection_->mountShared() : nullptr;
-    // While its controller does not answer, the mount is served as none:
-    // nothing read from it is live (a Go-To would not show as running, a
-    // position would be stale), and each read would hold the server thread
-    // for the link's time-outs.
-    if (m && !m->controllerAnswering())
+    // Once its controller was found silent, the mount is served as none:
+    // nothing read from it is live. A controller that only pauses is waited
+    // for by the commands that need it, off the server thread.
+    if (!m || m->controllerGone())
+        return nullptr;
+    if (const ControllerWait* wait = ControllerWait::current(); wait && !wait->await(*m))
         return nullptr;
     return m;
 }
@@ -119,7 +123,7 @@ MzaServer::MethodRet MzaServer::CP_TrackingRateGet(const Args&)
 MzaServer::MethodRet MzaServer::CP_SideOfPierGet(const Args&)
 {
     return onMount([&](IMount& m) {
-        const CmdResp<SideOfPier> side = m.sideOfPier();
+        const CmdResp<SideOfPier> side = ControllerWait::readAfterPause(m, [&m] { return m.sideOfPier(); });
         if (!side.isOk())
             return silence();
         return ok({static_cast<int>(side.value())});
@@ -189,7 +193,7 @@ MzaServer::MethodRet MzaServer::CP_GuideRateDeclinationGet(const Args&) { return
 MzaServer::MethodRet MzaServer::positionRead(CoordType kind, const std::function<MethodRet(U_ASTRO_COORD)>& reply)
 {
     return onMount([&](IMount& m) {
-        const CmdResp<U_ASTRO_COORD> hd = m.recentHDObsv();
+        const CmdResp<U_ASTRO_COORD> hd = liveHDObsv(m);
         if (!hd.isOk())
             return silence();
         return reply(astroCalc_->calcCoord({hd.value(), HDObsv}, kind).coord);
@@ -461,7 +465,7 @@ MzaServer::MethodRet MzaServer::CP_AddTrailPointsOffset(const Args& args)
 MzaServer::MethodRet MzaServer::CP_TelkMountClockGet(const Args&)
 {
     return onMount([&](IMount& m) {
-        const CmdResp<std::int64_t> clock = m.getMountClock();
+        const CmdResp<std::int64_t> clock = ControllerWait::readAfterPause(m, [&m] { return m.getMountClock(); });
         if (!clock.isOk())
             return silence();
         return ok({static_cast<long long>(clock.value())});

@@ -7,39 +7,75 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
+#include <deque>
+#include <exception>
 #include <future>
 #include <vector>
 
 #include "core/log/MzLog.h"
+#include "core/threads/ControlledCancellable.h"
 #include "net/HandoverAnnotation.h"
 #include "net/QThreadPoster.h"
+#include "net/RequestWorkers.h"
 
 namespace Telk {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+}  // namespace
 
 // One accepted client. Held by shared pointer so that a handler that sees
 // its client disconnect (or be dropped) keeps a valid stream to the end.
 struct NetServer::Client {
     Client(QTcpSocket* socket, int readWaitMs, long long maxQueuedBytes)
-        : stream(socket, readWaitMs, maxQueuedBytes)
+        : stream(socket, readWaitMs, maxQueuedBytes), lastHeard(Clock::now())
     {
+    }
+    ~Client()
+    {
+        if (answering)
+            answering->cancel();
     }
     Stream stream;
     bool gone = false;
+    // The answer being made off the worker thread; the handler is not
+    // called until it is written.
+    Token answering;
+    // When the client last sent something or got an answer made for it.
+    Clock::time_point lastHeard;
+    // When the handler asked to be called again, and the earliest timer
+    // set for it.
+    std::optional<Clock::time_point> wakeAt;
+    std::optional<Clock::time_point> wakeTimerAt;
+};
+
+// Like events come in bursts (a flood of connections): the first is
+// logged, then one line a second later with how many followed.
+struct NetServer::Burst {
+    int unlogged = 0;
+    bool pending = false;
 };
 
 // Fields other than the client lists are fixed once the entry is made; the
 // client lists are touched only on the worker thread.
 struct NetServer::TcpEntry {
+    ~TcpEntry()
+    {
+        if (ticking)
+            ticking->cancel();
+    }
     std::shared_ptr<QTcpServer> server;
     TcpHandler handler;
     std::uint16_t port = 0;
     std::shared_ptr<QTimer> timer;
     std::vector<std::shared_ptr<Client>> clients;
     std::vector<IStream*> streams;
-    // Clients refused past the cap since the last log line about them.
-    int refusedUnlogged = 0;
-    bool refusalLogPending = false;
+    // The tick message being made.
+    Token ticking;
+    Burst refused;
+    Burst evicted;
 
+    bool ticks() const { return handler.timerHandler || handler.tickMessage; }
     void rebuildStreams()
     {
         streams.clear();
@@ -57,9 +93,27 @@ struct NetServer::TcpEntry {
 };
 
 struct NetServer::UdpEntry {
+    // A sender whose answer is being made, and its datagrams that wait.
+    struct Sender {
+        QHostAddress address;
+        Token answering;
+        std::deque<CBytes> waiting;
+        long long waitingBytes = 0;
+    };
+    ~UdpEntry()
+    {
+        for (auto& [key, sender] : senders) {
+            if (sender.answering)
+                sender.answering->cancel();
+        }
+    }
     std::shared_ptr<QUdpSocket> socket;
     std::uint16_t port = 0;
     UdpHandler handler;
+    std::map<SenderKey, Sender> senders;
+    // Datagrams dropped since the last log line about them.
+    int droppedUnlogged = 0;
+    bool dropLogPending = false;
 };
 
 namespace {
@@ -74,12 +128,19 @@ std::shared_ptr<T> makeUnparented()
 
 }  // namespace
 
-NetServer::NetServer(Timing timing) : timing_(timing) { init(); }
+NetServer::NetServer(Timing timing)
+    : timing_(timing), workers_(std::make_unique<RequestWorkers>(kRequestWorkers))
+{
+    init();
+}
 
 NetServer::~NetServer()
 {
     QThread* worker = thread_.get();
-    QThreadPoster::post(worker, [this, worker] {
+    // The entries go first, on the worker thread: that cancels every answer
+    // being made, so the request workers are free soon after.
+    std::promise<void> cleared;
+    QThreadPoster::post(worker, [this, &cleared] {
         std::map<TcpId, std::shared_ptr<TcpEntry>> tcp;
         std::map<UdpId, std::shared_ptr<UdpEntry>> udp;
         {
@@ -89,6 +150,13 @@ NetServer::~NetServer()
         }
         tcp.clear();
         udp.clear();
+        cleared.set_value();
+    });
+    cleared.get_future().wait();
+    // What the workers still hand back is posted before the quit below, so
+    // it runs (and finds nothing) before the thread ends.
+    workers_->stop();
+    QThreadPoster::post(worker, [this, worker] {
         MZ_HANDOVER_RELEASE(this);
         worker->quit();
     });
@@ -96,6 +164,8 @@ NetServer::~NetServer()
     MZ_HANDOVER_ACQUIRE(this);
     thread_.reset();
 }
+
+int NetServer::requestWorkerThreads() const { return workers_->threads(); }
 
 void NetServer::init()
 {
@@ -152,6 +222,22 @@ long long NetServer::Stream::write(const char* buf, long long n)
 }
 
 void NetServer::Stream::close() { socket_->disconnectFromHost(); }
+
+void NetServer::Stream::answerLater(AnswerWork work)
+{
+    if (later_) {
+        // The handler should have returned after the first: this request
+        // gets no answer rather than one out of order.
+        MzLog("NetServer: a second answer made later for one handler call is dropped");
+        return;
+    }
+    later_ = std::move(work);
+}
+
+void NetServer::Stream::wakeAfter(std::chrono::milliseconds delay)
+{
+    wake_ = std::max(delay, std::chrono::milliseconds(0));
+}
 
 long long NetServer::Stream::read(char* buf, long long n) { return socket_->read(buf, n); }
 
@@ -216,8 +302,21 @@ void NetServer::accept(const std::shared_ptr<TcpEntry>& entry)
     // Every pending connection, so that none waits for a later signal.
     while (QTcpSocket* socket = entry->server->nextPendingConnection()) {
         if (static_cast<long long>(entry->clients.size()) >= std::max(1, limits.maxClients)) {
-            refuse(entry, socket);
-            continue;
+            // A client that lingers does not keep the newcomer out.
+            const std::shared_ptr<Client> idle = evictable(entry);
+            if (!idle) {
+                refuse(entry, socket);
+                continue;
+            }
+            const double idleS = std::chrono::duration<double>(Clock::now() - idle->lastHeard).count();
+            noteBurst(entry, &TcpEntry::evicted,
+                      QStringLiteral("NetServer: TCP port %1 is full: closes client %2, idle for %3 s, for a new one")
+                          .arg(entry->port)
+                          .arg(idle->stream.socket()->peerAddress().toString())
+                          .arg(idleS, 0, 'f', 1)
+                          .toStdString(),
+                      "NetServer: TCP port %u closed %d more idle clients for new ones");
+            closeNow(entry, idle);
         }
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // Qt reads no further while this much waits for the handler; the
@@ -236,32 +335,54 @@ void NetServer::accept(const std::shared_ptr<TcpEntry>& entry)
             if (auto e = weak.lock())
                 onDisconnected(e, socket);
         });
-        if (entry->handler.timerHandler && entry->clients.size() == 1)
+        if (entry->ticks() && entry->clients.size() == 1)
             entry->timer->start();
     }
+}
+
+std::shared_ptr<NetServer::Client> NetServer::evictable(const std::shared_ptr<TcpEntry>& entry) const
+{
+    const Clock::time_point latest = Clock::now() - std::chrono::milliseconds(timing_.idleBeforeEvictionMs);
+    std::shared_ptr<Client> oldest;
+    for (const auto& c : entry->clients) {
+        if (c->answering || c->lastHeard > latest)
+            continue;
+        if (!oldest || c->lastHeard < oldest->lastHeard)
+            oldest = c;
+    }
+    return oldest;
 }
 
 void NetServer::refuse(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket)
 {
     socket->abort();
     socket->deleteLater();
-    if (entry->refusalLogPending) {
-        ++entry->refusedUnlogged;
+    noteBurst(entry, &TcpEntry::refused,
+              "NetServer: TCP port " + std::to_string(entry->port) + " refuses a client: it serves "
+                  + std::to_string(entry->handler.limits.maxClients) + " at most",
+              "NetServer: TCP port %u refused %d more clients");
+}
+
+void NetServer::noteBurst(const std::shared_ptr<TcpEntry>& entry, Burst TcpEntry::*burst, const std::string& line,
+                          const char* laterFormat)
+{
+    Burst& b = (*entry).*burst;
+    if (b.pending) {
+        ++b.unlogged;
         return;
     }
-    MzLog("NetServer: TCP port %u refuses a client: it serves %d at most", unsigned(entry->port),
-          entry->handler.limits.maxClients);
-    // A burst of refusals makes one more line, a second later.
-    entry->refusalLogPending = true;
+    MzLog("%s", line.c_str());
+    b.pending = true;
     std::weak_ptr<TcpEntry> weak = entry;
-    QTimer::singleShot(1000, entry->server.get(), [weak] {
+    QTimer::singleShot(1000, entry->server.get(), [weak, burst, laterFormat] {
         auto e = weak.lock();
         if (!e)
             return;
-        if (e->refusedUnlogged > 0)
-            MzLog("NetServer: TCP port %u refused %d more clients", unsigned(e->port), e->refusedUnlogged);
-        e->refusedUnlogged = 0;
-        e->refusalLogPending = false;
+        Burst& later = (*e).*burst;
+        if (later.unlogged > 0)
+            MzLog(laterFormat, unsigned(e->port), later.unlogged);
+        later.unlogged = 0;
+        later.pending = false;
     });
 }
 
@@ -270,10 +391,106 @@ void NetServer::onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socke
     const std::shared_ptr<Client> client = entry->find(socket);
     if (!client)
         return;
+    client->lastHeard = Clock::now();
+    serve(entry, client);
+}
+
+void NetServer::serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
+{
+    // Its next request waits for the answer to the last.
+    if (client->answering)
+        return;
+    client->wakeAt.reset();
     notePeak(*client);
     entry->handler.handler(&client->stream);
-    if (!client->gone && !enforceLimits(entry, client, true))
+    AnswerWork later = client->stream.takeAnswerWork();
+    const std::optional<std::chrono::milliseconds> wake = client->stream.takeWake();
+    if (client->gone)
+        return;
+    if (later)
+        startAnswer(entry, client, std::move(later));
+    if (wake)
+        scheduleWake(entry, client, *wake);
+    if (!enforceLimits(entry, client, true))
         notePeak(*client);
+}
+
+void NetServer::runOffThread(AnswerWork work, const Token& token, std::function<void(std::string)> done)
+{
+    QThread* thread = thread_.get();
+    workers_->post([work = std::move(work), token, done = std::move(done), thread]() mutable {
+        std::string bytes;
+        if (!token->isCancelled()) {
+            try {
+                bytes = work(*token);
+            } catch (const std::exception& e) {
+                MzLog("NetServer: an answer failed: %s", e.what());
+            }
+        }
+        work = nullptr;
+        // The host's own object is only ever touched on its thread.
+        QThreadPoster::post(thread, [done = std::move(done), bytes = std::move(bytes)] { done(bytes); });
+    });
+}
+
+void NetServer::startAnswer(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
+                            AnswerWork work)
+{
+    const Token token = std::make_shared<ControlledCancellable>();
+    client->answering = token;
+    std::weak_ptr<TcpEntry> weakEntry = entry;
+    std::weak_ptr<Client> weakClient = client;
+    runOffThread(std::move(work), token, [this, weakEntry, weakClient, token](const std::string& bytes) {
+        answered(weakEntry.lock(), weakClient.lock(), token, bytes);
+    });
+}
+
+void NetServer::answered(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
+                         const Token& token, const std::string& bytes)
+{
+    if (!entry || !client || client->gone || client->answering != token)
+        return;
+    client->answering.reset();
+    client->lastHeard = Clock::now();
+    if (!bytes.empty())
+        client->stream.write(bytes.data(), static_cast<long long>(bytes.size()));
+    if (enforceLimits(entry, client, false))
+        return;
+    // What it sent meanwhile, in the order sent.
+    if (client->stream.bytesAvailable() > 0)
+        serve(entry, client);
+}
+
+void NetServer::scheduleWake(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
+                             std::chrono::milliseconds delay)
+{
+    const Clock::time_point due = Clock::now() + delay;
+    client->wakeAt = due;
+    // A timer that fires earlier looks again then.
+    if (client->wakeTimerAt && *client->wakeTimerAt <= due)
+        return;
+    client->wakeTimerAt = due;
+    std::weak_ptr<TcpEntry> weakEntry = entry;
+    std::weak_ptr<Client> weakClient = client;
+    QTimer::singleShot(delay, entry->server.get(),
+                       [this, weakEntry, weakClient] { onWake(weakEntry.lock(), weakClient.lock()); });
+}
+
+void NetServer::onWake(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
+{
+    if (!entry || !client || client->gone)
+        return;
+    client->wakeTimerAt.reset();
+    if (!client->wakeAt)
+        return;
+    const Clock::time_point now = Clock::now();
+    if (now < *client->wakeAt) {
+        scheduleWake(entry, client,
+                     std::chrono::duration_cast<std::chrono::milliseconds>(*client->wakeAt - now)
+                         + std::chrono::milliseconds(1));
+        return;
+    }
+    serve(entry, client);
 }
 
 bool NetServer::enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
@@ -285,9 +502,10 @@ bool NetServer::enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std:
     }
     // After its handler has run, a client's buffered bytes are at most a
     // request that has not all arrived yet. (One the handler closed keeps
-    // what it sent unread, and gets its last reply.)
+    // what it sent unread, and gets its last reply. One that waits for an
+    // answer keeps its next requests, as much as its read buffer holds.)
     const QTcpSocket* socket = client->stream.socket();
-    if (afterData && socket->state() == QAbstractSocket::ConnectedState
+    if (afterData && !client->answering && socket->state() == QAbstractSocket::ConnectedState
         && socket->bytesAvailable() >= entry->handler.limits.maxRequestBytes) {
         drop(entry, client, "what it sends forms no request");
         return true;
@@ -301,6 +519,12 @@ void NetServer::drop(const std::shared_ptr<TcpEntry>& entry, const std::shared_p
     MzLog("NetServer: TCP port %u drops client %s: %s (%lld bytes unread, %lld unsent)", unsigned(entry->port),
           socket->peerAddress().toString().toUtf8().constData(), why, socket->bytesAvailable(),
           socket->bytesToWrite());
+    closeNow(entry, client);
+}
+
+void NetServer::closeNow(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
+{
+    QTcpSocket* socket = client->stream.socket();
     QObject::disconnect(socket, nullptr, entry->server.get(), nullptr);
     forget(entry, client);
     // Discards both buffers at once.
@@ -318,21 +542,50 @@ void NetServer::onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocke
 void NetServer::forget(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
 {
     client->gone = true;
+    // Its answer is no longer wanted: a request waiting for the controller
+    // gives up.
+    if (client->answering)
+        client->answering->cancel();
     auto& clients = entry->clients;
     clients.erase(std::remove(clients.begin(), clients.end(), client), clients.end());
     entry->rebuildStreams();
-    if (entry->handler.timerHandler && clients.empty())
+    if (entry->ticks() && clients.empty())
         entry->timer->stop();
 }
 
 void NetServer::onTick(const std::shared_ptr<TcpEntry>& entry)
 {
-    // Copies: the handler may see clients disconnect while it runs.
+    if (entry->handler.timerHandler) {
+        // Copies: the handler may see clients disconnect while it runs.
+        const std::vector<std::shared_ptr<Client>> clients = entry->clients;
+        const std::vector<IStream*> streams = entry->streams;
+        entry->handler.timerHandler(streams);
+        for (const auto& c : clients) {
+            if (!c->gone && !enforceLimits(entry, c, false))
+                notePeak(*c);
+        }
+    }
+    // One message at a time: a tick while it is made is skipped.
+    if (entry->handler.tickMessage && !entry->ticking) {
+        const Token token = std::make_shared<ControlledCancellable>();
+        entry->ticking = token;
+        std::weak_ptr<TcpEntry> weakEntry = entry;
+        runOffThread(entry->handler.tickMessage, token,
+                     [this, weakEntry, token](const std::string& bytes) { ticked(weakEntry.lock(), token, bytes); });
+    }
+}
+
+void NetServer::ticked(const std::shared_ptr<TcpEntry>& entry, const Token& token, const std::string& bytes)
+{
+    if (!entry || entry->ticking != token)
+        return;
+    entry->ticking.reset();
+    if (bytes.empty())
+        return;
     const std::vector<std::shared_ptr<Client>> clients = entry->clients;
-    const std::vector<IStream*> streams = entry->streams;
-    entry->handler.timerHandler(streams);
     for (const auto& c : clients) {
-        if (!c->gone && !enforceLimits(entry, c, false))
+        c->stream.write(bytes.data(), static_cast<long long>(bytes.size()));
+        if (!enforceLimits(entry, c, false))
             notePeak(*c);
     }
 }
@@ -464,9 +717,90 @@ void NetServer::onDatagram(const std::shared_ptr<UdpEntry>& entry)
         socket->readDatagram(reinterpret_cast<char*>(request.data()), size, &sender, &senderPort);
     if (got != size)
         return;
-    const std::string reply = entry->handler(request);
-    if (!reply.empty())
-        socket->writeDatagram(reply.data(), static_cast<qint64>(reply.size()), sender, senderPort);
+    const SenderKey key{sender.toString().toStdString(), senderPort};
+    const auto it = entry->senders.find(key);
+    if (it == entry->senders.end()) {
+        answerDatagram(entry, key, sender, request);
+        return;
+    }
+    // The sender waits for an answer: this request comes after it.
+    UdpEntry::Sender& waiting = it->second;
+    if (static_cast<int>(waiting.waiting.size()) < kUdpWaitingDatagrams
+        && waiting.waitingBytes + size <= kUdpWaitingBytes) {
+        waiting.waitingBytes += size;
+        waiting.waiting.push_back(std::move(request));
+        return;
+    }
+    dropDatagram(entry, key.first + ": too many of its datagrams wait for an answer before them");
+}
+
+void NetServer::dropDatagram(const std::shared_ptr<UdpEntry>& entry, const std::string& why)
+{
+    if (entry->dropLogPending) {
+        ++entry->droppedUnlogged;
+        return;
+    }
+    MzLog("NetServer: UDP port %u drops a datagram of %s", unsigned(entry->port), why.c_str());
+    entry->dropLogPending = true;
+    std::weak_ptr<UdpEntry> weak = entry;
+    QTimer::singleShot(1000, entry->socket.get(), [weak] {
+        if (auto e = weak.lock()) {
+            if (e->droppedUnlogged > 0)
+                MzLog("NetServer: UDP port %u dropped %d more datagrams", unsigned(e->port), e->droppedUnlogged);
+            e->droppedUnlogged = 0;
+            e->dropLogPending = false;
+        }
+    });
+}
+
+void NetServer::answerDatagram(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key,
+                               const QHostAddress& address, const CBytes& request)
+{
+    Answer answer = entry->handler(request);
+    if (!answer.work) {
+        if (!answer.now.empty())
+            entry->socket->writeDatagram(answer.now.data(), static_cast<qint64>(answer.now.size()), address,
+                                         key.second);
+        return;
+    }
+    auto it = entry->senders.find(key);
+    if (it == entry->senders.end()) {
+        if (static_cast<int>(entry->senders.size()) >= kUdpSendersAnswering) {
+            dropDatagram(entry, key.first + ": " + std::to_string(kUdpSendersAnswering)
+                                    + " senders wait for answers already");
+            return;
+        }
+        it = entry->senders.emplace(key, UdpEntry::Sender{address, nullptr, {}, 0}).first;
+    }
+    const Token token = std::make_shared<ControlledCancellable>();
+    it->second.answering = token;
+    std::weak_ptr<UdpEntry> weak = entry;
+    runOffThread(std::move(answer.work), token, [this, weak, key, token](const std::string& bytes) {
+        datagramAnswered(weak.lock(), key, token, bytes);
+    });
+}
+
+void NetServer::datagramAnswered(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key, const Token& token,
+                                 const std::string& bytes)
+{
+    if (!entry)
+        return;
+    const auto it = entry->senders.find(key);
+    if (it == entry->senders.end() || it->second.answering != token)
+        return;
+    UdpEntry::Sender& sender = it->second;
+    sender.answering.reset();
+    if (!bytes.empty())
+        entry->socket->writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), sender.address, key.second);
+    // The requests that waited, in order, until one is answered later again.
+    while (!sender.answering && !sender.waiting.empty()) {
+        const CBytes next = std::move(sender.waiting.front());
+        sender.waiting.pop_front();
+        sender.waitingBytes -= static_cast<long long>(next.size());
+        answerDatagram(entry, key, sender.address, next);
+    }
+    if (!sender.answering)
+        entry->senders.erase(it);
 }
 
 void NetServer::removeUdpServer(UdpId id)

@@ -2,12 +2,16 @@
 
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "net/INetServer.h"
 
+class QHostAddress;
 class QThread;
 class QTcpServer;
 class QTcpSocket;
@@ -16,9 +20,19 @@ class QUdpSocket;
 
 namespace Telk {
 
-// Runs every registered TCP and UDP server on one worker thread of its own.
+class ControlledCancellable;
+class RequestWorkers;
+
+// Runs every registered TCP and UDP server on one worker thread of its own,
+// and the answers made off it on a few request workers (kRequestWorkers).
 // The registries are shared with the callers' thread (add, working) under a
 // lock that is never held while a handler runs.
+//
+// What waits for an answer made off the worker thread is bounded: a TCP
+// client has at most one (its later requests wait in its bounded buffers),
+// a datagram sender one, with a few datagrams held back behind it, for at
+// most kUdpSendersAnswering senders per UDP server, and a server at most
+// one tick message.
 class NetServer : public INetServer {
 public:
     struct Timing {
@@ -26,10 +40,22 @@ public:
         int readWaitMs = 1000;
         // The period of the servers' once-a-second handlers.
         int tickMs = 1000;
+        // How long a client must have sent nothing, and waited for no
+        // answer, before a new one may take its place on a full server.
+        int idleBeforeEvictionMs = 5000;
     };
+    // Threads making answers off the worker thread, all servers together.
+    static constexpr int kRequestWorkers = 4;
+    // Datagram senders of one UDP server whose answers are made at once; a
+    // further one's request that would be answered later is dropped.
+    static constexpr int kUdpSendersAnswering = 32;
+    // What a sender's answer being made holds back of its next datagrams.
+    static constexpr int kUdpWaitingDatagrams = 8;
+    static constexpr long long kUdpWaitingBytes = 4096;
     NetServer() : NetServer(Timing{}) {}
     explicit NetServer(Timing timing);
-    // Clears the registries on the worker thread, then stops and joins it.
+    // Clears the registries on the worker thread (cancelling the answers
+    // being made), waits for the request workers, then stops and joins it.
     ~NetServer() override;
     NetServer(const NetServer&) = delete;
     NetServer& operator=(const NetServer&) = delete;
@@ -50,18 +76,27 @@ public:
         // bound; one reply alone is always taken.
         long long write(const char* buf, long long n) override;
         void close() override;
+        void answerLater(AnswerWork work) override;
+        void wakeAfter(std::chrono::milliseconds delay) override;
+        std::unique_ptr<ClientState>& clientState() override { return state_; }
         // What is buffered, up to n bytes, without waiting.
         long long read(char* buf, long long n);
 
         QTcpSocket* socket() const { return socket_; }
         // Whether a write was refused: the client does not read.
         bool overflowed() const { return overflowed_; }
+        // What the handler asked of the host in its last call.
+        AnswerWork takeAnswerWork() { return std::exchange(later_, nullptr); }
+        std::optional<std::chrono::milliseconds> takeWake() { return std::exchange(wake_, std::nullopt); }
 
     private:
         QTcpSocket* socket_;
         int readWaitMs_;
         long long maxQueuedBytes_;
         bool overflowed_ = false;
+        AnswerWork later_;
+        std::optional<std::chrono::milliseconds> wake_;
+        std::unique_ptr<ClientState> state_;
     };
 
     // The bytes the clients make this process hold: read but not yet
@@ -94,32 +129,68 @@ public:
     // come together are taken in one wake-up.
     static constexpr long long kReadPiece = 4096;
 
+    // Request workers started so far (for tests).
+    int requestWorkerThreads() const;
+
 private:
     struct Client;
     struct TcpEntry;
     struct UdpEntry;
+    struct Burst;
+    using Token = std::shared_ptr<ControlledCancellable>;
+    using SenderKey = std::pair<std::string, std::uint16_t>;
 
     void init();
     void accept(const std::shared_ptr<TcpEntry>& entry);
     void onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
+    // Calls the handler with the client's data, unless it waits for an
+    // answer, and does what the handler asked of the host.
+    void serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
     void onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
     void onTick(const std::shared_ptr<TcpEntry>& entry);
+    // Hands `work` to a request worker; `done` gets its answer on the
+    // worker thread, unless the token was cancelled meanwhile.
+    void runOffThread(AnswerWork work, const Token& token, std::function<void(std::string)> done);
+    void startAnswer(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client, AnswerWork work);
+    void answered(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client, const Token& token,
+                  const std::string& bytes);
+    void ticked(const std::shared_ptr<TcpEntry>& entry, const Token& token, const std::string& bytes);
+    void scheduleWake(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
+                      std::chrono::milliseconds delay);
+    void onWake(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
+    // The client a newcomer may replace on a full server: the one idle
+    // longest, if for long enough.
+    std::shared_ptr<Client> evictable(const std::shared_ptr<TcpEntry>& entry) const;
     // A client past the cap: closed at once, logged at most once a second.
     void refuse(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
+    // Logs the first of a burst of like events at once, the count of the
+    // rest a second later.
+    void noteBurst(const std::shared_ptr<TcpEntry>& entry, Burst TcpEntry::*burst, const std::string& line,
+                   const char* laterFormat);
     // Drops a client that went past its server's bounds; true when it did.
     bool enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
                        bool afterData);
     void drop(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client, const char* why);
+    // Closes the client at once, both buffers discarded.
+    void closeNow(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
     // Takes the client out of the lists (its socket is not touched).
     void forget(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
     void notePeak(const Client& client);
     void onDatagram(const std::shared_ptr<UdpEntry>& entry);
+    // Answers one datagram, now or off the worker thread.
+    void answerDatagram(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key, const QHostAddress& address,
+                        const CBytes& request);
+    // A datagram not answered; logged at most once a second.
+    void dropDatagram(const std::shared_ptr<UdpEntry>& entry, const std::string& why);
+    void datagramAnswered(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key, const Token& token,
+                          const std::string& bytes);
     // Erases the entry if the registry holds it; true when it did.
     bool eraseTcp(TcpId id);
     bool eraseUdp(UdpId id);
 
     const Timing timing_;
     std::unique_ptr<QThread> thread_;
+    std::unique_ptr<RequestWorkers> workers_;
     mutable std::mutex mutex_;
     std::map<TcpId, std::shared_ptr<TcpEntry>> tcp_;
     std::map<UdpId, std::shared_ptr<UdpEntry>> udp_;

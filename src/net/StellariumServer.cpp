@@ -5,6 +5,7 @@
 
 #include "astro/coords/IAstroCalc.h"
 #include "mount/connect/IMountConnection.h"
+#include "net/ControllerWait.h"
 #include "net/StellariumMessage.h"
 
 namespace Telk {
@@ -21,7 +22,7 @@ StellariumServer::StellariumServer(std::shared_ptr<IAstroCalc> astroCalc, std::s
 
 StellariumServer::~StellariumServer() { endService(); }
 
-void StellariumServer::handleTcp(INetServer::IStream* stream, IMount& mount)
+void StellariumServer::handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMount>& mount)
 {
     constexpr long long kSize = StellariumMessage::kGotoSize;
     // Every whole message that has arrived (a part of one waits for the
@@ -40,23 +41,24 @@ void StellariumServer::handleTcp(INetServer::IStream* stream, IMount& mount)
     MountTarget target;
     target.name = QCoreApplication::translate("mount", "Stellarium Target").toStdString();
     target.coord = {last.value(), RDJ2000};
-    mount.slewToAsync(target);
+    stream->answerLater(answerWhenControllerAnswers(mount, [target](IMount& m) {
+        m.slewToAsync(target);
+        return std::string();
+    }));
 }
 
-void StellariumServer::handleTcpTimer(const std::vector<INetServer::IStream*>& streams, IMount& mount)
+std::string StellariumServer::positionMessage(IMount& mount)
 {
     // A reading the mount made lately serves: the link is asked only when
     // it has none.
-    const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
+    const CmdResp<U_ASTRO_COORD> hd = liveHDObsv(mount);
     if (!hd.isOk())
-        return;
+        return {};
     const long long now = astroClock_->unixMs();
     const U_ASTRO_COORD rdJ2000 = astroCalc_->calcCoord({hd.value(), HDObsv}, RDJ2000).coord;
     if (!std::isfinite(rdJ2000.coord1) || !std::isfinite(rdJ2000.coord2))
-        return;
-    const std::string message = StellariumMessage::encodePosition(now, rdJ2000);
-    for (INetServer::IStream* s : streams)
-        s->write(message.data(), static_cast<long long>(message.size()));
+        return {};
+    return StellariumMessage::encodePosition(now, rdJ2000);
 }
 
 }  // namespace Telk

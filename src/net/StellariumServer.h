@@ -14,7 +14,8 @@ class IAstroCalc;
 // StellariumMessage.h): a client's 20-byte message starts a Go-To, and
 // every client gets the mount's position once a second. Runs while a mount
 // is connected. Nothing is ever answered: malformed messages and refused
-// Go-Tos are dropped, a second without a position read sends nothing.
+// Go-Tos are dropped, a second without a live position sends nothing. The
+// Go-Tos and the positions are handled off the server thread.
 class StellariumServer : public MountBoundAppServer {
     Q_OBJECT
 public:
@@ -27,16 +28,18 @@ public:
     ~StellariumServer() override;
 
     // Takes every whole message that has arrived; of Go-Tos that came
-    // together only the last is started.
-    void handleTcp(INetServer::IStream* stream, IMount& mount);
-    void handleTcpTimer(const std::vector<INetServer::IStream*>& streams, IMount& mount);
+    // together only the last is started, once the controller answers.
+    void handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMount>& mount);
+    // The position message every client gets, or nothing without a live
+    // position.
+    std::string positionMessage(IMount& mount);
 
 protected:
-    void onData(INetServer::IStream* stream, IMount& mount) override { handleTcp(stream, mount); }
-    void onTick(const std::vector<INetServer::IStream*>& streams, IMount& mount) override
+    void onData(INetServer::IStream* stream, const std::shared_ptr<IMount>& mount) override
     {
-        handleTcpTimer(streams, mount);
+        handleTcp(stream, mount);
     }
+    std::string tickMessage(IMount& mount) override { return positionMessage(mount); }
     bool hasTicks() const override { return true; }
 
 private:

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "net/MountServerRig.h"
 #include "net/MzaTestRig.h"
@@ -21,20 +25,7 @@ namespace {
 // and its replies need.
 constexpr long long kHeldAtMost = 256 * 1024;
 
-struct AllServers : MountServerRig {
-    AllServers()
-    {
-        store->saveInt(MzaServer::kPortKey, mzaPort);
-        mza = std::make_shared<MzaServer>(world.location, world.astroCalc, world.astroClock, connection,
-                                          world.alignmentStore, pmSharing, netServer, store);
-        connect();
-    }
-    ~AllServers() { mza.reset(); }
-
-    std::uint16_t mzaPort = freePort();
-    std::shared_ptr<SwitchablePMSharing> pmSharing = std::make_shared<SwitchablePMSharing>();
-    std::shared_ptr<MzaServer> mza;
-};
+using AllServers = AllServersRig;
 
 struct Server {
     const char* name;
@@ -86,4 +77,44 @@ TEST(ClientBoundsTest, AClientThatNeverReadsItsAnswersIsDropped)
         EXPECT_LT(r.netServer->clientBytes().peak, kHeldAtMost);
         EXPECT_TRUE(s.otherServed(r));
     }
+}
+
+// A full server locks nobody out: with as many idle clients as it serves
+// (32), a new client is served once the one idle longest has lingered for
+// the host's idle time, and that one is closed.
+TEST(ClientBoundsTest, ANewClientIsServedAfterIdleOnesFillTheServer)
+{
+    for (const Server& s : kServers) {
+        SCOPED_TRACE(s.name);
+        AllServers r;
+        std::vector<std::unique_ptr<TcpClient>> idle;
+        for (int i = 0; i < INetServer::ClientLimits().maxClients; ++i) {
+            idle.push_back(std::make_unique<TcpClient>(s.port(r)));
+            ASSERT_TRUE(idle.back()->connected());
+        }
+        EXPECT_TRUE(waitUntil([&] { return s.otherServed(r); }, std::chrono::seconds(10)));
+        EXPECT_TRUE(idle.front()->closedByServer());
+    }
+}
+
+// The pointing model is read where the request is served: a request for it
+// is answered while the thread the model lives on is busy.
+TEST(ClientBoundsTest, TheModelIsReadWithoutWaitingForItsThread)
+{
+    AllServers r;
+    std::promise<std::pair<std::string, std::string>> answers;
+    // The model lives on this thread, which waits here and runs nothing.
+    std::thread client([&] {
+        TcpClient letters(r.mcpPort);
+        UdpClient text(r.mzaPort);
+        const std::string aligned = letters.request("J", 1000);
+        answers.set_value({aligned, text.request("AlignmentDataGet", 1000).value_or("<none>")});
+    });
+    std::future<std::pair<std::string, std::string>> got = answers.get_future();
+    const bool answered = got.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    client.join();
+    ASSERT_TRUE(answered);
+    const auto [aligned, model] = got.get();
+    EXPECT_EQ(aligned, std::string("\0#", 2));
+    EXPECT_EQ(model.rfind("Ok,AlignmentDataGet,", 0), 0u) << model;
 }

@@ -2,7 +2,8 @@
 
 // The one-letter and planetarium servers on free loopback ports, hosted by
 // the real network thread, over a mount connection that the test fills with
-// a mount on the link's emulator (virtual time).
+// a mount on the link's emulator (virtual time); AllServersRig adds the text
+// server and connects at once.
 
 #include <atomic>
 #include <functional>
@@ -12,6 +13,8 @@
 #include "mount/fakes/GoToGate.h"
 #include "mount/fakes/MountWorld.h"
 #include "net/McpServer.h"
+#include "net/MzaServer.h"
+#include "net/MzaTestRig.h"
 #include "net/NetServer.h"
 #include "net/NetTestSupport.h"
 #include "net/StellariumServer.h"
@@ -97,8 +100,9 @@ struct MountServerRig {
 
     MountTest::MountWorld world;
     std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
-    // The once-a-second handlers tick every 50 ms here.
-    std::shared_ptr<NetServer> netServer = std::make_shared<NetServer>(NetServer::Timing{200, 50});
+    // The once-a-second handlers tick every 50 ms here; a client idle for
+    // 300 ms makes room for a new one on a full server.
+    std::shared_ptr<NetServer> netServer = std::make_shared<NetServer>(NetServer::Timing{200, 50, 300});
     std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
     std::uint16_t mcpPort = freePort();
     std::uint16_t stellariumPort = freePort();
@@ -106,6 +110,24 @@ struct MountServerRig {
     std::shared_ptr<StellariumServer> stellarium;
     std::shared_ptr<Mount> mount;
     std::shared_ptr<MountTest::GoToGate> gate;
+};
+
+// All three servers on one host, the text server's model shared, a mount
+// connected.
+struct AllServersRig : MountServerRig {
+    AllServersRig()
+    {
+        pmSharing->on = true;
+        store->saveInt(MzaServer::kPortKey, mzaPort);
+        mza = std::make_shared<MzaServer>(world.location, world.astroCalc, world.astroClock, connection,
+                                          world.alignmentStore, pmSharing, netServer, store);
+        connect();
+    }
+    ~AllServersRig() { mza.reset(); }
+
+    std::uint16_t mzaPort = freePort();
+    std::shared_ptr<SwitchablePMSharing> pmSharing = std::make_shared<SwitchablePMSharing>();
+    std::shared_ptr<MzaServer> mza;
 };
 
 }  // namespace Telk::Test

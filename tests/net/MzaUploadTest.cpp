@@ -6,9 +6,13 @@
 #include <limits>
 #include <thread>
 
+#include <fstream>
+
 #include "mount/trail/TrailPointsParam.h"
+#include "net/MountServerRig.h"
 #include "net/MzaTestRig.h"
-#include "net/fakes/MemoryStream.h"
+#include "net/TrailUploadReader.h"
+#include "net/fakes/AnswerTimes.h"
 #include "net/fakes/UploadBlock.h"
 
 using namespace Telk;
@@ -16,15 +20,35 @@ using namespace Telk::Test;
 
 namespace {
 
+// The block read whole, as one piece.
 bool parse(const std::string& bytes, TrailPointsParam& param)
 {
-    MemoryStream stream(bytes);
-    return MzaServer::parseSatelliteData(&stream, param,
-                                         std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    TrailUploadReader reader;
+    reader.feed(bytes.data(), bytes.size());
+    if (reader.state() != TrailUploadReader::State::Done)
+        return false;
+    param = reader.take();
+    return true;
 }
 
 // 2024-03-20 12:00:00.500 UTC
 constexpr long long kNoonAndAHalfSecond = 1710936000500LL;
+
+// This process's resident memory, in MB.
+double residentMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -96,6 +120,11 @@ TEST(MzaUploadTest, BlocksThatAreRefused)
              b.declaredCount = 2;
          }},
         {"huge count", [](UploadBlock& b) { b.declaredCount = 0xFFFFFFFFu; }},
+        {"more points than an upload holds",
+         [](UploadBlock& b) {
+             b.intervalUs = 1;
+             b.declaredCount = TrailUploadReader::kMaxPoints + 1;
+         }},
         {"huge extension", [](UploadBlock& b) { b.extension = std::string(64 * 1024 + 1, 'e'); }},
         // Ends early.
         {"fewer points than declared",
@@ -117,6 +146,38 @@ TEST(MzaUploadTest, BlocksThatAreRefused)
         SCOPED_TRACE(n);
         TrailPointsParam param;
         EXPECT_FALSE(parse(whole.substr(0, n), param));
+    }
+}
+
+// A block comes in pieces of any size: read a byte at a time it gives the
+// same trail, and what follows it is left for the next request. A block
+// declaring more points than an upload holds is refused from its header;
+// one declaring as many is read on.
+TEST(MzaUploadTest, ABlockIsReadAsItsPiecesCome)
+{
+    UploadBlock block;
+    block.extension = "ext";
+    block.points = {{0.5, -0.25}, {0.51, -0.24}};
+    const std::string bytes = block.bytes() + "ServerVersion";
+    TrailUploadReader reader;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < bytes.size() && reader.state() == TrailUploadReader::State::Reading; ++i)
+        used += reader.feed(&bytes[i], 1);
+    ASSERT_EQ(reader.state(), TrailUploadReader::State::Done);
+    EXPECT_EQ(used, block.bytes().size());
+    const TrailPointsParam param = reader.take();
+    ASSERT_EQ(param.points.size(), 2u);
+    EXPECT_EQ(param.points[1].coord2, -0.24);
+
+    for (const std::uint32_t declared : {TrailUploadReader::kMaxPoints, TrailUploadReader::kMaxPoints + 1}) {
+        SCOPED_TRACE(declared);
+        UploadBlock header;
+        header.intervalUs = 1000;
+        header.declaredCount = declared;
+        TrailUploadReader reader;
+        reader.feed(header.bytes().data(), header.bytes().size());
+        EXPECT_EQ(reader.state(), declared > TrailUploadReader::kMaxPoints ? TrailUploadReader::State::Failed
+                                                                            : TrailUploadReader::State::Reading);
     }
 }
 
@@ -231,4 +292,70 @@ TEST(MzaUploadTest, ShutdownDoesNotWaitForAnUploadToEnd)
     EXPECT_FALSE(sentAll);
     // The client's connection went with the server.
     trickle.join();
+}
+
+// A client that sends its block slowly holds up nobody: the block is read
+// as it comes, and the clients of the text and one-letter servers are
+// answered meanwhile as fast as ever.
+TEST(MzaUploadTest, ASlowUploadHoldsUpNoOtherClient)
+{
+    AllServersRig r;
+    TcpClient uploader(r.mzaPort);
+    const std::string request = UploadBlock().request();
+    uploader.send(request.substr(0, 30));
+    std::atomic<bool> sentAll{false};
+    std::thread trickle([&] {
+        for (std::size_t i = 30; i < request.size(); ++i) {
+            if (!uploader.send(request.substr(i, 1)))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        sentAll = true;
+    });
+    std::optional<std::chrono::milliseconds> slowest{std::chrono::milliseconds(0)};
+    while (!sentAll && slowest) {
+        const auto round = slowestPlainAnswer(r.mzaPort, r.mcpPort, 1);
+        slowest = round ? std::max(*slowest, *round) : round;
+    }
+    trickle.join();
+    ASSERT_TRUE(slowest.has_value());
+    EXPECT_LT(slowest->count(), 100);
+    // The block ends, and the mount takes the trail.
+    EXPECT_EQ(uploader.receive(), "Ok,TrackTrailPoints");
+}
+
+// A block declaring more points than an upload may hold (here four billion
+// a microsecond apart) is refused from its header, before anything is
+// stored, however much follows it.
+TEST(MzaUploadTest, AnUploadDeclaredTooLargeIsRefusedBeforeItIsStored)
+{
+    MzaRig rig;
+    rig.settle();
+    UploadBlock huge;
+    huge.intervalUs = 1;
+    huge.declaredCount = 4000000000LL;
+    const double before = residentMb();
+    // The most this process holds while the block is sent: what a server
+    // stores it lets go of once the upload fails.
+    std::atomic<bool> sent{false};
+    std::atomic<double> most{before};
+    std::thread watch([&] {
+        while (!sent) {
+            most = std::max(most.load(), residentMb());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    TcpClient client(rig.port);
+    client.send(huge.request());
+    // Zero points, 64 MB of them, or until the server has closed.
+    const std::string zeros(1 << 20, '\0');
+    for (int mb = 0; mb < 64 && client.send(zeros); ++mb) {
+    }
+    const std::string answer = client.receive();
+    sent = true;
+    watch.join();
+    EXPECT_EQ(answer.substr(0, 22), "Error,TrackTrailPoints");
+    EXPECT_TRUE(client.closedByServer());
+    EXPECT_LT(most - before, 16.0);
+    EXPECT_EQ(UdpClient(rig.port).request("ServerVersion"), "Ok,ServerVersion,2,4,18");
 }

@@ -434,3 +434,211 @@ TEST(NetServerTest, AClientPastItsBoundsIsDroppedAndTheOthersKeepTheirs)
     EXPECT_TRUE(log.contains("forms no request"));
     EXPECT_TRUE(log.contains("does not read its replies"));
 }
+
+// --- answers made off the server thread --------------------------------------
+
+namespace {
+
+// Holds the answers made later until opened; counts those begun and those
+// given up because nobody wanted them any more.
+struct Gate {
+    std::atomic<bool> open{false};
+    std::atomic<int> begun{0};
+    std::atomic<int> givenUp{0};
+
+    // Work that waits for the gate and then answers `reply`.
+    INetServer::AnswerWork waitThen(std::string reply)
+    {
+        return [this, reply](ICancellable& cancel) -> std::string {
+            ++begun;
+            while (!open) {
+                if (cancel.sleepAwaitCancel(5)) {
+                    ++givenUp;
+                    return {};
+                }
+            }
+            return reply;
+        };
+    }
+};
+
+// Each byte is a request: 'w' is answered "W" once the gate opens, 'v' "V"
+// off the thread at once, any other byte c with "c!" on the thread.
+INetServer::TcpHandler gated(Gate& gate, INetServer::ClientLimits limits = {})
+{
+    return {[&gate](INetServer::IStream* s) {
+                char c;
+                while (s->peek(&c, 1) == 1) {
+                    s->skip(1);
+                    if (c == 'w' || c == 'v') {
+                        s->answerLater(c == 'w' ? gate.waitThen("W") : [](ICancellable&) { return std::string("V"); });
+                        return;
+                    }
+                    const std::string reply{c, '!'};
+                    s->write(reply.data(), 2);
+                }
+            },
+            {}, limits};
+}
+
+// What the client gets until it has n bytes, or what came within the wait.
+std::string receiveBytes(TcpClient& c, std::size_t n)
+{
+    std::string got;
+    waitUntil([&] {
+        got += c.receive(50, 5);
+        return got.size() >= n;
+    }, std::chrono::seconds(5));
+    return got;
+}
+
+}  // namespace
+
+// A request answered later holds up neither the other clients nor the
+// server thread; the client's later requests are answered after it, in the
+// order sent, over TCP and from one datagram sender alike.
+TEST(NetServerTest, AnAnswerMadeLaterComesInTheClientsOrderWhileOthersAreServed)
+{
+    Gate gate;  // outlives the server, whose handlers use it
+    NetServer server;
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, gated(gate));
+    server.addUdpServer(port, [&gate](const CBytes& d) -> INetServer::Answer {
+        const std::string text = d.StdString();
+        if (text == "w")
+            return INetServer::Answer::later(gate.waitThen("W"));
+        return text + "!";
+    });
+    drain(server.thread());
+
+    TcpClient tcp(port);
+    UdpClient udp(port);
+    tcp.send("wx");
+    udp.send("w");
+    udp.send("x");
+    EXPECT_EQ(TcpClient(port).request("y"), "y!");
+    EXPECT_EQ(UdpClient(port).request("y"), "y!");
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 2; }));
+    EXPECT_EQ(tcp.receive(100), "");
+    EXPECT_FALSE(udp.receive(100).has_value());
+
+    gate.open = true;
+    EXPECT_EQ(receiveBytes(tcp, 3), "Wx!");
+    EXPECT_EQ(udp.receive(), "W");
+    EXPECT_EQ(udp.receive(), "x!");
+}
+
+// However many of its requests wait, a client holds one request worker at
+// a time: another client's answer made later comes meanwhile. A client that
+// leaves ends its wait and its requests that were not begun.
+TEST(NetServerTest, AClientTakesOneWorkerAtATimeAndItsWaitEndsWhenItLeaves)
+{
+    Gate gate;  // outlives the server, whose handlers use it
+    NetServer server;
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, gated(gate));
+    drain(server.thread());
+
+    TcpClient busy(port);
+    busy.send(std::string(NetServer::kRequestWorkers * 3, 'w'));
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 1; }));
+    EXPECT_EQ(TcpClient(port).request("v"), "V");
+    EXPECT_EQ(gate.begun, 1);
+
+    busy.close();
+    EXPECT_TRUE(waitUntil([&] { return gate.givenUp == 1; }));
+    EXPECT_EQ(TcpClient(port).request("v"), "V");
+    EXPECT_EQ(gate.begun, 1);
+    EXPECT_LE(server.requestWorkerThreads(), NetServer::kRequestWorkers);
+}
+
+// A full server takes a newcomer in place of the client that has sent
+// nothing for longest, once that one has been idle for the host's idle
+// time; a client waiting for its answer is never the one.
+TEST(NetServerTest, ANewcomerTakesThePlaceOfTheClientIdleLongest)
+{
+    Gate gate;
+    NetServer::Timing timing;
+    timing.idleBeforeEvictionMs = 200;
+    NetServer server(timing);
+    const std::uint16_t port = freePort();
+    INetServer::ClientLimits limits;
+    limits.maxClients = 3;
+    server.addTcpServer(port, gated(gate, limits));
+    drain(server.thread());
+
+    TcpClient waiting(port);
+    TcpClient idle(port);
+    TcpClient active(port);
+    waiting.send("w");
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 1; }));
+    ASSERT_EQ(idle.request("a"), "a!");
+    // Newcomers are closed at once until a client has been idle long
+    // enough; `active` keeps asking all along.
+    std::unique_ptr<TcpClient> newcomer;
+    ASSERT_TRUE(waitUntil([&] {
+        EXPECT_EQ(active.request("b", 1000), "b!");
+        newcomer = std::make_unique<TcpClient>(port);
+        return newcomer->request("c", 1000) == "c!";
+    }, std::chrono::seconds(10)));
+    EXPECT_TRUE(idle.closedByServer());
+    EXPECT_EQ(active.request("d"), "d!");
+    gate.open = true;
+    EXPECT_EQ(waiting.receive(), "W");
+    EXPECT_EQ(server.clientBytes().clients, 3);
+}
+
+// The tick message is made off the server thread, one at a time however
+// long it takes, and goes to every client.
+TEST(NetServerTest, TheTickMessageIsMadeOffTheThreadOneAtATime)
+{
+    Gate gate;
+    std::atomic<int> ticks{0};
+    std::atomic<bool> onServerThread{false};
+    QThread* serverThread = nullptr;
+    const INetServer::AnswerWork waitForGate = gate.waitThen("t");
+    NetServer server(NetServer::Timing{1000, 20});
+    serverThread = server.thread();
+    INetServer::TcpHandler h;
+    h.handler = [](INetServer::IStream*) {};
+    h.timerHandler = [&ticks](const std::vector<INetServer::IStream*>&) { ++ticks; };
+    h.tickMessage = [&onServerThread, serverThread, &waitForGate](ICancellable& cancel) {
+        if (QThread::currentThread() == serverThread)
+            onServerThread = true;
+        return waitForGate(cancel);
+    };
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, h);
+    drain(server.thread());
+
+    TcpClient a(port);
+    TcpClient b(port);
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 1; }));
+    const int ticksBefore = ticks;
+    ASSERT_TRUE(waitUntil([&] { return ticks >= ticksBefore + 5; }));
+    EXPECT_EQ(gate.begun, 1);
+    gate.open = true;
+    EXPECT_EQ(a.receiveOnce().substr(0, 1), "t");
+    EXPECT_EQ(b.receiveOnce().substr(0, 1), "t");
+    EXPECT_FALSE(onServerThread);
+}
+
+// A handler waiting for the rest of a request with a time limit is called
+// again when the time is up, though nothing arrived.
+TEST(NetServerTest, AHandlerIsCalledAgainAfterTheWaitItAskedFor)
+{
+    NetServer server;
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, {[](INetServer::IStream* s) {
+                                   if (s->bytesAvailable() > 0) {
+                                       s->skip(s->bytesAvailable());
+                                       s->wakeAfter(std::chrono::milliseconds(30));
+                                       return;
+                                   }
+                                   s->write("woken", 5);
+                               },
+                               {}});
+    drain(server.thread());
+    TcpClient client(port);
+    EXPECT_EQ(client.request("a"), "woken");
+}

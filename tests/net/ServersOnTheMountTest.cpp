@@ -1,6 +1,8 @@
 // The three protocol servers together on the one network thread, in front of
-// a mount: a Go-To that waits for the mount holds up no other client, and a
-// controller that does not answer is served as no mount at all.
+// a mount: a Go-To that waits for the mount holds up no other client; over
+// the real UDP link, a controller that pauses holds up nobody and only
+// delays the answers that need it, and one found silent is served as no
+// mount at all.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,10 +14,12 @@
 #include "mount/fakes/FakeMount.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/tasks/PeriodicPositionReadTask.h"
 #include "net/McpAngles.h"
 #include "net/McpServer.h"
 #include "net/MzaTestRig.h"
 #include "net/StellariumServer.h"
+#include "net/fakes/AnswerTimes.h"
 #include "net/fakes/StellariumClient.h"
 
 using namespace Telk;
@@ -27,27 +31,53 @@ namespace {
 using std::chrono::milliseconds;
 
 
-// Whether a one-letter request and an echo after it go unanswered.
-bool mcpSilentTo(TcpClient& c, const std::string& request)
+using Clock = std::chrono::steady_clock;
+
+// The three servers on one host in front of the application's session over
+// its UDP link to the simulated controller.
+struct ServersOverUdp {
+    explicit ServersOverUdp(ControllerWatch::Timing timing) : r(timing)
+    {
+        store->saveInt(MzaServer::kPortKey, textPort);
+        store->saveInt(McpServer::kPortKey, letterPort);
+        store->saveInt(StellariumServer::kPortKey, planetariumPort);
+        text = std::make_shared<MzaServer>(r.world.location, r.world.astroCalc, r.world.astroClock, r.connection,
+                                           r.world.alignmentStore, sharing, netServer, store);
+        letters = MountBoundAppServer::create<McpServer>(r.world.location, r.world.astroCalc, r.world.astroClock,
+                                                         r.connection, r.world.alignmentStore, netServer, store);
+        planetarium = MountBoundAppServer::create<StellariumServer>(r.world.astroCalc, r.world.astroClock,
+                                                                    r.connection, netServer, store);
+    }
+    bool connect()
+    {
+        if (!r.connect())
+            return false;
+        drain(netServer->thread());
+        return true;
+    }
+
+    MountTest::UdpSessionRig r;
+    std::shared_ptr<NetServer> netServer = std::make_shared<NetServer>(NetServer::Timing{200, 50});
+    std::shared_ptr<MemoryKVStore> store = std::make_shared<MemoryKVStore>();
+    std::shared_ptr<SwitchablePMSharing> sharing = std::make_shared<SwitchablePMSharing>();
+    std::uint16_t textPort = freePort();
+    std::uint16_t letterPort = freePort();
+    std::uint16_t planetariumPort = freePort();
+    std::shared_ptr<MzaServer> text;
+    std::shared_ptr<McpServer> letters;
+    std::shared_ptr<StellariumServer> planetarium;
+};
+
+ControllerWatch::Timing watchTiming(milliseconds silence)
 {
-    c.send(request + "K!");
-    return c.receive(500).empty();
+    ControllerWatch::Timing timing;
+    timing.silence = silence;
+    timing.quiet = milliseconds(300);
+    timing.retry = milliseconds(200);
+    return timing;
 }
 
-// A text request over UDP, then "ServerVersion", which needs no mount: the
-// first reply is the request's own, or the version's when it got none.
-std::string mzaReplyTo(UdpClient& c, const std::string& request)
-{
-    c.send(request);
-    c.send("ServerVersion");
-    const std::optional<std::string> first = c.receive();
-    if (!first)
-        return "<no reply>";
-    if (*first == "Ok,ServerVersion,2,4,18")
-        return "";
-    c.receive();
-    return *first;
-}
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
@@ -98,76 +128,106 @@ TEST(ServersOnTheMount, AGoToWaitingForTheMountHoldsUpNoOtherClient)
         EXPECT_NE(call, "abortSlewAsync()");
 }
 
-// While the controller does not answer (an exchange went unanswered and no
-// answer came since), no server reports the mount as slewing or answers a
-// position: the text server gives no reply to a mount command, the
-// one-letter server none to a letter, the planetarium server sends no
-// position. Once the controller answers again, all serve as before. The
-// controller falls silent as a Go-To starts and is found silent before it
-// counts as lost.
-TEST(ServersOnTheMount, NothingIsServedAsLiveWhileTheControllerDoesNotAnswer)
+
+// While the controller is silent, but not yet found so, the servers answer
+// every other client at once: what needs no controller is answered, what
+// needs it waits (no position is answered from a stale reading, no Go-To
+// is said to run). Once the controller answers again, the requests that
+// waited are answered, in each client's order.
+TEST(ServersOnTheMount, ASilentControllerHoldsUpNoOtherClient)
 {
-    ControllerWatch::Timing timing;
-    timing.silence = milliseconds(60000);
-    timing.quiet = milliseconds(300);
-    timing.retry = milliseconds(200);
-    MountTest::UdpSessionRig r(timing);
-    auto netServer = std::make_shared<NetServer>(NetServer::Timing{200, 50});
-    auto store = std::make_shared<MemoryKVStore>();
-    const std::uint16_t textPort = freePort();
-    const std::uint16_t mcpPort = freePort();
-    const std::uint16_t planetariumPort = freePort();
-    store->saveInt(MzaServer::kPortKey, textPort);
-    store->saveInt(McpServer::kPortKey, mcpPort);
-    store->saveInt(StellariumServer::kPortKey, planetariumPort);
-    auto sharing = std::make_shared<SwitchablePMSharing>();
-    const auto text = std::make_shared<MzaServer>(r.world.location, r.world.astroCalc, r.world.astroClock,
-                                                  r.connection, r.world.alignmentStore, sharing, netServer, store);
-    const auto letters =
-        MountBoundAppServer::create<McpServer>(r.world.location, r.world.astroCalc, r.world.astroClock, r.connection,
-                                               r.world.alignmentStore, netServer, store);
-    const auto planetarium = MountBoundAppServer::create<StellariumServer>(r.world.astroCalc, r.world.astroClock,
-                                                                           r.connection, netServer, store);
-    ASSERT_TRUE(r.connect());
-    drain(netServer->thread());
-    std::shared_ptr<Mount> m = r.mount();
+    ServersOverUdp s(watchTiming(milliseconds(60000)));
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    const Clock::time_point connected = Clock::now();
+    TcpClient reader(s.textPort);
+    TcpClient letterReader(s.letterPort);
+    // The positions the connect read are no longer recent: a position
+    // asked for goes to the link.
+    ASSERT_TRUE(waitUntil([&] {
+        return Clock::now() - connected > milliseconds(2 * PeriodicPositionReadTask::kPeriodMs);
+    }));
 
-    UdpClient textClient(textPort);
-    TcpClient letterClient(mcpPort);
-    StellariumClient planetariumClient(planetariumPort);
-    ASSERT_TRUE(letterClient.connected() && planetariumClient.connected());
-    EXPECT_EQ(mzaReplyTo(textClient, "SlewingGet"), "Ok,SlewingGet,0");
-    EXPECT_EQ(oneLetterReplyTo(letterClient, "E").size(), 10u);
-    EXPECT_TRUE(planetariumClient.nextPosition().has_value());
-
-    const std::shared_ptr<GoToHandle> goTo = m->startGoTo(r.fixedPlace(220, 40));
-    ASSERT_TRUE(goTo);
-    goTo->onStarted([&] { r.simulated.setSilent(true); });
-    ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
+    s.r.simulated.setSilent(true);
+    // The first read after the silence began waits on the link for its
+    // time-outs; the other clients are answered meanwhile, as fast as ever.
+    reader.send("SideOfPierGet");
+    const std::optional<milliseconds> slowest = slowestPlainAnswer(s.textPort, s.letterPort, 5);
+    ASSERT_TRUE(slowest.has_value());
+    EXPECT_LT(slowest->count(), 100);
     ASSERT_TRUE(Telk::Test::pollUntil([&] { return !m->controllerAnswering(); }));
-    ASSERT_TRUE(m->slewingTo());
-
-    for (const char* request : {"SlewingGet", "RightAscensionGet", "AzimuthAltitudeGet", "AtParkGet"}) {
-        SCOPED_TRACE(request);
-        EXPECT_EQ(mzaReplyTo(textClient, request), "");
-    }
-    for (const char* letter : {"L", "E", "z", "t"}) {
-        SCOPED_TRACE(letter);
-        EXPECT_TRUE(mcpSilentTo(letterClient, letter));
-    }
-    // Positions sent before the watch knew are taken; then none comes.
-    for (int i = 0; i < 40 && planetariumClient.nextPosition(300); ++i) {
-    }
-    EXPECT_FALSE(planetariumClient.nextPosition(500).has_value());
+    reader.send("RightAscensionGet");
+    letterReader.send("LE");
+    UdpClient datagrams(s.textPort);
+    EXPECT_EQ(datagrams.request("TrackingGet", 1000), "Ok,TrackingGet,0");
+    TcpClient letterClient(s.letterPort);
+    EXPECT_EQ(oneLetterReplyTo(letterClient, "t"), std::string("\0#", 2));
+    EXPECT_EQ(reader.receive(300), "");
+    EXPECT_EQ(letterReader.receive(300), "");
+    StellariumClient planetarium(s.planetariumPort);
+    ASSERT_TRUE(planetarium.connected());
+    EXPECT_FALSE(planetarium.nextPosition(500).has_value());
     EXPECT_FALSE(m->controllerAnswering()) << "the test needs the silence to last";
 
-    r.simulated.setSilent(false);
-    ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->controllerAnswering(); }));
-    const std::string slewing = mzaReplyTo(textClient, "SlewingGet");
-    EXPECT_TRUE(slewing == "Ok,SlewingGet,0" || slewing == "Ok,SlewingGet,1") << slewing;
-    EXPECT_EQ(mzaReplyTo(textClient, "RightAscensionGet").rfind("Ok,RightAscensionGet,", 0), 0u);
-    EXPECT_EQ(oneLetterReplyTo(letterClient, "E").size(), 10u);
-    EXPECT_TRUE(planetariumClient.nextPosition().has_value());
-    EXPECT_TRUE(r.connection->connected());
-    EXPECT_TRUE(r.world.messages->texts().empty());
+    s.r.simulated.setSilent(false);
+    std::string text;
+    ASSERT_TRUE(waitUntil([&] {
+        text += reader.receive(100, 5);
+        return text.find("RightAscensionGet") != std::string::npos;
+    }));
+    EXPECT_TRUE(startsWith(text, "Ok,SideOfPierGet,")) << text;
+    EXPECT_NE(text.find("Ok,RightAscensionGet,"), std::string::npos) << text;
+    const std::string letters = letterReader.receive(5000);
+    ASSERT_EQ(letters.size(), 12u) << letters;
+    EXPECT_EQ(letters.substr(0, 2), "0#");
+    EXPECT_TRUE(planetarium.nextPosition().has_value());
+    EXPECT_TRUE(s.r.connection->connected());
+}
+
+// A pause of the controller shorter than its silence window is only a
+// delay: a position and whether a Go-To runs are answered once it answers
+// again, never with silence, and whether it tracks at once. A controller
+// found silent is served as no mount: what waited for it is not answered,
+// nor what comes after.
+TEST(ServersOnTheMount, APauseIsADelayAndAControllerFoundSilentIsNoMount)
+{
+    struct Case {
+        const char* what;
+        milliseconds silenceWindow;
+        // Silent for 3 s, or until it is found silent.
+        bool answersAgain;
+    };
+    const Case cases[] = {{"a 3 s pause", milliseconds(5000), true},
+                          {"silent past its window", milliseconds(1500), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServersOverUdp s(watchTiming(c.silenceWindow));
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        TcpClient position(s.textPort);
+        UdpClient tracking(s.textPort);
+        TcpClient goTo(s.letterPort);
+
+        const Clock::time_point paused = Clock::now();
+        s.r.simulated.setSilent(true);
+        ASSERT_TRUE(Telk::Test::pollUntil([&] { return !m->controllerAnswering(); }));
+        position.send("RightAscensionDeclinationGet");
+        goTo.send("L");
+        if (c.answersAgain) {
+            EXPECT_EQ(tracking.request("TrackingGet", 1000), "Ok,TrackingGet,0");
+            EXPECT_EQ(position.receive(200), "");
+            ASSERT_TRUE(waitUntil([&] { return Clock::now() - paused >= milliseconds(3000); }));
+            ASSERT_FALSE(m->controllerGone());
+            s.r.simulated.setSilent(false);
+            EXPECT_TRUE(startsWith(position.receive(5000), "Ok,RightAscensionDeclinationGet,"));
+            EXPECT_EQ(goTo.receive(5000), "0#");
+            EXPECT_TRUE(s.r.connection->connected());
+        } else {
+            ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->controllerGone(); }));
+            EXPECT_EQ(position.receive(500), "");
+            EXPECT_EQ(goTo.receive(100), "");
+            EXPECT_FALSE(tracking.request("TrackingGet", 500).has_value());
+            EXPECT_EQ(tracking.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+        }
+    }
 }

@@ -82,11 +82,15 @@ public:
 
     // Whether the motor controller answers as far as the mount knows: false
     // from an exchange that went unanswered until the controller answers
-    // again, and once it was found lost. Whoever serves the mount's state
-    // to others then serves it as if no mount were there: nothing it would
-    // read or report is live. A mount without a link of its own (the
-    // emulated one) always answers.
+    // again, and once it was found lost. Nothing read from the mount
+    // meanwhile is live. A mount without a link of its own (the emulated
+    // one) always answers.
     virtual bool controllerAnswering() { return true; }
+    // True once the controller was found silent for good or restarted.
+    // Until then a controller that does not answer only pauses: whoever
+    // serves the mount's state to others waits for it (off their own
+    // thread); from then on the mount is served as if it were not there.
+    virtual bool controllerGone() { return false; }
 
     // The user's wish to have the positions read twice a second (they are
     // read during every Go-To anyway).

@@ -248,6 +248,8 @@ bool Mount::controllerIsLost()
 
 bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWatch_ || controllerWatch_->answering()); }
 
+bool Mount::controllerGone() { return controllerIsLost() || (controllerWatch_ && controllerWatch_->loss().hasValue()); }
+
 CmdRet Mount::endResult(CmdRet ret)
 {
     if (ret.ok() || !controllerIsLost())

@@ -82,6 +82,7 @@ public:
     CmdResp<U_ASTRO_COORD> readRDJNow() override;
     CmdResp<U_ASTRO_COORD> recentHDObsv() override;
     bool controllerAnswering() override;
+    bool controllerGone() override;
 
     bool periodicPositionRead() override;
     void setPeriodicPositionRead(bool on) override;

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "core/threads/NullCancellable.h"
 #include "net/INetServer.h"
 
 namespace Telk::Test {
 
 // A stream over bytes that have all arrived already: a read past them fails
-// as a read whose data stopped, after taking what there was.
+// as a read whose data stopped, after taking what there was. An answer the
+// handler makes later waits here until answerPending() makes it.
 class MemoryStream : public INetServer::IStream {
 public:
     explicit MemoryStream(std::string in) : in_(std::move(in)) {}
@@ -40,9 +45,24 @@ public:
         return n;
     }
     void close() override { closed = true; }
+    void answerLater(INetServer::AnswerWork work) override { later_ = std::move(work); }
+    void wakeAfter(std::chrono::milliseconds delay) override { wake = delay; }
+    std::unique_ptr<INetServer::ClientState>& clientState() override { return state_; }
+
+    // Makes the answer the handler left for later, on this thread, and
+    // appends it to `out`; false when there was none.
+    bool answerPending()
+    {
+        if (!later_)
+            return false;
+        NullCancellable wanted;
+        out += std::exchange(later_, nullptr)(wanted);
+        return true;
+    }
 
     std::string out;
     bool closed = false;
+    std::optional<std::chrono::milliseconds> wake;
 
 private:
     long long read(char* buf, long long n)
@@ -53,6 +73,8 @@ private:
     }
     std::string in_;
     std::size_t pos_ = 0;
+    INetServer::AnswerWork later_;
+    std::unique_ptr<INetServer::ClientState> state_;
 };
 
 }  // namespace Telk::Test

@@ -1,0 +1,57 @@
+#include "net/ControllerWait.h"
+
+#include "core/threads/ICancellable.h"
+#include "mount/object/IMount.h"
+
+namespace Telk {
+
+namespace {
+thread_local const ControllerWait* tCurrent = nullptr;
+}  // namespace
+
+ControllerWait::ControllerWait(ICancellable& request, ICancellable* server)
+    : request_(request), server_(server), end_(std::chrono::steady_clock::now() + kLimit), outer_(tCurrent)
+{
+    tCurrent = this;
+}
+
+ControllerWait::~ControllerWait() { tCurrent = outer_; }
+
+const ControllerWait* ControllerWait::current() { return tCurrent; }
+
+bool ControllerWait::await(IMount& mount) const
+{
+    for (;;) {
+        if (mount.controllerGone())
+            return false;
+        if (mount.controllerAnswering())
+            return true;
+        if (request_.isCancelled() || (server_ && server_->isCancelled())
+            || std::chrono::steady_clock::now() >= end_)
+            return false;
+        // The mount tells no change of its controller's state: it is looked
+        // at again shortly (only while a request waits).
+        request_.sleepAwaitCancel(static_cast<unsigned long>(kPoll.count()));
+    }
+}
+
+CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount)
+{
+    const ControllerWait* wait = ControllerWait::current();
+    for (;;) {
+        const bool answering = wait ? wait->await(mount) : !mount.controllerGone() && mount.controllerAnswering();
+        if (!answering)
+            return CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
+        const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
+        // A reading counts only while the controller still answers (one
+        // taken as it stopped may lag the axes); a failure then is the
+        // read's own.
+        if (mount.controllerAnswering())
+            return hd;
+        if (!wait)
+            return CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
+        // The controller paused during the read: wait it out, read again.
+    }
+}
+
+}  // namespace Telk

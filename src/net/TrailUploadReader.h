@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "mount/trail/TrailPointsParam.h"
+
+namespace Telk {
+
+// Reads the block of a trail-point upload (the bytes after
+// "TrackTrailPoints,") as it arrives, in pieces of any size, and checks it
+// field by field. Little-endian integers, IEEE 754 doubles:
+//
+//   offset  size  field
+//        0    11  "Mirazon1.0" and a zero byte
+//       11   128  name, up to its first zero byte
+//      139     2  year, then month, day, hour, minute, second (1 byte each)
+//      146     2  milliseconds
+//      148     4  interval between points, microseconds
+//      152     4  point count N
+//      156     4  coordinate kind: low byte 0..3, the rest not looked at
+//      160     4  extension length L
+//      164     L  extension, skipped
+//  164 + L  16 N  points: two angles in radians each
+//
+// A block that declares more than can be followed is refused from its
+// header, before any point is stored; points are stored as they arrive.
+class TrailUploadReader {
+public:
+    // The most points an upload may declare: far beyond a real pass (the
+    // trail task follows at most about 71.6 minutes, which this many points
+    // divide into steps of 4 ms, shorter than one exchange with the
+    // controller), and 16 MiB of points at most.
+    static constexpr std::uint32_t kMaxPoints = 1u << 20;
+    // The extension carries nothing this build reads; a client declaring
+    // more than this is not speaking the format.
+    static constexpr std::uint32_t kMaxExtension = 64 * 1024;
+    static constexpr std::size_t kHeaderSize = 164;
+
+    enum class State { Reading, Done, Failed };
+
+    // Takes bytes of the block; returns how many it used: all of them while
+    // it reads, fewer once the block is complete (the rest follows it) or
+    // refused.
+    std::size_t feed(const char* bytes, std::size_t n);
+
+    State state() const { return state_; }
+    // Why it was refused (for the log).
+    const std::string& failure() const { return failure_; }
+    // The trail read, once Done.
+    TrailPointsParam take() { return std::move(param_); }
+
+private:
+    std::size_t fail(const char* why, std::size_t used);
+    // Checks the whole header once it is in; false when refused.
+    bool takeHeader();
+
+    State state_ = State::Reading;
+    std::string failure_;
+    // The header until it is complete, then one point being assembled.
+    std::string header_;
+    char point_[16];
+    std::size_t pointBytes_ = 0;
+    std::uint64_t extensionLeft_ = 0;
+    std::uint32_t count_ = 0;
+    TrailPointsParam param_;
+};
+
+}  // namespace Telk
