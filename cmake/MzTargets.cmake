@@ -29,9 +29,11 @@ endfunction()
 # mz_add_gtest(<name> SOURCES <files...> LIBS <libraries...> [TIMEOUT <s>]
 #              [ONE_TEST [ENVIRONMENT <VAR=value>...]])
 # A GoogleTest program whose tests CTest lists one by one (found when the
-# tests run), each bounded by TIMEOUT seconds (120 unless given), on the
-# offscreen platform. ONE_TEST registers the whole program as one test
-# instead, run with the ENVIRONMENT given besides.
+# tests run), each bounded by TIMEOUT seconds (120 unless given) times
+# MZ_TEST_TIMEOUT_FACTOR, on the offscreen platform. ONE_TEST registers the
+# whole program as one test instead, run with the ENVIRONMENT given besides.
+# A time limit only ends a run that hangs: a build that runs slower (the
+# sanitizers' debug builds, scripts/sanitizers/run.sh) sets the factor.
 #
 # MZ_UNITY_TESTS compiles each test program's files in batches, one
 # translation unit per batch: the Qt and GoogleTest headers, which take most
@@ -39,6 +41,7 @@ endfunction()
 # (the CI's) gets much faster; an edit to one test file recompiles its batch.
 # A file whose file-local helpers share a name with another file's of the
 # same program is marked SKIP_UNITY_BUILD_INCLUSION beside its program.
+set(MZ_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Multiplies the time limits of the test programs")
 option(MZ_UNITY_TESTS "Compile the test programs as batches of files" OFF)
 set(MZ_UNITY_TESTS_BATCH 8 CACHE STRING "Test files per batch with MZ_UNITY_TESTS")
 function(mz_add_gtest name)
@@ -52,6 +55,7 @@ function(mz_add_gtest name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${MZ_TEST_TIMEOUT_FACTOR}")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

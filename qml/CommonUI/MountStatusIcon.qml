@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
+import QtQuick.Controls.impl
 import Telk.AstroBase
 import Telk.Mirazon
 
@@ -8,6 +8,9 @@ import Telk.Mirazon
 // the idle image otherwise, and a busy indicator while the mount does not
 // answer. The header's button around it takes the click. The images are
 // white; at night they take the night's red like the header's other icons.
+// The red is put into the image's pixels when it loads (the controls' own
+// icon image), so it shows with every scene-graph backend: a shader effect
+// draws nothing with the software one, and the icon would vanish at night.
 Item {
     id: root
 
@@ -38,7 +41,7 @@ Item {
     implicitWidth: 32
     implicitHeight: 32
 
-    Image {
+    IconImage {
         objectName: "statusImage"
         anchors.centerIn: parent
         width: 28
@@ -48,11 +51,8 @@ Item {
         sourceSize.width: 56
         sourceSize.height: 56
         fillMode: Image.PreserveAspectFit
-        layer.enabled: root.night
-        layer.effect: ColorOverlay {
-            objectName: "nightTint"
-            color: root.nightColor
-        }
+        // Transparent leaves the image as it is.
+        color: root.night ? root.nightColor : "transparent"
     }
 
     BusyIndicator {

@@ -112,7 +112,9 @@ TEST(NetServerTest, EachArrivalCallsTheHandlerOnceAndLeftoverBytesWaitForTheNext
     ASSERT_TRUE(client.connected());
     client.send("abc");
     ASSERT_TRUE(waitUntil([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 1; }));
-    QThread::msleep(50);
+    // The server has done all it does for that arrival: a second call for
+    // the bytes left over would be made before "d" comes.
+    drain(server.thread());
     client.send("d");
     ASSERT_TRUE(waitUntil([&] { std::lock_guard<std::mutex> l(m); return seen.size() == 2; }));
     std::lock_guard<std::mutex> l(m);

@@ -92,7 +92,10 @@ TEST_F(LocationSensorTest, ErrorsSetTheStateAndKeepTheReading)
         {QGeoPositionInfoSource::UnknownSourceError, LocationSensorState_::NoSignalAlways},
         {QGeoPositionInfoSource::UpdateTimeoutError, LocationSensorState_::NoSignalForNow},
         {QGeoPositionInfoSource::NoError, LocationSensorState_::NoSignalForNow},  // no change
-        {static_cast<QGeoPositionInfoSource::Error>(42), LocationSensorState_::NoSignalAlways},
+        // An error a later Qt may add. The enumeration has no fixed
+        // underlying type, so it holds only the values 0 to 7: a cast of
+        // anything beyond is undefined.
+        {static_cast<QGeoPositionInfoSource::Error>(5), LocationSensorState_::NoSignalAlways},
     };
     for (const Case& c : cases) {
         source->fail(c.error);

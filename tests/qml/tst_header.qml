@@ -26,10 +26,12 @@ TestCase {
         stackView: inj_stackView
     }
 
-    // The connection as the header reads it: a mount in one mode, or none.
+    // The connection as the header and the pages it opens read it: a
+    // mount in one mode, or none.
     QtObject {
         id: inj_mountConnection
         property var mount: null
+        readonly property bool connected: mount !== null
         property bool hasWifi: false
     }
 
@@ -92,6 +94,12 @@ TestCase {
 
     function controller(header, event) {
         header.handleControllerAction(event, 0, HandleController.DOWN, 0)
+    }
+
+    // A page the header opens that reads something the stand-ins lack
+    // warns, and would be tested on a value it never gets.
+    function init() {
+        failOnWarning(/.*/)
     }
 
     function cleanup() {

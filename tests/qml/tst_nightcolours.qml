@@ -60,7 +60,6 @@ TestCase {
             tr_modelToString: function (item) { return item.text }
         }
     }
-    Component { id: statusIconComponent; MountStatusIcon {} }
 
     function cleanup() {
         inj_nightManager.isNight = false
@@ -132,21 +131,62 @@ TestCase {
         popup.close()
     }
 
-    function test_statusIconTakesTheNightsRed_data() {
-        return [
-            { tag: "day", night: false },
-            { tag: "night", night: true },
-        ]
+    // The header's status icon on a grey that is neither of its inks.
+    readonly property color beneath: "#404040"
+    Component {
+        id: statusIconOnGrey
+        Rectangle {
+            property alias icon: icon
+            width: icon.implicitWidth
+            height: icon.implicitHeight
+            color: testCase.beneath
+            MountStatusIcon { id: icon }
+        }
+    }
+
+    function channelDistance(a, b) {
+        return Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b))
+    }
+
+    // The pixels the icon draws: those that stand out from the grey beneath.
+    function drawnPixels(item) {
+        waitForRendering(item)
+        var shot = grabImage(item)
+        var drawn = []
+        for (var y = 0; y < shot.height; ++y) {
+            for (var x = 0; x < shot.width; ++x) {
+                var c = shot.pixel(x, y)
+                if (channelDistance(c, beneath) > 0.1)
+                    drawn.push(c)
+            }
+        }
+        return drawn
     }
 
     // The white images would be the brightest thing at night: they are
-    // drawn in the header's night red instead.
-    function test_statusIconTakesTheNightsRed(data) {
-        inj_nightManager.isNight = data.night
-        var icon = createTemporaryObject(statusIconComponent, testCase)
-        var image = find(icon, "statusImage")
-        compare(image.layer.enabled, data.night)
-        verify(Qt.colorEqual(icon.nightColor, "red"))
-        compare(image.source, Qt.resolvedUrl("qrc:/image/Tracking_icon/idle.png"), "the same image by day and night")
+    // drawn in the header's night red instead, from the moment night falls
+    // on a shown icon until the day comes back.
+    function test_statusIconTakesTheNightsRed() {
+        var tile = createTemporaryObject(statusIconOnGrey, testCase)
+        var image = findChild(tile.icon, "statusImage")
+        tryCompare(image, "status", Image.Ready)
+        var times = [{ night: false, ink: "white" }, { night: true, ink: "red" }, { night: false, ink: "white" }]
+        for (var i = 0; i < times.length; ++i) {
+            inj_nightManager.isNight = times[i].night
+            var say = times[i].ink + (times[i].night ? " at night: " : " by day: ")
+            var drawn = drawnPixels(tile)
+            verify(drawn.length >= 40, say + "the icon is drawn (" + drawn.length + " pixels)")
+            // Its strokes' middles, farthest from the grey, take the ink;
+            // their anti-aliased edges only mix it with the grey.
+            var middle = drawn.reduce(function (a, c) {
+                return channelDistance(c, beneath) > channelDistance(a, beneath) ? c : a
+            })
+            verify(channelDistance(middle, Qt.color(times[i].ink)) < 0.15, say + middle)
+            if (times[i].night) {
+                var whitish = drawn.filter(function (c) { return c.g > beneath.g + 0.02 || c.b > beneath.b + 0.02 })
+                compare(whitish.length, 0, say + "nothing of it is white")
+            }
+            compare(image.source, Qt.resolvedUrl("qrc:/image/Tracking_icon/idle.png"), say + "the same image")
+        }
     }
 }

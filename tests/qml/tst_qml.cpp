@@ -351,4 +351,18 @@ private:
 
 QUICK_TEST_MAIN_WITH_SETUP(mirazon_qml, Setup)
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer (scripts/sanitizers/run.sh): Qt's scene graph
+// keeps a few textures and images to the end, and the leak suppressions name
+// the Qt functions that made them, some frames below the allocation. Qt is
+// built without frame pointers, so the fast unwinder stops at its first
+// frame; the slow one reaches them, and twelve frames are enough. Slow
+// unwinding makes every allocation dearer, so only this program asks for it
+// (an ASAN_OPTIONS of the caller still has the last word).
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0:malloc_context_size=12";
+}
+#endif
+
 #include "tst_qml.moc"

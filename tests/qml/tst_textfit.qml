@@ -7,7 +7,8 @@ import "qrc:/CommonUI"
 
 // In every language of the list, in a window of the desktop's first-start
 // size: each menu tile's text and the header's session button text stay
-// within their boxes, whole (nothing cut, nothing elided).
+// within their boxes, whole (nothing cut, nothing elided), and they are
+// that language's texts.
 TestCase {
     id: testCase
     name: "TextFit"
@@ -87,6 +88,32 @@ TestCase {
     readonly property var menus: ["MainMenu", "AlignmentMenu", "StarMenu", "UtilityMenu", "AdvancedMenu",
                                   "UserObjectsMenu", "SettingsMenu"]
 
+    // Two texts of each language as its catalog spells them: the main
+    // menu's "Settings" tile and the session button's "Connect". A language
+    // whose catalog did not load, or not for these pages, would show them in
+    // English, where they fit, and nothing else would tell.
+    readonly property var known: ({
+        en: { settings: "Settings", connect: "Connect" },
+        de: { settings: "Einstellungen", connect: "Verbinden" },
+        es: { settings: "Ajustes", connect: "Conectar" },
+        fr: { settings: "Réglages", connect: "Connecter" },
+        hr: { settings: "Postavke", connect: "Poveži" },
+        hu: { settings: "Beállítások", connect: "Csatlakozás" },
+        it: { settings: "Impostazioni", connect: "Connetti" },
+        nl: { settings: "Instellingen", connect: "Verbinden" },
+        pl: { settings: "Ustawienia", connect: "Połącz" },
+        pt: { settings: "Configurações", connect: "Conectar" },
+        ro: { settings: "Setări", connect: "Conectare" },
+        ru: { settings: "Настройки", connect: "Подключить" },
+        zh: { settings: "设置", connect: "连接" },
+        ja: { settings: "設定", connect: "接続" },
+    })
+
+    // A text as the reader sees it: hyphenation points left out.
+    function plain(text) {
+        return text.replace(/[\u00ad\u200b]/g, "")
+    }
+
     // Translators are installed in the application: leave it in English for
     // the test files that follow.
     function cleanupTestCase() {
@@ -130,7 +157,10 @@ TestCase {
     function test_everyTextFits(data) {
         inj_languageManager.language = data.tag
         compare(inj_languageManager.language, data.tag)
+        var expected = known[data.tag]
+        verify(expected, "the known texts of " + data.tag)
         var problems = []
+        var shown = []
 
         for (var m = 0; m < menus.length; ++m) {
             var menu = inj_stackView.push("qrc:/Page/" + menus[m] + ".qml")
@@ -141,8 +171,10 @@ TestCase {
                 waitForRendering(menu)
                 var tiles = textItems(menu, []).filter(function (t) { return t.objectName === "entryText" })
                 compare(tiles.length, menu.entries.filter(function (e) { return !e.spacer }).length, menus[m])
-                for (var i = 0; i < tiles.length; ++i)
+                for (var i = 0; i < tiles.length; ++i) {
                     problems = problems.concat(misfits(menus[m], tiles[i]))
+                    shown.push(plain(tiles[i].text))
+                }
             }
             inj_stackView.pop()
         }
@@ -158,7 +190,10 @@ TestCase {
             compare(texts.length, 1, "one text on the session button")
             compare(texts[0].text, session.text)
             problems = problems.concat(misfits("session button", texts[0]))
+            shown.push(plain(texts[0].text))
         }
         compare(problems, [])
+        verify(shown.indexOf(expected.settings) >= 0, expected.settings + " among " + shown)
+        verify(shown.indexOf(expected.connect) >= 0, expected.connect + " among " + shown)
     }
 }

@@ -8,9 +8,13 @@
 #include <QSignalSpy>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <set>
+#include <string>
 #include <thread>
 
+#include "common/WaitUntil.h"
 #include "core/threads/ControlledCancellable.h"
 #include "core/threads/NullCancellable.h"
 #include "core/threads/TCCancellable.h"
@@ -69,6 +73,26 @@ struct PeerSocket {
         ::sendto(fd, s.data(), s.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
     }
 };
+
+// What the system holds unread for this machine's UDP socket on the port,
+// by its own count (it grows with every datagram that arrives there); -1
+// when no socket has the port.
+long long unreadOn(std::uint16_t port)
+{
+    std::ifstream table("/proc/self/net/udp");
+    std::string line;
+    std::getline(table, line);  // the column names
+    while (std::getline(table, line)) {
+        // "sl: local_address:port remote_address:port st tx_queue:rx_queue ..."
+        unsigned localPort = 0;
+        unsigned long txQueue = 0;
+        unsigned long rxQueue = 0;
+        if (std::sscanf(line.c_str(), " %*u: %*x:%x %*x:%*x %*x %lx:%lx", &localPort, &txQueue, &rxQueue) == 3
+            && localPort == port)
+            return static_cast<long long>(rxQueue);
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -145,9 +169,12 @@ TEST(UnixUDP, ClearsQueuedDatagramsAndForgetsTheOldPort)
     UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 300);
     ASSERT_TRUE(udp.write(CBytes("a")));
     const std::uint16_t first = mount.receive();
-    for (const char* s : {"1", "2", "3"})
+    for (const char* s : {"1", "2", "3"}) {
+        const long long before = unreadOn(first);
+        ASSERT_GE(before, 0);
         mount.sendTo(first, s);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let loopback deliver
+        ASSERT_TRUE(pollUntil([&] { return unreadOn(first) > before; })) << s << " arrives";
+    }
     udp.clearReadBuffer();
     EXPECT_TRUE(udp.readWithin(0).empty());
 
@@ -213,15 +240,16 @@ TEST(UdpLink, SilentPeerIsResentThenTimesOut)
     expectEveryAttemptWaited(elapsedMs([&] { r = s.telk->converse(TelkCmd(AXIS1, 'e')); }), 150, 2);
     EXPECT_EQ(r.ret.type, CmdRetType_::Timeout);
     EXPECT_FALSE(r.valid);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the last frame land
-    EXPECT_EQ(fake.countFrames(":e1"), 3);
     EXPECT_EQ(timeouts.count(), 1);
     EXPECT_TRUE(fwd->timedout());
 
     fake.setMode(FakeMotorController::Mode::Answer);
-    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Ok);
+    EXPECT_EQ(s.telk->converse(TelkCmd(AXIS2, 'e')).ret.type, CmdRetType_::Ok);
     EXPECT_FALSE(fwd->timedout());
     EXPECT_EQ(timeouts.count(), 1);
+    // The controller answered a later frame, so it has taken every earlier
+    // one: the first try and two resends.
+    EXPECT_EQ(fake.countFrames(":e1"), 3);
 }
 
 // A thread that sets its own resend count changes only its own exchanges:
@@ -240,7 +268,10 @@ TEST(UdpLink, ThreadRetryCountHoldsForThatThreadOnly)
     });
     streaming.join();
     EXPECT_EQ(s.telk->converse(TelkCmd(AXIS2, 'e')).ret.type, CmdRetType_::Timeout);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // let the last frame land
+    // Once the controller has answered a later frame, it has taken every
+    // earlier one.
+    fake.setMode(FakeMotorController::Mode::Answer);
+    ASSERT_EQ(s.telk->converse(TelkCmd(AXIS1, 'f')).ret.type, CmdRetType_::Ok);
     EXPECT_EQ(fake.countFrames(":e1"), 1);
     EXPECT_EQ(fake.countFrames(":e2"), 3);
     EXPECT_EQ(settings->maxRetryCount(), 2);
@@ -374,8 +405,11 @@ TEST(UdpLink, CancelledTokenSendsNothing)
     token->cancel();
     LinkStack s = makeUdpStack(fake, makeSettings(40, 2), token);
     EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Cancel);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(fake.frameCount(), 0);
+    // Once the controller has a frame sent afterwards, it has every earlier one.
+    PeerSocket later;
+    later.sendTo(fake.port(), ":f1\r");
+    ASSERT_TRUE(pollUntil([&] { return fake.countFrames(":f1") == 1; }));
+    EXPECT_EQ(fake.frameCount(), 1);
 }
 
 // The link holds a thread-context token, as in the application; the calling
