@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 
 namespace Telk {
 
@@ -23,14 +24,35 @@ SyncManager::SyncManager(std::shared_ptr<PaeSampleList> paeSamples, std::shared_
 
 SyncManager::~SyncManager() { container_->changed.remove(storeHandle_); }
 
-bool SyncManager::addSyncTo(const AlignSamplePair& pair) { return add_internal(pair, {}); }
+bool SyncManager::addSyncTo(const AlignSamplePair& pair) { return tryAddSyncTo(pair) == AlignOutcome_::Ok; }
 
-bool SyncManager::addAlign(const AlignSamplePair& pair, unsigned count) { return add_internal(pair, count); }
+bool SyncManager::addAlign(const AlignSamplePair& pair, unsigned count)
+{
+    return tryAddAlign(pair, count) == AlignOutcome_::Ok;
+}
 
-bool SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> count)
+AlignOutcome_::E SyncManager::tryAddSyncTo(const AlignSamplePair& pair) { return add_internal(pair, {}); }
+
+AlignOutcome_::E SyncManager::tryAddAlign(const AlignSamplePair& pair, unsigned count)
+{
+    return add_internal(pair, count);
+}
+
+AlignOutcome_::E SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> count)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     SyncSamples s = container_->syncSamples();
+    // An alignment star's sky position and reading are the solver's to
+    // judge; a sync's are judged here first, since most syncs become
+    // correction samples.
+    if (!count) {
+        const AlignOutcome_::E why = syncRefusal(pair, s);
+        if (why != AlignOutcome_::Ok) {
+            MzLog("%s: sample refused: %s", "addSyncTo", alignOutcomeText(why));
+            lastOutcome_.store(why);
+            return why;
+        }
+    }
     s.samples.push_back(pair);
     bool keepModel = false;
     if (count) {
@@ -45,6 +67,46 @@ bool SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> c
     return apply(std::move(s), keepModel);
 }
 
+bool SyncManager::correctable(const AlignSamplePair& pair)
+{
+    if (!pair.isFinite())
+        return false;
+    const auto nearPole = [](double axis2) {
+        return std::fabs(M_PI / 2 - std::fabs(std::asin(std::sin(axis2)))) < kPoleGuardRad;
+    };
+    return !nearPole(pair.axis.coord2)
+        && !nearPole(alignment_->toMAAligned_Template(pair.observed, pair.axis).coord2);
+}
+
+AlignOutcome_::E SyncManager::syncRefusal(const AlignSamplePair& pair, const SyncSamples& stored)
+{
+    if (!pair.isFinite())
+        return AlignOutcome_::NonFiniteReading;
+    // Without a model the sky position cannot be put on the axes.
+    if (!container_->hasAlignmentData())
+        return AlignOutcome_::NoModel;
+    if (!correctable(pair))
+        return AlignOutcome_::NearPole;
+    // Two samples whose offsets differ by as much as they stand apart
+    // cannot both hold: between them the corrected axes would fold back
+    // (one corrected position for two readings), which no correction
+    // follows and no Go-To can be inverted through. At one place, offsets
+    // within an arcsecond agree.
+    constexpr double kAgreeRad = M_PI / 180.0 / 3600.0;
+    const PaeSample mine = toPaeSample(pair, false);
+    for (std::size_t i = 0; i < stored.samples.size(); ++i) {
+        const AlignSamplePair& other = stored.samples[i];
+        if (!correctable(other))
+            continue;
+        const PaeSample theirs = toPaeSample(other, stored.isAlignIndex(i));
+        const double apart = std::hypot(NormalizedRadPI_PI(mine.x - theirs.x), mine.y - theirs.y);
+        const double differ = std::hypot(mine.d1 - theirs.d1, mine.d2 - theirs.d2);
+        if (differ > apart + kAgreeRad)
+            return AlignOutcome_::SamePlace;
+    }
+    return AlignOutcome_::Ok;
+}
+
 void SyncManager::storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
 {
     busy_ = true;
@@ -57,14 +119,16 @@ void SyncManager::storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples
     busy_ = false;
 }
 
-bool SyncManager::apply(SyncSamples&& s, bool keepModel)
+AlignOutcome_::E SyncManager::apply(SyncSamples&& s, bool keepModel)
 {
     Nullable<ALIGNMENT_DATA> record;
+    AlignOutcome_::E why = AlignOutcome_::Ok;
     if (keepModel) {
         // A sync before any model exists has nothing to keep: refused.
         if (!container_->hasAlignmentData()) {
             MzLog("%s: no model to keep", "apply");
-            return false;
+            lastOutcome_.store(AlignOutcome_::NoModel);
+            return AlignOutcome_::NoModel;
         }
         record = container_->alignmentData();
     } else {
@@ -73,7 +137,8 @@ bool SyncManager::apply(SyncSamples&& s, bool keepModel)
         case 0:
             storeWhileBusy(nullptr, std::move(s));
             update_paeSampleList(false);
-            return true;
+            lastOutcome_.store(AlignOutcome_::Ok);
+            return AlignOutcome_::Ok;
         case 1:
             record = aligner_->align1(list[0]);
             break;
@@ -86,14 +151,20 @@ bool SyncManager::apply(SyncSamples&& s, bool keepModel)
         default:
             break;
         }
+        // Solves are taken one at a time here: the solver's reason is this
+        // solve's.
+        why = record ? AlignOutcome_::Ok : aligner_->lastOutcome();
+        if (!record && why == AlignOutcome_::Ok)
+            why = AlignOutcome_::NoSolution;
     }
+    lastOutcome_.store(why);
     if (!record) {
         MzLog("%s: passing to aligner failed", "apply");
-        return false;
+        return why;
     }
     storeWhileBusy(&record.value(), std::move(s));
     update_paeSampleList(keepModel);
-    return true;
+    return AlignOutcome_::Ok;
 }
 
 PaeSample SyncManager::toPaeSample(const AlignSamplePair& pair, bool isAlign)
@@ -113,14 +184,19 @@ void SyncManager::update_paeSampleList(bool appendLast)
 {
     const SyncSamples s = container_->syncSamples();
     if (appendLast) {
-        if (!s.samples.empty())
+        if (!s.samples.empty() && correctable(s.samples.back()))
             paeSamples_->push_back(toPaeSample(s.samples.back(), false));
         return;
     }
     std::vector<PaeSample> all;
     all.reserve(s.samples.size());
-    for (std::size_t i = 0; i < s.samples.size(); ++i)
-        all.push_back(toPaeSample(s.samples[i], s.isAlignIndex(i)));
+    for (std::size_t i = 0; i < s.samples.size(); ++i) {
+        // An alignment star is where the model is exact (no offset); any
+        // other sample gives its offset only where the corrections can use it.
+        const bool align = s.isAlignIndex(i);
+        if (align ? s.samples[i].isFinite() : correctable(s.samples[i]))
+            all.push_back(toPaeSample(s.samples[i], align));
+    }
     paeSamples_->write(std::move(all));
 }
 
@@ -193,7 +269,7 @@ bool SyncManager::updateSamples(std::function<void(SyncSamples&)> edit)
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     SyncSamples s = container_->syncSamples();
     edit(s);
-    return apply(std::move(s), false);
+    return apply(std::move(s), false) == AlignOutcome_::Ok;
 }
 
 std::vector<std::size_t> SyncManager::findSamplesIndexs(const std::string& name)

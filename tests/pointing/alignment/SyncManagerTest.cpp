@@ -9,6 +9,7 @@
 #include "common/OnThreads.h"
 #include "pointing/alignment/AlignIterator.h"
 #include "pointing/alignment/SyncManager.h"
+#include "pointing/corrections/PAE.h"
 
 using namespace Telk;
 using namespace pointingtest;
@@ -212,4 +213,178 @@ TEST(SyncManager, SyncsFromSeveralThreadsAreAllKept)
         }
     // The corrections follow the last write: one per sample.
     EXPECT_EQ(r.pae->samples().size(), s.samples.size());
+}
+
+namespace {
+
+// Where the corrections send the mount for axis targets over the sky (the
+// model's axes for a Go-To), under each algorithm: the corrections' map of
+// the sky.
+std::vector<U_ASTRO_COORD> goToAxes(PaeSampleList& list)
+{
+    std::vector<U_ASTRO_COORD> out;
+    auto pae = makePAE(std::shared_ptr<PaeSampleList>(&list, [](PaeSampleList*) {}));
+    for (int alg = 1; alg <= 3; ++alg) {
+        pae->setAlgNumber(alg);
+        for (double a1 = -165; a1 <= 165; a1 += 30)
+            for (double a2 = -40; a2 <= 80; a2 += 20)
+                out.push_back(pae->getMAAligned({deg(a1), deg(a2)}));
+    }
+    return out;
+}
+
+// The largest difference of two such maps, in arcminutes.
+double worstArcmin(const std::vector<U_ASTRO_COORD>& a, const std::vector<U_ASTRO_COORD>& b)
+{
+    double worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::hypot(a[i].coord1 - b[i].coord1, a[i].coord2 - b[i].coord2));
+    return toDeg(worst) * 60;
+}
+
+// The place the mount reports at these axes, through the model in force
+// (no correction yet).
+AlignSamplePair reportedAt(SyncRig& r, const U_ASTRO_COORD& axis)
+{
+    AlignSamplePair s;
+    s.axis = axis;
+    s.observed = r.alignment->toHDObsv(axis);
+    return s;
+}
+
+}  // namespace
+
+// Samples the corrections cannot use are refused whole, with the reason:
+// near the pole of axis 1 (at home, where the mount stands after
+// connecting; there a round trip of the reported place, or any reading
+// error, gives an arbitrary axis-1 offset that the corrections would apply
+// across the sky), readings that are not numbers, and a sync where a
+// sample stands that asks for another correction. Nothing is stored, the
+// corrections and so every Go-To stay as they were.
+TEST(SyncManager, SamplesTheCorrectionsCannotUseAreRefused)
+{
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        std::function<AlignSamplePair(SyncRig&)> sample;
+        AlignOutcome_::E why;
+    };
+    const Case cases[] = {
+        {"at home, on the place the mount reports",
+         [](SyncRig& r) { return reportedAt(r, r.alignment->homeMountAxis()); }, AlignOutcome_::NearPole},
+        {"at home, read back a hair off the pole",
+         [](SyncRig& r) {
+             AlignSamplePair s = reportedAt(r, r.alignment->homeMountAxis());
+             s.observed.coord2 = deg(89.9709);
+             return s;
+         },
+         AlignOutcome_::NearPole},
+        {"at the south pole", [](SyncRig& r) { return r.star(20, -89.5); }, AlignOutcome_::NearPole},
+        {"10 deg from the pole", [](SyncRig& r) { return r.star(-40, 80); }, AlignOutcome_::NearPole},
+        {"read at 76 deg on axis 2, the sky placed lower",
+         [](SyncRig& r) {
+             AlignSamplePair s = r.star(-40, 74);
+             s.axis.coord2 = deg(76);
+             return s;
+         },
+         AlignOutcome_::NearPole},
+        {"on the other pier side, 5 deg from the pole",
+         [](SyncRig& r) { return r.sky.sample({deg(30), deg(85)}, FlippingMode_::Yes); }, AlignOutcome_::NearPole},
+        {"axis 2 not a number",
+         [nan](SyncRig& r) {
+             AlignSamplePair s = r.star(-30, 40);
+             s.axis.coord2 = nan;
+             return s;
+         },
+         AlignOutcome_::NonFiniteReading},
+        {"sky position not a number",
+         [nan](SyncRig& r) {
+             AlignSamplePair s = r.star(-30, 40);
+             s.observed.coord1 = nan;
+             return s;
+         },
+         AlignOutcome_::NonFiniteReading},
+        {"where the earlier sync stands, 10' off it",
+         [](SyncRig& r) {
+             AlignSamplePair s = r.star(70, 35);
+             s.observed.coord2 += arcmin(10);
+             return s;
+         },
+         AlignOutcome_::SamePlace},
+        {"a minute of tracking from the earlier sync, 30' off it",
+         [](SyncRig& r) {
+             AlignSamplePair s = r.star(70 + 0.25, 35);
+             s.observed.coord2 += arcmin(30);
+             return s;
+         },
+         AlignOutcome_::SamePlace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SyncRig r;
+        ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+        ASSERT_TRUE(r.sync->addSyncTo(r.star(70, 35, "low in the west")));
+        const SyncSamples before = r.samples();
+        const ALIGNMENT_DATA model = r.container->alignmentData();
+        const std::vector<U_ASTRO_COORD> goTos = goToAxes(*r.pae);
+        Telk::Test::LogCapture log;
+        QSignalSpy changed(r.container.get(), &IAlignmentDataContainer::valueChanged);
+
+        const AlignSamplePair s = c.sample(r);
+        EXPECT_EQ(r.sync->tryAddSyncTo(s), c.why);
+        EXPECT_FALSE(r.sync->addSyncTo(s));
+        EXPECT_EQ(r.sync->lastAlignOutcome(), c.why);
+        EXPECT_TRUE(log.contains("addSyncTo: sample refused"));
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(r.samples().samples, before.samples);
+        EXPECT_EQ(r.container->alignmentData(), model);
+        EXPECT_EQ(worstArcmin(goToAxes(*r.pae), goTos), 0.0);
+    }
+}
+
+// The correction list takes no offset from a sample it cannot use, however
+// the sample came into the store: a mount's data saved before, a model
+// taken from another copy, an alignment star near the pole that a later
+// alignment leaves out. Every Go-To goes where the model sends it.
+TEST(SyncManager, NoStoredSampleNearThePoleBendsAGoTo)
+{
+    SyncRig r;
+    const std::vector<U_ASTRO_COORD> straight = goToAxes(*r.pae);
+    AlignSamplePair home = reportedAt(r, r.alignment->homeMountAxis());
+    home.observed.coord2 = deg(89.9709);
+    const AlignSamplePair south = r.star(20, -89.5);
+    SyncSamples stored;
+    stored.samples = {home, south};
+    const ALIGNMENT_DATA model = r.container->alignmentData();
+    r.container->setAlignmentData(&model, std::move(stored));
+    EXPECT_EQ(r.samples().samples.size(), 2u);
+    EXPECT_TRUE(r.pae->samples().empty());
+    EXPECT_EQ(worstArcmin(goToAxes(*r.pae), straight), 0.0);
+
+    // Aligned on a star 7 deg from the pole (the solver takes it), then on
+    // another: the first becomes a plain sample, which corrects nothing.
+    SyncRig again;
+    ASSERT_TRUE(again.sync->addAlign(again.star(-50, 83, "near the pole"), 1));
+    ASSERT_TRUE(again.sync->addAlign(again.star(-60, 20, "Altair"), 1));
+    EXPECT_EQ(again.samples().alignIndexes, (std::vector<std::size_t>{1}));
+    ASSERT_EQ(again.pae->samples().size(), 1u);
+    EXPECT_TRUE(again.zeroAt(0));
+}
+
+// A sync on the place the mount already reports is taken (here it aligns
+// the model on one star) and moves no Go-To anywhere.
+TEST(SyncManager, ASyncOnTheReportedPlaceMovesNoGoTo)
+{
+    SyncRig r;
+    const std::vector<U_ASTRO_COORD> straight = goToAxes(*r.pae);
+    const ALIGNMENT_DATA before = r.container->alignmentData();
+    const U_ASTRO_COORD at43 = r.sky.sample({deg(-35), deg(43)}).axis;
+    EXPECT_EQ(r.sync->tryAddSyncTo(reportedAt(r, at43)), AlignOutcome_::Ok);
+    EXPECT_EQ(r.samples().samples.size(), 1u);
+    EXPECT_LT(worstArcmin(goToAxes(*r.pae), straight), 1e-9);
+    Alignment now(r.model, nullptr);
+    Alignment then(holderOf(before), nullptr);
+    for (const U_ASTRO_COORD& hd : {U_ASTRO_COORD{deg(-80), deg(10)}, U_ASTRO_COORD{deg(50), deg(60)}})
+        EXPECT_LT(SyntheticSky::chordAngle(now.toHDObsv(then.HADecToMountCoord_EQ(hd, FlippingMode_::No, true)), hd),
+                  1e-12);
 }
