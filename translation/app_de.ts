@@ -1980,5 +1980,21 @@
         <source>Choose Polar Align Star</source>
         <translation>Stern für die Einnordung wählen</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Sync abgelehnt: Zu nahe am Pol, um die Zielgenauigkeit zu korrigieren</translation>
+    </message>
+    <message>
+        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+        <translation>Sync abgelehnt: Ein früherer Messpunkt an dieser Stelle verlangt eine andere Korrektur. Zuerst unter „Sync-Messpunkte“ löschen</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Sync abgelehnt: Es gibt noch kein Ausrichtungsmodell</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Sync abgelehnt: Die Messpunkte passen nicht zu einem Ausrichtungsmodell</translation>
+    </message>
 </context>
 </TS>

@@ -1980,5 +1980,21 @@
         <source>Choose Polar Align Star</source>
         <translation>Elija la estrella para la puesta en estación</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Sincronización rechazada: demasiado cerca del polo para corregir el apuntado</translation>
+    </message>
+    <message>
+        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+        <translation>Sincronización rechazada: una muestra anterior en este lugar pide otra corrección. Elimínela primero en Muestras de sincronización</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Sincronización rechazada: todavía no hay modelo de apuntado</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Sincronización rechazada: las muestras no encajan en un mismo modelo de apuntado</translation>
+    </message>
 </context>
 </TS>

@@ -1980,5 +1980,21 @@
         <source>Choose Polar Align Star</source>
         <translation>Choisissez l&apos;étoile de mise en station</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Synchronisation refusée&#xa0;: trop près du pôle pour corriger le pointage</translation>
+    </message>
+    <message>
+        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+        <translation>Synchronisation refusée&#xa0;: un point antérieur à cet endroit demande une autre correction. Supprimez-le d&apos;abord dans Points de synchronisation</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Synchronisation refusée&#xa0;: il n&apos;y a pas encore de modèle de pointage</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Synchronisation refusée&#xa0;: les points ne correspondent pas à un même modèle de pointage</translation>
+    </message>
 </context>
 </TS>

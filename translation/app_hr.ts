@@ -1980,5 +1980,21 @@
             <source>Choose Polar Align Star</source>
             <translation>Odaberite zvijezdu za polarno poravnanje</translation>
         </message>
+        <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Sinkronizacija odbijena: preblizu polu za ispravak usmjeravanja</translation>
+        </message>
+        <message>
+            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+            <translation>Sinkronizacija odbijena: raniji uzorak na ovom mjestu traži drugačiji ispravak. Najprije ga izbrišite u Uzorcima sinkronizacije</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Sinkronizacija odbijena: još nema modela usmjeravanja</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Sinkronizacija odbijena: uzorci ne odgovaraju jednom modelu usmjeravanja</translation>
+        </message>
     </context>
 </TS>

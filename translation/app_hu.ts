@@ -1980,5 +1980,21 @@
             <source>Choose Polar Align Star</source>
             <translation>Válasszon csillagot a pólusra álláshoz</translation>
         </message>
+        <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Szinkronizálás elutasítva: túl közel van a pólushoz a pozicionálás javításához</translation>
+        </message>
+        <message>
+            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+            <translation>Szinkronizálás elutasítva: egy korábbi minta ezen a helyen más javítást kér. Előbb törölje a Szinkronizálási minták között</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Szinkronizálás elutasítva: még nincs pozicionálási modell</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Szinkronizálás elutasítva: a minták nem illenek egyetlen pozicionálási modellhez</translation>
+        </message>
     </context>
 </TS>

@@ -1980,5 +1980,21 @@
         <source>Choose Polar Align Star</source>
         <translation>Scegliere la stella per lo stazionamento polare</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Sincronizzazione rifiutata: troppo vicino al polo per correggere il puntamento</translation>
+    </message>
+    <message>
+        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+        <translation>Sincronizzazione rifiutata: un punto precedente in questa posizione richiede un&apos;altra correzione. Eliminarlo prima in Punti di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Sincronizzazione rifiutata: non c&apos;è ancora un modello di puntamento</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Sincronizzazione rifiutata: i punti non si adattano a un unico modello di puntamento</translation>
+    </message>
 </context>
 </TS>

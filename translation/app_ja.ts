@@ -1980,5 +1980,21 @@
         <source>Choose Polar Align Star</source>
         <translation>極軸合わせに使う星を選択</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>同期できません: 極に近すぎるため指向を補正できません</translation>
+    </message>
+    <message>
+        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+        <translation>同期できません: この位置の以前のサンプルが別の補正を求めています。先に同期サンプルで削除してください</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>同期できません: 指向モデルがまだありません</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>同期できません: サンプルが一つの指向モデルに合いません</translation>
+    </message>
 </context>
 </TS>

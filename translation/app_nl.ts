@@ -1980,5 +1980,21 @@
             <source>Choose Polar Align Star</source>
             <translation>Kies een ster voor de pooluitlijning</translation>
         </message>
+        <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Synchronisatie geweigerd: te dicht bij de pool om de richting te corrigeren</translation>
+        </message>
+        <message>
+            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+            <translation>Synchronisatie geweigerd: een eerder punt op deze plek vraagt een andere correctie. Verwijder het eerst bij Synchronisatiepunten</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Synchronisatie geweigerd: er is nog geen richtmodel</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Synchronisatie geweigerd: de punten passen niet in één richtmodel</translation>
+        </message>
     </context>
 </TS>

@@ -1980,5 +1980,21 @@
             <source>Choose Polar Align Star</source>
             <translation>Wybierz gwiazdę do ustawienia na biegun</translation>
         </message>
+        <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Synchronizacja odrzucona: zbyt blisko bieguna, by skorygować celowanie</translation>
+        </message>
+        <message>
+            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+            <translation>Synchronizacja odrzucona: wcześniejsza próbka w tym miejscu wymaga innej korekty. Najpierw usuń ją w Próbkach synchronizacji</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Synchronizacja odrzucona: nie ma jeszcze modelu celowania</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Synchronizacja odrzucona: próbki nie pasują do jednego modelu celowania</translation>
+        </message>
     </context>
 </TS>

@@ -1980,5 +1980,21 @@
             <source>Choose Polar Align Star</source>
             <translation>Escolha a estrela para o alinhamento polar</translation>
         </message>
+        <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Sincronização recusada: demasiado perto do polo para corrigir o apontamento</translation>
+        </message>
+        <message>
+            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+            <translation>Sincronização recusada: uma amostra anterior neste local pede outra correção. Elimine-a primeiro em Amostras de sincronização</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Sincronização recusada: ainda não há modelo de apontamento</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Sincronização recusada: as amostras não se ajustam a um único modelo de apontamento</translation>
+        </message>
     </context>
 </TS>

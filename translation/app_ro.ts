@@ -1980,5 +1980,21 @@
             <source>Choose Polar Align Star</source>
             <translation>Alegeți steaua pentru alinierea polară</translation>
         </message>
+        <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Sincronizare refuzată: prea aproape de pol pentru a corecta orientarea</translation>
+        </message>
+        <message>
+            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+            <translation>Sincronizare refuzată: un punct anterior în acest loc cere altă corecție. Ștergeți-l mai întâi în Puncte de sincronizare</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Sincronizare refuzată: încă nu există un model de orientare</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Sincronizare refuzată: punctele nu se potrivesc unui singur model de orientare</translation>
+        </message>
     </context>
 </TS>

@@ -1980,5 +1980,21 @@
         <source>Choose Polar Align Star</source>
         <translation>Выберите звезду для выставки на полюс</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Синхронизация отклонена: слишком близко к полюсу, чтобы исправить наведение</translation>
+    </message>
+    <message>
+        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+        <translation>Синхронизация отклонена: более ранняя точка в этом месте требует другой поправки. Сначала удалите её в разделе «Точки синхронизации»</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Синхронизация отклонена: модели наведения ещё нет</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Синхронизация отклонена: точки не укладываются в одну модель наведения</translation>
+    </message>
 </context>
 </TS>

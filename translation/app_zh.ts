@@ -1980,5 +1980,21 @@
         <source>Choose Polar Align Star</source>
         <translation>选择极轴校准星</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>同步被拒绝：离天极太近，无法修正指向</translation>
+    </message>
+    <message>
+        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
+        <translation>同步被拒绝：此处先前的样本要求不同的修正。请先在“同步样本”中删除它</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>同步被拒绝：尚无指向模型</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>同步被拒绝：样本不符合同一个指向模型</translation>
+    </message>
 </context>
 </TS>
