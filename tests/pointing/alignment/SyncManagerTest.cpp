@@ -22,9 +22,10 @@ struct SyncRig : AlignerRig {
     std::shared_ptr<SyncManager> sync;
     // A tilted mount with an index error (no CH or NP: the one- and
     // two-star fits are exact).
-    SyntheticSky sky{MountMode_::EQ, at(40), rotation(1, deg(1.5)), deg(0.4), 0, 0};
+    SyntheticSky sky;
 
-    SyncRig() : AlignerRig(MountMode_::EQ, at(40))
+    explicit SyncRig(MountMode_::E mode = MountMode_::EQ)
+        : AlignerRig(mode, at(40)), sky(mode, at(40), rotation(1, deg(1.5)), deg(0.4), 0, 0)
     {
         sync = std::make_shared<SyncManager>(pae, aligner, alignment, container, iterator, astroCalc);
     }
@@ -268,6 +269,7 @@ TEST(SyncManager, SamplesTheCorrectionsCannotUseAreRefused)
         const char* what;
         std::function<AlignSamplePair(SyncRig&)> sample;
         AlignOutcome_::E why;
+        MountMode_::E mode = MountMode_::EQ;
     };
     const Case cases[] = {
         {"at home, on the place the mount reports",
@@ -290,6 +292,8 @@ TEST(SyncManager, SamplesTheCorrectionsCannotUseAreRefused)
          AlignOutcome_::NearPole},
         {"on the other pier side, 5 deg from the pole",
          [](SyncRig& r) { return r.sky.sample({deg(30), deg(85)}, FlippingMode_::Yes); }, AlignOutcome_::NearPole},
+        {"an altazimuth mount, 4 deg from the zenith", [](SyncRig& r) { return r.star(5, 44); },
+         AlignOutcome_::NearPole, MountMode_::AZ},
         {"axis 2 not a number",
          [nan](SyncRig& r) {
              AlignSamplePair s = r.star(-30, 40);
@@ -321,7 +325,7 @@ TEST(SyncManager, SamplesTheCorrectionsCannotUseAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SyncRig r;
+        SyncRig r(c.mode);
         ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
         ASSERT_TRUE(r.sync->addSyncTo(r.star(70, 35, "low in the west")));
         const SyncSamples before = r.samples();
