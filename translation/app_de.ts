@@ -1985,10 +1985,6 @@
         <translation>Sync abgelehnt: Zu nahe am Pol, um die Zielgenauigkeit zu korrigieren</translation>
     </message>
     <message>
-        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-        <translation>Sync abgelehnt: Ein früherer Messpunkt an dieser Stelle verlangt eine andere Korrektur. Zuerst unter „Sync-Messpunkte“ löschen</translation>
-    </message>
-    <message>
         <source>Sync refused: there is no pointing model yet</source>
         <translation>Sync abgelehnt: Es gibt noch kein Ausrichtungsmodell</translation>
     </message>

@@ -1985,10 +1985,6 @@
         <translation>Sincronización rechazada: demasiado cerca del polo para corregir el apuntado</translation>
     </message>
     <message>
-        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-        <translation>Sincronización rechazada: una muestra anterior en este lugar pide otra corrección. Elimínela primero en Muestras de sincronización</translation>
-    </message>
-    <message>
         <source>Sync refused: there is no pointing model yet</source>
         <translation>Sincronización rechazada: todavía no hay modelo de apuntado</translation>
     </message>

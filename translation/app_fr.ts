@@ -1985,10 +1985,6 @@
         <translation>Synchronisation refusée&#xa0;: trop près du pôle pour corriger le pointage</translation>
     </message>
     <message>
-        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-        <translation>Synchronisation refusée&#xa0;: un point antérieur à cet endroit demande une autre correction. Supprimez-le d&apos;abord dans Points de synchronisation</translation>
-    </message>
-    <message>
         <source>Sync refused: there is no pointing model yet</source>
         <translation>Synchronisation refusée&#xa0;: il n&apos;y a pas encore de modèle de pointage</translation>
     </message>

@@ -1985,10 +1985,6 @@
             <translation>Sinkronizacija odbijena: preblizu polu za ispravak usmjeravanja</translation>
         </message>
         <message>
-            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-            <translation>Sinkronizacija odbijena: raniji uzorak na ovom mjestu traži drugačiji ispravak. Najprije ga izbrišite u Uzorcima sinkronizacije</translation>
-        </message>
-        <message>
             <source>Sync refused: there is no pointing model yet</source>
             <translation>Sinkronizacija odbijena: još nema modela usmjeravanja</translation>
         </message>

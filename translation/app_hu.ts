@@ -1985,10 +1985,6 @@
             <translation>Szinkronizálás elutasítva: túl közel van a pólushoz a pozicionálás javításához</translation>
         </message>
         <message>
-            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-            <translation>Szinkronizálás elutasítva: egy korábbi minta ezen a helyen más javítást kér. Előbb törölje a Szinkronizálási minták között</translation>
-        </message>
-        <message>
             <source>Sync refused: there is no pointing model yet</source>
             <translation>Szinkronizálás elutasítva: még nincs pozicionálási modell</translation>
         </message>

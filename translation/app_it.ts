@@ -1985,10 +1985,6 @@
         <translation>Sincronizzazione rifiutata: troppo vicino al polo per correggere il puntamento</translation>
     </message>
     <message>
-        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-        <translation>Sincronizzazione rifiutata: un punto precedente in questa posizione richiede un&apos;altra correzione. Eliminarlo prima in Punti di sincronizzazione</translation>
-    </message>
-    <message>
         <source>Sync refused: there is no pointing model yet</source>
         <translation>Sincronizzazione rifiutata: non c&apos;è ancora un modello di puntamento</translation>
     </message>

@@ -1985,10 +1985,6 @@
         <translation>同期できません: 極に近すぎるため指向を補正できません</translation>
     </message>
     <message>
-        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-        <translation>同期できません: この位置の以前のサンプルが別の補正を求めています。先に同期サンプルで削除してください</translation>
-    </message>
-    <message>
         <source>Sync refused: there is no pointing model yet</source>
         <translation>同期できません: 指向モデルがまだありません</translation>
     </message>

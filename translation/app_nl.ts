@@ -1985,10 +1985,6 @@
             <translation>Synchronisatie geweigerd: te dicht bij de pool om de richting te corrigeren</translation>
         </message>
         <message>
-            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-            <translation>Synchronisatie geweigerd: een eerder punt op deze plek vraagt een andere correctie. Verwijder het eerst bij Synchronisatiepunten</translation>
-        </message>
-        <message>
             <source>Sync refused: there is no pointing model yet</source>
             <translation>Synchronisatie geweigerd: er is nog geen richtmodel</translation>
         </message>

@@ -1985,10 +1985,6 @@
             <translation>Synchronizacja odrzucona: zbyt blisko bieguna, by skorygować celowanie</translation>
         </message>
         <message>
-            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-            <translation>Synchronizacja odrzucona: wcześniejsza próbka w tym miejscu wymaga innej korekty. Najpierw usuń ją w Próbkach synchronizacji</translation>
-        </message>
-        <message>
             <source>Sync refused: there is no pointing model yet</source>
             <translation>Synchronizacja odrzucona: nie ma jeszcze modelu celowania</translation>
         </message>

@@ -1985,10 +1985,6 @@
             <translation>Sincronização recusada: demasiado perto do polo para corrigir o apontamento</translation>
         </message>
         <message>
-            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-            <translation>Sincronização recusada: uma amostra anterior neste local pede outra correção. Elimine-a primeiro em Amostras de sincronização</translation>
-        </message>
-        <message>
             <source>Sync refused: there is no pointing model yet</source>
             <translation>Sincronização recusada: ainda não há modelo de apontamento</translation>
         </message>

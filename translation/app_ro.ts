@@ -1985,10 +1985,6 @@
             <translation>Sincronizare refuzată: prea aproape de pol pentru a corecta orientarea</translation>
         </message>
         <message>
-            <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-            <translation>Sincronizare refuzată: un punct anterior în acest loc cere altă corecție. Ștergeți-l mai întâi în Puncte de sincronizare</translation>
-        </message>
-        <message>
             <source>Sync refused: there is no pointing model yet</source>
             <translation>Sincronizare refuzată: încă nu există un model de orientare</translation>
         </message>

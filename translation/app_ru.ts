@@ -1985,10 +1985,6 @@
         <translation>Синхронизация отклонена: слишком близко к полюсу, чтобы исправить наведение</translation>
     </message>
     <message>
-        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-        <translation>Синхронизация отклонена: более ранняя точка в этом месте требует другой поправки. Сначала удалите её в разделе «Точки синхронизации»</translation>
-    </message>
-    <message>
         <source>Sync refused: there is no pointing model yet</source>
         <translation>Синхронизация отклонена: модели наведения ещё нет</translation>
     </message>

@@ -1985,10 +1985,6 @@
         <translation>同步被拒绝：离天极太近，无法修正指向</translation>
     </message>
     <message>
-        <source>Sync refused: an earlier sample at this place asks for another correction. Delete it in Sync Samples first</source>
-        <translation>同步被拒绝：此处先前的样本要求不同的修正。请先在“同步样本”中删除它</translation>
-    </message>
-    <message>
         <source>Sync refused: there is no pointing model yet</source>
         <translation>同步被拒绝：尚无指向模型</translation>
     </message>

@@ -11,10 +11,6 @@ const char* syncRefusalText(AlignOutcome_::E refusal)
         return QT_TRANSLATE_NOOP("mount", "Sync refused: the position is not a number");
     case AlignOutcome_::NearPole:
         return QT_TRANSLATE_NOOP("mount", "Sync refused: too near the pole to correct the pointing");
-    case AlignOutcome_::SamePlace:
-        return QT_TRANSLATE_NOOP("mount",
-                                 "Sync refused: an earlier sample at this place asks for another correction. Delete it "
-                                 "in Sync Samples first");
     case AlignOutcome_::NoModel:
         return QT_TRANSLATE_NOOP("mount", "Sync refused: there is no pointing model yet");
     default:

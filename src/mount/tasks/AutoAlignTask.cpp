@@ -491,9 +491,8 @@ CmdResp<AlignSamplePair> AutoAlignTask::readSample(const AstroCoord& hint)
 
 void AutoAlignTask::addSample(const AstroCoord& target, const AlignSamplePair& sample)
 {
-    // A sample the pointing model refuses (near the pole, or contradicting
-    // an earlier one) is not taken: the position counts as not sampled and
-    // the plan goes on.
+    // A sample the pointing model refuses (near the pole, say) is not taken:
+    // the position counts as not sampled and the plan goes on.
     const AlignOutcome_::E why = d_.syncManager->tryAddSyncTo(sample);
     if (why != AlignOutcome_::Ok) {
         text(tr(syncRefusalText(why)));

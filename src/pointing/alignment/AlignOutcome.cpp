@@ -23,8 +23,6 @@ const char* alignOutcomeText(AlignOutcome_::E e)
         return "the stars cannot show the index and collimation errors";
     case AlignOutcome_::DoesNotReproduce:
         return "the model does not reproduce its stars";
-    case AlignOutcome_::SamePlace:
-        return "an earlier sample at the same place asks for another correction";
     case AlignOutcome_::NoModel:
         return "there is no pointing model yet";
     }

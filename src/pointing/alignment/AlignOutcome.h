@@ -18,8 +18,7 @@ enum E {
     SingularMatrix = 6,    // the stars do not fix a transform
     Undetermined = 7,      // three stars that cannot show the index and collimation errors
     DoesNotReproduce = 8,  // the model does not give back its own stars
-    SamePlace = 9,         // a sync where an earlier sample stands, asking for another correction
-    NoModel = 10,          // a sync before any model exists
+    NoModel = 9,           // a sync before any model exists
 };
 Q_ENUM_NS(E)
 inline int format_as(E e) { return static_cast<int>(e); }

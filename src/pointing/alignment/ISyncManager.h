@@ -21,9 +21,10 @@ public:
     using QObject::QObject;
     ~ISyncManager() override = default;
 
-    // A sync: the samples choose the alignment anew; false when the sample
-    // is refused (nothing is stored then): one the corrections cannot use,
-    // or a choice the solver refuses.
+    // A sync: it replaces the stored samples that ask for another
+    // correction where it stands, and the samples choose the alignment
+    // anew; false when the sample is refused (nothing is stored then): one
+    // the corrections cannot use, or a choice the solver refuses.
     virtual bool addSyncTo(const AlignSamplePair& pair) = 0;
     // An alignment step: the last `count` samples form the alignment.
     virtual bool addAlign(const AlignSamplePair& pair, unsigned count) = 0;

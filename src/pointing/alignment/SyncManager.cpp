@@ -7,6 +7,36 @@
 
 namespace Telk {
 
+namespace {
+
+// Takes the sample out of the copy, the other alignment indexes kept on
+// their samples; true when it was one of the alignment stars.
+bool eraseSample(SyncSamples& s, std::size_t index)
+{
+    const bool wasAlign = s.isAlignIndex(index);
+    s.samples.erase(s.samples.begin() + static_cast<std::ptrdiff_t>(index));
+    s.alignIndexes.erase(std::remove(s.alignIndexes.begin(), s.alignIndexes.end(), index), s.alignIndexes.end());
+    for (std::size_t& ix : s.alignIndexes)
+        if (ix > index)
+            --ix;
+    return wasAlign;
+}
+
+// Two correction samples whose offsets differ by more than they stand
+// apart cannot both hold: between them the corrected axes would fold back
+// (one corrected position for two readings), which no correction follows
+// and no Go-To can be inverted through. At one place, offsets within an
+// arcsecond agree.
+bool contradict(const PaeSample& a, const PaeSample& b)
+{
+    constexpr double kAgreeRad = M_PI / 180.0 / 3600.0;
+    const double apart = std::hypot(NormalizedRadPI_PI(a.x - b.x), a.y - b.y);
+    const double differ = std::hypot(a.d1 - b.d1, a.d2 - b.d2);
+    return differ > apart + kAgreeRad;
+}
+
+}  // namespace
+
 SyncManager::SyncManager(std::shared_ptr<PaeSampleList> paeSamples, std::shared_ptr<IAligner> aligner,
                          std::shared_ptr<IAlignment> alignment, std::shared_ptr<IAlignmentDataContainer> container,
                          std::shared_ptr<IAlignIterator> iterator, std::shared_ptr<IAstroCalc> astroCalc,
@@ -45,13 +75,17 @@ AlignOutcome_::E SyncManager::add_internal(const AlignSamplePair& pair, Nullable
     // An alignment star's sky position and reading are the solver's to
     // judge; a sync's are judged here first, since most syncs become
     // correction samples.
+    std::size_t replaced = 0;
     if (!count) {
-        const AlignOutcome_::E why = syncRefusal(pair, s);
+        const AlignOutcome_::E why = syncRefusal(pair);
         if (why != AlignOutcome_::Ok) {
             MzLog("%s: sample refused: %s", "addSyncTo", alignOutcomeText(why));
             lastOutcome_.store(why);
             return why;
         }
+        // Samples here that ask for another correction give way: the
+        // newest centring is the better measurement.
+        replaced = dropContradicted(pair, s);
     }
     s.samples.push_back(pair);
     bool keepModel = false;
@@ -64,7 +98,12 @@ AlignOutcome_::E SyncManager::add_internal(const AlignSamplePair& pair, Nullable
         s.alignIndexes = findAlignIndexes(s.samples);
         keepModel = s.alignIndexes.empty();
     }
-    return apply(std::move(s), keepModel);
+    // Kept model and samples: the new sample's correction is appended to
+    // the others. Samples taken out: the corrections are rebuilt.
+    const AlignOutcome_::E done = apply(std::move(s), keepModel, keepModel && replaced == 0);
+    if (done == AlignOutcome_::Ok && replaced > 0)
+        MzLog("%s: replaces %zu earlier sample(s) at the same place", "addSyncTo", replaced);
+    return done;
 }
 
 bool SyncManager::correctable(const AlignSamplePair& pair)
@@ -78,7 +117,14 @@ bool SyncManager::correctable(const AlignSamplePair& pair)
         && !nearPole(alignment_->toMAAligned_Template(pair.observed, pair.axis).coord2);
 }
 
-AlignOutcome_::E SyncManager::syncRefusal(const AlignSamplePair& pair, const SyncSamples& stored)
+bool SyncManager::correcting(const SyncSamples& s, std::size_t i)
+{
+    // An alignment star is where the model is exact (no offset); any other
+    // sample gives its offset only where the corrections can use it.
+    return s.isAlignIndex(i) ? s.samples[i].isFinite() : correctable(s.samples[i]);
+}
+
+AlignOutcome_::E SyncManager::syncRefusal(const AlignSamplePair& pair)
 {
     if (!pair.isFinite())
         return AlignOutcome_::NonFiniteReading;
@@ -87,24 +133,21 @@ AlignOutcome_::E SyncManager::syncRefusal(const AlignSamplePair& pair, const Syn
         return AlignOutcome_::NoModel;
     if (!correctable(pair))
         return AlignOutcome_::NearPole;
-    // Two samples whose offsets differ by as much as they stand apart
-    // cannot both hold: between them the corrected axes would fold back
-    // (one corrected position for two readings), which no correction
-    // follows and no Go-To can be inverted through. At one place, offsets
-    // within an arcsecond agree.
-    constexpr double kAgreeRad = M_PI / 180.0 / 3600.0;
-    const PaeSample mine = toPaeSample(pair, false);
-    for (std::size_t i = 0; i < stored.samples.size(); ++i) {
-        const AlignSamplePair& other = stored.samples[i];
-        if (!correctable(other))
-            continue;
-        const PaeSample theirs = toPaeSample(other, stored.isAlignIndex(i));
-        const double apart = std::hypot(NormalizedRadPI_PI(mine.x - theirs.x), mine.y - theirs.y);
-        const double differ = std::hypot(mine.d1 - theirs.d1, mine.d2 - theirs.d2);
-        if (differ > apart + kAgreeRad)
-            return AlignOutcome_::SamePlace;
-    }
     return AlignOutcome_::Ok;
+}
+
+std::size_t SyncManager::dropContradicted(const AlignSamplePair& pair, SyncSamples& s)
+{
+    const PaeSample mine = toPaeSample(pair, false);
+    std::size_t dropped = 0;
+    // From the last: erasing a sample moves none below it.
+    for (std::size_t i = s.samples.size(); i-- > 0;) {
+        if (correcting(s, i) && contradict(mine, toPaeSample(s.samples[i], s.isAlignIndex(i)))) {
+            eraseSample(s, i);
+            ++dropped;
+        }
+    }
+    return dropped;
 }
 
 void SyncManager::storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
@@ -119,7 +162,7 @@ void SyncManager::storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples
     busy_ = false;
 }
 
-AlignOutcome_::E SyncManager::apply(SyncSamples&& s, bool keepModel)
+AlignOutcome_::E SyncManager::apply(SyncSamples&& s, bool keepModel, bool appendLast)
 {
     Nullable<ALIGNMENT_DATA> record;
     AlignOutcome_::E why = AlignOutcome_::Ok;
@@ -163,7 +206,7 @@ AlignOutcome_::E SyncManager::apply(SyncSamples&& s, bool keepModel)
         return why;
     }
     storeWhileBusy(&record.value(), std::move(s));
-    update_paeSampleList(keepModel);
+    update_paeSampleList(appendLast);
     return AlignOutcome_::Ok;
 }
 
@@ -190,13 +233,9 @@ void SyncManager::update_paeSampleList(bool appendLast)
     }
     std::vector<PaeSample> all;
     all.reserve(s.samples.size());
-    for (std::size_t i = 0; i < s.samples.size(); ++i) {
-        // An alignment star is where the model is exact (no offset); any
-        // other sample gives its offset only where the corrections can use it.
-        const bool align = s.isAlignIndex(i);
-        if (align ? s.samples[i].isFinite() : correctable(s.samples[i]))
-            all.push_back(toPaeSample(s.samples[i], align));
-    }
+    for (std::size_t i = 0; i < s.samples.size(); ++i)
+        if (correcting(s, i))
+            all.push_back(toPaeSample(s.samples[i], s.isAlignIndex(i)));
     paeSamples_->write(std::move(all));
 }
 
@@ -225,15 +264,8 @@ void SyncManager::removeSample(std::size_t index)
     SyncSamples s = container_->syncSamples();
     if (index >= s.samples.size())
         return;
-    const bool wasAlign = s.isAlignIndex(index);
-    s.samples.erase(s.samples.begin() + static_cast<std::ptrdiff_t>(index));
-    if (wasAlign) {
+    if (eraseSample(s, index))
         s.alignIndexes = findAlignIndexes(s.samples);
-    } else {
-        for (std::size_t& ix : s.alignIndexes)
-            if (ix > index)
-                --ix;
-    }
     apply(std::move(s), false);
 }
 

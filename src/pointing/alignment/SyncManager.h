@@ -32,10 +32,14 @@ namespace Telk {
 // almost no motion on the sky, so any reading error there (a centring, a
 // round trip of the reported place, a step of the encoder) gives an
 // arbitrary axis-1 offset, which elsewhere turns the mount by as much. Such
-// a sync is refused, as is one that a stored sample at the same place
-// contradicts; samples of either kind already stored (a mount's data from
+// a sync is refused, and such samples already stored (a mount's data from
 // before, a model taken from another copy, an alignment star that a later
 // alignment leaves out) add no correction.
+//
+// A sync where stored samples ask for another correction (a star synced on
+// or aligned on before, reached again and centred anew) replaces them: the
+// newest centring is the better measurement, and two corrections that
+// contradict each other at one place cannot both hold.
 class SyncManager : public ISyncManager {
     Q_OBJECT
     Q_PROPERTY(int minimumQuality READ minimumQuality WRITE setMinimumQuality NOTIFY valueChanged)
@@ -72,15 +76,22 @@ signals:
 
 private:
     AlignOutcome_::E add_internal(const AlignSamplePair& pair, Nullable<unsigned> count);
-    AlignOutcome_::E apply(SyncSamples&& samples, bool keepModel);
+    // keepModel: the stored record stays. appendLast: the samples are the
+    // stored ones and one more, whose correction alone is appended.
+    AlignOutcome_::E apply(SyncSamples&& samples, bool keepModel, bool appendLast = false);
     void update_paeSampleList(bool appendLast);
     PaeSample toPaeSample(const AlignSamplePair& pair, bool isAlign);
     // Whether the corrections can take an offset from the sample: finite,
     // and away from the pole of axis 1 both as read and as the model puts
     // the sky position.
     bool correctable(const AlignSamplePair& pair);
+    // Whether sample i is one of the correction samples.
+    bool correcting(const SyncSamples& s, std::size_t i);
     // Why a sync cannot be taken, Ok when it can.
-    AlignOutcome_::E syncRefusal(const AlignSamplePair& pair, const SyncSamples& stored);
+    AlignOutcome_::E syncRefusal(const AlignSamplePair& pair);
+    // Takes out of the copy every correction sample whose correction the
+    // sync contradicts; how many.
+    std::size_t dropContradicted(const AlignSamplePair& pair, SyncSamples& s);
     void update_alignIterator(const std::vector<AlignSamplePair>& samples, const std::vector<std::size_t>* preset);
     std::vector<std::size_t> findAlignIndexes(const std::vector<AlignSamplePair>& samples);
     void storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples);

@@ -113,8 +113,10 @@ TEST(MountSync, ASyncNearThePoleIsRefusedToldAndBendsNoGoTo)
 // A sync where the mount already points is taken (a one-star alignment)
 // and moves no Go-To. A sync that says the mount points elsewhere moves
 // the pointing there: the mount then reports the synced place, and later
-// Go-Tos still arrive. One that contradicts a sample taken at the same
-// place is refused.
+// Go-Tos still arrive. The same star centred again and synced on with
+// another place (the first centring was off) replaces the earlier sample:
+// answered Ok with no word to the user, and a Go-To back to the star ends
+// where the newest sync found it.
 TEST(MountSync, ASyncIsTakenWhereItCanBeUsed)
 {
     SyncRig r;
@@ -132,14 +134,19 @@ TEST(MountSync, ASyncIsTakenWhereItCanBeUsed)
     EXPECT_LT(angularSeparation(r.reported().coord, off.coord), 1.0 / 60 * kArcmin);
 
     off.coord.coord2 += 30 * kArcmin;
+    const U_ASTRO_COORD syncedAt = r.mount->readMountAxis().value();
     r.world.messages->clear();
-    const SyncResult contradicting = r.mount->syncToResult(off, "Off again");
-    EXPECT_EQ(contradicting.ret, CmdRetType_::Other);
-    EXPECT_EQ(contradicting.refusal, AlignOutcome_::SamePlace);
-    ASSERT_EQ(r.world.messages->texts().size(), 1u);
-    EXPECT_EQ(r.world.messages->texts()[0].rfind("Sync refused: an earlier sample at this place", 0), 0u);
-    EXPECT_EQ(r.samples(), 2u);
+    const SyncResult again = r.mount->syncToResult(off, "Off again");
+    EXPECT_EQ(again.ret, CmdRetType_::Ok);
+    EXPECT_FALSE(again.refused());
+    EXPECT_TRUE(r.world.messages->texts().empty());
+    ASSERT_EQ(r.samples(), 2u);
+    EXPECT_EQ(r.world.alignmentStore->syncSamples().samples[1].name, "Off again");
+    EXPECT_LT(angularSeparation(r.reported().coord, off.coord), 1.0 / 60 * kArcmin);
 
     for (const MountTarget& t : {SyncRig::place(30, 60), SyncRig::place(300, 35)})
         EXPECT_TRUE(r.goTo(t));
+    ASSERT_TRUE(r.goTo(MountTarget{"Off again", off, TrackingRate::Sidereal}));
+    const U_ASTRO_COORD landed = r.mount->readMountAxis().value();
+    EXPECT_LT(std::hypot(landed.coord1 - syncedAt.coord1, landed.coord2 - syncedAt.coord2), 2 * kArcmin);
 }

@@ -259,9 +259,8 @@ AlignSamplePair reportedAt(SyncRig& r, const U_ASTRO_COORD& axis)
 // near the pole of axis 1 (at home, where the mount stands after
 // connecting; there a round trip of the reported place, or any reading
 // error, gives an arbitrary axis-1 offset that the corrections would apply
-// across the sky), readings that are not numbers, and a sync where a
-// sample stands that asks for another correction. Nothing is stored, the
-// corrections and so every Go-To stay as they were.
+// across the sky) and readings that are not numbers. Nothing is stored,
+// the corrections and so every Go-To stay as they were.
 TEST(SyncManager, SamplesTheCorrectionsCannotUseAreRefused)
 {
     const double nan = std::nan("");
@@ -308,20 +307,6 @@ TEST(SyncManager, SamplesTheCorrectionsCannotUseAreRefused)
              return s;
          },
          AlignOutcome_::NonFiniteReading},
-        {"where the earlier sync stands, 10' off it",
-         [](SyncRig& r) {
-             AlignSamplePair s = r.star(70, 35);
-             s.observed.coord2 += arcmin(10);
-             return s;
-         },
-         AlignOutcome_::SamePlace},
-        {"a minute of tracking from the earlier sync, 30' off it",
-         [](SyncRig& r) {
-             AlignSamplePair s = r.star(70 + 0.25, 35);
-             s.observed.coord2 += arcmin(30);
-             return s;
-         },
-         AlignOutcome_::SamePlace},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -391,4 +376,133 @@ TEST(SyncManager, ASyncOnTheReportedPlaceMovesNoGoTo)
     for (const U_ASTRO_COORD& hd : {U_ASTRO_COORD{deg(-80), deg(10)}, U_ASTRO_COORD{deg(50), deg(60)}})
         EXPECT_LT(SyntheticSky::chordAngle(now.toHDObsv(then.HADecToMountCoord_EQ(hd, FlippingMode_::No, true)), hd),
                   1e-12);
+}
+
+namespace {
+
+// The pairs of correction samples that contradict each other: offsets that
+// differ by more than the samples stand apart on the axes (with 1" to
+// spare), so that between them the corrected axes fold back.
+int foldBacks(const std::vector<PaeSample>& list)
+{
+    int pairs = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        for (std::size_t j = i + 1; j < list.size(); ++j) {
+            const double apart = std::hypot(std::remainder(list[i].x - list[j].x, 2 * kPi), list[i].y - list[j].y);
+            const double differ = std::hypot(list[i].d1 - list[j].d1, list[i].d2 - list[j].d2);
+            pairs += differ > apart + arcmin(1.0 / 60);
+        }
+    return pairs;
+}
+
+// How far from the sample's reading a Go-To to its sky position ends, in
+// arcseconds, under the worse of the two correction algorithms that pass
+// through their samples (the grid one averages over its cells).
+double goToMissArcsec(SyncRig& r, const AlignSamplePair& s)
+{
+    auto pae = makePAE(r.pae);
+    double worst = 0;
+    for (int alg : {1, 3}) {
+        pae->setAlgNumber(alg);
+        const U_ASTRO_COORD to = pae->getMountAxis(r.alignment->toMAAligned_Template(s.observed, s.axis));
+        worst = std::max(worst, std::hypot(to.coord1 - s.axis.coord1, to.coord2 - s.axis.coord2));
+    }
+    return toDeg(worst) * 3600;
+}
+
+// A star's reading with the sky position the user centred it on, some
+// arcminutes higher than the first time.
+AlignSamplePair centredOff(const AlignSamplePair& star, double arcminHigher)
+{
+    AlignSamplePair s = star;
+    s.observed.coord2 += arcmin(arcminHigher);
+    s.name = "again";
+    return s;
+}
+
+}  // namespace
+
+// A star synced on (or aligned on) before, reached again and centred anew
+// asks for another correction where the earlier sample stands: the newest
+// centring is taken in place of every stored sample it contradicts, an
+// alignment star among them is fitted anew, and the sync is taken. No two
+// correction samples then contradict each other, and a Go-To to the star
+// ends where the newest centring found it. A sync near an earlier one that
+// asks for no other correction is kept beside it.
+TEST(SyncManager, ASyncWhereStoredSamplesAskForAnotherCorrectionReplacesThem)
+{
+    const auto oneStar = [](SyncRig& r) { ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1)); };
+    const auto synced = [oneStar](SyncRig& r) {
+        oneStar(r);
+        ASSERT_TRUE(r.sync->addSyncTo(r.star(70, 35, "west")));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SyncRig&)> stored;
+        std::function<AlignSamplePair(SyncRig&)> sync;
+        std::vector<std::string> kept;  // the names after it, in order
+        std::size_t replaced;
+        bool aligns;  // the new sample is a star of the refitted model
+    };
+    const Case cases[] = {
+        {"a sync sample, synced on again 10' off", synced,
+         [](SyncRig& r) { return centredOff(r.star(70, 35), 10); }, {"Altair", "again"}, 1, false},
+        {"a sync sample, a minute of tracking later, 30' off", synced,
+         [](SyncRig& r) { return centredOff(r.star(70.25, 35), 30); }, {"Altair", "again"}, 1, false},
+        {"the star of a one-star alignment, 5' off", oneStar,
+         [](SyncRig& r) { return centredOff(r.star(-60, 20), 5); }, {"again"}, 1, true},
+        {"a star of a two-star alignment, 5' off",
+         [](SyncRig& r) {
+             ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+             ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60, "Deneb"), 2));
+         },
+         [](SyncRig& r) { return centredOff(r.star(-20, 60), 5); }, {"Altair", "again"}, 1, true},
+        {"a star of a three-star alignment, 5' off",
+         [](SyncRig& r) {
+             ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+             ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60, "Deneb"), 2));
+             ASSERT_TRUE(r.sync->addAlign(r.star(50, 30, "Vega"), 3));
+         },
+         [](SyncRig& r) { return centredOff(r.star(-60, 20), 5); }, {"Deneb", "Vega", "again"}, 1, true},
+        {"two sync samples half a degree apart, 30' off between them",
+         [synced](SyncRig& r) {
+             synced(r);
+             ASSERT_TRUE(r.sync->addSyncTo(r.star(70.5, 35, "west 2")));
+         },
+         [](SyncRig& r) { return centredOff(r.star(70.25, 35), 30); }, {"Altair", "again"}, 2, false},
+        {"stars that pass no rating: the model stays, the sync sample is replaced",
+         [](SyncRig& r) {
+             ASSERT_TRUE(r.sync->addAlign(r.star(-70, -35, "Low 1"), 1));
+             ASSERT_TRUE(r.sync->addSyncTo(r.star(60, -38, "Low 2")));
+         },
+         [](SyncRig& r) { return centredOff(r.star(60, -38), 10); }, {"Low 1", "again"}, 1, false},
+        {"2 deg from a sync sample, 10' off: kept beside it", synced,
+         [](SyncRig& r) { return centredOff(r.star(72, 35), 10); }, {"Altair", "west", "again"}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SyncRig r;
+        c.stored(r);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        ASSERT_EQ(foldBacks(r.pae->samples()), 0);
+        const AlignSamplePair again = c.sync(r);
+        Telk::Test::LogCapture log;
+
+        ASSERT_EQ(r.sync->tryAddSyncTo(again), AlignOutcome_::Ok);
+        const SyncSamples after = r.samples();
+        std::vector<std::string> names;
+        for (const AlignSamplePair& s : after.samples)
+            names.push_back(s.name);
+        EXPECT_EQ(names, c.kept);
+        EXPECT_EQ(log.contains("addSyncTo: replaces " + std::to_string(c.replaced) + " earlier sample(s)"),
+                  c.replaced > 0);
+        EXPECT_EQ(after.isAlignIndex(after.samples.size() - 1), c.aligns);
+        EXPECT_EQ(r.pae->samples().size(), after.samples.size());
+        EXPECT_EQ(foldBacks(r.pae->samples()), 0);
+        EXPECT_LT(goToMissArcsec(r, again), 1.0);
+        // The same star centred once more, where the newest sync found it:
+        // nothing to replace.
+        EXPECT_TRUE(r.sync->addSyncTo(again));
+        EXPECT_EQ(foldBacks(r.pae->samples()), 0);
+    }
 }
