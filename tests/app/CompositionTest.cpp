@@ -16,6 +16,7 @@
 #include <optional>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -949,8 +950,9 @@ U_ASTRO_COORD trueHDObsv(IMount& mount, Telk::MountTest::SimulatedController* co
 // give a correction: each is refused in its own error form (the text
 // server's "Error", no one-letter reply, the page left open) and the user
 // is told why; nothing is stored. Go-Tos after them end where they were
-// sent by the axes themselves, as does one after a sync taken where the
-// mount already pointed.
+// sent by the axes themselves, as do ones after a sync taken where the
+// mount already pointed and a second sync there, 5' higher (the star
+// centred again), which replaces the first.
 TEST_P(CompositionOnMount, SyncsNearThePoleAreRefusedAndLaterGoTosLand)
 {
     const std::uint16_t textPort = Telk::Test::freePort();
@@ -1026,7 +1028,12 @@ TEST_P(CompositionOnMount, SyncsNearThePoleAreRefusedAndLaterGoTosLand)
     ASSERT_EQ(azAlt.rfind(azAltPrefix, 0), 0u) << azAlt;
     EXPECT_EQ(text.request("SyncToAltAz," + azAlt.substr(azAltPrefix.size())).value_or("<none>"), "Ok,SyncToAltAz");
     EXPECT_EQ(pointing->syncSamples().samples.size(), 1u);
-    goTosLand("after a sync where the mount stood", {{140, 30}, {110, 45}});
+    double az = 0, alt = 0;
+    ASSERT_EQ(std::sscanf(azAlt.c_str() + azAltPrefix.size(), "%lf,%lf", &az, &alt), 2) << azAlt;
+    const std::string higher = "SyncToAltAz," + std::to_string(az) + "," + std::to_string(alt + 5.0 / 60);
+    EXPECT_EQ(text.request(higher).value_or("<none>"), "Ok,SyncToAltAz");
+    EXPECT_EQ(pointing->syncSamples().samples.size(), 1u);
+    goTosLand("after two syncs where the mount stood", {{140, 30}, {110, 45}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnMount,

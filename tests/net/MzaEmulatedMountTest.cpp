@@ -120,6 +120,46 @@ TEST(MzaEmulatedMountTest, ASyncAtHomeIsAnsweredErrorAndBendsNoGoTo)
     EXPECT_EQ(r.world.alignmentStore->syncSamples().samples.size(), 1u);
 }
 
+// A client's night: a Go-To to a star, found a little off, centred and
+// synced on; a Go-To elsewhere and back, found off again (the first
+// centring was not quite right), centred and synced on again. The second
+// sync replaces the first: it is answered Ok, one sample stays, Go-Tos
+// elsewhere arrive, and a Go-To back to the star ends on the axes where
+// the second sync was taken.
+TEST(MzaEmulatedMountTest, ASecondSyncOnTheSameStarIsAnsweredOkAndReplacesTheFirst)
+{
+    EmulatedRig r;
+    TcpClient client(r.port);
+    // Places are fixed (observed azimuth and altitude): the axes stand still
+    // there however far virtual time leaps.
+    const auto goTo = [&](double az, double alt) {
+        SCOPED_TRACE(fmt::format("Go-To to az {}, alt {}", az, alt));
+        EXPECT_EQ(client.request(fmt::format("SlewToAltAzAsync,{},{}", az, alt)), "Ok,SlewToAltAzAsync");
+        EXPECT_TRUE(r.goToEnds(client));
+        const std::vector<double> at = r.values(client, "AzimuthAltitudeGet");
+        EXPECT_EQ(at.size(), 2u);
+        if (at.size() == 2) {
+            EXPECT_LT(angularSeparation({at[0] * kDeg, at[1] * kDeg}, {az * kDeg, alt * kDeg}), 2 * kArcmin);
+        }
+        return r.mount->readMountAxis().value();
+    };
+    const auto apart = [](const U_ASTRO_COORD& a, const U_ASTRO_COORD& b) {
+        return std::hypot(a.coord1 - b.coord1, a.coord2 - b.coord2);
+    };
+
+    const U_ASTRO_COORD star = goTo(200, 45);
+    EXPECT_EQ(client.request("SyncToAltAz,200,45.1"), "Ok,SyncToAltAz");
+    goTo(250, 30);
+    EXPECT_LT(apart(goTo(200, 45.1), star), 2 * kArcmin);
+    EXPECT_EQ(client.request("SyncToAltAz,200,45.2"), "Ok,SyncToAltAz");
+    EXPECT_TRUE(r.world.messages->texts().empty());
+    EXPECT_EQ(r.world.alignmentStore->syncSamples().samples.size(), 1u);
+
+    goTo(250, 30);
+    goTo(90, 25);
+    EXPECT_LT(apart(goTo(200, 45.2), star), 2 * kArcmin);
+}
+
 TEST(MzaEmulatedMountTest, TheSunGuardOfThePagesStopsAClientsGoTo)
 {
     EmulatedRig r;
