@@ -1988,5 +1988,17 @@
         <source>The mount does not answer</source>
         <translation>Die Montierung antwortet nicht</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Sync abgelehnt: Zu nahe am Pol, um die Zielgenauigkeit zu korrigieren</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Sync abgelehnt: Es gibt noch kein Ausrichtungsmodell</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Sync abgelehnt: Die Messpunkte passen nicht zu einem Ausrichtungsmodell</translation>
+    </message>
 </context>
 </TS>

@@ -1988,5 +1988,17 @@
         <source>The mount does not answer</source>
         <translation>La montura no responde</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Sincronización rechazada: demasiado cerca del polo para corregir el apuntado</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Sincronización rechazada: todavía no hay modelo de apuntado</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Sincronización rechazada: las muestras no encajan en un mismo modelo de apuntado</translation>
+    </message>
 </context>
 </TS>

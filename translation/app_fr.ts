@@ -1988,5 +1988,17 @@
         <source>The mount does not answer</source>
         <translation>La monture ne répond pas</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Synchronisation refusée&#xa0;: trop près du pôle pour corriger le pointage</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Synchronisation refusée&#xa0;: il n&apos;y a pas encore de modèle de pointage</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Synchronisation refusée&#xa0;: les points ne correspondent pas à un même modèle de pointage</translation>
+    </message>
 </context>
 </TS>

@@ -1987,6 +1987,18 @@
         <message>
             <source>The mount does not answer</source>
             <translation>Montaža ne odgovara</translation>
+    </message>
+    <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Sinkronizacija odbijena: preblizu polu za ispravak usmjeravanja</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Sinkronizacija odbijena: još nema modela usmjeravanja</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Sinkronizacija odbijena: uzorci ne odgovaraju jednom modelu usmjeravanja</translation>
         </message>
     </context>
 </TS>

@@ -1987,6 +1987,18 @@
         <message>
             <source>The mount does not answer</source>
             <translation>A mechanika nem válaszol</translation>
+    </message>
+    <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Szinkronizálás elutasítva: túl közel van a pólushoz a pozicionálás javításához</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Szinkronizálás elutasítva: még nincs pozicionálási modell</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Szinkronizálás elutasítva: a minták nem illenek egyetlen pozicionálási modellhez</translation>
         </message>
     </context>
 </TS>

@@ -1988,5 +1988,17 @@
         <source>The mount does not answer</source>
         <translation>La montatura non risponde</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Sincronizzazione rifiutata: troppo vicino al polo per correggere il puntamento</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Sincronizzazione rifiutata: non c&apos;è ancora un modello di puntamento</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Sincronizzazione rifiutata: i punti non si adattano a un unico modello di puntamento</translation>
+    </message>
 </context>
 </TS>

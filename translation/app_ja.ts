@@ -1988,5 +1988,17 @@
         <source>The mount does not answer</source>
         <translation>架台が応答しません</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>同期できません: 極に近すぎるため指向を補正できません</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>同期できません: 指向モデルがまだありません</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>同期できません: サンプルが一つの指向モデルに合いません</translation>
+    </message>
 </context>
 </TS>

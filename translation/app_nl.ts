@@ -1987,6 +1987,18 @@
         <message>
             <source>The mount does not answer</source>
             <translation>De montering antwoordt niet</translation>
+    </message>
+    <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Synchronisatie geweigerd: te dicht bij de pool om de richting te corrigeren</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Synchronisatie geweigerd: er is nog geen richtmodel</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Synchronisatie geweigerd: de punten passen niet in één richtmodel</translation>
         </message>
     </context>
 </TS>

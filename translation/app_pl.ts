@@ -1987,6 +1987,18 @@
         <message>
             <source>The mount does not answer</source>
             <translation>Montaż nie odpowiada</translation>
+    </message>
+    <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Synchronizacja odrzucona: zbyt blisko bieguna, by skorygować celowanie</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Synchronizacja odrzucona: nie ma jeszcze modelu celowania</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Synchronizacja odrzucona: próbki nie pasują do jednego modelu celowania</translation>
         </message>
     </context>
 </TS>

@@ -1987,6 +1987,18 @@
         <message>
             <source>The mount does not answer</source>
             <translation>A montagem não responde</translation>
+    </message>
+    <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Sincronização recusada: demasiado perto do polo para corrigir o apontamento</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Sincronização recusada: ainda não há modelo de apontamento</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Sincronização recusada: as amostras não se ajustam a um único modelo de apontamento</translation>
         </message>
     </context>
 </TS>

@@ -1987,6 +1987,18 @@
         <message>
             <source>The mount does not answer</source>
             <translation>Montura nu răspunde</translation>
+    </message>
+    <message>
+            <source>Sync refused: too near the pole to correct the pointing</source>
+            <translation>Sincronizare refuzată: prea aproape de pol pentru a corecta orientarea</translation>
+        </message>
+        <message>
+            <source>Sync refused: there is no pointing model yet</source>
+            <translation>Sincronizare refuzată: încă nu există un model de orientare</translation>
+        </message>
+        <message>
+            <source>Sync refused: the samples do not fit one pointing model</source>
+            <translation>Sincronizare refuzată: punctele nu se potrivesc unui singur model de orientare</translation>
         </message>
     </context>
 </TS>

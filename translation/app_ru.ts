@@ -1988,5 +1988,17 @@
         <source>The mount does not answer</source>
         <translation>Монтировка не отвечает</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>Синхронизация отклонена: слишком близко к полюсу, чтобы исправить наведение</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>Синхронизация отклонена: модели наведения ещё нет</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>Синхронизация отклонена: точки не укладываются в одну модель наведения</translation>
+    </message>
 </context>
 </TS>

@@ -1988,5 +1988,17 @@
         <source>The mount does not answer</source>
         <translation>支架无响应</translation>
     </message>
+    <message>
+        <source>Sync refused: too near the pole to correct the pointing</source>
+        <translation>同步被拒绝：离天极太近，无法修正指向</translation>
+    </message>
+    <message>
+        <source>Sync refused: there is no pointing model yet</source>
+        <translation>同步被拒绝：尚无指向模型</translation>
+    </message>
+    <message>
+        <source>Sync refused: the samples do not fit one pointing model</source>
+        <translation>同步被拒绝：样本不符合同一个指向模型</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <optional>
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -49,6 +51,11 @@
 #include "mount/ui/MountModePopupStub.h"
 #include "procedures/tracking/TrackingStatus.h"
 #include "net/AppServerState.h"
+#include "net/McpAngles.h"
+#include "astro/coords/CoordConversions.h"
+#include "core/math/Angles.h"
+#include "pointing/model/IAlignment.h"
+#include "mount/tasks/MountTarget.h"
 #include "net/fakes/LoopbackClient.h"
 #include "net/fakes/ScriptedBroadcaster.h"
 
@@ -925,6 +932,114 @@ TEST_P(CompositionOnMount, EveryPropertyOfTheHandedOverObjectsReads)
     readAll("during a Go-To");
     ASSERT_TRUE(waitForQml("!inj_mountConnection.mount.slewingTo"));
     readAll("after the Go-To");
+}
+
+// Where the mount's axes truly point, by the controller's own step counts
+// (the emulated mount: its axis read), through the model alone: the
+// simulated mounts have no pointing error, so a correction that bends the
+// Go-Tos shows here and not in what the application reports.
+U_ASTRO_COORD trueHDObsv(IMount& mount, Telk::MountTest::SimulatedController* controller)
+{
+    U_ASTRO_COORD axes = mount.readMountAxis().value();
+    if (controller) {
+        // The controller counts axis 1 of an equatorial mount from a quarter
+        // turn past the mount's zero.
+        const double radPerStep = 2 * M_PI / 4096000;
+        axes = {controller->steps(0) * radPerStep - M_PI / 2, controller->steps(1) * radPerStep};
+    }
+    return mount.alignment()->toHDObsv(axes);
+}
+
+// Right after connecting the mount stands at home, on the pole. A client's
+// sync there on the place the text server reports, a one-letter sync on the
+// pole, and Center on the centring page after a Go-To to Polaris cannot
+// give a correction: each is refused in its own error form (the text
+// server's "Error", no one-letter reply, the page left open) and the user
+// is told why; nothing is stored. Go-Tos after them end where they were
+// sent by the axes themselves, as do ones after a sync taken where the
+// mount already pointed and a second sync there, 5' higher (the star
+// centred again), which replaces the first.
+TEST_P(CompositionOnMount, SyncsNearThePoleAreRefusedAndLaterGoTosLand)
+{
+    const std::uint16_t textPort = Telk::Test::freePort();
+    const std::uint16_t letterPort = Telk::Test::freePort();
+    const double latitude = 0.8;
+    compose({{"server.mza.port", int(textPort)}, {"server.mcp.port", int(letterPort)}, {"loc.lat", latitude}});
+    ASSERT_TRUE(connectInEq());
+    const std::shared_ptr<IMount> m = mountObject();
+    ASSERT_NE(m, nullptr);
+    auto* pointing = qobject_cast<IAlignmentDataContainer*>(object("inj_alignmentDataContainer"));
+    ASSERT_NE(pointing, nullptr);
+    const QString refused = "Sync refused: too near the pole to correct the pointing";
+    const auto told = [&](int times) { return waitFor([&] { return toasted.count(refused) == times; }); };
+
+    // The place the text server reports, synced on.
+    Telk::Test::UdpClient text(textPort);
+    const std::string prefix = "Ok,RightAscensionDeclinationGet,";
+    const std::string reported = text.request("RightAscensionDeclinationGet").value_or("<none>");
+    ASSERT_EQ(reported.rfind(prefix, 0), 0u) << reported;
+    EXPECT_EQ(text.request("SyncToCoordinates," + reported.substr(prefix.size())).value_or("<none>"),
+              "Error,SyncToCoordinates");
+    EXPECT_TRUE(told(1));
+
+    // The pole of J2000 over the one-letter server.
+    ASSERT_TRUE(waitForQml(QStringLiteral("inj_mcpServer.state === %1").arg(int(AppServerState_::Working))));
+    Telk::Test::TcpClient letters(letterPort);
+    const std::string pole = encodedAngles_Make({0.0, M_PI / 2}, true);
+    EXPECT_EQ(Telk::Test::oneLetterReplyTo(letters, "s" + pole.substr(0, pole.size() - 1)), "");
+    EXPECT_EQ(Telk::Test::oneLetterReplyTo(letters, "J"), std::string("\0#", 2));
+    EXPECT_TRUE(told(2));
+
+    // Polaris from its page: the Go-To ends at the centring page, whose
+    // Center is refused and leaves the page open.
+    auto* centring = qobject_cast<CenteringUIStub*>(object("inj_centeringUIStub"));
+    ASSERT_NE(centring, nullptr);
+    Telk::Test::SignalCounter shown(centring, &CenteringUIStub::shouldShow);
+    Telk::Test::SignalCounter closed(centring, &CenteringUIStub::shouldInclusivePop);
+    qmlValue("inj_astroList_star.setDisplayed(true)");
+    qmlValue("inj_astroList_star.setSearchText('polaris')");
+    qmlValue("inj_objectInfoList.astroObjShow(inj_astroList_star.getAstroObj(0))");
+    ASSERT_EQ(qmlValue("inj_objectInfoList.slewToProhibition === undefined").toBool(), true);
+    qmlValue("inj_objectInfoList.startGoTo()");
+    ASSERT_TRUE(waitFor([&] { return shown.count() == 1; }));
+    qmlValue("inj_centeringUIStub.center()");
+    EXPECT_TRUE(told(3));
+    pass(300);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(toasted.contains("Communication error"));
+    EXPECT_TRUE(pointing->syncSamples().samples.empty());
+    EXPECT_EQ(pointing->alignedStarCount(), 0);
+
+    // Places a few tens of degrees apart: the emulated mount slews in real
+    // time.
+    const auto goTosLand = [&](const char* when, const std::vector<std::array<double, 2>>& places) {
+        SCOPED_TRACE(when);
+        for (const auto& p : places) {
+            SCOPED_TRACE(testing::Message() << "Go-To to az " << p[0] << ", alt " << p[1]);
+            const U_ASTRO_COORD azAlt{p[0] * M_PI / 180, p[1] * M_PI / 180};
+            const std::shared_ptr<GoToHandle> goTo = m->startGoTo({"mark", {azAlt, AzAltObsv}, TrackingRate::Sidereal});
+            ASSERT_NE(goTo, nullptr);
+            ASSERT_TRUE(waitFor([&] { return goTo->ended(); }));
+            ASSERT_TRUE(goTo->result().value().ok());
+            const double off = angularSeparation(trueHDObsv(*m, mount.controller()), azAltToHADec(azAlt, latitude));
+            EXPECT_LT(off * 180 / M_PI * 60, 2.0) << "arcminutes off the target";
+        }
+    };
+    goTosLand("after the refused syncs", {{60, 40}, {100, 35}, {140, 55}});
+
+    // Where the mount stands now, synced on over the text server: taken,
+    // and no Go-To moves.
+    const std::string azAltPrefix = "Ok,AzimuthAltitudeGet,";
+    const std::string azAlt = text.request("AzimuthAltitudeGet").value_or("<none>");
+    ASSERT_EQ(azAlt.rfind(azAltPrefix, 0), 0u) << azAlt;
+    EXPECT_EQ(text.request("SyncToAltAz," + azAlt.substr(azAltPrefix.size())).value_or("<none>"), "Ok,SyncToAltAz");
+    EXPECT_EQ(pointing->syncSamples().samples.size(), 1u);
+    double az = 0, alt = 0;
+    ASSERT_EQ(std::sscanf(azAlt.c_str() + azAltPrefix.size(), "%lf,%lf", &az, &alt), 2) << azAlt;
+    const std::string higher = "SyncToAltAz," + std::to_string(az) + "," + std::to_string(alt + 5.0 / 60);
+    EXPECT_EQ(text.request(higher).value_or("<none>"), "Ok,SyncToAltAz");
+    EXPECT_EQ(pointing->syncSamples().samples.size(), 1u);
+    goTosLand("after two syncs where the mount stood", {{140, 30}, {110, 45}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnMount,

@@ -367,3 +367,24 @@ TEST(McpServerTest, ASyncOnAStarAlignsTheModel)
     // A malformed sync answers nothing.
     EXPECT_EQ(oneLetterReplyTo(c, "S0000,9000"), "");
 }
+
+// At home, where the mount stands after connecting, it points at the pole:
+// a sync there on the place the server reports, in either form, cannot be
+// used. It gets no reply (the protocol's failure), the user is told why,
+// and the model stays unaligned.
+TEST(McpServerTest, ASyncAtHomeIsNotAnswered)
+{
+    MountServerRig r;
+    r.connect();
+    TcpClient c(r.mcpPort);
+    for (bool precise : {false, true}) {
+        SCOPED_TRACE(precise ? "precise" : "normal");
+        const U_ASTRO_COORD hd = r.mount->readHDObsv().value();
+        const U_ASTRO_COORD home = r.world.astroCalc->calcCoord({hd, HDObsv}, RDJ2000).coord;
+        EXPECT_EQ(oneLetterReplyTo(c, (precise ? "s" : "S") + pairArgument(home, precise)), "");
+    }
+    EXPECT_EQ(oneLetterReplyTo(c, "J"), bytes({0, '#'}));
+    EXPECT_EQ(r.world.messages->texts(),
+              std::vector<std::string>(2, "Sync refused: too near the pole to correct the pointing"));
+    EXPECT_TRUE(r.world.alignmentStore->syncSamples().samples.empty());
+}

@@ -19,11 +19,6 @@
 #include "net/NetTestSupport.h"
 #include "net/StellariumServer.h"
 #include "net/fakes/LoopbackClient.h"
-#include "pointing/alignment/AlignIterator.h"
-#include "pointing/alignment/AlignStarRater.h"
-#include "pointing/alignment/Aligner.h"
-#include "pointing/alignment/MountModeContainer.h"
-#include "pointing/alignment/SyncManager.h"
 
 namespace Telk::Test {
 
@@ -36,13 +31,7 @@ struct MountServerRig {
     {
         // A sync on the mount is a sample of the pointing model, as at
         // start-up.
-        world.deps->syncManager = std::make_shared<SyncManager>(
-            world.paeSamples,
-            std::make_shared<Aligner>(world.alignmentStore, world.perMountData, world.location, world.clock),
-            world.alignment, world.alignmentStore,
-            std::make_shared<AlignIterator>(
-                std::make_shared<AlignStarRater>(std::make_shared<MountModeContainer>(world.perMountData))),
-            world.astroCalc);
+        world.useSyncManager();
         if (order == Order::MountFirst) {
             mount = world.makeEmulatedMount(MountMode_::EQ);
             connection->setMount(mount);

@@ -26,6 +26,8 @@ namespace {
 
 struct EmulatedRig {
     MountTest::MountWorld world;
+    // A sync is a sample of the pointing model, as at start-up.
+    std::shared_ptr<SyncManager> sync = world.useSyncManager();
     std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
     std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
     std::shared_ptr<NetServer> net = std::make_shared<NetServer>(NetServer::Timing{200, 1000});
@@ -84,6 +86,78 @@ TEST(MzaEmulatedMountTest, AGoToEndsWhereTheClientSentTheMount)
     const std::vector<double> rd = r.values(client, "RightAscensionDeclinationGet");
     ASSERT_EQ(rd.size(), 2u);
     EXPECT_NEAR(rd[1], star.coord2 / kDeg, 3.0 / 60);
+}
+
+// Right after connecting the mount stands at home, on the pole: a client's
+// sync there, on the place the server reports, is answered "Error" in
+// every form, the user is told why and nothing is stored; a Go-To after it
+// ends where it was sent, by the axes themselves. A sync away from the
+// pole is taken.
+TEST(MzaEmulatedMountTest, ASyncAtHomeIsAnsweredErrorAndBendsNoGoTo)
+{
+    EmulatedRig r;
+    TcpClient client(r.port);
+    const std::vector<double> rd = r.values(client, "RightAscensionDeclinationGet");
+    const std::vector<double> azAlt = r.values(client, "AzimuthAltitudeGet");
+    ASSERT_EQ(rd.size(), 2u);
+    ASSERT_EQ(azAlt.size(), 2u);
+    EXPECT_EQ(client.request(fmt::format("SyncToCoordinates,{:.9f},{:.9f}", rd[0], rd[1])), "Error,SyncToCoordinates");
+    EXPECT_EQ(client.request("SyncToTarget"), "Error,SyncToTarget");
+    EXPECT_EQ(client.request(fmt::format("SyncToAltAz,{:.9f},{:.9f}", azAlt[0], azAlt[1])), "Error,SyncToAltAz");
+    EXPECT_EQ(r.world.messages->texts(),
+              std::vector<std::string>(3, "Sync refused: too near the pole to correct the pointing"));
+    EXPECT_TRUE(r.world.alignmentStore->syncSamples().samples.empty());
+
+    // A fixed place: the mount stands there after the Go-To, however far
+    // virtual time leaps.
+    EXPECT_EQ(client.request("SlewToAltAzAsync,200,45"), "Ok,SlewToAltAzAsync");
+    ASSERT_TRUE(r.goToEnds(client));
+    const U_ASTRO_COORD hd = r.world.alignment->toHDObsv(r.mount->readMountAxis().value());
+    const U_ASTRO_COORD at = r.world.astroCalc->calcCoord({hd, HDObsv}, AzAltObsv).coord;
+    EXPECT_LT(angularSeparation(at, {200 * kDeg, 45 * kDeg}), 2 * kArcmin);
+
+    EXPECT_EQ(client.request("SyncToAltAz,200,45.1"), "Ok,SyncToAltAz");
+    EXPECT_EQ(r.world.alignmentStore->syncSamples().samples.size(), 1u);
+}
+
+// A client's night: a Go-To to a star, found a little off, centred and
+// synced on; a Go-To elsewhere and back, found off again (the first
+// centring was not quite right), centred and synced on again. The second
+// sync replaces the first: it is answered Ok, one sample stays, Go-Tos
+// elsewhere arrive, and a Go-To back to the star ends on the axes where
+// the second sync was taken.
+TEST(MzaEmulatedMountTest, ASecondSyncOnTheSameStarIsAnsweredOkAndReplacesTheFirst)
+{
+    EmulatedRig r;
+    TcpClient client(r.port);
+    // Places are fixed (observed azimuth and altitude): the axes stand still
+    // there however far virtual time leaps.
+    const auto goTo = [&](double az, double alt) {
+        SCOPED_TRACE(fmt::format("Go-To to az {}, alt {}", az, alt));
+        EXPECT_EQ(client.request(fmt::format("SlewToAltAzAsync,{},{}", az, alt)), "Ok,SlewToAltAzAsync");
+        EXPECT_TRUE(r.goToEnds(client));
+        const std::vector<double> at = r.values(client, "AzimuthAltitudeGet");
+        EXPECT_EQ(at.size(), 2u);
+        if (at.size() == 2) {
+            EXPECT_LT(angularSeparation({at[0] * kDeg, at[1] * kDeg}, {az * kDeg, alt * kDeg}), 2 * kArcmin);
+        }
+        return r.mount->readMountAxis().value();
+    };
+    const auto apart = [](const U_ASTRO_COORD& a, const U_ASTRO_COORD& b) {
+        return std::hypot(a.coord1 - b.coord1, a.coord2 - b.coord2);
+    };
+
+    const U_ASTRO_COORD star = goTo(200, 45);
+    EXPECT_EQ(client.request("SyncToAltAz,200,45.1"), "Ok,SyncToAltAz");
+    goTo(250, 30);
+    EXPECT_LT(apart(goTo(200, 45.1), star), 2 * kArcmin);
+    EXPECT_EQ(client.request("SyncToAltAz,200,45.2"), "Ok,SyncToAltAz");
+    EXPECT_TRUE(r.world.messages->texts().empty());
+    EXPECT_EQ(r.world.alignmentStore->syncSamples().samples.size(), 1u);
+
+    goTo(250, 30);
+    goTo(90, 25);
+    EXPECT_LT(apart(goTo(200, 45.2), star), 2 * kArcmin);
 }
 
 TEST(MzaEmulatedMountTest, TheSunGuardOfThePagesStopsAClientsGoTo)

@@ -18,6 +18,7 @@
 #include "mount/SlewToProhibition.h"
 #include "mount/object/GoToHandle.h"
 #include "mount/object/SideOfPier.h"
+#include "mount/object/SyncResult.h"
 #include "mount/tasks/MountTarget.h"
 #include "mount/tasks/TrackingRate.h"
 #include "mount/trail/TrailPointsParam.h"
@@ -103,8 +104,15 @@ public:
     virtual CmdRet writeMountAxis(AXISID axis, double position) = 0;
     virtual CmdRet writeHDObsv(const U_ASTRO_COORD& hdObsv) = 0;
 
-    // A sync sample: the mount points at `coord`; blocks on the link.
+    // A sync sample: the mount points at `coord`; blocks on the link. A
+    // sample the pointing model cannot use is refused with Other: nothing
+    // is stored and the user is told why.
     virtual CmdRet syncTo(const AstroCoord& coord, const std::string& name) = 0;
+    // The same, telling a refusal from a failed read of the axes.
+    virtual SyncResult syncToResult(const AstroCoord& coord, const std::string& name)
+    {
+        return {syncTo(coord, name)};
+    }
 
     // Tracking.
     virtual bool realTracking() = 0;

@@ -326,19 +326,29 @@ CmdRet Mount::writeHDObsv(const U_ASTRO_COORD& hdObsv)
     return writeMountAxis(alignment_->toMAAligned_SlewTo(hdObsv, alignment_->homeMountAxis()));
 }
 
-CmdRet Mount::syncTo(const AstroCoord& coord, const std::string& name)
+CmdRet Mount::syncTo(const AstroCoord& coord, const std::string& name) { return syncToResult(coord, name).ret; }
+
+SyncResult Mount::syncToResult(const AstroCoord& coord, const std::string& name)
 {
-    if (!isFinite(coord.coord)) {
-        tellRefused("Sync", QT_TRANSLATE_NOOP("mount", "Sync refused: the position is not a number"));
-        return CmdRetType_::Other;
-    }
+    const auto refuse = [this](AlignOutcome_::E why) {
+        tellRefused("Sync", syncRefusalText(why));
+        return SyncResult{CmdRetType_::Other, why};
+    };
+    if (!isFinite(coord.coord))
+        return refuse(AlignOutcome_::NonFiniteReading);
     const CmdResp<U_ASTRO_COORD> axes = readMountAxis();
     if (!axes.isOk())
-        return axes.ret;
+        return {axes.ret};
     const U_ASTRO_COORD hd = astroCalc_->calcCoord(coord, HDObsv).coord;
-    if (syncManager_)
-        syncManager_->addSyncTo(AlignSamplePair{hd, axes.value(), name});
-    return CmdRetType_::Ok;
+    if (!syncManager_)
+        return {CmdRetType_::Ok};
+    // Ok only once the sample is stored: a sync the model cannot use would
+    // otherwise be answered as done while nothing (or worse, a bending
+    // correction) came of it.
+    const AlignOutcome_::E why = syncManager_->tryAddSyncTo(AlignSamplePair{hd, axes.value(), name});
+    if (why != AlignOutcome_::Ok)
+        return refuse(why);
+    return {CmdRetType_::Ok};
 }
 
 // ------------------------------------------------------- periodic read

@@ -91,6 +91,7 @@ public:
     CmdRet writeMountAxis(AXISID axis, double position) override;
     CmdRet writeHDObsv(const U_ASTRO_COORD& hdObsv) override;
     CmdRet syncTo(const AstroCoord& coord, const std::string& name) override;
+    SyncResult syncToResult(const AstroCoord& coord, const std::string& name) override;
 
     bool realTracking() override;
     bool trackingEnabled() override;

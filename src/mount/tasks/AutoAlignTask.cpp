@@ -13,6 +13,7 @@
 #include "core/log/MzLog.h"
 #include "core/math/Angles.h"
 #include "mount/axis/RetryUntilAccepted.h"
+#include "mount/object/SyncResult.h"
 #include "mount/tasks/EQTrackingTask.h"
 #include "mount/tasks/MountTaskTag.h"
 #include "mount/ui/DevSetting.h"
@@ -490,7 +491,14 @@ CmdResp<AlignSamplePair> AutoAlignTask::readSample(const AstroCoord& hint)
 
 void AutoAlignTask::addSample(const AstroCoord& target, const AlignSamplePair& sample)
 {
-    d_.syncManager->addSyncTo(sample);
+    // A sample the pointing model refuses (near the pole, say) is not taken:
+    // the position counts as not sampled and the plan goes on.
+    const AlignOutcome_::E why = d_.syncManager->tryAddSyncTo(sample);
+    if (why != AlignOutcome_::Ok) {
+        text(tr(syncRefusalText(why)));
+        logOutput(target, CmdResp<AlignSamplePair>(CmdRetType_::Other));
+        return;
+    }
     logOutput(target, CmdResp<AlignSamplePair>::ok(sample));
 }
 

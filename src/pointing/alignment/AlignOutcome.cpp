@@ -23,6 +23,8 @@ const char* alignOutcomeText(AlignOutcome_::E e)
         return "the stars cannot show the index and collimation errors";
     case AlignOutcome_::DoesNotReproduce:
         return "the model does not reproduce its stars";
+    case AlignOutcome_::NoModel:
+        return "there is no pointing model yet";
     }
     return "unknown";
 }

@@ -4,7 +4,8 @@
 
 namespace Telk {
 
-// Why an alignment solve gave no model (Ok when it gave one).
+// Why a sample was refused: the alignment solve gave no model, or the
+// sample is one the pointing corrections cannot use (Ok when it was taken).
 namespace AlignOutcome_ {
 Q_NAMESPACE
 enum E {
@@ -17,6 +18,7 @@ enum E {
     SingularMatrix = 6,    // the stars do not fix a transform
     Undetermined = 7,      // three stars that cannot show the index and collimation errors
     DoesNotReproduce = 8,  // the model does not give back its own stars
+    NoModel = 9,           // a sync before any model exists
 };
 Q_ENUM_NS(E)
 inline int format_as(E e) { return static_cast<int>(e); }

@@ -3,8 +3,39 @@
 #include <algorithm>
 
 #include "core/log/MzLog.h"
+#include "core/math/Angles.h"
 
 namespace Telk {
+
+namespace {
+
+// Takes the sample out of the copy, the other alignment indexes kept on
+// their samples; true when it was one of the alignment stars.
+bool eraseSample(SyncSamples& s, std::size_t index)
+{
+    const bool wasAlign = s.isAlignIndex(index);
+    s.samples.erase(s.samples.begin() + static_cast<std::ptrdiff_t>(index));
+    s.alignIndexes.erase(std::remove(s.alignIndexes.begin(), s.alignIndexes.end(), index), s.alignIndexes.end());
+    for (std::size_t& ix : s.alignIndexes)
+        if (ix > index)
+            --ix;
+    return wasAlign;
+}
+
+// Two correction samples whose offsets differ by more than they stand
+// apart cannot both hold: between them the corrected axes would fold back
+// (one corrected position for two readings), which no correction follows
+// and no Go-To can be inverted through. At one place, offsets within an
+// arcsecond agree.
+bool contradict(const PaeSample& a, const PaeSample& b)
+{
+    constexpr double kAgreeRad = M_PI / 180.0 / 3600.0;
+    const double apart = std::hypot(NormalizedRadPI_PI(a.x - b.x), a.y - b.y);
+    const double differ = std::hypot(a.d1 - b.d1, a.d2 - b.d2);
+    return differ > apart + kAgreeRad;
+}
+
+}  // namespace
 
 SyncManager::SyncManager(std::shared_ptr<PaeSampleList> paeSamples, std::shared_ptr<IAligner> aligner,
                          std::shared_ptr<IAlignment> alignment, std::shared_ptr<IAlignmentDataContainer> container,
@@ -23,14 +54,39 @@ SyncManager::SyncManager(std::shared_ptr<PaeSampleList> paeSamples, std::shared_
 
 SyncManager::~SyncManager() { container_->changed.remove(storeHandle_); }
 
-bool SyncManager::addSyncTo(const AlignSamplePair& pair) { return add_internal(pair, {}); }
+bool SyncManager::addSyncTo(const AlignSamplePair& pair) { return tryAddSyncTo(pair) == AlignOutcome_::Ok; }
 
-bool SyncManager::addAlign(const AlignSamplePair& pair, unsigned count) { return add_internal(pair, count); }
+bool SyncManager::addAlign(const AlignSamplePair& pair, unsigned count)
+{
+    return tryAddAlign(pair, count) == AlignOutcome_::Ok;
+}
 
-bool SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> count)
+AlignOutcome_::E SyncManager::tryAddSyncTo(const AlignSamplePair& pair) { return add_internal(pair, {}); }
+
+AlignOutcome_::E SyncManager::tryAddAlign(const AlignSamplePair& pair, unsigned count)
+{
+    return add_internal(pair, count);
+}
+
+AlignOutcome_::E SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> count)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     SyncSamples s = container_->syncSamples();
+    // An alignment star's sky position and reading are the solver's to
+    // judge; a sync's are judged here first, since most syncs become
+    // correction samples.
+    std::size_t replaced = 0;
+    if (!count) {
+        const AlignOutcome_::E why = syncRefusal(pair);
+        if (why != AlignOutcome_::Ok) {
+            MzLog("%s: sample refused: %s", "addSyncTo", alignOutcomeText(why));
+            lastOutcome_.store(why);
+            return why;
+        }
+        // Samples here that ask for another correction give way: the
+        // newest centring is the better measurement.
+        replaced = dropContradicted(pair, s);
+    }
     s.samples.push_back(pair);
     bool keepModel = false;
     if (count) {
@@ -42,7 +98,56 @@ bool SyncManager::add_internal(const AlignSamplePair& pair, Nullable<unsigned> c
         s.alignIndexes = findAlignIndexes(s.samples);
         keepModel = s.alignIndexes.empty();
     }
-    return apply(std::move(s), keepModel);
+    // Kept model and samples: the new sample's correction is appended to
+    // the others. Samples taken out: the corrections are rebuilt.
+    const AlignOutcome_::E done = apply(std::move(s), keepModel, keepModel && replaced == 0);
+    if (done == AlignOutcome_::Ok && replaced > 0)
+        MzLog("%s: replaces %zu earlier sample(s) at the same place", "addSyncTo", replaced);
+    return done;
+}
+
+bool SyncManager::correctable(const AlignSamplePair& pair)
+{
+    if (!pair.isFinite())
+        return false;
+    const auto nearPole = [](double axis2) {
+        return std::fabs(M_PI / 2 - std::fabs(std::asin(std::sin(axis2)))) < kPoleGuardRad;
+    };
+    return !nearPole(pair.axis.coord2)
+        && !nearPole(alignment_->toMAAligned_Template(pair.observed, pair.axis).coord2);
+}
+
+bool SyncManager::correcting(const SyncSamples& s, std::size_t i)
+{
+    // An alignment star is where the model is exact (no offset); any other
+    // sample gives its offset only where the corrections can use it.
+    return s.isAlignIndex(i) ? s.samples[i].isFinite() : correctable(s.samples[i]);
+}
+
+AlignOutcome_::E SyncManager::syncRefusal(const AlignSamplePair& pair)
+{
+    if (!pair.isFinite())
+        return AlignOutcome_::NonFiniteReading;
+    // Without a model the sky position cannot be put on the axes.
+    if (!container_->hasAlignmentData())
+        return AlignOutcome_::NoModel;
+    if (!correctable(pair))
+        return AlignOutcome_::NearPole;
+    return AlignOutcome_::Ok;
+}
+
+std::size_t SyncManager::dropContradicted(const AlignSamplePair& pair, SyncSamples& s)
+{
+    const PaeSample mine = toPaeSample(pair, false);
+    std::size_t dropped = 0;
+    // From the last: erasing a sample moves none below it.
+    for (std::size_t i = s.samples.size(); i-- > 0;) {
+        if (correcting(s, i) && contradict(mine, toPaeSample(s.samples[i], s.isAlignIndex(i)))) {
+            eraseSample(s, i);
+            ++dropped;
+        }
+    }
+    return dropped;
 }
 
 void SyncManager::storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples)
@@ -57,14 +162,16 @@ void SyncManager::storeWhileBusy(const ALIGNMENT_DATA* ad, SyncSamples&& samples
     busy_ = false;
 }
 
-bool SyncManager::apply(SyncSamples&& s, bool keepModel)
+AlignOutcome_::E SyncManager::apply(SyncSamples&& s, bool keepModel, bool appendLast)
 {
     Nullable<ALIGNMENT_DATA> record;
+    AlignOutcome_::E why = AlignOutcome_::Ok;
     if (keepModel) {
         // A sync before any model exists has nothing to keep: refused.
         if (!container_->hasAlignmentData()) {
             MzLog("%s: no model to keep", "apply");
-            return false;
+            lastOutcome_.store(AlignOutcome_::NoModel);
+            return AlignOutcome_::NoModel;
         }
         record = container_->alignmentData();
     } else {
@@ -73,7 +180,8 @@ bool SyncManager::apply(SyncSamples&& s, bool keepModel)
         case 0:
             storeWhileBusy(nullptr, std::move(s));
             update_paeSampleList(false);
-            return true;
+            lastOutcome_.store(AlignOutcome_::Ok);
+            return AlignOutcome_::Ok;
         case 1:
             record = aligner_->align1(list[0]);
             break;
@@ -86,14 +194,20 @@ bool SyncManager::apply(SyncSamples&& s, bool keepModel)
         default:
             break;
         }
+        // Solves are taken one at a time here: the solver's reason is this
+        // solve's.
+        why = record ? AlignOutcome_::Ok : aligner_->lastOutcome();
+        if (!record && why == AlignOutcome_::Ok)
+            why = AlignOutcome_::NoSolution;
     }
+    lastOutcome_.store(why);
     if (!record) {
         MzLog("%s: passing to aligner failed", "apply");
-        return false;
+        return why;
     }
     storeWhileBusy(&record.value(), std::move(s));
-    update_paeSampleList(keepModel);
-    return true;
+    update_paeSampleList(appendLast);
+    return AlignOutcome_::Ok;
 }
 
 PaeSample SyncManager::toPaeSample(const AlignSamplePair& pair, bool isAlign)
@@ -113,14 +227,15 @@ void SyncManager::update_paeSampleList(bool appendLast)
 {
     const SyncSamples s = container_->syncSamples();
     if (appendLast) {
-        if (!s.samples.empty())
+        if (!s.samples.empty() && correctable(s.samples.back()))
             paeSamples_->push_back(toPaeSample(s.samples.back(), false));
         return;
     }
     std::vector<PaeSample> all;
     all.reserve(s.samples.size());
     for (std::size_t i = 0; i < s.samples.size(); ++i)
-        all.push_back(toPaeSample(s.samples[i], s.isAlignIndex(i)));
+        if (correcting(s, i))
+            all.push_back(toPaeSample(s.samples[i], s.isAlignIndex(i)));
     paeSamples_->write(std::move(all));
 }
 
@@ -149,15 +264,8 @@ void SyncManager::removeSample(std::size_t index)
     SyncSamples s = container_->syncSamples();
     if (index >= s.samples.size())
         return;
-    const bool wasAlign = s.isAlignIndex(index);
-    s.samples.erase(s.samples.begin() + static_cast<std::ptrdiff_t>(index));
-    if (wasAlign) {
+    if (eraseSample(s, index))
         s.alignIndexes = findAlignIndexes(s.samples);
-    } else {
-        for (std::size_t& ix : s.alignIndexes)
-            if (ix > index)
-                --ix;
-    }
     apply(std::move(s), false);
 }
 
@@ -193,7 +301,7 @@ bool SyncManager::updateSamples(std::function<void(SyncSamples&)> edit)
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     SyncSamples s = container_->syncSamples();
     edit(s);
-    return apply(std::move(s), false);
+    return apply(std::move(s), false) == AlignOutcome_::Ok;
 }
 
 std::vector<std::size_t> SyncManager::findSamplesIndexs(const std::string& name)

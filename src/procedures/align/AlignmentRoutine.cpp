@@ -322,8 +322,9 @@ void AlignmentRoutine::bg_centeringUI_centered()
         run_.samples.resize(current + 1);
         run_.samples[current] = sample;
     }
-    if (!syncManager_->addAlign(sample, current + 1)) {
-        messages_->showShortMessage(trMount(refusalText(syncManager_->lastAlignOutcome())).c_str());
+    const AlignOutcome_::E why = syncManager_->tryAddAlign(sample, current + 1);
+    if (why != AlignOutcome_::Ok) {
+        messages_->showShortMessage(trMount(refusalText(why)).c_str());
         return;
     }
     if (current + 1 >= AlignmentType_::starsNeeded(run.type)) {

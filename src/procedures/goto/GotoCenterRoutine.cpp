@@ -81,9 +81,10 @@ void GotoCenterRoutine::bg_centeringUI_centered()
     if (!mount)
         return;
     const MountTarget t = target();
-    if (mount->syncTo(t.coord, t.name).ok())
+    const SyncResult synced = mount->syncToResult(t.coord, t.name);
+    if (synced.ret.ok())
         emit centeringUI_->shouldInclusivePop();
-    else
+    else if (!synced.refused())  // a refusal the mount has explained already
         messageSink_->showShortMessage(QCoreApplication::translate("mount", "Communication error").toUtf8().constData());
 }
 

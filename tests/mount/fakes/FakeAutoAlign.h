@@ -60,6 +60,15 @@ class FakeSyncManager : public ISyncManager {
 public:
     explicit FakeSyncManager(std::shared_ptr<FakeAlignmentStore> store) : store_(std::move(store)) {}
     int clears = 0;
+    // Samples the pointing model refuses as too near the pole.
+    std::function<bool(const AlignSamplePair&)> refuses;
+
+    AlignOutcome_::E tryAddSyncTo(const AlignSamplePair& pair) override
+    {
+        if (refuses && refuses(pair))
+            return AlignOutcome_::NearPole;
+        return addSyncTo(pair) ? AlignOutcome_::Ok : AlignOutcome_::NoSolution;
+    }
 
     bool addSyncTo(const AlignSamplePair& pair) override
     {

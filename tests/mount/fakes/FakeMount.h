@@ -63,6 +63,8 @@ public:
         bool goToStarts = true;
         Nullable<double> remainingAngle;
         CmdRet syncRet = CmdRetType_::Ok;
+        // Set: the pointing model refuses every sync (answered Other).
+        AlignOutcome_::E syncRefusal = AlignOutcome_::Ok;
 
         bool parked = false;
         CmdResp<SideOfPier> side = CmdResp<SideOfPier>::ok(SideOfPier_1);
@@ -242,11 +244,15 @@ public:
     CmdRet writeMountAxis(AXISID, double) override { return record("writeMountAxis()"), CmdRetType_::Ok; }
     CmdRet writeHDObsv(const U_ASTRO_COORD&) override { return record("writeHDObsv()"), CmdRetType_::Ok; }
 
-    CmdRet syncTo(const AstroCoord& coord, const std::string& name) override
+    CmdRet syncTo(const AstroCoord& coord, const std::string& name) override { return syncToResult(coord, name).ret; }
+    SyncResult syncToResult(const AstroCoord& coord, const std::string& name) override
     {
         record(fmt::format("syncTo({},{},{:.6f},{:.6f})", name, int(coord.type), coord.coord.coord1,
                            coord.coord.coord2));
-        return get(&State::syncRet);
+        const AlignOutcome_::E refusal = get(&State::syncRefusal);
+        if (refusal != AlignOutcome_::Ok)
+            return {CmdRetType_::Other, refusal};
+        return {get(&State::syncRet)};
     }
 
     bool realTracking() override { return get(&State::tracking); }

@@ -23,6 +23,11 @@
 #include "mount/object/Mount.h"
 #include "mount/object/SunGuard.h"
 #include "mount/trail/TrailPointsListMaker.h"
+#include "pointing/alignment/AlignIterator.h"
+#include "pointing/alignment/AlignStarRater.h"
+#include "pointing/alignment/Aligner.h"
+#include "pointing/alignment/MountModeContainer.h"
+#include "pointing/alignment/SyncManager.h"
 #include "pointing/corrections/PAE.h"
 #include "pointing/corrections/PaeSampleList.h"
 #include "pointing/format/MountIdentity.h"
@@ -87,6 +92,20 @@ struct MountWorld {
         session = made.session;
         session->setConnected(true);
         return mount;
+    }
+
+    // Syncs on the mounts made from now on become samples of the pointing
+    // model, as at start-up.
+    std::shared_ptr<SyncManager> useSyncManager()
+    {
+        auto sync = std::make_shared<SyncManager>(
+            paeSamples, std::make_shared<Aligner>(alignmentStore, perMountData, location, clock), alignment,
+            alignmentStore,
+            std::make_shared<AlignIterator>(
+                std::make_shared<AlignStarRater>(std::make_shared<MountModeContainer>(perMountData))),
+            astroCalc);
+        deps->syncManager = sync;
+        return sync;
     }
 
     // A sky position of date at the given observed azimuth and altitude now.

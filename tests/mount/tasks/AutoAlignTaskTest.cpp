@@ -302,6 +302,25 @@ TEST(AutoAlignTask, UnsolvedPositionIsSkipped)
     EXPECT_FALSE(rig.output->results[1].solvedHDObsv.hasValue());
 }
 
+// A sample the pointing model refuses (an equatorial run takes its first
+// next to the pole, where no correction can be read) is reported as not
+// sampled, with the reason, and the plan goes on.
+TEST(AutoAlignTask, ARefusedSampleIsNotTakenAndThePlanGoesOn)
+{
+    AutoAlignRig rig(52);
+    int offered = 0;
+    rig.sync->refuses = [&offered](const AlignSamplePair&) { return offered++ == 0; };
+    AutoAlignTask task = rig.task(MountMode_::EQ, 5);
+    ASSERT_EQ(task.run(), CmdRetType_::Ok);
+    EXPECT_EQ(offered, 31 - 2);
+    EXPECT_EQ(rig.sampled(), 31 - 2 - 1);
+    EXPECT_EQ(rig.countLines("Sync refused: too near the pole to correct the pointing"), 1);
+    EXPECT_EQ(rig.status->counter(), 32u);
+    ASSERT_FALSE(rig.output->results.empty());
+    EXPECT_FALSE(rig.output->results[0].sampled);
+    EXPECT_TRUE(rig.output->results[1].sampled);
+}
+
 // A run that does not go through leaves the user's samples and model as
 // they were before it cleared them; one that does keeps its own.
 TEST(AutoAlignTask, EarlyEndPutsTheUsersModelBack)

@@ -9,6 +9,7 @@
 #include "common/OnThreads.h"
 #include "pointing/alignment/AlignIterator.h"
 #include "pointing/alignment/SyncManager.h"
+#include "pointing/corrections/PAE.h"
 
 using namespace Telk;
 using namespace pointingtest;
@@ -21,9 +22,10 @@ struct SyncRig : AlignerRig {
     std::shared_ptr<SyncManager> sync;
     // A tilted mount with an index error (no CH or NP: the one- and
     // two-star fits are exact).
-    SyntheticSky sky{MountMode_::EQ, at(40), rotation(1, deg(1.5)), deg(0.4), 0, 0};
+    SyntheticSky sky;
 
-    SyncRig() : AlignerRig(MountMode_::EQ, at(40))
+    explicit SyncRig(MountMode_::E mode = MountMode_::EQ)
+        : AlignerRig(mode, at(40)), sky(mode, at(40), rotation(1, deg(1.5)), deg(0.4), 0, 0)
     {
         sync = std::make_shared<SyncManager>(pae, aligner, alignment, container, iterator, astroCalc);
     }
@@ -212,4 +214,295 @@ TEST(SyncManager, SyncsFromSeveralThreadsAreAllKept)
         }
     // The corrections follow the last write: one per sample.
     EXPECT_EQ(r.pae->samples().size(), s.samples.size());
+}
+
+namespace {
+
+// Where the corrections send the mount for axis targets over the sky (the
+// model's axes for a Go-To), under each algorithm: the corrections' map of
+// the sky.
+std::vector<U_ASTRO_COORD> goToAxes(PaeSampleList& list)
+{
+    std::vector<U_ASTRO_COORD> out;
+    auto pae = makePAE(std::shared_ptr<PaeSampleList>(&list, [](PaeSampleList*) {}));
+    for (int alg = 1; alg <= 3; ++alg) {
+        pae->setAlgNumber(alg);
+        for (double a1 = -165; a1 <= 165; a1 += 30)
+            for (double a2 = -40; a2 <= 80; a2 += 20)
+                out.push_back(pae->getMAAligned({deg(a1), deg(a2)}));
+    }
+    return out;
+}
+
+// The largest difference of two such maps, in arcminutes.
+double worstArcmin(const std::vector<U_ASTRO_COORD>& a, const std::vector<U_ASTRO_COORD>& b)
+{
+    double worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::hypot(a[i].coord1 - b[i].coord1, a[i].coord2 - b[i].coord2));
+    return toDeg(worst) * 60;
+}
+
+// The place the mount reports at these axes, through the model in force
+// (no correction yet).
+AlignSamplePair reportedAt(SyncRig& r, const U_ASTRO_COORD& axis)
+{
+    AlignSamplePair s;
+    s.axis = axis;
+    s.observed = r.alignment->toHDObsv(axis);
+    return s;
+}
+
+}  // namespace
+
+// Samples the corrections cannot use are refused whole, with the reason:
+// near the pole of axis 1 (at home, where the mount stands after
+// connecting; there a round trip of the reported place, or any reading
+// error, gives an arbitrary axis-1 offset that the corrections would apply
+// across the sky) and readings that are not numbers. Nothing is stored,
+// the corrections and so every Go-To stay as they were.
+TEST(SyncManager, SamplesTheCorrectionsCannotUseAreRefused)
+{
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        std::function<AlignSamplePair(SyncRig&)> sample;
+        AlignOutcome_::E why;
+        MountMode_::E mode = MountMode_::EQ;
+    };
+    const Case cases[] = {
+        {"at home, on the place the mount reports",
+         [](SyncRig& r) { return reportedAt(r, r.alignment->homeMountAxis()); }, AlignOutcome_::NearPole},
+        {"at home, read back a hair off the pole",
+         [](SyncRig& r) {
+             AlignSamplePair s = reportedAt(r, r.alignment->homeMountAxis());
+             s.observed.coord2 = deg(89.9709);
+             return s;
+         },
+         AlignOutcome_::NearPole},
+        {"at the south pole", [](SyncRig& r) { return r.star(20, -89.5); }, AlignOutcome_::NearPole},
+        {"10 deg from the pole", [](SyncRig& r) { return r.star(-40, 80); }, AlignOutcome_::NearPole},
+        {"read at 76 deg on axis 2, the sky placed lower",
+         [](SyncRig& r) {
+             AlignSamplePair s = r.star(-40, 74);
+             s.axis.coord2 = deg(76);
+             return s;
+         },
+         AlignOutcome_::NearPole},
+        {"on the other pier side, 5 deg from the pole",
+         [](SyncRig& r) { return r.sky.sample({deg(30), deg(85)}, FlippingMode_::Yes); }, AlignOutcome_::NearPole},
+        {"an altazimuth mount, 4 deg from the zenith", [](SyncRig& r) { return r.star(5, 44); },
+         AlignOutcome_::NearPole, MountMode_::AZ},
+        {"axis 2 not a number",
+         [nan](SyncRig& r) {
+             AlignSamplePair s = r.star(-30, 40);
+             s.axis.coord2 = nan;
+             return s;
+         },
+         AlignOutcome_::NonFiniteReading},
+        {"sky position not a number",
+         [nan](SyncRig& r) {
+             AlignSamplePair s = r.star(-30, 40);
+             s.observed.coord1 = nan;
+             return s;
+         },
+         AlignOutcome_::NonFiniteReading},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SyncRig r(c.mode);
+        ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+        ASSERT_TRUE(r.sync->addSyncTo(r.star(70, 35, "low in the west")));
+        const SyncSamples before = r.samples();
+        const ALIGNMENT_DATA model = r.container->alignmentData();
+        const std::vector<U_ASTRO_COORD> goTos = goToAxes(*r.pae);
+        Telk::Test::LogCapture log;
+        QSignalSpy changed(r.container.get(), &IAlignmentDataContainer::valueChanged);
+
+        const AlignSamplePair s = c.sample(r);
+        EXPECT_EQ(r.sync->tryAddSyncTo(s), c.why);
+        EXPECT_FALSE(r.sync->addSyncTo(s));
+        EXPECT_EQ(r.sync->lastAlignOutcome(), c.why);
+        EXPECT_TRUE(log.contains("addSyncTo: sample refused"));
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(r.samples().samples, before.samples);
+        EXPECT_EQ(r.container->alignmentData(), model);
+        EXPECT_EQ(worstArcmin(goToAxes(*r.pae), goTos), 0.0);
+    }
+}
+
+// The correction list takes no offset from a sample it cannot use, however
+// the sample came into the store: a mount's data saved before, a model
+// taken from another copy, an alignment star near the pole that a later
+// alignment leaves out. Every Go-To goes where the model sends it.
+TEST(SyncManager, NoStoredSampleNearThePoleBendsAGoTo)
+{
+    SyncRig r;
+    const std::vector<U_ASTRO_COORD> straight = goToAxes(*r.pae);
+    AlignSamplePair home = reportedAt(r, r.alignment->homeMountAxis());
+    home.observed.coord2 = deg(89.9709);
+    const AlignSamplePair south = r.star(20, -89.5);
+    SyncSamples stored;
+    stored.samples = {home, south};
+    const ALIGNMENT_DATA model = r.container->alignmentData();
+    r.container->setAlignmentData(&model, std::move(stored));
+    EXPECT_EQ(r.samples().samples.size(), 2u);
+    EXPECT_TRUE(r.pae->samples().empty());
+    EXPECT_EQ(worstArcmin(goToAxes(*r.pae), straight), 0.0);
+
+    // Aligned on a star 7 deg from the pole (the solver takes it), then on
+    // another: the first becomes a plain sample, which corrects nothing.
+    SyncRig again;
+    ASSERT_TRUE(again.sync->addAlign(again.star(-50, 83, "near the pole"), 1));
+    ASSERT_TRUE(again.sync->addAlign(again.star(-60, 20, "Altair"), 1));
+    EXPECT_EQ(again.samples().alignIndexes, (std::vector<std::size_t>{1}));
+    ASSERT_EQ(again.pae->samples().size(), 1u);
+    EXPECT_TRUE(again.zeroAt(0));
+}
+
+// A sync on the place the mount already reports is taken (here it aligns
+// the model on one star) and moves no Go-To anywhere.
+TEST(SyncManager, ASyncOnTheReportedPlaceMovesNoGoTo)
+{
+    SyncRig r;
+    const std::vector<U_ASTRO_COORD> straight = goToAxes(*r.pae);
+    const ALIGNMENT_DATA before = r.container->alignmentData();
+    const U_ASTRO_COORD at43 = r.sky.sample({deg(-35), deg(43)}).axis;
+    EXPECT_EQ(r.sync->tryAddSyncTo(reportedAt(r, at43)), AlignOutcome_::Ok);
+    EXPECT_EQ(r.samples().samples.size(), 1u);
+    EXPECT_LT(worstArcmin(goToAxes(*r.pae), straight), 1e-9);
+    Alignment now(r.model, nullptr);
+    Alignment then(holderOf(before), nullptr);
+    for (const U_ASTRO_COORD& hd : {U_ASTRO_COORD{deg(-80), deg(10)}, U_ASTRO_COORD{deg(50), deg(60)}})
+        EXPECT_LT(SyntheticSky::chordAngle(now.toHDObsv(then.HADecToMountCoord_EQ(hd, FlippingMode_::No, true)), hd),
+                  1e-12);
+}
+
+namespace {
+
+// The pairs of correction samples that contradict each other: offsets that
+// differ by more than the samples stand apart on the axes (with 1" to
+// spare), so that between them the corrected axes fold back.
+int foldBacks(const std::vector<PaeSample>& list)
+{
+    int pairs = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        for (std::size_t j = i + 1; j < list.size(); ++j) {
+            const double apart = std::hypot(std::remainder(list[i].x - list[j].x, 2 * kPi), list[i].y - list[j].y);
+            const double differ = std::hypot(list[i].d1 - list[j].d1, list[i].d2 - list[j].d2);
+            pairs += differ > apart + arcmin(1.0 / 60);
+        }
+    return pairs;
+}
+
+// How far from the sample's reading a Go-To to its sky position ends, in
+// arcseconds, under the worse of the two correction algorithms that pass
+// through their samples (the grid one averages over its cells).
+double goToMissArcsec(SyncRig& r, const AlignSamplePair& s)
+{
+    auto pae = makePAE(r.pae);
+    double worst = 0;
+    for (int alg : {1, 3}) {
+        pae->setAlgNumber(alg);
+        const U_ASTRO_COORD to = pae->getMountAxis(r.alignment->toMAAligned_Template(s.observed, s.axis));
+        worst = std::max(worst, std::hypot(to.coord1 - s.axis.coord1, to.coord2 - s.axis.coord2));
+    }
+    return toDeg(worst) * 3600;
+}
+
+// A star's reading with the sky position the user centred it on, some
+// arcminutes higher than the first time.
+AlignSamplePair centredOff(const AlignSamplePair& star, double arcminHigher)
+{
+    AlignSamplePair s = star;
+    s.observed.coord2 += arcmin(arcminHigher);
+    s.name = "again";
+    return s;
+}
+
+}  // namespace
+
+// A star synced on (or aligned on) before, reached again and centred anew
+// asks for another correction where the earlier sample stands: the newest
+// centring is taken in place of every stored sample it contradicts, an
+// alignment star among them is fitted anew, and the sync is taken. No two
+// correction samples then contradict each other, and a Go-To to the star
+// ends where the newest centring found it. A sync near an earlier one that
+// asks for no other correction is kept beside it.
+TEST(SyncManager, ASyncWhereStoredSamplesAskForAnotherCorrectionReplacesThem)
+{
+    const auto oneStar = [](SyncRig& r) { ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1)); };
+    const auto synced = [oneStar](SyncRig& r) {
+        oneStar(r);
+        ASSERT_TRUE(r.sync->addSyncTo(r.star(70, 35, "west")));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SyncRig&)> stored;
+        std::function<AlignSamplePair(SyncRig&)> sync;
+        std::vector<std::string> kept;  // the names after it, in order
+        std::size_t replaced;
+        bool aligns;  // the new sample is a star of the refitted model
+    };
+    const Case cases[] = {
+        {"a sync sample, synced on again 10' off", synced,
+         [](SyncRig& r) { return centredOff(r.star(70, 35), 10); }, {"Altair", "again"}, 1, false},
+        {"a sync sample, a minute of tracking later, 30' off", synced,
+         [](SyncRig& r) { return centredOff(r.star(70.25, 35), 30); }, {"Altair", "again"}, 1, false},
+        {"the star of a one-star alignment, 5' off", oneStar,
+         [](SyncRig& r) { return centredOff(r.star(-60, 20), 5); }, {"again"}, 1, true},
+        {"a star of a two-star alignment, 5' off",
+         [](SyncRig& r) {
+             ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+             ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60, "Deneb"), 2));
+         },
+         [](SyncRig& r) { return centredOff(r.star(-20, 60), 5); }, {"Altair", "again"}, 1, true},
+        {"a star of a three-star alignment, 5' off",
+         [](SyncRig& r) {
+             ASSERT_TRUE(r.sync->addAlign(r.star(-60, 20, "Altair"), 1));
+             ASSERT_TRUE(r.sync->addAlign(r.star(-20, 60, "Deneb"), 2));
+             ASSERT_TRUE(r.sync->addAlign(r.star(50, 30, "Vega"), 3));
+         },
+         [](SyncRig& r) { return centredOff(r.star(-60, 20), 5); }, {"Deneb", "Vega", "again"}, 1, true},
+        {"two sync samples half a degree apart, 30' off between them",
+         [synced](SyncRig& r) {
+             synced(r);
+             ASSERT_TRUE(r.sync->addSyncTo(r.star(70.5, 35, "west 2")));
+         },
+         [](SyncRig& r) { return centredOff(r.star(70.25, 35), 30); }, {"Altair", "again"}, 2, false},
+        {"stars that pass no rating: the model stays, the sync sample is replaced",
+         [](SyncRig& r) {
+             ASSERT_TRUE(r.sync->addAlign(r.star(-70, -35, "Low 1"), 1));
+             ASSERT_TRUE(r.sync->addSyncTo(r.star(60, -38, "Low 2")));
+         },
+         [](SyncRig& r) { return centredOff(r.star(60, -38), 10); }, {"Low 1", "again"}, 1, false},
+        {"2 deg from a sync sample, 10' off: kept beside it", synced,
+         [](SyncRig& r) { return centredOff(r.star(72, 35), 10); }, {"Altair", "west", "again"}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SyncRig r;
+        c.stored(r);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        ASSERT_EQ(foldBacks(r.pae->samples()), 0);
+        const AlignSamplePair again = c.sync(r);
+        Telk::Test::LogCapture log;
+
+        ASSERT_EQ(r.sync->tryAddSyncTo(again), AlignOutcome_::Ok);
+        const SyncSamples after = r.samples();
+        std::vector<std::string> names;
+        for (const AlignSamplePair& s : after.samples)
+            names.push_back(s.name);
+        EXPECT_EQ(names, c.kept);
+        EXPECT_EQ(log.contains("addSyncTo: replaces " + std::to_string(c.replaced) + " earlier sample(s)"),
+                  c.replaced > 0);
+        EXPECT_EQ(after.isAlignIndex(after.samples.size() - 1), c.aligns);
+        EXPECT_EQ(r.pae->samples().size(), after.samples.size());
+        EXPECT_EQ(foldBacks(r.pae->samples()), 0);
+        EXPECT_LT(goToMissArcsec(r, again), 1.0);
+        // The same star centred once more, where the newest sync found it:
+        // nothing to replace.
+        EXPECT_TRUE(r.sync->addSyncTo(again));
+        EXPECT_EQ(foldBacks(r.pae->samples()), 0);
+    }
 }

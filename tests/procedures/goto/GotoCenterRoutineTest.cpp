@@ -98,6 +98,25 @@ TEST_F(GotoCenterRoutineTest, AFailedSyncKeepsThePageOpenWithAMessageAndASecondP
     EXPECT_EQ(rig.mount->callsOf("syncTo").size(), 2u);
 }
 
+// A sync the pointing model refuses (at the pole, say) is the mount's to
+// explain; the page stays open for another try, without a word of a
+// communication error that did not happen.
+TEST_F(GotoCenterRoutineTest, ARefusedSyncKeepsThePageOpenAndLeavesTheExplainingToTheMount)
+{
+    routine->start(star("Polaris", 0.7, 1.55));
+    settled();
+    rig.mount->finishGoTo(CmdRetType_::Ok);
+    ASSERT_TRUE(waitUntil([&] { return page.open; }));
+
+    rig.mount->with([](MountTest::FakeMount::State& s) { s.syncRefusal = AlignOutcome_::NearPole; });
+    stub->center();
+    ASSERT_TRUE(waitUntil([&] { return rig.mount->callsOf("syncTo").size() == 1; }));
+    routine.reset();  // waits for the press's worker to end
+    pumpEvents();
+    EXPECT_TRUE(page.open);
+    EXPECT_TRUE(messages->texts().empty());
+}
+
 TEST_F(GotoCenterRoutineTest, AGoToThatDoesNotArriveOpensNoPage)
 {
     for (CmdRetType_::E result : {CmdRetType_::Nak, CmdRetType_::Timeout, CmdRetType_::Cancel, CmdRetType_::Other}) {
