@@ -5,16 +5,16 @@
 # Both run the start-up and shutdown tests: the whole program runs in them
 # (first start, end with no thread left, URLs handed to a running copy), so
 # the program itself is checked too. The thread sanitizer also runs the
-# tests of the parts that several threads reach at once: the pointing model
-# and its corrections, the mount and its tasks, the procedures and the
-# network servers.
+# tests of the parts that several threads reach at once: the link's device
+# and conversers, the pointing model and its corrections, the mount and its
+# tasks, the procedures and the network servers.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 kind="${1:-address}"
 tests=(app_run_tests app_tests procedures_tests)
 case "$kind" in
   address) dir=build-asan; flags="-fsanitize=address,undefined -fno-omit-frame-pointer" ;;
-  thread) dir=build-tsan; flags="-fsanitize=thread"; tests+=(pointing_tests mount_tests net_tests) ;;
+  thread) dir=build-tsan; flags="-fsanitize=thread"; tests+=(link_tests pointing_tests mount_tests net_tests) ;;
   *) echo "usage: $0 address|thread" >&2; exit 2 ;;
 esac
 args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DMZ_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags")
