@@ -194,12 +194,9 @@ void ControllerWatch::run()
             lock.unlock();
             MzLog("Controller watch: %s", loss == Loss::NotAnswering ? "the controller does not answer"
                                                                       : "the controller restarted (axes not set up)");
-            // Nothing may leave this thread: it would end the process.
-            try {
-                lossListeners(loss);
-            } catch (const std::exception& e) {
-                MzLog("Controller watch: a listener failed: %s", e.what());
-            }
+            // Each listener is told, whatever another throws; nothing may
+            // leave this thread: it would end the process.
+            lossListeners.callGuarded("Controller watch", loss);
             lock.lock();
             break;
         }

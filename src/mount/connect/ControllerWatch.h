@@ -35,7 +35,8 @@ namespace Telk {
 //
 // Either finding ends the watch for good: every later exchange fails at
 // once with Timeout, and the listeners hear the loss once, on the watch's
-// own thread, with no lock held.
+// own thread, with no lock held; one that throws keeps none of the others
+// from hearing.
 //
 // Until `start` (the connect's own initialisation of the axes runs before
 // it) exchanges pass unchecked. Thread-safe; `stop` lets the watch's thread

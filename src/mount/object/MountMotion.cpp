@@ -279,7 +279,9 @@ void Mount::endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret)
         openGoTos_.erase(goTo->number());
     }
     goTo->markEnded(ret);
-    slewToDoneListeners.callOnce(ret);
+    // Every listener hears, whatever another throws; nothing leaves here (a
+    // task's thread, the destructor).
+    slewToDoneListeners.callOnceGuarded("Mount: a Go-To's end", ret);
 }
 
 void Mount::onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "common/TestAngles.h"
@@ -87,6 +89,32 @@ TEST(GoToHandle, AGoToEndedBeforeItStartedNeverStarts)
     EXPECT_FALSE(goTo.started());
     EXPECT_TRUE(log.events().empty());
     EXPECT_TRUE(goTo.waitEnded(milliseconds(0)));
+}
+
+// A listener that throws, whatever it throws and whether it was added
+// before its event or after it, keeps none of the others from hearing and
+// throws nothing at whoever reports the event or adds the listener: a
+// Go-To task's thread, the mount's destructor, a page.
+TEST(GoToHandle, AListenerThatThrowsKeepsNoOtherFromHearingAndThrowsNothingOut)
+{
+    const std::function<void()> failures[] = {[] { throw std::runtime_error("listener failed"); },
+                                              [] { throw 42; }};
+    for (const std::function<void()>& fail : failures) {
+        EventLog log;
+        GoToHandle goTo(3, MountTarget{});
+        goTo.onStarted(fail);
+        goTo.onStarted([&] { log.add("start"); });
+        goTo.onEnded([&](CmdRet) { fail(); });
+        goTo.onEnded([&](CmdRet r) { log.add("end " + text(r)); });
+        EXPECT_NO_THROW(goTo.markStarted());
+        EXPECT_NO_THROW(goTo.onStarted(fail));
+        goTo.onStarted([&] { log.add("late start"); });
+        EXPECT_NO_THROW(goTo.markEnded(CmdRetType_::Ok));
+        EXPECT_NO_THROW(goTo.onEnded([&](CmdRet) { fail(); }));
+        goTo.onEnded([&](CmdRet r) { log.add("late end " + text(r)); });
+        const std::string ok = text(CmdRetType_::Ok);
+        EXPECT_EQ(log.events(), (std::vector<std::string>{"start", "late start", "end " + ok, "late end " + ok}));
+    }
 }
 
 // A planetarium's user picks a new target while the mount is on its way:
@@ -179,4 +207,38 @@ TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
     gate->release();
     EXPECT_EQ(log.events(), (std::vector<std::string>{"goto started", "goto ended " + text(CmdRetType_::Cancel),
                                                       "listener heard " + text(CmdRetType_::Cancel)}));
+}
+
+// A completion listener that throws keeps none of the others from hearing,
+// whether the Go-To ends on its task's thread or when the mount goes: the
+// end goes on (after an arrival the mount tracks the star) and nothing
+// leaves the destructor.
+TEST(MountGoToHandle, ACompletionListenerThatThrowsKeepsNoOtherFromHearing)
+{
+    for (const bool whenTheMountGoes : {false, true}) {
+        SCOPED_TRACE(whenTheMountGoes ? "when the mount goes" : "on arrival");
+        MountWorld world;
+        const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
+        std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+        ASSERT_NE(mount, nullptr);
+        gate->watch(mount.get());
+        const auto log = std::make_shared<EventLog>();
+        mount->slewToDoneListeners.append([](CmdRet) { throw std::runtime_error("listener failed"); });
+        mount->slewToDoneListeners.append([log](CmdRet r) { log->add("heard " + text(r)); });
+        const std::shared_ptr<GoToHandle> goTo =
+            mount->startGoTo(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
+        ASSERT_TRUE(goTo);
+        ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
+        if (whenTheMountGoes) {
+            gate->watch(nullptr);
+            mount.reset();
+            gate->release();
+            EXPECT_EQ(log->events(), std::vector<std::string>{"heard " + text(CmdRetType_::Cancel)});
+            continue;
+        }
+        gate->release();
+        EXPECT_TRUE(log->waitFor("heard " + text(CmdRetType_::Ok)));
+        EXPECT_TRUE(pollUntil([&] { return mount->lastTask(MountResource::Axis1) == MountTaskTag::Tracking; }));
+        gate->watch(nullptr);
+    }
 }
