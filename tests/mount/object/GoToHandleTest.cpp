@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
+#include "common/OnThreads.h"
 #include "common/TestAngles.h"
 #include "mount/fakes/EventLog.h"
 #include "common/WaitUntil.h"
@@ -241,4 +243,43 @@ TEST(MountGoToHandle, ACompletionListenerThatThrowsKeepsNoOtherFromHearing)
         EXPECT_TRUE(pollUntil([&] { return mount->lastTask(MountResource::Axis1) == MountTaskTag::Tracking; }));
         gate->watch(nullptr);
     }
+}
+
+// A Go-To still waiting to start is dropped by a newer one; a listener of
+// its end takes its owner's lock, which a thread holding that lock needs
+// to start a Go-To. The start that dropped it must have let go of the
+// mount's own lock before the listener runs, or the two threads wait for
+// each other for ever.
+TEST(MountGoToHandle, TheEndOfAGoToDroppedBeforeItRanHoldsNoOtherStartBack)
+{
+    MountWorld world;
+    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
+    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    ASSERT_NE(mount, nullptr);
+    gate->watch(mount.get());
+    const auto target = [&](double azDeg) {
+        return MountTarget{"star", {world.rdJNowAt(azDeg * kDeg, 45 * kDeg), RDJNow}};
+    };
+    // The first runs, held; the second waits for the axes.
+    const std::shared_ptr<GoToHandle> running = mount->startGoTo(target(200));
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(running->waitStartedOrEnded(milliseconds(20000)));
+    const std::shared_ptr<GoToHandle> waiting = mount->startGoTo(target(150));
+    ASSERT_TRUE(waiting);
+    auto startedMeanwhile = std::make_shared<std::promise<bool>>();
+    waiting->onEnded([mount, target, startedMeanwhile](CmdRet) {
+        // Another thread starts a Go-To while this listener runs.
+        std::future<bool> other = Telk::Test::onItsOwnThread([mount, target] { return mount->slewToAsync(target(120)); });
+        startedMeanwhile->set_value(other.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+    });
+
+    ASSERT_TRUE(mount->startGoTo(target(100)));
+    std::future<bool> meanwhile = startedMeanwhile->get_future();
+    ASSERT_EQ(meanwhile.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_TRUE(meanwhile.get());
+    EXPECT_EQ(waiting->result(), Nullable<CmdRet>(CmdRetType_::Cancel));
+    gate->release();
+    EXPECT_TRUE(running->waitEnded(milliseconds(20000)));
+    EXPECT_TRUE(pollUntil([&] { return !mount->slewingTo(); }));
+    gate->watch(nullptr);
 }
