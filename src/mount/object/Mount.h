@@ -190,6 +190,9 @@ public:
     struct Self;
 
 private:
+    // How the worker runs its jobs: under the controller watch, when there
+    // is one.
+    static JobQueue::Around jobCover(const std::shared_ptr<ControllerWatch>& watch);
     // Runs fn with the mount when it is still there.
     template <typename Fn>
     static void withMount(const std::weak_ptr<Self>& weak, Fn&& fn);
