@@ -28,15 +28,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-ControllerWatch::Timing quickWatch()
-{
-    ControllerWatch::Timing t;
-    t.silence = milliseconds(400);
-    t.quiet = milliseconds(100);
-    t.retry = milliseconds(50);
-    t.confirm = milliseconds(100);
-    return t;
-}
+// Silence, quiet, retry and confirm: quick to notice.
+const ControllerWatch::Timing kQuick{milliseconds(400), milliseconds(100), milliseconds(50), milliseconds(100)};
 
 // One exchange with a silent controller over a link set to the longest read
 // time-out and the most resends the connection settings take: it waits for
@@ -71,7 +64,7 @@ TEST(ControllerWatch, EveryListenerHearsTheLossWhateverAnotherThrows)
         SCOPED_TRACE(c.what);
         // Its status reads are never answered.
         auto device = std::make_shared<Telk::Test::ScriptedTelkDevice>();
-        auto watch = std::make_shared<ControllerWatch>(device, quickWatch());
+        auto watch = std::make_shared<ControllerWatch>(device, kQuick);
         auto heard = std::make_shared<std::atomic<int>>(0);
         watch->lossListeners.append([fail = c.fail](ControllerWatch::Loss) { fail(); });
         watch->lossListeners.append([heard](ControllerWatch::Loss loss) {
@@ -102,7 +95,7 @@ TEST(ControllerWatch, ALinkThatResendsForHoursHoldsBackNeitherTheFindingNorTheEn
         ++*statusReadsEnded;
         return r;
     };
-    const ControllerWatch::Timing timing = quickWatch();
+    const ControllerWatch::Timing timing = kQuick;
     auto watch = std::make_shared<ControllerWatch>(device, timing, tokens, tokens);
     auto found = std::make_shared<std::promise<Clock::time_point>>();
     watch->lossListeners.append([found](ControllerWatch::Loss) { found->set_value(Clock::now()); });

@@ -37,6 +37,25 @@ void listen(const std::shared_ptr<GoToHandle>& goTo, EventLog& log, const std::s
     goTo->onEnded([&log, who](CmdRet r) { log.add(who + " ended " + text(r)); });
 }
 
+// An emulated mount whose Go-Tos the gate holds at their next step until
+// released.
+struct GatedMount {
+    GatedMount() : gate(GoToGate::install(*world.cancellable)), mount(world.makeEmulatedMount(MountMode_::EQ))
+    {
+        EXPECT_NE(mount, nullptr);
+        if (mount)
+            gate->watch(mount.get());
+    }
+    MountTarget star(const char* name, double azDeg, double altDeg)
+    {
+        return MountTarget{name, {world.rdJNowAt(azDeg * kDeg, altDeg * kDeg), RDJNow}};
+    }
+
+    MountWorld world;
+    std::shared_ptr<GoToGate> gate;
+    std::shared_ptr<Mount> mount;
+};
+
 }  // namespace
 
 // Listeners hear their event once; one added after it hears it at once;
@@ -124,20 +143,17 @@ TEST(GoToHandle, AListenerThatThrowsKeepsNoOtherFromHearingAndThrowsNothingOut)
 // listeners hear only the new one's arrival; each is numbered in turn.
 TEST(MountGoToHandle, AReplacedGoToEndsOnItsOwnHandleOnly)
 {
-    MountWorld world;
-    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
-    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    GatedMount g;
+    const std::shared_ptr<GoToGate>& gate = g.gate;
+    const std::shared_ptr<Mount>& mount = g.mount;
     ASSERT_NE(mount, nullptr);
-    gate->watch(mount.get());
     EventLog log;
 
-    const std::shared_ptr<GoToHandle> first =
-        mount->startGoTo(MountTarget{"first", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
+    const std::shared_ptr<GoToHandle> first = mount->startGoTo(g.star("first", 200, 50));
     ASSERT_TRUE(first);
     listen(first, log, "first");
     ASSERT_TRUE(first->waitStartedOrEnded(milliseconds(20000)));
-    const std::shared_ptr<GoToHandle> second =
-        mount->startGoTo(MountTarget{"second", {world.rdJNowAt(120 * kDeg, 40 * kDeg), RDJNow}});
+    const std::shared_ptr<GoToHandle> second = mount->startGoTo(g.star("second", 120, 40));
     ASSERT_TRUE(second);
     listen(second, log, "second");
     EXPECT_EQ(second->number(), first->number() + 1);
@@ -149,22 +165,21 @@ TEST(MountGoToHandle, AReplacedGoToEndsOnItsOwnHandleOnly)
               (std::vector<std::string>{"first started", "first ended " + text(CmdRetType_::Cancel), "second started",
                                         "second ended " + text(CmdRetType_::Ok)}));
     // A target refused has no handle.
-    EXPECT_EQ(mount->startGoTo(MountTarget{"low", {world.rdJNowAt(0, -5 * kDeg), RDJNow}}), nullptr);
+    EXPECT_EQ(mount->startGoTo(g.star("low", 0, -5)), nullptr);
 }
 
 // Park at home while a Go-To runs: the park's own Go-To ends at home and
 // the mount is parked there, not left unparked by the replaced Go-To's end.
 TEST(MountGoToHandle, AParkAskedForDuringAGoToParks)
 {
-    MountWorld world;
-    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
-    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    GatedMount g;
+    const std::shared_ptr<GoToGate>& gate = g.gate;
+    const std::shared_ptr<Mount>& mount = g.mount;
     ASSERT_NE(mount, nullptr);
-    gate->watch(mount.get());
     EventLog ends;
     mount->slewToDoneListeners.append([&](CmdRet r) { ends.add(text(r)); });
 
-    ASSERT_TRUE(mount->slewToAsync(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}}));
+    ASSERT_TRUE(mount->slewToAsync(g.star("star", 200, 50)));
     ASSERT_TRUE(pollUntil([&] { return mount->slewingTo(); }));
     mount->parkAsync(true);
     mount->drainWorker();
@@ -176,7 +191,7 @@ TEST(MountGoToHandle, AParkAskedForDuringAGoToParks)
     }));
     gate->watch(nullptr);
     const U_ASTRO_COORD home = Mount::homeOf(MountMode_::EQ);
-    const U_ASTRO_COORD saved = world.perMountData->parkData().value();
+    const U_ASTRO_COORD saved = g.world.perMountData->parkData().value();
     EXPECT_NEAR(saved.coord1, home.coord1, 1e-6);
     EXPECT_NEAR(saved.coord2, home.coord2, 1e-6);
     const U_ASTRO_COORD at = mount->readMountAxis().value();
@@ -191,15 +206,13 @@ TEST(MountGoToHandle, AParkAskedForDuringAGoToParks)
 // handle nor the mount's completion listeners, as the Go-To pop-up.
 TEST(MountGoToHandle, AGoToOpenWhenTheMountGoesEndsWithCancel)
 {
-    MountWorld world;
-    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
-    std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    GatedMount g;
+    const std::shared_ptr<GoToGate>& gate = g.gate;
+    std::shared_ptr<Mount>& mount = g.mount;
     ASSERT_NE(mount, nullptr);
-    gate->watch(mount.get());
     EventLog log;
     mount->slewToDoneListeners.append([&log](CmdRet r) { log.add("listener heard " + text(r)); });
-    const std::shared_ptr<GoToHandle> goTo =
-        mount->startGoTo(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
+    const std::shared_ptr<GoToHandle> goTo = mount->startGoTo(g.star("star", 200, 50));
     ASSERT_TRUE(goTo);
     listen(goTo, log, "goto");
     ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
@@ -219,16 +232,14 @@ TEST(MountGoToHandle, ACompletionListenerThatThrowsKeepsNoOtherFromHearing)
 {
     for (const bool whenTheMountGoes : {false, true}) {
         SCOPED_TRACE(whenTheMountGoes ? "when the mount goes" : "on arrival");
-        MountWorld world;
-        const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
-        std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+        GatedMount g;
+        const std::shared_ptr<GoToGate>& gate = g.gate;
+        std::shared_ptr<Mount>& mount = g.mount;
         ASSERT_NE(mount, nullptr);
-        gate->watch(mount.get());
         const auto log = std::make_shared<EventLog>();
         mount->slewToDoneListeners.append([](CmdRet) { throw std::runtime_error("listener failed"); });
         mount->slewToDoneListeners.append([log](CmdRet r) { log->add("heard " + text(r)); });
-        const std::shared_ptr<GoToHandle> goTo =
-            mount->startGoTo(MountTarget{"star", {world.rdJNowAt(200 * kDeg, 50 * kDeg), RDJNow}});
+        const std::shared_ptr<GoToHandle> goTo = mount->startGoTo(g.star("star", 200, 50));
         ASSERT_TRUE(goTo);
         ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
         if (whenTheMountGoes) {
@@ -252,14 +263,11 @@ TEST(MountGoToHandle, ACompletionListenerThatThrowsKeepsNoOtherFromHearing)
 // each other for ever.
 TEST(MountGoToHandle, TheEndOfAGoToDroppedBeforeItRanHoldsNoOtherStartBack)
 {
-    MountWorld world;
-    const std::shared_ptr<GoToGate> gate = GoToGate::install(*world.cancellable);
-    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    GatedMount g;
+    const std::shared_ptr<GoToGate>& gate = g.gate;
+    const std::shared_ptr<Mount> mount = g.mount;
     ASSERT_NE(mount, nullptr);
-    gate->watch(mount.get());
-    const auto target = [&](double azDeg) {
-        return MountTarget{"star", {world.rdJNowAt(azDeg * kDeg, 45 * kDeg), RDJNow}};
-    };
+    const auto target = [&g](double azDeg) { return g.star("star", azDeg, 45); };
     // The first runs, held; the second waits for the axes.
     const std::shared_ptr<GoToHandle> running = mount->startGoTo(target(200));
     ASSERT_TRUE(running);
