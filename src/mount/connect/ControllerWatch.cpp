@@ -101,12 +101,7 @@ bool ControllerWatch::silentLocked(Clock::time_point now) const
     return unanswered_ || now - askedSince_.value() >= timing_.retry;
 }
 
-CmdRet ControllerWatch::refusalLocked() const
-{
-    if (loss_)
-        return loss_.value() == Loss::Restarted ? CmdRetType_::Other : CmdRetType_::Timeout;
-    return CmdRetType_::Cancel;
-}
+CmdRet ControllerWatch::refusalLocked() const { return loss_ ? CmdRetType_::Timeout : CmdRetType_::Cancel; }
 
 void ControllerWatch::beginAskLocked(Clock::time_point now)
 {
@@ -239,8 +234,10 @@ CmdRet ControllerWatch::checkStatus()
         read = asked.end(device_->updateAxisStatus(AXIS1).ret);
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    if (loss_ || stopping_)
-        return refusalLocked();
+    if (loss_)
+        return loss_.value() == Loss::Restarted ? CmdRetType_::Other : CmdRetType_::Timeout;
+    if (stopping_)
+        return CmdRetType_::Cancel;
     if (read.type == CmdRetType_::Cancel || read.type == CmdRetType_::Timeout)
         return read;
     // Answered (with a status, or a refusal that tells nothing more). A

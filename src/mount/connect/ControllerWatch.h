@@ -47,9 +47,8 @@ namespace Telk {
 // within `silence` is an answered exchange and changes nothing.
 //
 // Either finding ends the watch for good: every later exchange fails at
-// once (Timeout for a silent controller, Other for a restarted one), those
-// still waiting on the link end at the link's next look without sending
-// again, and the listeners hear the loss once, on the watch's own thread,
+// once with Timeout, those still waiting on the link end at the link's next
+// look without sending again (Timeout too), and the listeners hear the loss once, on the watch's own thread,
 // with no lock held; one that throws keeps none of the others from hearing.
 //
 // The link's exchanges look at the calling thread's cancellation token; the
@@ -106,7 +105,7 @@ public:
         Exchange(const Exchange&) = delete;
         Exchange& operator=(const Exchange&) = delete;
         // Notes the outcome; returns what the caller is to see: an exchange
-        // ended because the controller was found lost fails for that reason.
+        // ended because the controller was found lost fails with Timeout.
         CmdRet end(CmdRet outcome);
 
     private:
