@@ -19,7 +19,8 @@
 # window soak (3.5 minutes) and the Qt Quick tests (under 3).
 #
 # thread runs the start-up and shutdown tests and the tests of the parts
-# that several threads reach at once: the pointing model and its
+# that several threads reach at once: the link's device and conversers, the
+# pointing model and its
 # corrections, the mount and its tasks, the procedures and the network
 # servers.
 set -euo pipefail
@@ -37,7 +38,7 @@ case "$kind" in
   thread)
     dir=build-tsan
     flags="-fsanitize=thread"
-    tests=(app_run_tests app_tests procedures_tests pointing_tests mount_tests net_tests)
+    tests=(app_run_tests app_tests procedures_tests link_tests pointing_tests mount_tests net_tests)
     ;;
   *) echo "usage: $0 address [ctest options] | thread" >&2; exit 2 ;;
 esac

@@ -16,11 +16,19 @@ struct JobQueue::State {
     std::condition_variable wake;
     std::condition_variable idle;
     std::deque<std::function<void()>> jobs;
+    JobQueue::Around around;
     bool running = false;
     bool stop = false;
 };
 
 namespace {
+
+std::shared_ptr<JobQueue::State> newState(JobQueue::Around around)
+{
+    auto s = std::make_shared<JobQueue::State>();
+    s->around = std::move(around);
+    return s;
+}
 
 void runJobs(const std::shared_ptr<JobQueue::State>& s)
 {
@@ -34,7 +42,10 @@ void runJobs(const std::shared_ptr<JobQueue::State>& s)
         s->running = true;
         lock.unlock();
         try {
-            job();
+            if (s->around)
+                s->around(job);
+            else
+                job();
         } catch (const std::exception& e) {
             MzLog("JobQueue: a job ended with an exception: %s", e.what());
         } catch (...) {
@@ -52,7 +63,7 @@ void runJobs(const std::shared_ptr<JobQueue::State>& s)
 
 }  // namespace
 
-JobQueue::JobQueue() : state_(std::make_shared<State>()), worker_([s = state_] { runJobs(s); }) {}
+JobQueue::JobQueue(Around around) : state_(newState(std::move(around))), worker_([s = state_] { runJobs(s); }) {}
 
 JobQueue::~JobQueue()
 {

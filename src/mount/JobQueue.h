@@ -14,7 +14,11 @@ namespace Telk {
 // outlives the object whose pointer it holds.
 class JobQueue {
 public:
-    JobQueue();
+    // Runs one job on the worker; given, it wraps every job (and must call
+    // it), so that the owner sets up what its jobs run under.
+    using Around = std::function<void(const std::function<void()>& job)>;
+
+    explicit JobQueue(Around around = nullptr);
     ~JobQueue();
     JobQueue(const JobQueue&) = delete;
     JobQueue& operator=(const JobQueue&) = delete;

@@ -2,7 +2,11 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace Telk::Test {
@@ -24,6 +28,31 @@ inline void onThreads(int n, const std::function<void(int)>& body)
         });
     for (std::thread& t : threads)
         t.join();
+}
+
+// Runs fn on a thread of its own and returns at once; the future holds its
+// result. Unlike std::async's, the future does not wait for fn when it is
+// dropped, so a test that finds a call blocked fails instead of hanging.
+// fn, and what it holds, is let go before the result is given.
+template <typename Fn>
+auto onItsOwnThread(Fn fn) -> std::future<decltype(fn())>
+{
+    using T = decltype(fn());
+    auto promise = std::make_shared<std::promise<T>>();
+    std::future<T> result = promise->get_future();
+    auto call = std::make_shared<std::optional<Fn>>(std::move(fn));
+    std::thread([promise, call] {
+        if constexpr (std::is_void_v<T>) {
+            (**call)();
+            call->reset();
+            promise->set_value();
+        } else {
+            T value = (**call)();
+            call->reset();
+            promise->set_value(std::move(value));
+        }
+    }).detach();
+    return result;
 }
 
 }  // namespace Telk::Test

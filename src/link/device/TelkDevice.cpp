@@ -136,14 +136,18 @@ CmdRet TelkDevice::readStepTimerHz()
 
 CmdResp<MountAttributes> TelkDevice::initReadMountStaticAttr()
 {
-    if (attributes_.hasValue())
-        return CmdResp<MountAttributes>::ok(attributes_.value());
+    {
+        std::lock_guard<std::mutex> lock(statusExMutex_);
+        if (attributes_.hasValue())
+            return CmdResp<MountAttributes>::ok(attributes_.value());
+    }
     const CmdResp<MountStatusEx> r = readStatusEx();
     if (r.isOk())
-        return CmdResp<MountAttributes>::ok(attributes_.value());
+        return CmdResp<MountAttributes>::ok(mountStaticAttr());
     if (r.ret.type == CmdRetType_::Nak) {
         // Controllers without the extended inquiry refuse it: they have
         // none of the optional features.
+        std::lock_guard<std::mutex> lock(statusExMutex_);
         attributes_ = MountAttributes{};
         statusEx_ = MountStatusEx{};
         return CmdResp<MountAttributes>::ok(attributes_.value());
@@ -151,7 +155,15 @@ CmdResp<MountAttributes> TelkDevice::initReadMountStaticAttr()
     return CmdResp<MountAttributes>(r.ret);
 }
 
-MountAttributes TelkDevice::mountStaticAttr() { return attributes_.value(); }
+MountAttributes TelkDevice::mountStaticAttr()
+{
+    Nullable<MountAttributes> a;
+    {
+        std::lock_guard<std::mutex> lock(statusExMutex_);
+        a = attributes_;
+    }
+    return a.value();
+}
 
 CmdResp<MountStatusEx> TelkDevice::readStatusEx()
 {
@@ -169,13 +181,24 @@ CmdResp<MountStatusEx> TelkDevice::readStatusEx()
     const MountStatusEx statusEx{(d[0] & 1) != 0, (d[0] & 2) != 0};
     const MountAttributes attrs{(d[1] & 1) != 0, (d[1] & 2) != 0, (d[1] & 4) != 0, (d[1] & 8) != 0,
                                 (d[2] & 1) != 0, (d[2] & 2) != 0, (d[2] & 4) != 0};
-    statusEx_ = statusEx;
-    attributes_ = attrs;
+    {
+        std::lock_guard<std::mutex> lock(statusExMutex_);
+        statusEx_ = statusEx;
+        attributes_ = attrs;
+    }
     changed();
     return CmdResp<MountStatusEx>::ok(statusEx);
 }
 
-MountStatusEx TelkDevice::lastStatusEx() { return statusEx_.value(); }
+MountStatusEx TelkDevice::lastStatusEx()
+{
+    Nullable<MountStatusEx> s;
+    {
+        std::lock_guard<std::mutex> lock(statusExMutex_);
+        s = statusEx_;
+    }
+    return s.value();
+}
 
 CmdResp<AxisStatus> TelkDevice::updateAxisStatus(AXISID axis)
 {

@@ -13,8 +13,10 @@ namespace Telk {
 
 // The model of a real motor controller reached through a protocol converser.
 // Facts are written during initRead and read afterwards; the device is
-// handed on only once initRead has finished. The axis status is read again
-// while connected, from several threads, and has a lock of its own.
+// handed on only once initRead has finished. The axis status and the
+// extended status (with the attributes read in the same reply) are read
+// again while connected, on the mount's threads, while the pages read them:
+// each has a lock of its own.
 class TelkDevice : public ITelkDevice {
 public:
     static constexpr double kSiderealRate = 7.292115845221407e-5;  // rad/s
@@ -63,6 +65,7 @@ private:
     bool initialized_ = false;
     Nullable<MountMode_::E> mountMode_;
     std::array<Nullable<MCVersion>, 2> version_;
+    std::mutex statusExMutex_;
     Nullable<MountAttributes> attributes_;
     Nullable<MountStatusEx> statusEx_;
     std::mutex axisStatusMutex_;

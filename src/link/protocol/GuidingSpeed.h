@@ -8,7 +8,9 @@ namespace Telk {
 // 0.5, 0.75 or 1.
 namespace GuidingSpeed_ {
 Q_NAMESPACE
-enum E { X125 = 0, X25 = 1, X5 = 2, X75 = 3, Sidereal = 4 };
+// A fixed underlying type: QML hands over any int, and every int must be a
+// value the handlers can look at and turn away.
+enum E : int { X125 = 0, X25 = 1, X5 = 2, X75 = 3, Sidereal = 4 };
 Q_ENUM_NS(E)
 inline int format_as(E e) { return static_cast<int>(e); }
 }  // namespace GuidingSpeed_

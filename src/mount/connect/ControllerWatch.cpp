@@ -10,15 +10,19 @@
 namespace Telk {
 
 namespace {
-// How often the watch's thread looks at the clock.
+// How often the watch's clock looks at the time.
 constexpr std::chrono::milliseconds kTick{100};
 }  // namespace
 
 ControllerWatch::ControllerWatch(std::shared_ptr<ITelkDevice> device) : ControllerWatch(std::move(device), Timing{}) {}
 
-ControllerWatch::ControllerWatch(std::shared_ptr<ITelkDevice> device, Timing timing)
+ControllerWatch::ControllerWatch(std::shared_ptr<ITelkDevice> device, Timing timing,
+                                 std::shared_ptr<ITCCancellable> threadTokens,
+                                 std::shared_ptr<ICancellableThreadContext> threadContext)
     : device_(std::move(device)),
       timing_(timing),
+      threadTokens_(std::move(threadTokens)),
+      threadContext_(std::move(threadContext)),
       lastAnswered_(Clock::now()),
       lastExchange_(lastAnswered_),
       lastConfirmed_(lastAnswered_),
@@ -37,17 +41,25 @@ void ControllerWatch::start()
         started_ = true;
         // The connect's exchanges just got their answers and set the axes up.
         lastAnswered_ = lastExchange_ = lastConfirmed_ = lastAsked_ = Clock::now();
+        askedSince_.reset();
+        if (asking_ > 0)
+            askedSince_ = lastAnswered_;
     }
     const std::weak_ptr<ControllerWatch> weak = weak_from_this();
     statusHandle_ = device_->axisStatusRead.append([weak](AXISID, AxisStatus status) {
         if (const std::shared_ptr<ControllerWatch> self = weak.lock())
             self->onStatusRead(status);
     });
+    // The threads keep the watch (and the device) until they end.
     try {
-        // The thread keeps the watch (and the device) until it ends.
         std::thread([self = shared_from_this()] { self->run(); }).detach();
     } catch (const std::system_error& e) {
         MzLog("Controller watch: no thread (%s): a lost controller is held back but not reported", e.what());
+    }
+    try {
+        std::thread([self = shared_from_this()] { self->readStatusWhenAsked(); }).detach();
+    } catch (const std::system_error& e) {
+        MzLog("Controller watch: no status reader (%s): the status is read before exchanges only", e.what());
     }
 }
 
@@ -59,6 +71,7 @@ void ControllerWatch::stop()
         wasStarted = started_ && !stopping_;
         stopping_ = true;
     }
+    ended_->cancel();
     wake_.notify_all();
     if (wasStarted)
         device_->axisStatusRead.remove(statusHandle_);
@@ -83,12 +96,31 @@ bool ControllerWatch::checkDueLocked(Clock::time_point now) const
     return uncheckedSilence_ || confirmDue_ || now - lastAnswered_ >= timing_.quiet;
 }
 
-bool ControllerWatch::noteOutcomeLocked(CmdRetType_::E outcome, Clock::time_point now)
+bool ControllerWatch::silentLocked(Clock::time_point now) const
 {
+    if (!askedSince_ || now - lastAnswered_ < timing_.silence)
+        return false;
+    return unanswered_ || now - askedSince_.value() >= timing_.retry;
+}
+
+CmdRet ControllerWatch::refusalLocked() const { return loss_ ? CmdRetType_::Timeout : CmdRetType_::Cancel; }
+
+void ControllerWatch::beginAskLocked(Clock::time_point now)
+{
+    ++asking_;
+    if (!askedSince_)
+        askedSince_ = now;
+}
+
+bool ControllerWatch::endAskLocked(CmdRetType_::E outcome, Clock::time_point now)
+{
+    --asking_;
     const bool wasAnswering = answeringLocked();
     switch (outcome) {
     case CmdRetType_::Cancel:
         // The asking thread gave up; the controller was not heard either way.
+        if (!unanswered_ && asking_ == 0)
+            askedSince_.reset();
         return false;
     case CmdRetType_::Timeout:
         lastExchange_ = now;
@@ -101,6 +133,10 @@ bool ControllerWatch::noteOutcomeLocked(CmdRetType_::E outcome, Clock::time_poin
         lastExchange_ = now;
         lastAnswered_ = now;
         unanswered_ = false;
+        askedSince_.reset();
+        // Exchanges that waited for this one are asked from now on.
+        if (asking_ > 0)
+            askedSince_ = now;
         break;
     }
     return answeringLocked() != wasAnswering;
@@ -111,39 +147,78 @@ void ControllerWatch::findLocked(Loss loss)
     if (loss_ || !started_ || stopping_)
         return;
     loss_ = loss;
+    // Whatever still waits on the link ends at its next look.
+    ended_->cancel();
     wake_.notify_all();
+}
+
+void ControllerWatch::joinEnd(std::optional<ScopedJointCancellable>& joint)
+{
+    if (threadTokens_ && threadContext_)
+        joint.emplace(*threadTokens_, *threadContext_, ended_);
+}
+
+void ControllerWatch::cover(const std::function<void()>& fn)
+{
+    std::optional<ScopedJointCancellable> joint;
+    joinEnd(joint);
+    fn();
 }
 
 CmdRet ControllerWatch::beforeExchange()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (loss_)
-            return CmdRetType_::Timeout;
-        if (!started_ || stopping_ || !checkDueLocked(Clock::now()))
+        if (loss_ || stopping_)
+            return refusalLocked();
+        if (!started_ || !checkDueLocked(Clock::now()))
             return CmdRetType_::Ok;
     }
     // One thread reads the status; the others then find it fresh.
     std::lock_guard<std::mutex> check(checkMutex_);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (loss_)
-            return CmdRetType_::Timeout;
+        if (loss_ || stopping_)
+            return refusalLocked();
         if (!checkDueLocked(Clock::now()))
             return CmdRetType_::Ok;
     }
     return checkStatus();
 }
 
-void ControllerWatch::afterExchange(CmdRetType_::E outcome)
+ControllerWatch::Exchange::Exchange(ControllerWatch& watch) : watch_(watch)
 {
+    {
+        std::lock_guard<std::mutex> lock(watch_.mutex_);
+        watch_.beginAskLocked(Clock::now());
+    }
+    watch_.joinEnd(joint_);
+}
+
+ControllerWatch::Exchange::~Exchange()
+{
+    if (!ended_)
+        end(CmdRetType_::Cancel);
+}
+
+CmdRet ControllerWatch::Exchange::end(CmdRet outcome)
+{
+    if (ended_)
+        return outcome;
+    ended_ = true;
+    joint_.reset();
+    CmdRet seen = outcome;
     bool changed;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        changed = noteOutcomeLocked(outcome, Clock::now());
+        std::lock_guard<std::mutex> lock(watch_.mutex_);
+        changed = watch_.endAskLocked(outcome.type, Clock::now());
+        // Ended by the watch rather than by the caller's own token.
+        if (outcome.type == CmdRetType_::Cancel && watch_.loss_)
+            seen = watch_.refusalLocked();
     }
     if (changed)
-        answeringListeners();
+        watch_.answeringListeners.callGuarded("Controller watch");
+    return seen;
 }
 
 void ControllerWatch::beforeMotion()
@@ -167,17 +242,18 @@ CmdRet ControllerWatch::checkStatus()
     }
     // One axis tells: a controller restarts as a whole. The reply reaches
     // onStatusRead first.
-    const CmdResp<AxisStatus> status = device_->updateAxisStatus(AXIS1);
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (noteOutcomeLocked(status.ret.type, Clock::now())) {
-        lock.unlock();
-        answeringListeners();
-        lock.lock();
+    CmdRet read;
+    {
+        Exchange asked(*this);
+        read = asked.end(device_->updateAxisStatus(AXIS1).ret);
     }
+    std::lock_guard<std::mutex> lock(mutex_);
     if (loss_)
         return loss_.value() == Loss::Restarted ? CmdRetType_::Other : CmdRetType_::Timeout;
-    if (status.ret.type == CmdRetType_::Cancel || status.ret.type == CmdRetType_::Timeout)
-        return status.ret;
+    if (stopping_)
+        return CmdRetType_::Cancel;
+    if (read.type == CmdRetType_::Cancel || read.type == CmdRetType_::Timeout)
+        return read;
     // Answered (with a status, or a refusal that tells nothing more). A
     // silence another thread met meanwhile still wants its own look.
     if (silences_ == silencesBefore)
@@ -204,28 +280,21 @@ void ControllerWatch::run()
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
         if (loss_) {
-            if (lossTold_)
-                break;
-            lossTold_ = true;
             const Loss loss = loss_.value();
             lock.unlock();
             MzLog("Controller watch: %s", loss == Loss::NotAnswering ? "the controller does not answer"
                                                                       : "the controller restarted (axes not set up)");
-            // Nothing may leave this thread: it would end the process.
-            try {
-                answeringListeners();
-                lossListeners(loss);
-            } catch (const std::exception& e) {
-                MzLog("Controller watch: a listener failed: %s", e.what());
-            }
-            lock.lock();
-            break;
+            // Each listener is told, whatever another throws; nothing may
+            // leave this thread: it would end the process.
+            answeringListeners.callGuarded("Controller watch");
+            lossListeners.callGuarded("Controller watch", loss);
+            return;
         }
         wake_.wait_for(lock, kTick);
         if (stopping_ || loss_)
             continue;
         const Clock::time_point now = Clock::now();
-        if (unanswered_ && now - lastAnswered_ >= timing_.silence) {
+        if (silentLocked(now)) {
             findLocked(Loss::NotAnswering);
             continue;
         }
@@ -234,16 +303,32 @@ void ControllerWatch::run()
         // looked at once every `quiet`.
         const bool unconfirmed = now - std::max(lastConfirmed_, lastAsked_) >= timing_.quiet;
         const bool retry = unanswered_ && now - lastExchange_ >= timing_.retry;
-        if (!unconfirmed && !retry)
-            continue;
+        if ((unconfirmed || retry) && !readDue_) {
+            readDue_ = true;
+            wake_.notify_all();
+        }
+    }
+}
+
+void ControllerWatch::readStatusWhenAsked()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || loss_ || readDue_; });
+        if (stopping_ || loss_)
+            return;
         lock.unlock();
         try {
             std::lock_guard<std::mutex> check(checkMutex_);
             checkStatus();
         } catch (const std::exception& e) {
             MzLog("Controller watch: the status read failed: %s", e.what());
+        } catch (...) {
+            MzLog("Controller watch: the status read failed");
         }
         lock.lock();
+        // Asked again, if still due, at the clock's next look.
+        readDue_ = false;
     }
 }
 

@@ -46,7 +46,7 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
     // passes the watch.
     std::shared_ptr<ControllerWatch> watch;
     if (!emulator) {
-        watch = std::make_shared<ControllerWatch>(device, d.controllerWatchTiming);
+        watch = std::make_shared<ControllerWatch>(device, d.controllerWatchTiming, d.cancellable, d.threadContext);
         converser = std::make_shared<WatchedTelkConverser>(converser, watch);
     }
 

@@ -15,11 +15,15 @@ WatchedTelkConverser::WatchedTelkConverser(std::shared_ptr<ITelkConverser> conve
 template <typename Exchange>
 auto WatchedTelkConverser::watched(Exchange exchange) -> decltype(exchange())
 {
+    using Result = decltype(exchange());
     const CmdRet allowed = watch_->beforeExchange();
     if (!allowed.ok())
-        return decltype(exchange())(allowed);
-    auto r = exchange();
-    watch_->afterExchange(r.ret.type);
+        return Result(allowed);
+    ControllerWatch::Exchange asked(*watch_);
+    Result r = exchange();
+    const CmdRet seen = asked.end(r.ret);
+    if (seen.type != r.ret.type)
+        return Result(seen);
     return r;
 }
 

@@ -9,7 +9,8 @@ namespace Telk {
 
 // The link as the mount's own objects use it: every exchange passes the
 // controller watch first and reports its outcome to it afterwards. An
-// exchange the watch holds back is not sent and ends with the watch's
+// exchange the watch holds back is not sent, and one still waiting when the
+// watch ends stops at the link's next look; either ends with the watch's
 // reason.
 class WatchedTelkConverser : public ITelkConverser {
 public:

@@ -1,13 +1,16 @@
 #include "mount/object/GoToHandle.h"
 
-#include <exception>
+#include <string>
 #include <utility>
 
-#include "core/log/MzLog.h"
+#include "core/threads/CallbackList.h"
 
 namespace Telk {
 
-GoToHandle::GoToHandle(std::uint64_t number, MountTarget target) : number_(number), target_(std::move(target)) {}
+GoToHandle::GoToHandle(std::uint64_t number, MountTarget target)
+    : number_(number), target_(std::move(target)), who_("Go-To " + std::to_string(number))
+{
+}
 
 bool GoToHandle::started() const
 {
@@ -40,7 +43,8 @@ void GoToHandle::onStarted(StartListener fn)
             return;
         }
     }
-    fn();
+    // Late, it runs on the adding thread, with the same guard as on time.
+    callGuarded(who_.c_str(), fn);
 }
 
 void GoToHandle::onEnded(EndListener fn)
@@ -56,7 +60,7 @@ void GoToHandle::onEnded(EndListener fn)
         }
         result = result_.value();
     }
-    fn(result);
+    callGuarded(who_.c_str(), fn, result);
 }
 
 bool GoToHandle::waitStartedOrEnded(std::chrono::milliseconds bound) const
@@ -82,15 +86,10 @@ bool GoToHandle::markStarted()
         listeners.swap(startListeners_);
     }
     changed_.notify_all();
-    for (const StartListener& fn : listeners) {
-        // One failing listener neither keeps the others from hearing nor
-        // leaves the thread that ends a Go-To (a task's, a destructor's).
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            MzLog("Go-To %llu: a start listener failed: %s", static_cast<unsigned long long>(number_), e.what());
-        }
-    }
+    // One failing listener neither keeps the others from hearing nor leaves
+    // the thread that ends a Go-To (a task's, a destructor's).
+    for (const StartListener& fn : listeners)
+        callGuarded(who_.c_str(), fn);
     return true;
 }
 
@@ -107,13 +106,8 @@ bool GoToHandle::markEnded(CmdRet result)
         startListeners_.clear();
     }
     changed_.notify_all();
-    for (const EndListener& fn : listeners) {
-        try {
-            fn(result);
-        } catch (const std::exception& e) {
-            MzLog("Go-To %llu: an end listener failed: %s", static_cast<unsigned long long>(number_), e.what());
-        }
-    }
+    for (const EndListener& fn : listeners)
+        callGuarded(who_.c_str(), fn, result);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/values/Nullable.h"
@@ -29,8 +30,9 @@ namespace Telk {
 // thread, or the thread that lets the mount go), with no lock of the handle
 // or of the mount held, so they may take their own locks and start another
 // Go-To. A listener added after its event has happened runs at once on the
-// adding thread. A listener that throws is logged; the others still run. The mount calls `markStarted` and `markEnded`; everyone
-// else only reads and listens.
+// adding thread. A listener that throws is logged, on time or late; the
+// others still run, and nothing leaves the handle. The mount calls
+// `markStarted` and `markEnded`; everyone else only reads and listens.
 class GoToHandle {
 public:
     using StartListener = std::function<void()>;
@@ -68,6 +70,8 @@ public:
 private:
     const std::uint64_t number_;
     const MountTarget target_;
+    // Names the Go-To in the log.
+    const std::string who_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

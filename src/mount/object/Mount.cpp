@@ -59,7 +59,7 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
       ppecTrainingSub_(command_ ? &command_->ppecTrainingChanged : nullptr),
       ppecPlaybackSub_(command_ ? &command_->ppecPlaybackChanged : nullptr),
       self_(std::make_shared<Self>()),
-      runner_(std::make_unique<JobQueue>())
+      runner_(std::make_unique<JobQueue>(jobCover(controllerWatch_)))
 {
     if (!device_ || !axis_ || !taskManager_ || !taskFactory_ || !astroCalc_ || !altRange_ || !slewToSettings_
         || !appCore_ || !perMountData_ || !pae_ || !clock_ || !location_ || !sunGuard_)
@@ -128,6 +128,15 @@ Mount::~Mount()
     const CmdRet ret = endResult(CmdRetType_::Cancel);
     for (const auto& entry : open)
         endGoTo(entry.second, ret);
+}
+
+JobQueue::Around Mount::jobCover(const std::shared_ptr<ControllerWatch>& watch)
+{
+    if (!watch)
+        return nullptr;
+    // A job waiting on a lost controller ends, and with it the wait of the
+    // destructor, which joins the worker.
+    return [watch](const std::function<void()>& job) { watch->cover(job); };
 }
 
 U_ASTRO_COORD Mount::homeOf(MountMode_::E mode)

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "astro/settings/AltRange.h"
 #include "astro/settings/AppCore.h"
@@ -190,6 +192,9 @@ public:
     struct Self;
 
 private:
+    // How the worker runs its jobs: under the controller watch, when there
+    // is one.
+    static JobQueue::Around jobCover(const std::shared_ptr<ControllerWatch>& watch);
     // Runs fn with the mount when it is still there.
     template <typename Fn>
     static void withMount(const std::weak_ptr<Self>& weak, Fn&& fn);
@@ -208,6 +213,13 @@ private:
     void onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
     // Starts a Go-To that has passed (or does not need) the checks.
     std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target);
+    struct DroppedGoTo {
+        std::shared_ptr<GoToHandle> goTo;
+        CmdRet ret;
+    };
+    // The start under goToEndMutex_; the Go-Tos it dropped before they ran
+    // go to `dropped`, for the caller to end once the lock is let go.
+    std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target, std::vector<DroppedGoTo>& dropped);
     // Ends a Go-To's handle (once), forgets it and tells the listeners
     // waiting for the end of a Go-To.
     void endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
@@ -292,10 +304,12 @@ private:
     // Held by a Go-To's end while it checks for a newer Go-To and starts the
     // tracking or stop tasks that follow, and by the start of a Go-To: a
     // Go-To asked for meanwhile on another thread starts after that
-    // follow-up, which would otherwise push it out. Never held while the
-    // end calls listeners: they take their owners' locks, and an owner may
-    // start a Go-To while it holds its own. Recursive: a Go-To's start may
-    // end a pending one on the same thread.
+    // follow-up, which would otherwise push it out. Never held while a
+    // Go-To's end calls listeners: they take their owners' locks, and an
+    // owner may start a Go-To while it holds its own. The Go-Tos a start
+    // drops before they ran end on its thread while it holds the lock;
+    // their listeners are told once it let go. Recursive, should a start
+    // ever nest on one thread.
     std::recursive_mutex goToEndMutex_;
 
     // Guards every field below.
@@ -315,6 +329,10 @@ private:
     // The Go-Tos accepted and not yet ended, by number: the destructor ends
     // those whose tasks can no longer report.
     std::map<std::uint64_t, std::shared_ptr<GoToHandle>> openGoTos_;
+    // The thread starting a Go-To under goToEndMutex_ (none when no start
+    // runs), and the ends of the Go-Tos it dropped, told after the lock.
+    std::thread::id goToStarter_;
+    std::vector<DroppedGoTo> droppedGoTos_;
     Nullable<U_ASTRO_COORD> parkPosition_;
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;

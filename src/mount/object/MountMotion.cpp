@@ -1,6 +1,8 @@
 // Go-To, manual slews, abort and tracking of the mount object.
 #include <QCoreApplication>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "core/log/MzLog.h"
 #include "core/math/Angles.h"
@@ -251,6 +253,17 @@ bool Mount::refusedTarget(const char* context, const MountTarget& target, const 
 
 std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target)
 {
+    std::vector<DroppedGoTo> dropped;
+    const std::shared_ptr<GoToHandle> goTo = startSlewTo(target, dropped);
+    // The Go-Tos the new one dropped before they ran are told their end
+    // now, with goToEndMutex_ let go.
+    for (const DroppedGoTo& d : dropped)
+        endGoTo(d.goTo, d.ret);
+    return goTo;
+}
+
+std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, std::vector<DroppedGoTo>& dropped)
+{
     const std::weak_ptr<Self> weak = weakSelf();
     const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     // The Go-To takes both axes from whatever moved them: the hand slews
@@ -259,12 +272,29 @@ std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target)
     if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints && command_ && command_->supportsCmdX())
         runner_->post([this] { command_->clearTrailPoints(); });
     std::shared_ptr<GoToHandle> goTo;
+    std::thread::id outerStarter;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         manualSlewDirection_ = {0, 0};
         goTo = std::make_shared<GoToHandle>(++slewToCount_, target);
         openGoTos_.emplace(goTo->number(), goTo);
+        outerStarter = goToStarter_;
+        goToStarter_ = std::this_thread::get_id();
     }
+    // The Go-Tos that start drops end on this thread, inside it: their ends
+    // are kept for the caller.
+    struct Restore {
+        Mount& m;
+        std::thread::id outer;
+        std::vector<DroppedGoTo>& dropped;
+        ~Restore()
+        {
+            std::lock_guard<std::mutex> lock(m.mutex_);
+            m.goToStarter_ = outer;
+            if (outer == std::thread::id())
+                dropped.swap(m.droppedGoTos_);
+        }
+    } restore{*this, outerStarter, dropped};
     taskManager_->start(
         taskFactory_->makeSlewToTask(target.coord),
         [weak, goTo] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(goTo); }); },
@@ -279,7 +309,9 @@ void Mount::endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret)
         openGoTos_.erase(goTo->number());
     }
     goTo->markEnded(ret);
-    slewToDoneListeners.callOnce(ret);
+    // Every listener hears, whatever another throws; nothing leaves here (a
+    // task's thread, the destructor).
+    slewToDoneListeners.callOnceGuarded("Mount: a Go-To's end", ret);
 }
 
 void Mount::onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo)
@@ -310,6 +342,13 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
     if (replaced) {
         // A later Go-To is waiting for the axes: stopping or tracking them
         // now would be a newer task than it and push it out.
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (goToStarter_ == std::this_thread::get_id()) {
+                droppedGoTos_.push_back({goTo, ret});
+                return;
+            }
+        }
         endGoTo(goTo, ret);
         return;
     }

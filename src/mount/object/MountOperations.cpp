@@ -350,7 +350,18 @@ void Mount::setEnableDualEncodersAsync(bool on)
 
 FlippingMode_::E Mount::flippingMode() { return alignment_->flippingMode(); }
 
-void Mount::setFlippingMode(FlippingMode_::E mode) { alignment_->setFlippingMode(mode); }
+void Mount::setFlippingMode(FlippingMode_::E mode)
+{
+    // The page writes whatever number it holds: only a mode is taken.
+    switch (mode) {
+    case FlippingMode_::Auto:
+    case FlippingMode_::No:
+    case FlippingMode_::Yes:
+        alignment_->setFlippingMode(mode);
+        return;
+    }
+    MzLog("Mount: flipping mode %d refused", static_cast<int>(mode));
+}
 
 // ---------------------------------------------------------- side of pier
 

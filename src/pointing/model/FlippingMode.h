@@ -8,7 +8,9 @@ namespace Telk {
 // (Auto), the normal side (No), or the flipped side (Yes).
 namespace FlippingMode_ {
 Q_NAMESPACE
-enum E { Auto = 0, No = 1, Yes = 2 };
+// A fixed underlying type: QML hands over any int, and every int must be a
+// value the handlers can look at and turn away.
+enum E : int { Auto = 0, No = 1, Yes = 2 };
 Q_ENUM_NS(E)
 inline int format_as(E e) { return static_cast<int>(e); }
 }  // namespace FlippingMode_

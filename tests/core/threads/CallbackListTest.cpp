@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "core/threads/CallbackList.h"
 #include "core/values/Nullable.h"
 
@@ -70,6 +73,45 @@ TEST(CallbackList, CallOnceFiresEachOnceAndOneAppendedMeanwhileWaitsForTheNextCa
     list.callOnce(2);
     EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1", "c2"}));
     EXPECT_TRUE(list.empty());
+}
+
+// Whatever a callback throws, the guarded calls go on to the others, throw
+// nothing themselves and log the failure under the caller's name; the plain
+// call stops at it.
+TEST(CallbackList, GuardedCallsTellEveryCallbackWhateverOneThrows)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a standard exception", [] { throw std::runtime_error("broken"); }, "Watch: a listener failed: broken"},
+        {"anything else", [] { throw 42; }, "Watch: a listener failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool once : {false, true}) {
+            CallbackList<void(int)> list;
+            std::vector<int> heard;
+            list.append([&](int) { c.fail(); });
+            list.append([&](int v) { heard.push_back(v); });
+            Telk::Test::LogCapture log;
+            if (once)
+                EXPECT_NO_THROW(list.callOnceGuarded("Watch", 7));
+            else
+                EXPECT_NO_THROW(list.callGuarded("Watch", 7));
+            EXPECT_EQ(heard, std::vector<int>{7});
+            EXPECT_TRUE(log.contains(c.logged));
+            EXPECT_EQ(list.empty(), once);
+        }
+        CallbackList<void()> plain;
+        int after = 0;
+        plain.append(c.fail);
+        plain.append([&] { ++after; });
+        EXPECT_ANY_THROW(plain());
+        EXPECT_EQ(after, 0);
+    }
 }
 
 TEST(Nullable, ReadingEmptyThrows)

@@ -6,6 +6,7 @@
 
 #include "core/threads/ControlledCancellable.h"
 #include "core/threads/NullCancellable.h"
+#include "core/threads/ScopedJointCancellable.h"
 #include "core/threads/TCCancellable.h"
 #include "core/time/AstroClock.h"
 #include "core/time/JulianDate.h"
@@ -97,6 +98,47 @@ TEST(TCCancellable, ForwardsToTheCallingThreadsToken)
     EXPECT_TRUE(other.isCancelled());
     tc.setCancellable(nullptr);
     EXPECT_FALSE(tc.isCancelled());
+}
+
+// Within the scope the calling thread's token also answers for the joined
+// one, a sleep on it included; the thread's own token still counts, a
+// thread without one has the joined one alone, other threads are untouched,
+// and the thread's own token is back when the scope ends, also from nested
+// scopes.
+TEST(ScopedJointCancellable, TheThreadsTokenAlsoAnswersForTheJoinedOneWithinTheScope)
+{
+    TCCancellable tc(std::make_shared<NullCancellable>());
+    for (const bool ownToken : {false, true}) {
+        SCOPED_TRACE(ownToken ? "a thread with a token of its own" : "a thread without one");
+        const auto own = std::make_shared<ControlledCancellable>();
+        tc.setCancellable(ownToken ? own : nullptr);
+        const auto joined = std::make_shared<ControlledCancellable>();
+        {
+            ScopedJointCancellable scope(tc, tc, joined);
+            EXPECT_FALSE(tc.isCancelled());
+            {
+                ScopedJointCancellable inner(tc, tc, std::make_shared<ControlledCancellable>());
+                std::thread([joined] { joined->cancel(); }).detach();
+                const auto t0 = Clock::now();
+                EXPECT_TRUE(tc.sleepAwaitCancel(60000));
+                EXPECT_LT(msSince(t0), 30000);
+                EXPECT_TRUE(tc.isCancelled());
+            }
+            EXPECT_TRUE(tc.isCancelled());
+            bool otherSees = true;
+            std::thread([&] { otherSees = tc.isCancelled(); }).join();
+            EXPECT_FALSE(otherSees);
+        }
+        EXPECT_EQ(tc.getICancellable(), ownToken ? own : nullptr);
+        EXPECT_FALSE(tc.isCancelled());
+        if (ownToken) {
+            ScopedJointCancellable scope(tc, tc, std::make_shared<ControlledCancellable>());
+            own->cancel();
+            EXPECT_TRUE(tc.isCancelled());
+            EXPECT_TRUE(tc.sleepAwaitCancel(60000));
+        }
+    }
+    tc.setCancellable(nullptr);
 }
 
 TEST(NullCancellable, NeverCancelled)

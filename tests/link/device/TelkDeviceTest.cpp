@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "common/TestAngles.h"
+#include "link/device/TelkDevice.h"
+#include "link/fakes/FakeTelkConverser.h"
 #include "link/fakes/LinkTestUtil.h"
 #include "link/protocol/AxisMotionConstants.h"
 
@@ -221,6 +229,41 @@ TEST_F(DeviceOnFake, ExtendedStatusAndAttributes)
     fake.setModel(m);
     EXPECT_EQ(s.device->readStatusEx().ret.type, CmdRetType_::Other);
     EXPECT_EQ(notified, 1);
+}
+
+// The mount's worker reads the extended status again while a page asks
+// what the mount has (its polar-scope light, periodic-error correction):
+// each record the page gets is one whole reply, never part of one and part
+// of the next.
+TEST(TelkDevice, TheExtendedStatusIsReadWholeWhileAnotherThreadReadsItAgain)
+{
+    auto converser = std::make_shared<MotionTest::FakeTelkConverser>();
+    // Every other reply has every feature and both PPEC bits, the others none.
+    auto replies = std::make_shared<std::atomic<int>>(0);
+    converser->onFrame = [replies](const std::string& frame) -> std::optional<std::string> {
+        if (frame.rfind(":q1", 0) != 0)
+            return std::nullopt;
+        return (replies->fetch_add(1) % 2) != 0 ? "=3F7000\r" : "=000000\r";
+    };
+    TelkDevice device(converser);
+    ASSERT_TRUE(device.initReadMountStaticAttr().isOk());
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i < 2000; ++i)
+            device.readStatusEx();
+        done = true;
+    });
+    int torn = 0;
+    int reads = 0;
+    while (!done.load()) {
+        const MountAttributes a = device.mountStaticAttr();
+        const MountStatusEx s = device.lastStatusEx();
+        if (std::count(a.begin(), a.end(), a[0]) != static_cast<long>(a.size()) || s[0] != s[1])
+            ++torn;
+        ++reads;
+    }
+    worker.join();
+    EXPECT_EQ(torn, 0) << "of " << reads;
 }
 
 TEST_F(DeviceOnFake, RefusedExtendedInquiryMeansNoFeatures)

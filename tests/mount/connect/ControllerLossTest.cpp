@@ -11,17 +11,21 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "common/OnThreads.h"
+#include "link/connect/ConnectionSettings.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
+using Telk::Test::onItsOwnThread;
 using Telk::Test::pollUntil;
 
 namespace {
@@ -91,24 +95,75 @@ TEST(ControllerLoss, ASilentControllerIsReportedItsGoToFailsAndConnectingAgainWo
 }
 
 // The application's own timing, measured: the last answered exchange to
-// the user's message, with a Go-To on its way.
-TEST(ControllerLoss, TheUserIsToldWithinFifteenSecondsOfTheLastAnswer)
+// the user's message, with a Go-To on its way, over the test's quick link
+// and over the slowest one the connection settings take (a minute's wait
+// for each reply and a hundred resends: over an hour and a half for one
+// exchange with a silent controller).
+TEST(ControllerLoss, TheUserIsToldWithinFifteenSecondsOfTheLastAnswerWhateverTheLinkSettings)
 {
-    LossRig r{ControllerWatch::Timing{}};
+    struct Case {
+        const char* what;
+        int readTimeoutMs;
+        int retries;
+    };
+    const Case cases[] = {
+        {"quick link", LossRig::kReadTimeoutMs, LossRig::kRetries},
+        {"slowest link", ConnectionSettings::kMaxReadTimeoutMs, ConnectionSettings::kMaxRetryCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LossRig r{ControllerWatch::Timing{}};
+        ASSERT_TRUE(r.connect());
+        r.world.connectionSettings->setReadTimeoutMs_other(static_cast<unsigned>(c.readTimeoutMs));
+        r.world.connectionSettings->setMaxRetryCount(static_cast<unsigned>(c.retries));
+        std::shared_ptr<Mount> m = r.mount();
+        const std::shared_ptr<GoToHandle> goTo = m->startGoTo(r.fixedPlace(220, 40));
+        ASSERT_TRUE(goTo);
+        goTo->onStarted([&] { r.simulated.setSilent(true); });
+        ASSERT_TRUE(r.waitMessage(kNotAnswering));
+        const double seconds = std::chrono::duration<double>(Clock::now() - r.lastAnswer()).count();
+        std::printf("%s (%d ms, %d resends): last answer to the message: %.2f s\n", c.what, c.readTimeoutMs,
+                    c.retries, seconds);
+        RecordProperty(std::string(c.what) + " lastAnswerToMessageMs", static_cast<int>(seconds * 1000));
+        EXPECT_LE(seconds, 15.0);
+        ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
+        EXPECT_FALSE(goTo->result().value().ok());
+        m.reset();
+        EXPECT_TRUE(r.waitDisconnected());
+    }
+}
+
+// Over the slowest link the settings take, exchanges wait on the silent
+// controller meanwhile: the Go-To's, a server's position read and a job of
+// the mount's worker that talks to the device itself. Once the user is
+// told, each ends at once without asking again: the Go-To and the read
+// fail for want of answers, the worker is free, and the session ends.
+TEST(ControllerLoss, ExchangesWaitingOnTheSlowestLinkEndWhenTheControllerIsFoundSilent)
+{
+    LossRig r(quickWatch());
     ASSERT_TRUE(r.connect());
+    r.world.connectionSettings->setReadTimeoutMs_other(ConnectionSettings::kMaxReadTimeoutMs);
+    r.world.connectionSettings->setMaxRetryCount(ConnectionSettings::kMaxRetryCount);
     std::shared_ptr<Mount> m = r.mount();
     const std::shared_ptr<GoToHandle> goTo = m->startGoTo(r.fixedPlace(220, 40));
     ASSERT_TRUE(goTo);
     goTo->onStarted([&] { r.simulated.setSilent(true); });
+    ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
+    std::future<CmdRet> read = onItsOwnThread([m] { return m->readMountAxis().ret; });
+    m->setShutterOpenAsync(true);
+    std::future<void> worker = onItsOwnThread([m] { m->drainWorker(); });
+
     ASSERT_TRUE(r.waitMessage(kNotAnswering));
-    const double seconds = std::chrono::duration<double>(Clock::now() - r.lastAnswer()).count();
-    std::printf("last answer to the message: %.2f s\n", seconds);
-    RecordProperty("lastAnswerToMessageMs", static_cast<int>(seconds * 1000));
-    EXPECT_LE(seconds, 15.0);
+    const std::size_t framesWhenTold = r.controller.frames().size();
     ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
-    EXPECT_FALSE(goTo->result().value().ok());
+    EXPECT_EQ(goTo->result().value(), CmdRet(CmdRetType_::Timeout));
+    ASSERT_EQ(read.wait_for(milliseconds(20000)), std::future_status::ready);
+    EXPECT_EQ(read.get(), CmdRet(CmdRetType_::Timeout));
+    ASSERT_EQ(worker.wait_for(milliseconds(20000)), std::future_status::ready);
     m.reset();
-    EXPECT_TRUE(r.waitDisconnected());
+    ASSERT_TRUE(r.waitDisconnected());
+    EXPECT_EQ(r.controller.frames().size(), framesWhenTold);
+    EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kNotAnswering});
 }
 
 // Between the first exchange that goes unanswered (resends and all) and the

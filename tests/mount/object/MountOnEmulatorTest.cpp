@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <limits>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "common/TestAngles.h"
 #include "core/math/Angles.h"
@@ -373,4 +375,37 @@ TEST(MountGuiding, ThePagesChoiceIsKeptOnceSent)
     r.mount->drainWorker();
     EXPECT_EQ(r.world.appCore->autoguiderRate1(), GuidingSpeed_::X125);
     EXPECT_EQ(r.world.appCore->autoguiderRate2(), GuidingSpeed_::Sidereal);
+}
+
+namespace {
+// Whether every int is a value of the enumeration: only so for one with a
+// fixed underlying type (it alone can be list-initialised from an int);
+// otherwise an int outside its few values is undefined behaviour.
+template <typename E, typename = void>
+struct HoldsEveryInt : std::false_type {};
+template <typename E>
+struct HoldsEveryInt<E, std::void_t<decltype(E{std::declval<int>()})>> : std::true_type {};
+}  // namespace
+
+// A page hands over whatever number it holds: one that is no guiding speed
+// or pier-side choice is turned away, and the choices made before stay.
+TEST(MountPageChoices, ANumberThatIsNoChoiceIsTurnedAway)
+{
+    static_assert(HoldsEveryInt<GuidingSpeed_::E>::value && HoldsEveryInt<FlippingMode_::E>::value);
+
+    Rig r;
+    r.mount->setGuidingSpeed(true, GuidingSpeed_::X75);
+    r.mount->setGuidingSpeed(false, GuidingSpeed_::X25);
+    r.mount->setFlippingMode(FlippingMode_::Yes);
+    r.mount->drainWorker();
+    for (const int n : {-1, 5, 9, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(n);
+        r.mount->setGuidingSpeed(true, static_cast<GuidingSpeed_::E>(n));
+        r.mount->setGuidingSpeed(false, static_cast<GuidingSpeed_::E>(n));
+        r.mount->setFlippingMode(static_cast<FlippingMode_::E>(n));
+        r.mount->drainWorker();
+        EXPECT_EQ(r.world.appCore->autoguiderRate1(), GuidingSpeed_::X75);
+        EXPECT_EQ(r.world.appCore->autoguiderRate2(), GuidingSpeed_::X25);
+        EXPECT_EQ(r.mount->flippingMode(), FlippingMode_::Yes);
+    }
 }
