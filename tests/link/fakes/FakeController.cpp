@@ -77,6 +77,8 @@ void schedule(std::vector<PendingReply>& pending, const FakeReply& r, std::vecto
 
 void FakeMotorController::setModel(const Model& m)
 {
+    if (m.stepTimerHz < 0 || m.stepTimerHz > 0xFFFFFF)
+        throw std::invalid_argument("FakeMotorController: a step timer frequency \"b\" cannot carry");
     std::lock_guard<std::mutex> lock(mutex_);
     model_ = m;
 }

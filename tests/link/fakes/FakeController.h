@@ -51,7 +51,9 @@ public:
         std::string version = "032710";  // "e" reply digits: AA BB CC
         std::string version2;             // second axis, empty: same as the first
         int stepsPerRev[2] = {4096000, 4096000};
-        int stepTimerHz = 64000000;
+        // "b" tells it in 24 bits, and a controller steps at the frequency
+        // it tells: setModel refuses one that does not fit.
+        int stepTimerHz = 16000000;
         std::string axisStatus[2] = {"101", "101"};  // "f" reply characters
         std::string extInquiry = "000000";         // "q" code 1 reply digits
         bool nakExtInquiry = false;
@@ -69,6 +71,8 @@ public:
         std::uint32_t seed = 1;
     };
 
+    // Throws std::invalid_argument for a step timer frequency "b" cannot
+    // carry (the application would compute every speed from another one).
     void setModel(const Model& m);
     Model model() const;
     void setReplyLoss(const ReplyLoss& l);

@@ -17,6 +17,7 @@
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"
 #include "link/fakes/FakeController.h"
+#include "link/protocol/AxisMotionConstants.h"
 #include "link/udp/UDPConnectableHelper.h"
 #include "link/udp/UDPTelkDeviceFactory.h"
 #include "mount/fakes/EventLog.h"
@@ -315,6 +316,58 @@ TEST(ConnectEndToEndUdp, EveryPropertyThePagesReadOfAControllerMount)
     m->drainWorker();
     EXPECT_FALSE(m->lastPpecPlayback());
     EXPECT_EQ(playbackChanged.count(), 1);
+}
+
+// A Go-To aborted half-way over the letter commands, as a protocol client's
+// stop does it: the first axis tracks at the sidereal rate when tracking was
+// on (a Go-To to a star before it), else stands; the second stands. The
+// rate is the one the controller runs the axis at, from the period the
+// application set and the timer frequency the controller reported.
+TEST(ConnectEndToEndUdp, AnAbortedGoToLeavesTheFirstAxisTrackingOrStanding)
+{
+    struct Case {
+        const char* name;
+        bool tracks;  // the first Go-To went to a star, else to a fixed place
+    };
+    const Case cases[] = {
+        {"tracking after a Go-To to a star", true},
+        {"standing after a Go-To to a fixed place", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedController::Features features = SimulatedController::realController();
+        features.goToDegPerSec = 30;
+        EndToEndRig r(Link::Udp, features);
+        r.start();
+        ASSERT_TRUE(r.waitConnected());
+        auto m = r.mount();
+        ASSERT_NE(m, nullptr);
+        const U_ASTRO_COORD place{140 * kDeg, 50 * kDeg};
+        const MountTarget before = c.tracks ? MountTarget{"star", {r.world.rdJNowAt(place.coord1, place.coord2), RDJNow},
+                                                        TrackingRate::Sidereal}
+                                          : MountTarget{"mark", {place, AzAltObsv}, TrackingRate::Sidereal};
+        const std::uint32_t axis1After = c.tracks ? MountTaskTag::Tracking : MountTaskTag::AxisStop;
+        ASSERT_TRUE(r.goTo(before, axis1After));
+
+        // Far off and across the meridian: still under way when stopped.
+        const MountTarget far{"far", {r.world.rdJNowAt(250 * kDeg, 30 * kDeg), RDJNow}, TrackingRate::Sidereal};
+        const auto goingToTarget = [&](int axis) {
+            return r.simulated.moving(axis) && !r.simulated.runningSpeed(axis).has_value();
+        };
+        ASSERT_TRUE(m->slewToAsync(far));
+        ASSERT_TRUE(pollUntil([&] { return goingToTarget(0) || goingToTarget(1); }));
+        m->abortSlewAsync();
+        ASSERT_TRUE(pollUntil([&] {
+            return !m->slewingTo() && m->lastTask(MountResource::Axis1) == axis1After
+                   && m->lastTask(MountResource::Axis2) == MountTaskTag::AxisStop && !r.simulated.moving(1)
+                   && (c.tracks ? r.simulated.runningSpeed(0).has_value() : !r.simulated.moving(0));
+        }));
+        if (c.tracks) {
+            const double stepsPerRad = r.controller.model().stepsPerRev[0] / (2 * M_PI);
+            const double sidereal = AxisMotion::kSiderealRateRps * stepsPerRad;  // the site is northern
+            EXPECT_NEAR(r.simulated.runningSpeed(0).value(), sidereal, 1e-4 * sidereal);
+        }
+    }
 }
 
 // The polar-scope LED shines as set for the mount it was set for: another

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "link/fakes/FakeController.h"
@@ -105,6 +106,17 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         advance();
         return axes_[axis].running;
+    }
+    // Steps per second (signed) of an axis that runs at a speed; nothing
+    // while it stands or goes to a target.
+    std::optional<double> runningSpeed(int axis) const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        advance();
+        const Axis& a = axes_[axis];
+        if (!a.running || a.goTo)
+            return std::nullopt;
+        return a.speed;
     }
     // Stops answering (the link goes silent) or answers again.
     void setSilent(bool on)
@@ -244,6 +256,10 @@ private:
 
     bool realTime() const { return features_.goToDegPerSec > 0; }
 
+    // As a controller runs a period ("I"): its step timer frequency, the
+    // one it tells ("b"), over the period, times the high-speed ratio ("g")
+    // in the fast range. The application computes the period from the same
+    // facts, so it gets the speed it asked for.
     double slewSpeed(const Axis& a) const
     {
         if (a.stride <= 0)
