@@ -27,6 +27,7 @@ namespace {
 class InstantBlockingMessage : public IUiBlockingMessage {
 public:
     void showBlockingMessage(std::function<void()> action) override { action(); }
+    void keepMessage(const char*, const char*) override {}
 };
 
 struct UrlHarness : fuzz::ServerWorld {
