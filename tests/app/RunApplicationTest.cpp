@@ -1321,6 +1321,10 @@ TEST(WholeApplication, PagesTakeEachLanguageSwitchedToAtRunTime)
             walker.back("centring page");
         }
         walker.back("pick list");
+        // The language is kept in the settings file, which the later tests
+        // of this process start from: leave it as it was.
+        walker.eval("inj_languageManager.language = 'en'");
+        walker.drawn();
         result["misfits"] = misfits;
     });
     ASSERT_FALSE(result.isEmpty()) << "the application crashed";
