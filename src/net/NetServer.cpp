@@ -22,6 +22,41 @@ namespace Telk {
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// Like events come in bursts (a flood of connections, of datagrams): the
+// first is logged, then one line a second later with how many followed.
+struct Burst {
+    int unlogged = 0;
+    bool pending = false;
+};
+
+// Logs `line` at once, unless the burst it belongs to was logged in the last
+// second; the count of those since then is logged (with the entry's port)
+// a second after the first. `context` bounds the timer.
+template <class Entry>
+void noteBurst(const std::shared_ptr<Entry>& entry, QObject* context, Burst Entry::*burst, const std::string& line,
+               const char* laterFormat)
+{
+    Burst& b = (*entry).*burst;
+    if (b.pending) {
+        ++b.unlogged;
+        return;
+    }
+    MzLog("%s", line.c_str());
+    b.pending = true;
+    std::weak_ptr<Entry> weak = entry;
+    QTimer::singleShot(1000, context, [weak, burst, laterFormat] {
+        auto e = weak.lock();
+        if (!e)
+            return;
+        Burst& later = (*e).*burst;
+        if (later.unlogged > 0)
+            MzLog(laterFormat, unsigned(e->port), later.unlogged);
+        later.unlogged = 0;
+        later.pending = false;
+    });
+}
+
 }  // namespace
 
 // One accepted client. Held by shared pointer so that a handler that sees
@@ -47,13 +82,6 @@ struct NetServer::Client {
     // set for it.
     std::optional<Clock::time_point> wakeAt;
     std::optional<Clock::time_point> wakeTimerAt;
-};
-
-// Like events come in bursts (a flood of connections): the first is
-// logged, then one line a second later with how many followed.
-struct NetServer::Burst {
-    int unlogged = 0;
-    bool pending = false;
 };
 
 // Fields other than the client lists are fixed once the entry is made; the
@@ -111,9 +139,7 @@ struct NetServer::UdpEntry {
     std::uint16_t port = 0;
     UdpHandler handler;
     std::map<SenderKey, Sender> senders;
-    // Datagrams dropped since the last log line about them.
-    int droppedUnlogged = 0;
-    bool dropLogPending = false;
+    Burst dropped;
 };
 
 namespace {
@@ -309,7 +335,7 @@ void NetServer::accept(const std::shared_ptr<TcpEntry>& entry)
                 continue;
             }
             const double idleS = std::chrono::duration<double>(Clock::now() - idle->lastHeard).count();
-            noteBurst(entry, &TcpEntry::evicted,
+            noteBurst(entry, entry->server.get(), &TcpEntry::evicted,
                       QStringLiteral("NetServer: TCP port %1 is full: closes client %2, idle for %3 s, for a new one")
                           .arg(entry->port)
                           .arg(idle->stream.socket()->peerAddress().toString())
@@ -357,33 +383,10 @@ void NetServer::refuse(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socke
 {
     socket->abort();
     socket->deleteLater();
-    noteBurst(entry, &TcpEntry::refused,
+    noteBurst(entry, entry->server.get(), &TcpEntry::refused,
               "NetServer: TCP port " + std::to_string(entry->port) + " refuses a client: it serves "
                   + std::to_string(entry->handler.limits.maxClients) + " at most",
               "NetServer: TCP port %u refused %d more clients");
-}
-
-void NetServer::noteBurst(const std::shared_ptr<TcpEntry>& entry, Burst TcpEntry::*burst, const std::string& line,
-                          const char* laterFormat)
-{
-    Burst& b = (*entry).*burst;
-    if (b.pending) {
-        ++b.unlogged;
-        return;
-    }
-    MzLog("%s", line.c_str());
-    b.pending = true;
-    std::weak_ptr<TcpEntry> weak = entry;
-    QTimer::singleShot(1000, entry->server.get(), [weak, burst, laterFormat] {
-        auto e = weak.lock();
-        if (!e)
-            return;
-        Burst& later = (*e).*burst;
-        if (later.unlogged > 0)
-            MzLog(laterFormat, unsigned(e->port), later.unlogged);
-        later.unlogged = 0;
-        later.pending = false;
-    });
 }
 
 void NetServer::onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket)
@@ -736,21 +739,9 @@ void NetServer::onDatagram(const std::shared_ptr<UdpEntry>& entry)
 
 void NetServer::dropDatagram(const std::shared_ptr<UdpEntry>& entry, const std::string& why)
 {
-    if (entry->dropLogPending) {
-        ++entry->droppedUnlogged;
-        return;
-    }
-    MzLog("NetServer: UDP port %u drops a datagram of %s", unsigned(entry->port), why.c_str());
-    entry->dropLogPending = true;
-    std::weak_ptr<UdpEntry> weak = entry;
-    QTimer::singleShot(1000, entry->socket.get(), [weak] {
-        if (auto e = weak.lock()) {
-            if (e->droppedUnlogged > 0)
-                MzLog("NetServer: UDP port %u dropped %d more datagrams", unsigned(e->port), e->droppedUnlogged);
-            e->droppedUnlogged = 0;
-            e->dropLogPending = false;
-        }
-    });
+    noteBurst(entry, entry->socket.get(), &UdpEntry::dropped,
+              "NetServer: UDP port " + std::to_string(entry->port) + " drops a datagram of " + why,
+              "NetServer: UDP port %u dropped %d more datagrams");
 }
 
 void NetServer::answerDatagram(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key,

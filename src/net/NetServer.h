@@ -136,7 +136,6 @@ private:
     struct Client;
     struct TcpEntry;
     struct UdpEntry;
-    struct Burst;
     using Token = std::shared_ptr<ControlledCancellable>;
     using SenderKey = std::pair<std::string, std::uint16_t>;
 
@@ -163,10 +162,6 @@ private:
     std::shared_ptr<Client> evictable(const std::shared_ptr<TcpEntry>& entry) const;
     // A client past the cap: closed at once, logged at most once a second.
     void refuse(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
-    // Logs the first of a burst of like events at once, the count of the
-    // rest a second later.
-    void noteBurst(const std::shared_ptr<TcpEntry>& entry, Burst TcpEntry::*burst, const std::string& line,
-                   const char* laterFormat);
     // Drops a client that went past its server's bounds; true when it did.
     bool enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
                        bool afterData);

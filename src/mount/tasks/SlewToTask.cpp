@@ -184,10 +184,11 @@ CmdResp<SlewToTask::ApproachResult> SlewToTask::approachTarget()
     const CmdResp<U_ASTRO_COORD> settled = axisUtil_->updateMountAxis();
     if (!settled.isOk())
         return settled.ret;
-    if (withinTolerance(settled.value(), aimNow(settled.value())))
+    const U_ASTRO_COORD aim = aimNow(settled.value());
+    if (withinTolerance(settled.value(), aim))
         return CmdResp<ApproachResult>::ok(ApproachResult::Arrived);
     MzLog("Go-To: stopped %.2f arcmin from the target after a short pass",
-          angularSeparation(settled.value(), aimNow(settled.value())) * kRadToArcmin);
+          angularSeparation(settled.value(), aim) * kRadToArcmin);
     return CmdResp<ApproachResult>::ok(ApproachResult::Approached);
 }
 
