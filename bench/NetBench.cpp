@@ -1,8 +1,9 @@
 // The text-protocol server over loopback TCP: requests per second
 // (items_per_second) and the round-trip time of one request as a client sees
 // it (latency_us), from 1 and 8 clients at once. "ServerVersion" is answered
-// on the network server thread; a position read, which may ask the
-// controller, on a request worker, its answer handed back to that thread.
+// on the network server thread; so is a position read while the mount has a
+// recent reading (the first read of each half second goes to a request
+// worker, which asks the controller and hands the answer back).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

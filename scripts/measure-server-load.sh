@@ -16,7 +16,7 @@
 # MB (default 200) is what the flooding client sends to each port, CLIENTS
 # (default 200) the connections opened at once, APP the executable
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
-# slow-upload,large-upload,idle and, with --udp, pause,silence (default
+# slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-stop,silence (default
 # all). Not part of ctest. Exit status 77: cannot run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +34,7 @@ CLIENTS=${ARGS[1]:-200}
 APP=${ARGS[2]:-$ROOT/build/bin/mirazon}
 CONTROLLER=$ROOT/build/bin/fake_motor_controller
 DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
-[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,silence
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-stop,silence
 WHAT=${ARGS[3]:-$DEFAULT_WHAT}
 
 if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then

@@ -43,6 +43,13 @@ Once (text port):
                 position (text), whether it tracks (text, UDP) and whether
                 a Go-To runs (one-letter) are answered, and the slowest
                 answer other clients got meanwhile
+  pause-stop    (CONTROLLER_PID) a stop during a 5 s pause: a Go-To asked
+                2.5 s into it, another client's AbortSlew 0.7 s later; then
+                an axis moving at 4 deg/s, its rate 0 asked 2.5 s into a
+                pause by a client that hangs up at once: how far and how fast
+                the axes move once the controller answers again
+  pause-order   (CONTROLLER_PID) three requests sent 0.5 s apart on one
+                connection during a 3 s pause: the answers, in order
   silence       (CONTROLLER_PID) during a Go-To the controller falls silent
                 until the application finds it lost: the slowest answer
                 other clients got meanwhile and what a position request got
@@ -465,6 +472,95 @@ def pause(pid, controller):
     print("    " + others.finish())
 
 
+def azalt():
+    values = text_request(b"AzimuthAltitudeGet").decode().split(",")
+    return float(values[2]), float(values[3])
+
+
+def separation_deg(a, b):
+    import math
+    az1, alt1, az2, alt2 = (math.radians(v) for v in (a[0], a[1], b[0], b[1]))
+    c = math.sin(alt1) * math.sin(alt2) + math.cos(alt1) * math.cos(alt2) * math.cos(az1 - az2)
+    return math.degrees(math.acos(max(-1.0, min(1.0, c))))
+
+
+def pause_stop(pid, controller):
+    text_request(b"AbortSlew")
+    time.sleep(1.0)
+    before = azalt()
+    # Asked once the application has seen the controller pause (its first
+    # unanswered exchange, within about 2 s), well inside its silence window.
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    time.sleep(2.5)
+    goto = Asked(TEXT, b"SlewToAltAzAsync,%.3f,%.3f" % ((before[0] + 60) % 360, 50.0))
+    time.sleep(0.7)
+    stop = Asked(TEXT, b"AbortSlew")
+    while time.monotonic() - paused < 5:
+        stop.poll()
+        goto.poll()
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 5 s")
+    end = time.monotonic() + 5
+    while time.monotonic() < end and goto.answer is None:
+        goto.poll()
+        time.sleep(0.01)
+    time.sleep(3)
+    after = azalt()
+    print("  pause-stop  a Go-To 60 deg away asked 2.5 s into a 5 s pause, another client's stop 0.7 s later:")
+    print("    " + goto.describe())
+    print("    " + stop.describe())
+    print("    the axes moved %.2f deg from before the pause to 3 s after it" % separation_deg(before, after))
+
+    text_request(b"AbortSlew")
+    time.sleep(2.0)
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    s.sendall(b"MoveAxis,1,4")
+    s.recv(100)
+    s.close()
+    time.sleep(1.0)
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    time.sleep(2.5)
+    hangs_up = socket.create_connection((HOST, TEXT), timeout=5)
+    hangs_up.sendall(b"MoveAxis,1,0")
+    hangs_up.close()
+    while time.monotonic() - paused < 5:
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 5 s")
+    time.sleep(3)
+    first = azalt()
+    time.sleep(2)
+    second = azalt()
+    text_request(b"AbortSlew")
+    print("  pause-stop  the second axis at 4 deg/s, rate 0 asked 2.5 s into a 5 s pause by a client that hung up:")
+    print("    3-5 s after the pause the axes move at %.3f deg/s" % (separation_deg(first, second) / 2))
+
+
+def pause_order(pid, controller):
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    s.setblocking(False)
+    sent = []
+    for request in (b"RightAscensionDeclinationGet", b"TrackingGet", b"ServerVersion"):
+        s.sendall(request)
+        sent.append(request.decode())
+        time.sleep(0.5)
+    while time.monotonic() - paused < 3:
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 3 s")
+    got = b""
+    end = time.monotonic() + 5
+    while time.monotonic() < end and b"ServerVersion" not in got:
+        try:
+            got += s.recv(4096)
+        except OSError:
+            time.sleep(0.01)
+    s.close()
+    print("  pause-order  %s sent 0.5 s apart during a 3 s pause; answered: %r" % (", ".join(sent), got))
+
+
 def silence(pid, controller):
     # Some way round in azimuth, high up: a Go-To of several seconds.
     az = float(text_request(b"AzimuthAltitudeGet").decode().split(",")[2])
@@ -514,10 +610,14 @@ def main():
         slow_upload(pid)
     if "large-upload" in what:
         large_upload(pid)
-    if controller and ("pause" in what or "silence" in what):
+    if controller and any(w in what for w in ("pause", "pause-stop", "pause-order", "silence")):
         print("the motor controller")
         if "pause" in what:
             pause(pid, controller)
+        if "pause-order" in what:
+            pause_order(pid, controller)
+        if "pause-stop" in what:
+            pause_stop(pid, controller)
         # Last: the application gives the mount up.
         if "silence" in what:
             silence(pid, controller)

@@ -38,9 +38,17 @@ bool ControllerWait::await(IMount& mount) const
 CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount)
 {
     const ControllerWait* wait = ControllerWait::current();
+    if (!wait) {
+        // The server's own thread never reads the link: only a reading the
+        // mount has made lately serves there.
+        const Nullable<U_ASTRO_COORD> latest =
+            !mount.controllerGone() && mount.controllerAnswering() ? mount.latestHDObsv() : Nullable<U_ASTRO_COORD>();
+        if (latest && mount.controllerAnswering())
+            return CmdResp<U_ASTRO_COORD>::ok(latest.value());
+        return CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
+    }
     for (;;) {
-        const bool answering = wait ? wait->await(mount) : !mount.controllerGone() && mount.controllerAnswering();
-        if (!answering)
+        if (!wait->await(mount))
             return CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
         const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
         // A reading counts only while the controller still answers (one
@@ -48,8 +56,6 @@ CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount)
         // read's own.
         if (mount.controllerAnswering())
             return hd;
-        if (!wait)
-            return CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
         // The controller paused during the read: wait it out, read again.
     }
 }

@@ -68,8 +68,9 @@ auto ControllerWait::readAfterPause(IMount& mount, Read read) -> decltype(read()
 // The observed hour angle and declination, live: read (or taken from a
 // reading recent enough) while the controller answers. With a current wait,
 // a pause is waited out, and a read that timed out in it is made again once
-// the controller answers; without one, a controller that does not answer
-// gives Timeout at once. A read the controller refused is returned as it is.
+// the controller answers. Without one (the server's own thread) the link is
+// never read: a recent reading while the controller answers, else Timeout
+// at once. A read the controller refused is returned as it is.
 CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount);
 
 }  // namespace Telk

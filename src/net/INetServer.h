@@ -20,6 +20,8 @@ namespace Telk {
 // waits: what would (a request that needs the motor controller, long work)
 // is handed to the host's request workers, and its answer is sent when it
 // is ready, in the order the client asked, while other clients are served.
+// Requests are taken as they arrive, also while a client waits for an
+// answer, so that one that acts at once (a stop) never waits behind it.
 class INetServer {
 public:
     using TcpId = std::int32_t;
@@ -32,7 +34,9 @@ public:
     using AnswerWork = std::function<std::string(ICancellable& cancel)>;
 
     // A handler's answer to one request: the bytes now, or the work that
-    // makes them.
+    // makes them, on a request worker (later) or on the host's own thread
+    // once the client's earlier answers are out (in turn: at once when none
+    // waits). Whatever form, answers reach a client in the order it asked.
     struct Answer {
         Answer() = default;
         Answer(std::string bytes) : now(std::move(bytes)) {}  // NOLINT: a reply is an answer
@@ -43,9 +47,18 @@ public:
             a.work = std::move(w);
             return a;
         }
+        // For a request that waits for nothing but must act after the
+        // client's earlier requests: its work must not wait.
+        static Answer inTurn(AnswerWork w)
+        {
+            Answer a = later(std::move(w));
+            a.onHostThread = true;
+            return a;
+        }
         std::string now;
         // When set, `now` is not looked at.
         AnswerWork work;
+        bool onHostThread = false;
     };
 
     // What a protocol keeps of one client from one handler call to the
@@ -70,20 +83,25 @@ public:
         virtual long long bytesAvailable() const = 0;
         // Discards up to n buffered bytes; the count or a negative error.
         virtual long long skip(long long n) = 0;
-        // Queues bytes for sending; the count accepted or -1 (also when
-        // the client leaves its replies unread past the server's bound: it
-        // is then dropped once the handler returns).
+        // Queues bytes for sending, behind the answers still being made
+        // for the client's earlier requests; the count accepted or -1 (also
+        // when the client leaves its replies unread past the server's bound:
+        // it is then dropped once the handler returns).
         virtual long long write(const char* buf, long long n) = 0;
-        // Drops the client once what was written has been sent: for a
-        // client whose data the handler can no longer follow.
+        // Drops the client once what was written before has been sent: for
+        // a client whose data the handler can no longer follow.
         virtual void close() = 0;
         // Answers the request just taken off the worker thread: `work` runs
-        // on a request worker, and what it gives is written to this client
-        // once it is done. Until then the handler is not called for this
-        // client: its further bytes wait, unread and bounded as ever, and
-        // once the answer is written the handler is called again if any
-        // are there. The handler returns right after this call.
+        // on a request worker once the client's earlier answers are out,
+        // and what it gives is written then. The handler is still called as
+        // the client's further bytes arrive: each request is taken as it
+        // comes, and its answer waits its turn. A client with more than a
+        // few answers waiting is dropped.
         virtual void answerLater(AnswerWork work) = 0;
+        // Answers the request just taken on the worker thread, after the
+        // client's earlier answers: at once when none waits. `work` must not
+        // wait for anything.
+        virtual void answerInTurn(AnswerWork work) = 0;
         // Calls the handler again after `delay` even if nothing arrives
         // (data that arrives first calls it as ever, and the wish is then
         // gone): for the rest of a request awaited with a time limit.
@@ -138,9 +156,10 @@ public:
     };
 
     // The answer to one datagram, sent back to its sender; empty sends
-    // nothing. A sender's datagrams are answered in the order they came:
-    // while one is answered later, the sender's next ones wait (a few, the
-    // rest are dropped).
+    // nothing. The handler is called as each datagram arrives; a sender's
+    // answers are sent in the order its datagrams came: while one is made
+    // later, the answers to the next wait their turn (a few; past them a
+    // datagram's answer is dropped, what its request did at once stays).
     using UdpHandler = std::function<Answer(const CBytes&)>;
 
     virtual ~INetServer() = default;

@@ -16,6 +16,7 @@
 #include "mount/connect/IMountConnection.h"
 #include "net/ControllerWait.h"
 #include "net/McpAngles.h"
+#include "net/RequestArrival.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 
 namespace Telk {
@@ -116,10 +117,19 @@ bool McpServer::needsController(const CmdSpec& spec, const CBytes& argument)
         return spec.needsController;
     // Stopping an axis, and the version the mount read at connect, do not
     // wait for a pausing controller.
+    return !(isStop(spec, argument) || argument[0] == 1);
+}
+
+bool McpServer::isStop(const CmdSpec& spec, const CBytes& argument)
+{
+    if (spec.letter == 'M')
+        return true;
+    if (spec.letter != 'P')
+        return false;
     const unsigned char kind = argument[0];
     const bool fixedRateStop = kind == 2 && argument[3] == 0;
     const bool variableRateStop = kind == 3 && argument[3] == 0 && argument[4] == 0;
-    return !(fixedRateStop || variableRateStop || kind == 1);
+    return fixedRateStop || variableRateStop;
 }
 
 void McpServer::handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMount>& mount)
@@ -142,22 +152,28 @@ void McpServer::handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMo
         if (n > 0 && stream->waitRead(reinterpret_cast<char*>(argument.data()), n) != n)
             throw std::runtime_error("read error");
         const Operation operation = spec->operation;
-        if (needsController(*spec, argument)) {
-            // The client's next requests are taken once this is answered.
-            stream->answerLater(answerWhenControllerAnswers(mount, [this, operation, letter, argument](IMount& m) {
-                return (this->*operation)(m, letter, argument);
-            }));
-            return;
+        // What the request may move is judged against the stops the mount
+        // has seen as it arrives.
+        const RequestArrival arrival(mount);
+        const auto answer = [this, operation, letter, argument, arrival](IMount& m) {
+            const RequestArrival::Scope asArrived(arrival);
+            return (this->*operation)(m, letter, argument);
+        };
+        const bool positionNow =
+            (letter == 'E' || letter == 'e' || letter == 'Z' || letter == 'z') && mount->controllerAnswering()
+            && mount->latestHDObsv().hasValue();
+        if (isStop(*spec, argument) || positionNow) {
+            // A stop acts now, whatever waits; a position is answered from a
+            // recent reading while the controller answers.
+            const std::string reply = answerNow(*mount, answer);
+            if (!reply.empty() && stream->write(reply.data(), static_cast<long long>(reply.size())) < 0)
+                return;
+            continue;
         }
-        std::string reply;
-        try {
-            reply = (this->*operation)(*mount, letter, argument);
-        } catch (const std::exception& e) {
-            // The request goes unanswered; the ones after it are served.
-            MzLog("McpServer: '%c' failed: %s", letter, e.what());
-        }
-        if (!reply.empty() && stream->write(reply.data(), static_cast<long long>(reply.size())) < 0)
-            return;
+        if (needsController(*spec, argument))
+            stream->answerLater(answerWhenControllerAnswers(mount, answer));
+        else
+            stream->answerInTurn(answerInTurn(mount, answer));
     }
 }
 
@@ -191,9 +207,14 @@ bool McpServer::pm_Goto(IMount& mount, const U_ASTRO_COORD& rdJNow)
     target.coord = {rdJNow, RDJNow};
     // The mount's checks refuse it (nothing then changes), or it replaces
     // whatever moved the axes. Either way at once: the Go-To's start and
-    // end are its own, and nothing here waits for them.
-    std::shared_ptr<GoToHandle> goTo = mount.startGoTo(target);
-    if (!goTo)
+    // end are its own, and nothing here waits for them. A stop asked since
+    // the request arrived refuses it.
+    std::shared_ptr<GoToHandle> goTo;
+    const bool started = RequestArrival::startNow(mount, MotionStops::Axes::both(), [&] {
+        goTo = mount.startGoTo(target);
+        return goTo != nullptr;
+    });
+    if (!started || !goTo)
         return false;
     std::lock_guard<std::mutex> lock(goToMutex_);
     lastGoTo_ = std::move(goTo);
@@ -363,11 +384,15 @@ std::string McpServer::CP_Slewing(IMount& mount, const CBytes& arg)
         rate = quarters * 0.25 * 2.0 * M_PI / 1296000.0;
         negative = arg[2] == 7;
     }
-    if (rate == 0.0)
+    if (rate == 0.0) {
         mount.stopAxisAsync(axis);
-    else
+        return kAck;
+    }
+    const bool started = RequestArrival::startNow(mount, MotionStops::Axes::only(axis), [&] {
         mount.slewAxisAsync(axis, negative ? -rate : rate);
-    return kAck;
+        return true;
+    });
+    return started ? kAck : std::string();
 }
 
 std::string McpServer::CP_GetDeviceVersion(IMount& mount, const CBytes& arg)

@@ -25,7 +25,8 @@ struct U_ASTRO_COORD;
 // mount is connected. Requests that fail, or that the mount refuses, get
 // no reply at all: the client's time-out tells it. A request that needs the
 // motor controller is answered off the server thread; the client's next
-// requests are answered after it, in the order sent.
+// requests are taken as they arrive and answered after it, in the order
+// sent, except that a stop acts at once (its reply still waits its turn).
 class McpServer : public MountBoundAppServer {
     Q_OBJECT
 public:
@@ -55,11 +56,13 @@ public:
     // Whether this request needs the controller (most letters by their
     // row; a stop or a version read passed through P does not).
     static bool needsController(const CmdSpec& spec, const CBytes& argument);
+    // Whether this request stops the mount: it acts as it arrives.
+    static bool isStop(const CmdSpec& spec, const CBytes& argument);
 
-    // Reads and answers every complete request the client has sent, up to
-    // one answered off the server thread. A letter whose argument bytes
-    // have not all arrived stays in that client's buffer until they have,
-    // so clients never mix their bytes.
+    // Reads every complete request the client has sent and answers each in
+    // turn. A letter whose argument bytes have not all arrived stays in
+    // that client's buffer until they have, so clients never mix their
+    // bytes.
     void handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMount>& mount);
 
 protected:

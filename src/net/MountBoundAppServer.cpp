@@ -20,6 +20,8 @@ MountBoundAppServer::MountBoundAppServer(std::shared_ptr<IMountConnection> mount
     const std::shared_ptr<Life> life = life_;
     changedHandle_ = netServer_->changed.append([life] {
         std::lock_guard<std::mutex> lock(life->controlMutex);
+        if (life->ended)
+            return;
         if (const auto self = life->uses.use())
             emit self->valueChanged();
     });
@@ -33,6 +35,8 @@ void MountBoundAppServer::followMountConnection()
         return;
     mountChangedHandle_ = mountConnection_->mountChangedListeners.append([life] {
         std::lock_guard<std::mutex> lock(life->controlMutex);
+        if (life->ended)
+            return;
         const auto self = life->uses.use();
         if (!self)
             return;
@@ -53,14 +57,17 @@ MountBoundAppServer::~MountBoundAppServer() { endService(); }
 void MountBoundAppServer::endService()
 {
     {
+        // From here the listeners do nothing; they take this lock, so none
+        // still starts the server once it is released.
         std::lock_guard<std::mutex> controlLock(life_->controlMutex);
         if (life_->ended)
             return;
         life_->ended = true;
-        // Calls that wait for the controller give up; those that talk to it
-        // end with their exchange.
-        life_->uses.end();
     }
+    // Calls that wait for the controller give up; those that talk to it end
+    // with their exchange. No lock is held meanwhile: a listener on the
+    // server thread never waits for it.
+    life_->uses.end();
     stopServer();
     netServer_->changed.remove(changedHandle_);
     mountConnection_->mountChangedListeners.remove(mountChangedHandle_);
@@ -124,13 +131,33 @@ INetServer::AnswerWork MountBoundAppServer::answerWhenControllerAnswers(std::sha
         const ControllerWait wait(cancel, &life->uses.closing());
         if (!wait.await(*mount))
             return {};
-        try {
-            return answer(*mount);
-        } catch (const std::exception& e) {
-            MzLog("%s: request failed: %s", self->metaObject()->className(), e.what());
-            return {};
-        }
+        return self->answerNow(*mount, answer);
     };
+}
+
+INetServer::AnswerWork MountBoundAppServer::answerInTurn(std::shared_ptr<IMount> mount,
+                                                        std::function<std::string(IMount&)> answer)
+{
+    const std::shared_ptr<Life> life = life_;
+    return [life, mount = std::move(mount), answer = std::move(answer)](ICancellable&) -> std::string {
+        const auto self = life->uses.use();
+        if (!self || mount->controllerGone())
+            return {};
+        return self->answerNow(*mount, answer);
+    };
+}
+
+std::string MountBoundAppServer::answerNow(IMount& mount, const std::function<std::string(IMount&)>& answer)
+{
+    // The request goes unanswered; the ones after it are served.
+    try {
+        return answer(mount);
+    } catch (const std::exception& e) {
+        MzLog("%s: request failed: %s", metaObject()->className(), e.what());
+    } catch (...) {
+        MzLog("%s: request failed with an unknown exception", metaObject()->className());
+    }
+    return {};
 }
 
 INetServer::TcpHandler MountBoundAppServer::makeHandler()
@@ -154,6 +181,8 @@ INetServer::TcpHandler MountBoundAppServer::makeHandler()
             self->onData(stream, mount);
         } catch (const std::exception& e) {
             MzLog("%s: request failed: %s", self->metaObject()->className(), e.what());
+        } catch (...) {
+            MzLog("%s: request failed with an unknown exception", self->metaObject()->className());
         }
     };
     if (hasTicks()) {
@@ -168,8 +197,10 @@ INetServer::TcpHandler MountBoundAppServer::makeHandler()
                 return self->tickMessage(*mount);
             } catch (const std::exception& e) {
                 MzLog("%s: tick failed: %s", self->metaObject()->className(), e.what());
-                return {};
+            } catch (...) {
+                MzLog("%s: tick failed with an unknown exception", self->metaObject()->className());
             }
+            return {};
         };
     }
     return h;

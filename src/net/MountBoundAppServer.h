@@ -81,6 +81,13 @@ protected:
     // the controller was found silent or the server ends meanwhile.
     INetServer::AnswerWork answerWhenControllerAnswers(std::shared_ptr<IMount> mount,
                                                        std::function<std::string(IMount&)> answer);
+    // Work for IStream::answerInTurn: `answer` runs on the server thread
+    // once the client's earlier answers are out, with the mount, unless its
+    // controller was found silent or the server ends meanwhile. It must not
+    // wait.
+    INetServer::AnswerWork answerInTurn(std::shared_ptr<IMount> mount, std::function<std::string(IMount&)> answer);
+    // Runs `answer` now; what it throws is logged and answered with nothing.
+    std::string answerNow(IMount& mount, const std::function<std::string(IMount&)>& answer);
 
     // Waits for running calls, keeps later ones out and unregisters.
     void endService();

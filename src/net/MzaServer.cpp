@@ -27,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 class MzaServer::TcpClientState : public INetServer::ClientState {
 public:
     struct Upload {
+        explicit Upload(std::shared_ptr<TrailUploadBudget> budget) : reader(std::move(budget)) {}
         TrailUploadReader reader;
         Clock::time_point deadline;
         Clock::time_point lastPiece;
@@ -48,7 +49,8 @@ MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstro
       store_(std::move(store)),
       limits_(limits),
       port_(store_, kPortKey, kDefaultPort),
-      life_(std::make_shared<ServerLife<MzaServer>>(this))
+      life_(std::make_shared<ServerLife<MzaServer>>(this)),
+      uploadBudget_(std::make_shared<TrailUploadBudget>(limits.uploadBudgetBytes))
 {
     std::shared_ptr<ServerLife<MzaServer>> life = life_;
     changedHandle_ = netServer_->changed.append([life] {
@@ -131,8 +133,9 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
         state = std::make_unique<TcpClientState>();
     auto& client = static_cast<TcpClientState&>(*state);
     // Every request that has arrived, kMaxRequest bytes at most each: what
-    // is left in the stream would only be read once more arrives. A
-    // request answered later ends the call: the next are taken after it.
+    // is left in the stream would only be read once more arrives. Each is
+    // taken as it arrives, also while an earlier one waits for its answer
+    // (its own answer then waits its turn).
     for (;;) {
         if (client.upload) {
             if (!continueUpload(stream, client))
@@ -151,7 +154,7 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
                 MzLog("MzaServer TCP: unexpected stream skip error");
                 return;
             }
-            client.upload = std::make_unique<TcpClientState::Upload>();
+            client.upload = std::make_unique<TcpClientState::Upload>(uploadBudget_);
             client.upload->lastPiece = Clock::now();
             client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
             continue;
@@ -162,11 +165,14 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
         }
         INetServer::Answer answer = answerTextCommand(buf, static_cast<std::size_t>(n));
         if (answer.work) {
-            stream->answerLater(std::move(answer.work));
-            return;
+            if (answer.onHostThread)
+                stream->answerInTurn(std::move(answer.work));
+            else
+                stream->answerLater(std::move(answer.work));
+            continue;
         }
-        // A refused write: the client leaves its replies unread and is
-        // dropped.
+        // A refused write: the client leaves its replies unread (or sends
+        // more than waits for its answers) and is dropped.
         if (!answer.now.empty() && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
             return;
     }
@@ -199,6 +205,9 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
                 ret = self.CP_TrackTrailPoints(std::move(*param));
             } catch (const std::exception& e) {
                 MzLog("MzaServer: TrackTrailPoints failed: %s", e.what());
+                ret = status("Error");
+            } catch (...) {
+                MzLog("MzaServer: TrackTrailPoints failed with an unknown exception");
                 ret = status("Error");
             }
             return methodRetToResponseBytes(ret, kUploadPrefix);
@@ -261,16 +270,46 @@ INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
         spec = getCmdSpec(name);
     }
 
-    if (spec.needsMount && !mountPresent())
+    // The mount as the request arrives: what it may move is judged
+    // against the stops this mount has seen by now.
+    const std::shared_ptr<IMount> m = mount();
+    if (spec.needsMount && !m)
         return {};
     if (!spec.handler)
         return methodRetToResponseBytes(status("Unknown"), name);
-    if (!spec.needsController)
-        return reply(spec, std::move(args), name, isAction);
+    // A park takes the axes from every motion asked for before it.
+    if (m && !isAction && name == "Park")
+        m->motionStops().stoppedBoth();
+    const RequestArrival arrival(m);
+    // A stop acts now, whatever waits; a position read is answered now from
+    // a recent reading while the controller answers.
+    if (!isAction && (isStop(name, args)
+                      || (spec.readsPosition && m && m->controllerAnswering() && m->latestHDObsv().hasValue())))
+        return reply(spec, std::move(args), name, isAction, arrival);
+    if (!spec.needsController) {
+        std::shared_ptr<ServerLife<MzaServer>> life = life_;
+        return INetServer::Answer::inTurn(
+            [life, spec, args = std::move(args), name, isAction, arrival](ICancellable&) -> std::string {
+                const auto self = life->use();
+                if (!self || (spec.needsMount && !self->mountPresent()))
+                    return {};
+                return self->reply(spec, args, name, isAction, arrival);
+            });
+    }
     return INetServer::Answer::later(
-        offThread([spec, args = std::move(args), name, isAction](MzaServer& self) {
-            return self.reply(spec, args, name, isAction);
+        offThread([spec, args = std::move(args), name, isAction, arrival](MzaServer& self) -> std::string {
+            if (spec.needsMount && !self.mountPresent())
+                return {};
+            return self.reply(spec, args, name, isAction, arrival);
         }));
+}
+
+bool MzaServer::isStop(const std::string& name, const Args& args)
+{
+    if (name == "AbortSlew" || name == "StopTrackingTrailPoints")
+        return true;
+    // An axis's rate 0 stops it.
+    return name == "MoveAxis" && mzaArgumentsMatch(args, "id") && args[1].toDouble() == 0.0;
 }
 
 std::string MzaServer::processTextCommand(const char* p, std::size_t n)
@@ -295,8 +334,10 @@ INetServer::AnswerWork MzaServer::offThread(std::function<std::string(MzaServer&
     };
 }
 
-std::string MzaServer::reply(const CmdSpec& spec, Args args, const std::string& name, bool isAction)
+std::string MzaServer::reply(const CmdSpec& spec, Args args, const std::string& name, bool isAction,
+                             const RequestArrival& arrival)
 {
+    const RequestArrival::Scope asArrived(arrival);
     std::string actionName;
     if (isAction) {
         actionName = args.front().toString();
@@ -310,6 +351,9 @@ std::string MzaServer::reply(const CmdSpec& spec, Args args, const std::string& 
         ret = spec.handler(args);
     } catch (const std::exception& e) {
         MzLog("MzaServer: %s failed: %s", (isAction ? actionName : name).c_str(), e.what());
+        ret = status("Error");
+    } catch (...) {
+        MzLog("MzaServer: %s failed with an unknown exception", (isAction ? actionName : name).c_str());
         ret = status("Error");
     }
     if (isAction)

@@ -19,8 +19,10 @@
 #include "net/IAppServer.h"
 #include "net/INetServer.h"
 #include "net/MzaArgument.h"
+#include "net/RequestArrival.h"
 #include "net/ServerLife.h"
 #include "net/StoredPort.h"
+#include "net/TrailUploadBudget.h"
 
 namespace Telk {
 
@@ -40,6 +42,10 @@ struct MzaServerLimits {
     // serves everybody else.)
     std::chrono::milliseconds uploadDeadline{30000};
     std::chrono::milliseconds uploadQuiet{1000};
+    // The bytes of points all uploads in progress may hold together: three
+    // uploads of the most points one may declare. A further upload is
+    // refused from its header.
+    std::size_t uploadBudgetBytes = 3 * 16 * 1024 * 1024;
 };
 
 // The comma-separated text protocol other programs drive the mount with,
@@ -72,6 +78,10 @@ public:
         // Talks to the motor controller or tells its live state: run off
         // the server thread.
         bool needsController = false;
+        // Needs nothing of the controller but the latest position reading:
+        // answered at once while the controller answers and the mount has
+        // one recent enough.
+        bool readsPosition = false;
     };
 
     using Limits = MzaServerLimits;
@@ -112,12 +122,19 @@ private:
         Member member;
         bool needsMount;
         bool needsController;
+        bool readsPosition = false;
     };
     static const std::unordered_map<std::string, MemberSpec>& commandTable();
     class TcpClientState;
 
-    // The reply to a request whose command is known.
-    std::string reply(const CmdSpec& spec, Args args, const std::string& name, bool isAction);
+    // The reply to a request whose command is known, acting on the mount
+    // as it was when the request arrived (a motion a stop overtook since
+    // is refused).
+    std::string reply(const CmdSpec& spec, Args args, const std::string& name, bool isAction,
+                      const RequestArrival& arrival);
+    // Whether the request stops the mount: it acts as it arrives, never
+    // waiting for the controller or behind the client's earlier requests.
+    static bool isStop(const std::string& name, const Args& args);
     // Reads what has arrived of the client's upload; false when the
     // handler is to return (the rest awaited, the upload answered or
     // refused).
@@ -230,37 +247,57 @@ private:
     // Lets the destructor wait for the calls still using the server (on
     // the server thread and off it) and keeps later ones out.
     std::shared_ptr<ServerLife<MzaServer>> life_;
+    const std::shared_ptr<TrailUploadBudget> uploadBudget_;
 
     std::unordered_map<std::string, CmdSpec> actions_;
 
-    // One target coordinate, shared by every client and set or read by
-    // commands on the server thread and off it; radians.
-    class TargetAngle {
+    // The target right ascension and declination (radians), shared by every
+    // client and set or read by commands on the server thread and off it:
+    // the pair is written and read as one, so that no command finds one
+    // client's right ascension with another's declination.
+    class TargetPair {
     public:
-        TargetAngle& operator=(double radians)
+        void setRa(double radians)
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            value_ = radians;
-            return *this;
+            ra_ = radians;
         }
-        explicit operator bool() const
+        void setDec(double radians)
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            return value_.hasValue();
+            dec_ = radians;
         }
-        // "Read null Nullable" when none is set.
-        double value() const
+        void set(U_ASTRO_COORD raDec)
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            return value_.value();
+            ra_ = raDec.coord1;
+            dec_ = raDec.coord2;
+        }
+        Nullable<double> ra() const
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            return ra_;
+        }
+        Nullable<double> dec() const
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            return dec_;
+        }
+        // Empty unless both are set.
+        Nullable<U_ASTRO_COORD> both() const
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!ra_ || !dec_)
+                return {};
+            return U_ASTRO_COORD{ra_.value(), dec_.value()};
         }
 
     private:
         mutable std::mutex mutex_;
-        Nullable<double> value_;
+        Nullable<double> ra_;
+        Nullable<double> dec_;
     };
-    TargetAngle targetRa_;
-    TargetAngle targetDec_;
+    TargetPair target_;
 };
 
 }  // namespace Telk

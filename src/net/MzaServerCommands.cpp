@@ -102,12 +102,12 @@ const std::unordered_map<std::string, MzaServer::MemberSpec>& MzaServer::command
         {"GuideRateDeclinationSet", {&MzaServer::CP_GuideRateDeclinationSet, true, true}},
         {"GuideRateRightAscensionGet", {&MzaServer::CP_GuideRateRightAscensionGet, true, false}},
         {"GuideRateDeclinationGet", {&MzaServer::CP_GuideRateDeclinationGet, true, false}},
-        {"AzimuthGet", {&MzaServer::CP_AzimuthGet, true, true}},
-        {"AltitudeGet", {&MzaServer::CP_AltitudeGet, true, true}},
-        {"AzimuthAltitudeGet", {&MzaServer::CP_AzimuthAltitudeGet, true, true}},
-        {"RightAscensionGet", {&MzaServer::CP_RightAscensionGet, true, true}},
-        {"DeclinationGet", {&MzaServer::CP_DeclinationGet, true, true}},
-        {"RightAscensionDeclinationGet", {&MzaServer::CP_RightAscensionDeclinationGet, true, true}},
+        {"AzimuthGet", {&MzaServer::CP_AzimuthGet, true, true, true}},
+        {"AltitudeGet", {&MzaServer::CP_AltitudeGet, true, true, true}},
+        {"AzimuthAltitudeGet", {&MzaServer::CP_AzimuthAltitudeGet, true, true, true}},
+        {"RightAscensionGet", {&MzaServer::CP_RightAscensionGet, true, true, true}},
+        {"DeclinationGet", {&MzaServer::CP_DeclinationGet, true, true, true}},
+        {"RightAscensionDeclinationGet", {&MzaServer::CP_RightAscensionDeclinationGet, true, true, true}},
         {"SlewToTargetAsync", {&MzaServer::CP_SlewToTargetAsync, true, true}},
         {"SyncToTarget", {&MzaServer::CP_SyncToTarget, true, true}},
         {"AbortSlew", {&MzaServer::CP_AbortSlew, true, false}},
@@ -137,7 +137,7 @@ MzaServer::CmdSpec MzaServer::getCmdSpec(const std::string& name)
     if (it != table.end()) {
         const Member member = it->second.member;
         return {[this, member](const Args& args) { return (this->*member)(args); }, it->second.needsMount,
-                it->second.needsController};
+                it->second.needsController, it->second.readsPosition};
     }
     auto fixed = fixedAnswers().find(name);
     if (fixed != fixedAnswers().end()) {
@@ -255,7 +255,7 @@ MzaServer::MethodRet MzaServer::CP_TargetRightAscensionSet(const Args& args)
     // not reach the mount through it.
     if (!std::isfinite(hours))
         return status("InvalidValue");
-    targetRa_ = hours * kHourToRad;
+    target_.setRa(hours * kHourToRad);
     return ok();
 }
 
@@ -266,22 +266,24 @@ MzaServer::MethodRet MzaServer::CP_TargetDeclinationSet(const Args& args)
     const double deg = args[0].toDouble();
     if (!std::isfinite(deg))
         return status("InvalidValue");
-    targetDec_ = deg * kDegToRad;
+    target_.setDec(deg * kDegToRad);
     return ok();
 }
 
 MzaServer::MethodRet MzaServer::CP_TargetRightAscensionGet(const Args&)
 {
-    if (!targetRa_)
+    const Nullable<double> ra = target_.ra();
+    if (!ra)
         return status("InvalidOperation");
-    return ok({targetRa_.value() * kRadToHour});
+    return ok({ra.value() * kRadToHour});
 }
 
 MzaServer::MethodRet MzaServer::CP_TargetDeclinationGet(const Args&)
 {
-    if (!targetDec_)
+    const Nullable<double> dec = target_.dec();
+    if (!dec)
         return status("InvalidOperation");
-    return ok({targetDec_.value() * kRadToDeg});
+    return ok({dec.value() * kRadToDeg});
 }
 
 }  // namespace Telk

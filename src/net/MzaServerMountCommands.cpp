@@ -12,6 +12,7 @@
 #include "net/ControllerWait.h"
 #include "net/MzaServer.h"
 #include "net/MzaUnits.h"
+#include "net/RequestArrival.h"
 
 namespace Telk {
 
@@ -239,14 +240,18 @@ MzaServer::MethodRet MzaServer::guardedSlew(IMount& m, const MountTarget& target
     // The Go-To replaces whatever moves the axes inside the mount, and this
     // returns at once: nothing on the server thread waits for the mount.
     // The mount refuses a target near the Sun without the user's permission
-    // (the same guard the pages' Go-Tos pass) or outside the altitude range.
-    if (!m.slewToAsync(target)) {
+    // (the same guard the pages' Go-Tos pass) or outside the altitude range;
+    // a stop asked since the request arrived refuses it too.
+    bool refused = false;
+    const bool started = RequestArrival::startNow(m, MotionStops::Axes::both(), [&] {
+        refused = !m.slewToAsync(target);
+        return !refused;
+    });
+    if (refused)
         MzLog("MzaServer: Go-To to %.4f/%.4f (kind %d) refused: %s", target.coord.coord.coord1,
               target.coord.coord.coord2, static_cast<int>(target.coord.type),
               prohibitionText(m.slewToProhibition(target)));
-        return status("Error");
-    }
-    return ok();
+    return started ? ok() : status("Error");
 }
 
 MzaServer::MethodRet MzaServer::slewToRaDec(U_ASTRO_COORD raDec, bool j2000)
@@ -284,8 +289,18 @@ MzaServer::MethodRet MzaServer::CP_MoveAxis(const Args& args)
     if (!isAxis(axis) || !inRange(std::fabs(rate), 0.0, kMaxAxisRateDeg))
         return status("InvalidValue");
     return onUnparkedMount([&](IMount& m) {
-        m.moveAxis(static_cast<AXISID>(axis), rate * kDegToRad);
-        return ok();
+        const AXISID id = static_cast<AXISID>(axis);
+        // Rate 0 is a stop, taken as it arrives; a motion only if no stop
+        // came since it was asked for.
+        if (rate == 0.0) {
+            m.moveAxis(id, 0.0);
+            return ok();
+        }
+        const bool started = RequestArrival::startNow(m, MotionStops::Axes::only(id), [&] {
+            m.moveAxis(id, rate * kDegToRad);
+            return true;
+        });
+        return started ? ok() : status("Error");
     });
 }
 
@@ -316,16 +331,18 @@ MzaServer::MethodRet MzaServer::CP_SlewToCoordinatesAsync(const Args& args)
     if (args.size() >= 3 && !args[2].isInteger())
         return status("Error");
     const bool j2000 = args.size() >= 3 && args[2].toInteger() != 0;
-    targetRa_ = raHours * kHourToRad;
-    targetDec_ = decDeg * kDegToRad;
-    return slewToRaDec({targetRa_.value(), targetDec_.value()}, j2000);
+    // The request's own values, whatever other clients store meanwhile.
+    const U_ASTRO_COORD raDec{raHours * kHourToRad, decDeg * kDegToRad};
+    target_.set(raDec);
+    return slewToRaDec(raDec, j2000);
 }
 
 MzaServer::MethodRet MzaServer::CP_SlewToTargetAsync(const Args&)
 {
-    if (!targetRa_ || !targetDec_)
+    const Nullable<U_ASTRO_COORD> raDec = target_.both();
+    if (!raDec)
         return status("InvalidOperation");
-    return slewToRaDec({targetRa_.value(), targetDec_.value()}, false);
+    return slewToRaDec(raDec.value(), false);
 }
 
 MzaServer::MethodRet MzaServer::CP_SyncToAltAz(const Args& args)
@@ -347,21 +364,26 @@ MzaServer::MethodRet MzaServer::CP_SyncToCoordinates(const Args& args)
     const double decDeg = args[1].toDouble();
     if (!inRange(raHours, 0, 24) || !inRange(decDeg, -90, 90))
         return status("InvalidValue");
-    targetRa_ = raHours * kHourToRad;
-    targetDec_ = decDeg * kDegToRad;
-    return syncToHDObsv(astroCalc_->calcCoord({{targetRa_.value(), targetDec_.value()}, RDJNow}, HDObsv).coord);
+    const U_ASTRO_COORD raDec{raHours * kHourToRad, decDeg * kDegToRad};
+    target_.set(raDec);
+    return syncToHDObsv(astroCalc_->calcCoord({raDec, RDJNow}, HDObsv).coord);
 }
 
 MzaServer::MethodRet MzaServer::CP_SyncToTarget(const Args&)
 {
-    if (!targetRa_ || !targetDec_)
+    const Nullable<U_ASTRO_COORD> raDec = target_.both();
+    if (!raDec)
         return status("InvalidOperation");
-    return syncToHDObsv(astroCalc_->calcCoord({{targetRa_.value(), targetDec_.value()}, RDJNow}, HDObsv).coord);
+    return syncToHDObsv(astroCalc_->calcCoord({raDec.value(), RDJNow}, HDObsv).coord);
 }
 
 MzaServer::MethodRet MzaServer::CP_Park(const Args&)
 {
     return onMount([&](IMount& m) {
+        // A stop asked since it arrived wins over the park as over any
+        // motion (the park counts as a stop itself once it starts).
+        if (RequestArrival::overtakenNow(m, MotionStops::Axes::both()))
+            return status("Error");
         m.parkAsync();
         return ok();
     });
@@ -394,8 +416,11 @@ MzaServer::MethodRet MzaServer::CP_PulseGuide(const Args& args)
     return onUnparkedMount([&](IMount& m) {
         // 0 and 1 move in declination (axis 2), 2 and 3 in right ascension.
         const AXISID axis = direction < 2 ? AXIS2 : AXIS1;
-        m.pulseGuideAxisAsync(axis, direction % 2 == 0, durationMs);
-        return ok();
+        const bool started = RequestArrival::startNow(m, MotionStops::Axes::only(axis), [&] {
+            m.pulseGuideAxisAsync(axis, direction % 2 == 0, durationMs);
+            return true;
+        });
+        return started ? ok() : status("Error");
     });
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/log/MzLog.h"
 #include "core/threads/ControlledCancellable.h"
+#include "core/threads/NullCancellable.h"
 #include "net/HandoverAnnotation.h"
 #include "net/QThreadPoster.h"
 #include "net/RequestWorkers.h"
@@ -57,6 +58,53 @@ void noteBurst(const std::shared_ptr<Entry>& entry, QObject* context, Burst Entr
     });
 }
 
+// Makes an answer that waits for nothing, on the calling thread. Whatever
+// it throws, the client is answered (with nothing) and served again.
+std::string makeAnswerHere(const INetServer::AnswerWork& work)
+{
+    NullCancellable wanted;
+    try {
+        return work(wanted);
+    } catch (const std::exception& e) {
+        MzLog("NetServer: an answer failed: %s", e.what());
+    } catch (...) {
+        MzLog("NetServer: an answer failed with an unknown exception");
+    }
+    return {};
+}
+
+// Takes the answers at the head of `line` that are ready or made here,
+// handing their bytes to `send`, up to one made off the worker thread
+// (returned, out of the line) or a close (left at the head).
+template <typename Send>
+INetServer::AnswerWork sendReady(std::deque<NetServer::Waiting>& line, Send send)
+{
+    using Kind = NetServer::Waiting::Kind;
+    while (!line.empty()) {
+        NetServer::Waiting& w = line.front();
+        switch (w.kind) {
+        case Kind::Close:
+            return nullptr;
+        case Kind::OffThread: {
+            INetServer::AnswerWork work = std::move(w.work);
+            line.pop_front();
+            return work;
+        }
+        case Kind::OnThread:
+            w.bytes = makeAnswerHere(w.work);
+            w.work = nullptr;
+            break;
+        case Kind::Bytes:
+            break;
+        }
+        const std::string bytes = std::move(w.bytes);
+        line.pop_front();
+        if (!bytes.empty() && !send(bytes))
+            return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // One accepted client. Held by shared pointer so that a handler that sees
@@ -68,14 +116,11 @@ struct NetServer::Client {
     }
     ~Client()
     {
-        if (answering)
-            answering->cancel();
+        if (stream.answering)
+            stream.answering->cancel();
     }
     Stream stream;
     bool gone = false;
-    // The answer being made off the worker thread; the handler is not
-    // called until it is written.
-    Token answering;
     // When the client last sent something or got an answer made for it.
     Clock::time_point lastHeard;
     // When the handler asked to be called again, and the earliest timer
@@ -121,12 +166,12 @@ struct NetServer::TcpEntry {
 };
 
 struct NetServer::UdpEntry {
-    // A sender whose answer is being made, and its datagrams that wait.
+    // A sender whose answer is being made, and the answers to its later
+    // datagrams that wait behind it.
     struct Sender {
         QHostAddress address;
         Token answering;
-        std::deque<CBytes> waiting;
-        long long waitingBytes = 0;
+        std::deque<Waiting> waiting;
     };
     ~UdpEntry()
     {
@@ -231,6 +276,16 @@ long long NetServer::Stream::skip(long long n) { return socket_->skip(n); }
 
 long long NetServer::Stream::write(const char* buf, long long n)
 {
+    if (overflowed_ || tooManyWaiting_)
+        return -1;
+    if (!busy())
+        return writeNow(buf, n);
+    push({Waiting::Kind::Bytes, std::string(buf, static_cast<std::size_t>(n)), nullptr});
+    return tooManyWaiting_ ? -1 : n;
+}
+
+long long NetServer::Stream::writeNow(const char* buf, long long n)
+{
     if (overflowed_)
         return -1;
     if (maxQueuedBytes_ > 0) {
@@ -247,17 +302,42 @@ long long NetServer::Stream::write(const char* buf, long long n)
     return socket_->write(buf, n);
 }
 
-void NetServer::Stream::close() { socket_->disconnectFromHost(); }
+void NetServer::Stream::close()
+{
+    if (!busy()) {
+        socket_->disconnectFromHost();
+        return;
+    }
+    // After the answers to what it asked before.
+    waiting.push_back({Waiting::Kind::Close, {}, nullptr});
+}
+
+void NetServer::Stream::push(Waiting w)
+{
+    if (static_cast<int>(waiting.size()) >= kMaxWaitingAnswers) {
+        tooManyWaiting_ = true;
+        return;
+    }
+    waiting.push_back(std::move(w));
+}
 
 void NetServer::Stream::answerLater(AnswerWork work)
 {
-    if (later_) {
-        // The handler should have returned after the first: this request
-        // gets no answer rather than one out of order.
-        MzLog("NetServer: a second answer made later for one handler call is dropped");
+    if (work && !tooManyWaiting_)
+        push({Waiting::Kind::OffThread, {}, std::move(work)});
+}
+
+void NetServer::Stream::answerInTurn(AnswerWork work)
+{
+    if (!work || tooManyWaiting_)
+        return;
+    if (busy()) {
+        push({Waiting::Kind::OnThread, {}, std::move(work)});
         return;
     }
-    later_ = std::move(work);
+    const std::string bytes = makeAnswerHere(work);
+    if (!bytes.empty())
+        writeNow(bytes.data(), static_cast<long long>(bytes.size()));
 }
 
 void NetServer::Stream::wakeAfter(std::chrono::milliseconds delay)
@@ -317,7 +397,7 @@ INetServer::TcpId NetServer::addTcpServer(std::uint16_t port, TcpHandler handler
             e.reset();
             eraseTcp(id);
         }
-        changed();
+        changed.callGuarded("NetServer: a listener of the servers' changes");
     });
     return id;
 }
@@ -371,7 +451,7 @@ std::shared_ptr<NetServer::Client> NetServer::evictable(const std::shared_ptr<Tc
     const Clock::time_point latest = Clock::now() - std::chrono::milliseconds(timing_.idleBeforeEvictionMs);
     std::shared_ptr<Client> oldest;
     for (const auto& c : entry->clients) {
-        if (c->answering || c->lastHeard > latest)
+        if (c->stream.busy() || c->lastHeard > latest)
             continue;
         if (!oldest || c->lastHeard < oldest->lastHeard)
             oldest = c;
@@ -400,22 +480,44 @@ void NetServer::onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socke
 
 void NetServer::serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
 {
-    // Its next request waits for the answer to the last.
-    if (client->answering)
-        return;
+    // Taken as it comes, also while an earlier answer is being made: a
+    // request that acts at once (a stop) never waits behind it, and each
+    // arrival is a request of its own. Its answer waits its turn.
     client->wakeAt.reset();
     notePeak(*client);
     entry->handler.handler(&client->stream);
-    AnswerWork later = client->stream.takeAnswerWork();
     const std::optional<std::chrono::milliseconds> wake = client->stream.takeWake();
     if (client->gone)
         return;
-    if (later)
-        startAnswer(entry, client, std::move(later));
+    if (client->stream.tooManyWaiting()) {
+        drop(entry, client, "it sends more requests than wait for their answers");
+        return;
+    }
+    advance(entry, client);
+    if (client->gone)
+        return;
     if (wake)
         scheduleWake(entry, client, *wake);
     if (!enforceLimits(entry, client, true))
         notePeak(*client);
+}
+
+void NetServer::advance(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
+{
+    Stream& stream = client->stream;
+    if (stream.answering)
+        return;
+    AnswerWork work = sendReady(stream.waiting, [&stream](const std::string& bytes) {
+        return stream.writeNow(bytes.data(), static_cast<long long>(bytes.size())) >= 0;
+    });
+    if (work) {
+        startAnswer(entry, client, std::move(work));
+        return;
+    }
+    if (!stream.waiting.empty() && stream.waiting.front().kind == Waiting::Kind::Close) {
+        stream.waiting.clear();
+        stream.socket()->disconnectFromHost();
+    }
 }
 
 void NetServer::runOffThread(AnswerWork work, const Token& token, std::function<void(std::string)> done)
@@ -428,6 +530,10 @@ void NetServer::runOffThread(AnswerWork work, const Token& token, std::function<
                 bytes = work(*token);
             } catch (const std::exception& e) {
                 MzLog("NetServer: an answer failed: %s", e.what());
+            } catch (...) {
+                // Whatever it threw, the answer goes back to the host, so
+                // that the client is served again.
+                MzLog("NetServer: an answer failed with an unknown exception");
             }
         }
         work = nullptr;
@@ -440,7 +546,7 @@ void NetServer::startAnswer(const std::shared_ptr<TcpEntry>& entry, const std::s
                             AnswerWork work)
 {
     const Token token = std::make_shared<ControlledCancellable>();
-    client->answering = token;
+    client->stream.answering = token;
     std::weak_ptr<TcpEntry> weakEntry = entry;
     std::weak_ptr<Client> weakClient = client;
     runOffThread(std::move(work), token, [this, weakEntry, weakClient, token](const std::string& bytes) {
@@ -451,17 +557,24 @@ void NetServer::startAnswer(const std::shared_ptr<TcpEntry>& entry, const std::s
 void NetServer::answered(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
                          const Token& token, const std::string& bytes)
 {
-    if (!entry || !client || client->gone || client->answering != token)
+    if (!entry || !client || client->gone || client->stream.answering != token)
         return;
-    client->answering.reset();
+    client->stream.answering.reset();
     client->lastHeard = Clock::now();
     if (!bytes.empty())
-        client->stream.write(bytes.data(), static_cast<long long>(bytes.size()));
-    if (enforceLimits(entry, client, false))
+        client->stream.writeNow(bytes.data(), static_cast<long long>(bytes.size()));
+    // The answers to what it sent meanwhile, in the order sent.
+    advance(entry, client);
+    if (client->gone)
         return;
-    // What it sent meanwhile, in the order sent.
-    if (client->stream.bytesAvailable() > 0)
+    // A handler that left requests in the buffer behind its answer (it
+    // stops at one it answers later) sees them again now.
+    if (!client->stream.answering && client->stream.bytesAvailable() > 0) {
         serve(entry, client);
+        return;
+    }
+    if (!enforceLimits(entry, client, false))
+        notePeak(*client);
 }
 
 void NetServer::scheduleWake(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client,
@@ -505,10 +618,9 @@ bool NetServer::enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std:
     }
     // After its handler has run, a client's buffered bytes are at most a
     // request that has not all arrived yet. (One the handler closed keeps
-    // what it sent unread, and gets its last reply. One that waits for an
-    // answer keeps its next requests, as much as its read buffer holds.)
+    // what it sent unread, and gets its last reply.)
     const QTcpSocket* socket = client->stream.socket();
-    if (afterData && !client->answering && socket->state() == QAbstractSocket::ConnectedState
+    if (afterData && socket->state() == QAbstractSocket::ConnectedState
         && socket->bytesAvailable() >= entry->handler.limits.maxRequestBytes) {
         drop(entry, client, "what it sends forms no request");
         return true;
@@ -545,10 +657,11 @@ void NetServer::onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocke
 void NetServer::forget(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
 {
     client->gone = true;
-    // Its answer is no longer wanted: a request waiting for the controller
-    // gives up.
-    if (client->answering)
-        client->answering->cancel();
+    // Its answers are no longer wanted: a request waiting for the
+    // controller gives up, those behind it are never made.
+    if (client->stream.answering)
+        client->stream.answering->cancel();
+    client->stream.waiting.clear();
     auto& clients = entry->clients;
     clients.erase(std::remove(clients.begin(), clients.end(), client), clients.end());
     entry->rebuildStreams();
@@ -587,7 +700,8 @@ void NetServer::ticked(const std::shared_ptr<TcpEntry>& entry, const Token& toke
         return;
     const std::vector<std::shared_ptr<Client>> clients = entry->clients;
     for (const auto& c : clients) {
-        c->stream.write(bytes.data(), static_cast<long long>(bytes.size()));
+        // Not an answer: it waits for none of the client's.
+        c->stream.writeNow(bytes.data(), static_cast<long long>(bytes.size()));
         if (!enforceLimits(entry, c, false))
             notePeak(*c);
     }
@@ -637,7 +751,7 @@ void NetServer::removeTcpServer(TcpId id)
 {
     QThreadPoster::post(thread_.get(), [this, id] {
         if (eraseTcp(id))
-            changed();
+            changed.callGuarded("NetServer: a listener of the servers' changes");
     });
 }
 
@@ -697,7 +811,7 @@ INetServer::UdpId NetServer::addUdpServer(std::uint16_t port, UdpHandler handler
             e.reset();
             eraseUdp(id);
         }
-        changed();
+        changed.callGuarded("NetServer: a listener of the servers' changes");
     });
     return id;
 }
@@ -721,20 +835,39 @@ void NetServer::onDatagram(const std::shared_ptr<UdpEntry>& entry)
     if (got != size)
         return;
     const SenderKey key{sender.toString().toStdString(), senderPort};
+    // Every datagram is handled as it comes, so that one that acts at once
+    // (a stop) never waits behind the sender's earlier requests; only its
+    // answer does.
+    Answer answer = entry->handler(request);
     const auto it = entry->senders.find(key);
     if (it == entry->senders.end()) {
-        answerDatagram(entry, key, sender, request);
+        if (!answer.work || answer.onHostThread) {
+            const std::string bytes = answer.work ? makeAnswerHere(answer.work) : std::move(answer.now);
+            if (!bytes.empty())
+                socket->writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), sender, senderPort);
+            return;
+        }
+        if (static_cast<int>(entry->senders.size()) >= kUdpSendersAnswering) {
+            dropDatagram(entry, key.first + ": " + std::to_string(kUdpSendersAnswering)
+                                    + " senders wait for answers already");
+            return;
+        }
+        UdpEntry::Sender& fresh = entry->senders.emplace(key, UdpEntry::Sender{sender, nullptr, {}}).first->second;
+        fresh.waiting.push_back({Waiting::Kind::OffThread, {}, std::move(answer.work)});
+        advanceSender(entry, key);
         return;
     }
-    // The sender waits for an answer: this request comes after it.
+    // The sender waits for an answer: this one comes after it.
     UdpEntry::Sender& waiting = it->second;
-    if (static_cast<int>(waiting.waiting.size()) < kUdpWaitingDatagrams
-        && waiting.waitingBytes + size <= kUdpWaitingBytes) {
-        waiting.waitingBytes += size;
-        waiting.waiting.push_back(std::move(request));
+    if (static_cast<int>(waiting.waiting.size()) >= kUdpWaitingDatagrams) {
+        dropDatagram(entry, key.first + ": too many of its datagrams wait for an answer before them");
         return;
     }
-    dropDatagram(entry, key.first + ": too many of its datagrams wait for an answer before them");
+    if (!answer.work)
+        waiting.waiting.push_back({Waiting::Kind::Bytes, std::move(answer.now), nullptr});
+    else
+        waiting.waiting.push_back(
+            {answer.onHostThread ? Waiting::Kind::OnThread : Waiting::Kind::OffThread, {}, std::move(answer.work)});
 }
 
 void NetServer::dropDatagram(const std::shared_ptr<UdpEntry>& entry, const std::string& why)
@@ -744,29 +877,27 @@ void NetServer::dropDatagram(const std::shared_ptr<UdpEntry>& entry, const std::
               "NetServer: UDP port %u dropped %d more datagrams");
 }
 
-void NetServer::answerDatagram(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key,
-                               const QHostAddress& address, const CBytes& request)
+void NetServer::advanceSender(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key)
 {
-    Answer answer = entry->handler(request);
-    if (!answer.work) {
-        if (!answer.now.empty())
-            entry->socket->writeDatagram(answer.now.data(), static_cast<qint64>(answer.now.size()), address,
-                                         key.second);
+    const auto it = entry->senders.find(key);
+    if (it == entry->senders.end())
+        return;
+    UdpEntry::Sender& sender = it->second;
+    if (sender.answering)
+        return;
+    QUdpSocket* socket = entry->socket.get();
+    AnswerWork work = sendReady(sender.waiting, [&](const std::string& bytes) {
+        socket->writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), sender.address, key.second);
+        return true;
+    });
+    if (!work) {
+        entry->senders.erase(it);
         return;
     }
-    auto it = entry->senders.find(key);
-    if (it == entry->senders.end()) {
-        if (static_cast<int>(entry->senders.size()) >= kUdpSendersAnswering) {
-            dropDatagram(entry, key.first + ": " + std::to_string(kUdpSendersAnswering)
-                                    + " senders wait for answers already");
-            return;
-        }
-        it = entry->senders.emplace(key, UdpEntry::Sender{address, nullptr, {}, 0}).first;
-    }
     const Token token = std::make_shared<ControlledCancellable>();
-    it->second.answering = token;
+    sender.answering = token;
     std::weak_ptr<UdpEntry> weak = entry;
-    runOffThread(std::move(answer.work), token, [this, weak, key, token](const std::string& bytes) {
+    runOffThread(std::move(work), token, [this, weak, key, token](const std::string& bytes) {
         datagramAnswered(weak.lock(), key, token, bytes);
     });
 }
@@ -783,22 +914,15 @@ void NetServer::datagramAnswered(const std::shared_ptr<UdpEntry>& entry, const S
     sender.answering.reset();
     if (!bytes.empty())
         entry->socket->writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), sender.address, key.second);
-    // The requests that waited, in order, until one is answered later again.
-    while (!sender.answering && !sender.waiting.empty()) {
-        const CBytes next = std::move(sender.waiting.front());
-        sender.waiting.pop_front();
-        sender.waitingBytes -= static_cast<long long>(next.size());
-        answerDatagram(entry, key, sender.address, next);
-    }
-    if (!sender.answering)
-        entry->senders.erase(it);
+    // The answers that waited, in order, until one is made later again.
+    advanceSender(entry, key);
 }
 
 void NetServer::removeUdpServer(UdpId id)
 {
     QThreadPoster::post(thread_.get(), [this, id] {
         if (eraseUdp(id))
-            changed();
+            changed.callGuarded("NetServer: a listener of the servers' changes");
     });
 }
 

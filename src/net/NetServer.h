@@ -3,10 +3,12 @@
 #include <QPointer>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "net/INetServer.h"
@@ -28,11 +30,12 @@ class RequestWorkers;
 // The registries are shared with the callers' thread (add, working) under a
 // lock that is never held while a handler runs.
 //
-// What waits for an answer made off the worker thread is bounded: a TCP
-// client has at most one (its later requests wait in its bounded buffers),
-// a datagram sender one, with a few datagrams held back behind it, for at
-// most kUdpSendersAnswering senders per UDP server, and a server at most
-// one tick message.
+// Requests are taken as they arrive; their answers leave in the order asked.
+// What waits is bounded: a TCP client has at most one answer being made off
+// the worker thread and kMaxWaitingAnswers behind it (a client past them is
+// dropped), a datagram sender the same with kUdpWaitingDatagrams behind it
+// (past them an answer is dropped), for at most kUdpSendersAnswering senders
+// per UDP server, and a server at most one tick message.
 class NetServer : public INetServer {
 public:
     struct Timing {
@@ -49,9 +52,13 @@ public:
     // Datagram senders of one UDP server whose answers are made at once; a
     // further one's request that would be answered later is dropped.
     static constexpr int kUdpSendersAnswering = 32;
-    // What a sender's answer being made holds back of its next datagrams.
+    // The answers a datagram sender's next datagrams may have waiting behind
+    // the one being made.
     static constexpr int kUdpWaitingDatagrams = 8;
-    static constexpr long long kUdpWaitingBytes = 4096;
+    // The answers a TCP client's requests may have waiting behind the one
+    // being made: a client that sends more while one waits does not wait for
+    // its answers, and is dropped.
+    static constexpr int kMaxWaitingAnswers = 16;
     NetServer() : NetServer(Timing{}) {}
     explicit NetServer(Timing timing);
     // Clears the registries on the worker thread (cancelling the answers
@@ -59,6 +66,17 @@ public:
     ~NetServer() override;
     NetServer(const NetServer&) = delete;
     NetServer& operator=(const NetServer&) = delete;
+
+    using Token = std::shared_ptr<ControlledCancellable>;
+
+    // An answer a client or datagram sender waits for, behind the one being
+    // made for its earlier request.
+    struct Waiting {
+        enum class Kind { Bytes, OnThread, OffThread, Close };
+        Kind kind = Kind::Bytes;
+        std::string bytes;
+        AnswerWork work;
+    };
 
     // The IStream over one accepted socket, which it does not own.
     class Stream : public IStream {
@@ -77,6 +95,7 @@ public:
         long long write(const char* buf, long long n) override;
         void close() override;
         void answerLater(AnswerWork work) override;
+        void answerInTurn(AnswerWork work) override;
         void wakeAfter(std::chrono::milliseconds delay) override;
         std::unique_ptr<ClientState>& clientState() override { return state_; }
         // What is buffered, up to n bytes, without waiting.
@@ -85,16 +104,27 @@ public:
         QTcpSocket* socket() const { return socket_; }
         // Whether a write was refused: the client does not read.
         bool overflowed() const { return overflowed_; }
-        // What the handler asked of the host in its last call.
-        AnswerWork takeAnswerWork() { return std::exchange(later_, nullptr); }
+        // Whether more answers waited than a client may have waiting.
+        bool tooManyWaiting() const { return tooManyWaiting_; }
+        // Whether an answer is being made or waits: what is written now
+        // goes behind it.
+        bool busy() const { return answering != nullptr || !waiting.empty(); }
         std::optional<std::chrono::milliseconds> takeWake() { return std::exchange(wake_, std::nullopt); }
+        // Sends at once (the host, in the client's order).
+        long long writeNow(const char* buf, long long n);
+
+        // The answer being made off the worker thread, and those behind it.
+        Token answering;
+        std::deque<Waiting> waiting;
 
     private:
+        void push(Waiting w);
+
         QTcpSocket* socket_;
         int readWaitMs_;
         long long maxQueuedBytes_;
         bool overflowed_ = false;
-        AnswerWork later_;
+        bool tooManyWaiting_ = false;
         std::optional<std::chrono::milliseconds> wake_;
         std::unique_ptr<ClientState> state_;
     };
@@ -136,15 +166,17 @@ private:
     struct Client;
     struct TcpEntry;
     struct UdpEntry;
-    using Token = std::shared_ptr<ControlledCancellable>;
     using SenderKey = std::pair<std::string, std::uint16_t>;
 
     void init();
     void accept(const std::shared_ptr<TcpEntry>& entry);
     void onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
-    // Calls the handler with the client's data, unless it waits for an
-    // answer, and does what the handler asked of the host.
+    // Calls the handler with the client's data and does what it asked of
+    // the host.
     void serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
+    // Sends the client's waiting answers in order, up to one that is made
+    // off the worker thread (started then).
+    void advance(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
     void onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
     void onTick(const std::shared_ptr<TcpEntry>& entry);
     // Hands `work` to a request worker; `done` gets its answer on the
@@ -172,9 +204,9 @@ private:
     void forget(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
     void notePeak(const Client& client);
     void onDatagram(const std::shared_ptr<UdpEntry>& entry);
-    // Answers one datagram, now or off the worker thread.
-    void answerDatagram(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key, const QHostAddress& address,
-                        const CBytes& request);
+    // Sends a sender's waiting answers in order, up to one made off the
+    // worker thread (started then); forgets a sender left with none.
+    void advanceSender(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key);
     // A datagram not answered; logged at most once a second.
     void dropDatagram(const std::shared_ptr<UdpEntry>& entry, const std::string& why);
     void datagramAnswered(const std::shared_ptr<UdpEntry>& entry, const SenderKey& key, const Token& token,

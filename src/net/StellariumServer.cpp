@@ -5,7 +5,7 @@
 
 #include "astro/coords/IAstroCalc.h"
 #include "mount/connect/IMountConnection.h"
-#include "net/ControllerWait.h"
+#include "net/RequestArrival.h"
 #include "net/StellariumMessage.h"
 
 namespace Telk {
@@ -41,8 +41,11 @@ void StellariumServer::handleTcp(INetServer::IStream* stream, const std::shared_
     MountTarget target;
     target.name = QCoreApplication::translate("mount", "Stellarium Target").toStdString();
     target.coord = {last.value(), RDJ2000};
-    stream->answerLater(answerWhenControllerAnswers(mount, [target](IMount& m) {
-        m.slewToAsync(target);
+    // A stop asked before the Go-To can start (it waits for a pausing
+    // controller) wins over it.
+    const RequestArrival arrival(mount);
+    stream->answerLater(answerWhenControllerAnswers(mount, [target, arrival](IMount& m) {
+        arrival.startMotion(m, MotionStops::Axes::both(), [&] { return m.slewToAsync(target); });
         return std::string();
     }));
 }
@@ -50,9 +53,10 @@ void StellariumServer::handleTcp(INetServer::IStream* stream, const std::shared_
 std::string StellariumServer::positionMessage(IMount& mount)
 {
     // A reading the mount made lately serves: the link is asked only when
-    // it has none.
-    const CmdResp<U_ASTRO_COORD> hd = liveHDObsv(mount);
-    if (!hd.isOk())
+    // it has none (this runs on a request worker). One taken as the
+    // controller stopped answering may lag the axes: no message then.
+    const CmdResp<U_ASTRO_COORD> hd = mount.recentHDObsv();
+    if (!hd.isOk() || !mount.controllerAnswering())
         return {};
     const long long now = astroClock_->unixMs();
     const U_ASTRO_COORD rdJ2000 = astroCalc_->calcCoord({hd.value(), HDObsv}, RDJ2000).coord;

@@ -54,6 +54,7 @@ std::size_t TrailUploadReader::fail(const char* why, std::size_t used)
     state_ = State::Failed;
     failure_ = why;
     param_ = TrailPointsParam();
+    share_.reset();
     header_.clear();
     header_.shrink_to_fit();
     return used;
@@ -95,6 +96,10 @@ std::size_t TrailUploadReader::feed(const char* bytes, std::size_t n)
         const double b = CBytes(point_ + 8, 8).BytesLE_Double();
         if (!std::isfinite(a) || !std::isfinite(b))
             return fail("a point is not a number", used);
+        // Room grows as points come, never past the count declared (what
+        // the upload's share of the budget covers).
+        if (param_.points.size() == param_.points.capacity())
+            param_.points.reserve(std::min<std::size_t>(count_, std::max(kReserveAtMost, 2 * param_.points.size())));
         param_.points.push_back({a, b});
     }
     // A block whose last piece just came is complete without more bytes.
@@ -145,6 +150,13 @@ bool TrailUploadReader::takeHeader()
     if (count > maxPointsAt(param_.intervalUs)) {
         fail("more points than a trail can hold", 0);
         return false;
+    }
+    if (budget_) {
+        share_ = budget_->take(static_cast<std::size_t>(count) * kPointLen);
+        if (!share_) {
+            fail("the uploads in progress hold too many points already", 0);
+            return false;
+        }
     }
     count_ = count;
     extensionLeft_ = extension;

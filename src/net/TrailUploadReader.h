@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mount/trail/TrailPointsParam.h"
+#include "net/TrailUploadBudget.h"
 
 namespace Telk {
 
@@ -40,6 +41,11 @@ public:
 
     enum class State { Reading, Done, Failed };
 
+    // The points' bytes count against `budget` (when given) from the header
+    // on, until the trail is taken or the upload fails or is dropped.
+    TrailUploadReader() = default;
+    explicit TrailUploadReader(std::shared_ptr<TrailUploadBudget> budget) : budget_(std::move(budget)) {}
+
     // Takes bytes of the block; returns how many it used: all of them while
     // it reads, fewer once the block is complete (the rest follows it) or
     // refused.
@@ -49,7 +55,11 @@ public:
     // Why it was refused (for the log).
     const std::string& failure() const { return failure_; }
     // The trail read, once Done.
-    TrailPointsParam take() { return std::move(param_); }
+    TrailPointsParam take()
+    {
+        share_.reset();
+        return std::move(param_);
+    }
 
 private:
     std::size_t fail(const char* why, std::size_t used);
@@ -65,6 +75,8 @@ private:
     std::uint64_t extensionLeft_ = 0;
     std::uint32_t count_ = 0;
     TrailPointsParam param_;
+    std::shared_ptr<TrailUploadBudget> budget_;
+    TrailUploadBudget::Share share_;
 };
 
 }  // namespace Telk

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -413,4 +415,64 @@ TEST(MzaMountCommandsTest, AnUploadGoesToTheMountAndIsOkOnlyWhenTaken)
     EXPECT_EQ(trails[1].startUnixMs, 1710936000500LL);
     ASSERT_EQ(trails[1].points.size(), 2u);
     EXPECT_EQ(trails[1].points[1].coord1, 1.01);
+}
+
+// Clients that set the target at once (over TCP and UDP, served on several
+// request workers) never make a Go-To or a sync sample of one client's
+// right ascension with another's declination: each command acts on its own
+// values, and the stored pair is written and read as one.
+TEST(MzaMountCommandsTest, EachGoToAndSyncActsOnItsOwnPairOfCoordinates)
+{
+    MountRig r;
+    constexpr int kRounds = 3000;
+    const U_ASTRO_COORD pairs[] = {{1 * kHour, 10 * kDeg}, {5 * kHour, 50 * kDeg}};
+    const auto request = [](const char* command, U_ASTRO_COORD raDec) {
+        return fmt::format("{},{:.6f},{:.6f}", command, raDec.coord1 / kHour, raDec.coord2 / kDeg);
+    };
+    std::atomic<bool> go{false};
+    std::vector<std::thread> clients;
+    for (const U_ASTRO_COORD& pair : pairs) {
+        for (const char* command : {"SlewToCoordinatesAsync", "SyncToCoordinates"}) {
+            clients.emplace_back([&, pair, command] {
+                while (!go) {
+                }
+                for (int i = 0; i < kRounds; ++i) {
+                    r.reply(request(command, pair));
+                    r.reply(command[1] == 'l' ? "SlewToTargetAsync" : "SyncToTarget");
+                }
+            });
+        }
+    }
+    go = true;
+    for (std::thread& t : clients)
+        t.join();
+
+    const auto isOneOf = [&](U_ASTRO_COORD c, CoordType kind) {
+        for (const U_ASTRO_COORD& pair : pairs) {
+            const U_ASTRO_COORD expected = kind == HDObsv ? r.toHD(pair, RDJNow) : pair;
+            if (std::fabs(c.coord1 - expected.coord1) < 1e-9 && std::fabs(c.coord2 - expected.coord2) < 1e-9)
+                return true;
+        }
+        return false;
+    };
+    const std::vector<MountTarget> targets = r.mount->targets();
+    EXPECT_EQ(targets.size(), 2u * 2 * kRounds);
+    int mixed = 0;
+    for (const MountTarget& t : targets)
+        mixed += isOneOf(t.coord.coord, RDJNow) ? 0 : 1;
+    EXPECT_EQ(mixed, 0) << "Go-Tos to a mixed target";
+    int syncs = 0;
+    for (const std::string& call : r.mount->callsOf("syncTo(")) {
+        double a = 0, b = 0;
+        ASSERT_EQ(std::sscanf(call.c_str(), "syncTo(,5,%lf,%lf)", &a, &b), 2) << call;
+        // The line keeps six decimals.
+        bool known = false;
+        for (const U_ASTRO_COORD& pair : pairs) {
+            const U_ASTRO_COORD hd = r.toHD(pair, RDJNow);
+            known = known || (std::fabs(a - hd.coord1) < 2e-6 && std::fabs(b - hd.coord2) < 2e-6);
+        }
+        EXPECT_TRUE(known) << call;
+        ++syncs;
+    }
+    EXPECT_EQ(syncs, 2 * 2 * kRounds);
 }

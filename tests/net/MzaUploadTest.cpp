@@ -3,6 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
 #include <limits>
 #include <thread>
 
@@ -358,4 +361,61 @@ TEST(MzaUploadTest, AnUploadDeclaredTooLargeIsRefusedBeforeItIsStored)
     EXPECT_TRUE(client.closedByServer());
     EXPECT_LT(most - before, 16.0);
     EXPECT_EQ(UdpClient(rig.port).request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+}
+
+// Uploads in progress share one budget of points: 32 clients that each
+// declare the most points an upload may hold get the budget's worth between
+// them, the others are answered with the upload's error form from their
+// header, and what the process holds stays within the budget however much
+// they send. An upload that ends gives its share back.
+TEST(MzaUploadTest, UploadsInProgressShareOneBudget)
+{
+    MzaRigOptions options;
+    options.limits.uploadBudgetBytes = 3 * std::size_t(TrailUploadReader::kMaxPoints) * 16;
+    MzaRig rig(options);
+    rig.settle();
+    UploadBlock big;
+    big.intervalUs = 4000;
+    big.declaredCount = TrailUploadReader::kMaxPoints;
+    const std::string header = big.request();
+    // 2 MB of points at a time: a real trail, nowhere near the end.
+    std::string points;
+    for (int i = 0; i < (1 << 17); ++i)
+        points += UploadBlock::point(0.1, 0.2);
+
+    const double before = residentMb();
+    std::vector<std::unique_ptr<TcpClient>> clients;
+    for (int i = 0; i < 32; ++i) {
+        clients.push_back(std::make_unique<TcpClient>(rig.port));
+        ASSERT_TRUE(clients.back()->send(header));
+    }
+    int refused = 0;
+    std::vector<TcpClient*> uploading;
+    for (auto& c : clients) {
+        const std::string answer = c->receive(300);
+        if (answer.rfind("Error,TrackTrailPoints", 0) == 0)
+            ++refused;
+        else
+            uploading.push_back(c.get());
+    }
+    EXPECT_EQ(refused, 29);
+    ASSERT_EQ(uploading.size(), 3u);
+    // Each sends 8 MB more while the refused ones try to send theirs too.
+    for (int round = 0; round < 4; ++round) {
+        for (auto& c : clients)
+            c->send(points);
+    }
+    ASSERT_TRUE(waitUntil([&] { return rig.netServer->clientBytes().now < (1 << 20); }));
+    const double grown = residentMb() - before;
+    std::printf("resident memory with 32 uploads at once: %.1f MB more\n", grown);
+    // Three uploads' 8 MB each, against 32 times that without the budget.
+    EXPECT_LT(grown, 3 * 8 + 24.0);
+
+    // One upload gives up: its share is free for a new one.
+    uploading.front()->close();
+    ASSERT_TRUE(waitUntil([&] {
+        TcpClient probe(rig.port);
+        probe.send(header);
+        return probe.receive(200).empty();
+    }));
 }

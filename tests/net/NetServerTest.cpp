@@ -644,3 +644,176 @@ TEST(NetServerTest, AHandlerIsCalledAgainAfterTheWaitItAskedFor)
     TcpClient client(port);
     EXPECT_EQ(client.request("a"), "woken");
 }
+
+// --- requests taken as they arrive -------------------------------------------
+
+namespace {
+
+// Each byte is a request, taken whenever it arrives: 'w' is answered "W"
+// once the gate opens, 's' is a stop that acts at once (counted) and is
+// answered "S" in its turn, 'i' is answered "I" in turn on the server
+// thread, any other byte c "c!".
+INetServer::TcpHandler takesEverything(Gate& gate, std::atomic<int>& stops)
+{
+    return {[&gate, &stops](INetServer::IStream* s) {
+                char c;
+                while (s->peek(&c, 1) == 1) {
+                    s->skip(1);
+                    if (c == 'w') {
+                        s->answerLater(gate.waitThen("W"));
+                    } else if (c == 'i') {
+                        s->answerInTurn([](ICancellable&) { return std::string("I"); });
+                    } else {
+                        if (c == 's')
+                            ++stops;
+                        const std::string reply = c == 's' ? std::string("S") : std::string{c, '!'};
+                        if (s->write(reply.data(), static_cast<long long>(reply.size())) < 0)
+                            return;
+                    }
+                }
+            },
+            {}};
+}
+
+}  // namespace
+
+// While a client's answer waits, what it sends next is taken as it arrives,
+// one request per arrival: a stop acts at once, and every answer leaves in
+// the order asked. Over UDP, each datagram the same.
+TEST(NetServerTest, RequestsAreTakenAsTheyArriveAndAnsweredInOrder)
+{
+    Gate gate;
+    std::atomic<int> stops{0};
+    NetServer server;
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, takesEverything(gate, stops));
+    server.addUdpServer(port, [&gate, &stops](const CBytes& d) -> INetServer::Answer {
+        const std::string text = d.StdString();
+        if (text == "w")
+            return INetServer::Answer::later(gate.waitThen("W"));
+        if (text == "i")
+            return INetServer::Answer::inTurn([](ICancellable&) { return std::string("I"); });
+        if (text == "s")
+            ++stops;
+        return text == "s" ? std::string("S") : text + "!";
+    });
+    drain(server.thread());
+
+    TcpClient tcp(port);
+    UdpClient udp(port);
+    tcp.send("w");
+    udp.send("w");
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 2; }));
+    for (const char* next : {"x", "i", "s"}) {
+        tcp.send(next);
+        udp.send(next);
+        drain(server.thread());
+    }
+    ASSERT_TRUE(waitUntil([&] { return stops == 2; }));
+    EXPECT_EQ(tcp.receive(100), "");
+    EXPECT_FALSE(udp.receive(100).has_value());
+
+    gate.open = true;
+    EXPECT_EQ(receiveBytes(tcp, 5), "Wx!IS");
+    for (const char* answer : {"W", "x!", "I", "S"})
+        EXPECT_EQ(udp.receive(), answer);
+}
+
+// A client that sends more requests than may wait for their answers is
+// dropped, and the log says why; another is served meanwhile.
+TEST(NetServerTest, AClientWithTooManyAnswersWaitingIsDropped)
+{
+    LogCapture log;
+    Gate gate;
+    std::atomic<int> stops{0};
+    NetServer server;
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, takesEverything(gate, stops));
+    drain(server.thread());
+
+    TcpClient flood(port);
+    flood.send("w");
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 1; }));
+    for (int i = 0; i <= NetServer::kMaxWaitingAnswers; ++i) {
+        flood.send("x");
+        drain(server.thread());
+    }
+    EXPECT_TRUE(flood.closedByServer(5000));
+    EXPECT_TRUE(waitUntil([&] { return log.contains("more requests than wait for their answers"); }));
+    EXPECT_EQ(TcpClient(port).request("y"), "y!");
+}
+
+// Whatever an answer's work throws, a standard exception or anything else,
+// the client is answered (with nothing) and served again, a datagram
+// sender's place is given back, and the ticks go on.
+TEST(NetServerTest, AnAnswerThatThrowsAnythingLeavesNoClientStuck)
+{
+    std::atomic<int> tickTries{0};
+    NetServer server(NetServer::Timing{1000, 20});
+    const std::uint16_t port = freePort();
+    const auto throwing = [](const std::string& how) -> INetServer::AnswerWork {
+        return [how](ICancellable&) -> std::string {
+            if (how == "int")
+                throw 42;
+            throw std::runtime_error("failed");
+        };
+    };
+    INetServer::TcpHandler h;
+    h.handler = [&throwing](INetServer::IStream* s) {
+        char c;
+        while (s->peek(&c, 1) == 1) {
+            s->skip(1);
+            if (c == 'e' || c == 'n')
+                s->answerLater(throwing(c == 'e' ? "exception" : "int"));
+            else if (c == 'm')
+                s->answerInTurn(throwing("int"));
+            else
+                s->write("ok", 2);
+        }
+    };
+    h.tickMessage = [&tickTries](ICancellable&) -> std::string {
+        if (++tickTries % 2 == 1)
+            throw 7;
+        return "t";
+    };
+    server.addTcpServer(port, h);
+    server.addUdpServer(port, [&throwing](const CBytes& d) -> INetServer::Answer {
+        if (d.StdString() == "n")
+            return INetServer::Answer::later(throwing("int"));
+        return INetServer::Answer::later([](ICancellable&) { return std::string("later"); });
+    });
+    drain(server.thread());
+
+    TcpClient client(port);
+    for (const char* request : {"n", "e", "m"}) {
+        SCOPED_TRACE(request);
+        client.send(request);
+        client.send("y");
+        std::string got;
+        ASSERT_TRUE(waitUntil([&] {
+            got += client.receive(50, 5);
+            return got.find("ok") != std::string::npos;
+        }));
+        EXPECT_EQ(got.substr(0, 2), "ok");
+    }
+    // More senders than may wait at once, each with a failing answer: none
+    // keeps its place, so a later sender is still answered.
+    for (int i = 0; i < NetServer::kUdpSendersAnswering + 4; ++i)
+        UdpClient(port).send("n");
+    EXPECT_TRUE(waitUntil([&] { return UdpClient(port).request("z", 200) == std::string("later"); }));
+    // Ticks that throw do not stop the ones after them.
+    EXPECT_TRUE(waitUntil([&] { return client.receive(50, 5).find('t') != std::string::npos; }));
+}
+
+// A listener of the servers' changes that throws keeps none of the others
+// from hearing, and leaves nothing on the server thread.
+TEST(NetServerTest, AChangeListenerThatThrowsKeepsNoOtherFromHearing)
+{
+    NetServer server;
+    server.changed.append([] { throw 5; });
+    ChangeCounter changes(server);
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, {[](INetServer::IStream* s) { s->write("x", 1); }, {}});
+    ASSERT_TRUE(waitUntil([&] { return changes.count == 1; }));
+    EXPECT_EQ(TcpClient(port).request("a"), "x");
+}

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -230,4 +233,187 @@ TEST(ServersOnTheMount, APauseIsADelayAndAControllerFoundSilentIsNoMount)
             EXPECT_EQ(tracking.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
         }
     }
+}
+
+// --- stops and order while the controller pauses ----------------------------
+
+namespace {
+
+// Pauses the controller for as long as the scope lives (its silence window
+// is far longer), once the mount has found it not answering.
+bool pause(ServersOverUdp& s, const std::shared_ptr<Mount>& m)
+{
+    s.r.simulated.setSilent(true);
+    return Telk::Test::pollUntil([&] { return !m->controllerAnswering(); });
+}
+
+// Whatever a client gets within `ms`.
+std::string collect(TcpClient& c, int ms)
+{
+    std::string got;
+    const Clock::time_point end = Clock::now() + milliseconds(ms);
+    while (Clock::now() < end)
+        got += c.receive(50, 5);
+    return got;
+}
+
+}  // namespace
+
+// A motion asked for while the controller pauses waits for it; a stop asked
+// meanwhile, by another client or on the mount's own pages, wins: once the
+// controller answers again the waiting motion never starts (no motion frame
+// reaches it), and its client gets the answer of a refused request.
+TEST(ServersOnTheMount, AStopWinsOverEveryMotionWaitingForAPausingController)
+{
+    enum class Via { Text, Datagram, Letters, Planetarium };
+    enum class Stop { TextAbort, LetterCancel, PagesAbort, TextMoveAxisZero };
+    struct Case {
+        const char* what;
+        Via via;
+        std::string request;  // for the text protocol
+        Stop stop;
+        const char* refusal;  // "": none
+    };
+    const Case cases[] = {
+        {"a Go-To, an abort from another client", Via::Text, "SlewToAltAzAsync,120,50", Stop::TextAbort,
+         "Error,SlewToAltAzAsync"},
+        {"a Go-To, the pages' stop", Via::Text, "SlewToAltAzAsync,120,50", Stop::PagesAbort,
+         "Error,SlewToAltAzAsync"},
+        {"an axis's motion by datagram, an abort", Via::Datagram, "MoveAxis,0,2", Stop::TextAbort, "Error,MoveAxis"},
+        {"an axis's motion, that axis's rate 0 from another client", Via::Text, "MoveAxis,0,2",
+         Stop::TextMoveAxisZero, "Error,MoveAxis"},
+        {"a pulse, an abort", Via::Text, "PulseGuide,2,3000", Stop::TextAbort, "Error,PulseGuide"},
+        {"a one-letter Go-To, its protocol's cancel", Via::Letters, "", Stop::LetterCancel, ""},
+        {"a planetarium Go-To, the pages' stop", Via::Planetarium, "", Stop::PagesAbort, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServersOverUdp s(watchTiming(milliseconds(60000)));
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        m->setTrackingEnabled(false);
+        ASSERT_TRUE(pause(s, m));
+
+        TcpClient text(s.textPort);
+        UdpClient datagrams(s.textPort);
+        TcpClient letters(s.letterPort);
+        StellariumClient planetarium(s.planetariumPort);
+        ASSERT_TRUE(planetarium.connected());
+        const U_ASTRO_COORD azAlt{120 * kDeg, 50 * kDeg};
+        switch (c.via) {
+        case Via::Text:
+            text.send(c.request);
+            break;
+        case Via::Datagram:
+            datagrams.send(c.request);
+            break;
+        case Via::Letters: {
+            const std::string wire = encodedAngles_Make(azAlt, false);
+            letters.send("B" + wire.substr(0, wire.size() - 1));
+            break;
+        }
+        case Via::Planetarium:
+        {
+            const U_ASTRO_COORD rd = s.r.world.astroCalc->calcCoord({azAlt, AzAltObsv}, RDJ2000).coord;
+            planetarium.sendGoto(rd.coord1, rd.coord2);
+        }
+            break;
+        }
+        // The motion waits for the controller; the stop is taken at once.
+        std::this_thread::sleep_for(milliseconds(500));
+        switch (c.stop) {
+        case Stop::TextAbort:
+            EXPECT_EQ(TcpClient(s.textPort).request("AbortSlew", 1000), "Ok,AbortSlew");
+            break;
+        case Stop::TextMoveAxisZero:
+            EXPECT_EQ(TcpClient(s.textPort).request("MoveAxis,0,0", 1000), "Ok,MoveAxis");
+            break;
+        case Stop::LetterCancel:
+            // Acts at once; its "#" comes behind the waiting Go-To's answer.
+            letters.send("M");
+            break;
+        case Stop::PagesAbort:
+            m->abortSlewAsync();
+            break;
+        }
+        EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
+        s.r.controller.clearFrames();
+        s.r.simulated.setSilent(false);
+
+        std::string answer;
+        if (c.via == Via::Datagram)
+            answer = datagrams.receive(5000).value_or("");
+        else if (c.via == Via::Text)
+            answer = text.receive(5000);
+        else if (c.via == Via::Letters)
+            answer = collect(letters, 3000);
+        EXPECT_EQ(answer, std::string(c.refusal) + (c.via == Via::Letters ? "#" : ""));
+        std::this_thread::sleep_for(milliseconds(1500));
+        EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
+        EXPECT_FALSE(m->slewingTo());
+        EXPECT_TRUE(s.r.connection->connected());
+    }
+}
+
+// A stop never waits and never depends on its client: an axis running at
+// 4°/s on a client's request, the controller paused, the client asks for
+// rate 0 and hangs up at once; the axis stops as soon as the controller
+// answers again.
+TEST(ServersOnTheMount, AStopFromAClientThatHangsUpReachesTheControllerWhenItAnswers)
+{
+    ServersOverUdp s(watchTiming(milliseconds(60000)));
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    m->setTrackingEnabled(false);
+    TcpClient mover(s.textPort);
+    EXPECT_EQ(mover.request("MoveAxis,0,4", 3000), "Ok,MoveAxis");
+    double fast = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        fast = std::fabs(s.r.simulated.runningSpeed(0).value_or(0));
+        return fast > 0;
+    }));
+    ASSERT_TRUE(pause(s, m));
+    {
+        TcpClient stopper(s.textPort);
+        stopper.send("MoveAxis,0,0");
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    std::this_thread::sleep_for(milliseconds(1000));
+    s.r.simulated.setSilent(false);
+    // Stopped, or tracking at most (a thousandth of the hand rate).
+    EXPECT_TRUE(waitUntil([&] { return std::fabs(s.r.simulated.runningSpeed(0).value_or(0)) < fast / 100; },
+                          milliseconds(8000)));
+    EXPECT_TRUE(s.r.connection->connected());
+}
+
+// Requests a client sends while its answer waits for a pausing controller
+// are each taken as they arrive: three requests, three answers, in order.
+TEST(ServersOnTheMount, RequestsSentDuringAPauseAreAnsweredOneByOneInOrder)
+{
+    ServersOverUdp s(watchTiming(milliseconds(60000)));
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    ASSERT_TRUE(pause(s, m));
+    TcpClient client(s.textPort);
+    client.send("RightAscensionDeclinationGet");
+    std::this_thread::sleep_for(milliseconds(500));
+    client.send("TrackingGet");
+    std::this_thread::sleep_for(milliseconds(500));
+    client.send("ServerVersion");
+    std::this_thread::sleep_for(milliseconds(300));
+    EXPECT_EQ(client.receive(100), "");
+    s.r.simulated.setSilent(false);
+    std::string got;
+    ASSERT_TRUE(waitUntil([&] {
+        got += client.receive(100, 5);
+        return got.find("ServerVersion") != std::string::npos;
+    }));
+    const std::size_t position = got.find("Ok,RightAscensionDeclinationGet,");
+    const std::size_t tracking = got.find("Ok,TrackingGet,");
+    const std::size_t version = got.find("Ok,ServerVersion,2,4,18");
+    EXPECT_EQ(position, 0u) << got;
+    EXPECT_NE(tracking, std::string::npos) << got;
+    EXPECT_LT(position, tracking) << got;
+    EXPECT_LT(tracking, version) << got;
+    EXPECT_EQ(got.find("Unknown"), std::string::npos) << got;
 }

@@ -17,6 +17,7 @@
 #include "link/protocol/MountMode.h"
 #include "mount/SlewToProhibition.h"
 #include "mount/object/GoToHandle.h"
+#include "mount/object/MotionStops.h"
 #include "mount/object/SideOfPier.h"
 #include "mount/object/SyncResult.h"
 #include "mount/tasks/MountTarget.h"
@@ -80,6 +81,10 @@ public:
     // the user keeps the periodic read on), else a new read, which blocks
     // on the link.
     virtual CmdResp<U_ASTRO_COORD> recentHDObsv() { return readHDObsv(); }
+    // The same reading without ever reading the link: empty when the last
+    // one is older than that period (or the mount keeps none). For callers
+    // that must not wait (a server's own thread).
+    virtual Nullable<U_ASTRO_COORD> latestHDObsv() { return {}; }
 
     // Whether the motor controller answers as far as the mount knows: false
     // from an exchange that went unanswered until the controller answers
@@ -125,6 +130,11 @@ public:
     virtual void setPointAndTrackTarget(const MountTarget& target) = 0;
 
     // Motion.
+    // The stops asked of this mount so far. The mount counts its own aborts,
+    // parks and axis stops; whoever holds back a motion until it can start
+    // (a server waiting for a pausing controller) marks it when asked and
+    // starts it only if no stop came since.
+    MotionStops& motionStops() { return motionStops_; }
     Q_INVOKABLE virtual void abortSlewAsync() = 0;
     virtual void stopAxisAsync(AXISID axis) = 0;
     // A signed speed (rad/s) added to the axis's tracking; 0 stops it. A
@@ -270,6 +280,9 @@ signals:
     void controllerLost();
     // controllerAnswering() changed; emitted on the thread that changed it.
     void controllerAnsweringChanged();
+
+private:
+    MotionStops motionStops_;
 };
 
 }  // namespace Telk

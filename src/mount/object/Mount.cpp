@@ -297,10 +297,17 @@ CmdResp<U_ASTRO_COORD> Mount::readRDJNow()
 
 CmdResp<U_ASTRO_COORD> Mount::recentHDObsv()
 {
+    if (const Nullable<U_ASTRO_COORD> latest = latestHDObsv())
+        return CmdResp<U_ASTRO_COORD>::ok(latest.value());
+    return readHDObsv();
+}
+
+Nullable<U_ASTRO_COORD> Mount::latestHDObsv()
+{
     const long long oldest = clock_->unixMs() - PeriodicPositionReadTask::kPeriodMs;
     if (axis_->lastAxisPosition(AXIS1).timeMs >= oldest && axis_->lastAxisPosition(AXIS2).timeMs >= oldest)
-        return CmdResp<U_ASTRO_COORD>::ok(lastHDObsv());
-    return readHDObsv();
+        return lastHDObsv();
+    return {};
 }
 
 // ---------------------------------------------------------------- writes

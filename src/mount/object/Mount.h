@@ -83,6 +83,7 @@ public:
     CmdResp<U_ASTRO_COORD> readHDObsv() override;
     CmdResp<U_ASTRO_COORD> readRDJNow() override;
     CmdResp<U_ASTRO_COORD> recentHDObsv() override;
+    Nullable<U_ASTRO_COORD> latestHDObsv() override;
     bool controllerAnswering() override;
     bool controllerGone() override;
 

@@ -400,6 +400,7 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
 
 void Mount::abortSlewAsync()
 {
+    motionStops().stoppedBoth();
     {
         std::lock_guard<std::mutex> lock(mutex_);
         manualSlewDirection_ = {0, 0};
@@ -422,6 +423,8 @@ void Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
         return;
     }
     const int sign = signOf(speed);
+    if (sign == 0)
+        motionStops().stopped(axis);
     if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints) {
         // The trail task keeps the axes; the nudge goes straight to them.
         {

@@ -41,6 +41,8 @@ void Mount::parkAsync(bool atHome) { parkAsync_internal(atHome); }
 
 void Mount::parkAsync_internal(Nullable<bool> atHome)
 {
+    // A park takes the axes from every motion asked for before it.
+    motionStops().stoppedBoth();
     if (parked())
         return;
     runner_->post([this, atHome] {

@@ -35,9 +35,10 @@ MountTaskManager::MountTaskManager(std::shared_ptr<ICancellableThreadContext> th
 MountTaskManager::~MountTaskManager()
 {
     {
-        // Waits for a task thread that is reporting its end right now.
-        std::lock_guard<std::mutex> lock(self_->mutex);
+        // Waits for the task threads that are reporting their end right now.
+        std::unique_lock<std::mutex> lock(self_->mutex);
         self_->manager = nullptr;
+        self_->reported.wait(lock, [this] { return self_->reporting == 0; });
     }
     cancelAll();
 }
@@ -104,7 +105,7 @@ std::shared_ptr<ICanceller> MountTaskManager::start(std::shared_ptr<IMountTask> 
         MzLog("Mount task '%s' dropped for '%s' before it ran", tagOf(d->task).c_str(), tagOf(entry->task).c_str());
         finish(d, CmdRetType_::Cancel);
     }
-    tasksChanged();
+    tasksChanged.callGuarded("MountTaskManager: a listener of the tasks");
     if (noThread)
         std::rethrow_exception(noThread);
     return entry->canceller;
@@ -160,7 +161,8 @@ void MountTaskManager::onTaskEnded(const EntryPtr& entry)
             lastTask_[MountResource::PositionRead] = 0;
         running_.remove(entry);
     }
-    tasksChanged();
+    // With no lock held: a listener may ask the manager anything.
+    tasksChanged.callGuarded("MountTaskManager: a listener of the tasks");
     std::vector<EntryPtr> notStarted;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -206,9 +208,20 @@ void MountTaskManager::taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICan
     finish(entry, result);
 
     if (auto s = self.lock()) {
-        std::lock_guard<std::mutex> lock(s->mutex);
-        if (s->manager)
-            s->manager->onTaskEnded(entry);
+        MountTaskManager* manager;
+        {
+            std::lock_guard<std::mutex> lock(s->mutex);
+            manager = s->manager;
+            if (!manager)
+                return;
+            ++s->reporting;
+        }
+        manager->onTaskEnded(entry);
+        {
+            std::lock_guard<std::mutex> lock(s->mutex);
+            --s->reporting;
+        }
+        s->reported.notify_all();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <list>
 #include <map>
 #include <memory>
@@ -47,11 +48,14 @@ private:
     using EntryPtr = std::shared_ptr<Entry>;
 
     // The task threads' way back to the manager; `manager` is cleared by
-    // the destructor, under `mutex`, which a thread holds while it reports
-    // the end of its task.
+    // the destructor, under `mutex`, which then waits until no thread is
+    // still reporting the end of its task (`reporting`). A report holds no
+    // lock while it runs, so the listeners it calls never hold one.
     struct Self {
         std::mutex mutex;
+        std::condition_variable reported;
         MountTaskManager* manager = nullptr;
+        int reporting = 0;
     };
 
     static void taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICancellableThreadContext> threadContext,

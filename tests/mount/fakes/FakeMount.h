@@ -284,14 +284,22 @@ public:
         });
     }
 
+    // Stops are counted as the mount counts them.
     void abortSlewAsync() override
     {
+        motionStops().stoppedBoth();
         record("abortSlewAsync()");
         post([this] { endGoTo(CmdRetType_::Cancel); });
     }
-    void stopAxisAsync(AXISID axis) override { record(fmt::format("stopAxisAsync({})", int(axis))); }
+    void stopAxisAsync(AXISID axis) override
+    {
+        motionStops().stopped(axis);
+        record(fmt::format("stopAxisAsync({})", int(axis)));
+    }
     void slewAxisAsync(AXISID axis, double speed) override
     {
+        if (speed == 0)
+            motionStops().stopped(axis);
         record(fmt::format("slewAxisAsync({},{:.6e})", int(axis), speed));
         const int dir = speed > 0 ? 1 : (speed < 0 ? -1 : 0);
         {
@@ -304,7 +312,12 @@ public:
         if (dir != 0)
             slewDirectionListeners();
     }
-    void moveAxis(AXISID axis, double speed) override { record(fmt::format("moveAxis({},{:.6f})", int(axis), speed)); }
+    void moveAxis(AXISID axis, double speed) override
+    {
+        if (speed == 0)
+            motionStops().stopped(axis);
+        record(fmt::format("moveAxis({},{:.6f})", int(axis), speed));
+    }
     int manualSlewDirection(AXISID axis) override
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -396,8 +409,16 @@ public:
 
     bool parked() override { return get(&State::parked); }
     void setParkPositionAsync() override { record("setParkPositionAsync()"); }
-    void parkAsync() override { record("parkAsync()"); }
-    void parkAsync(bool atHome) override { record(fmt::format("parkAsync({})", atHome)); }
+    void parkAsync() override
+    {
+        motionStops().stoppedBoth();
+        record("parkAsync()");
+    }
+    void parkAsync(bool atHome) override
+    {
+        motionStops().stoppedBoth();
+        record(fmt::format("parkAsync({})", atHome));
+    }
     void unparkAsync() override { record("unparkAsync()"); }
     CmdRet unpark() override { return record("unpark()"), CmdRetType_::Ok; }
     FlippingMode_::E flippingMode() override { return FlippingMode_::Auto; }

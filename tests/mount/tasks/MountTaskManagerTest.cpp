@@ -360,3 +360,21 @@ TEST(MountTaskManager, DestroyedWhileTasksEnd)
     // Every task accepted reports once, whether it ran or was dropped.
     ASSERT_TRUE(log->waitFor("done", 600));
 }
+
+// A listener of the tasks that throws, on a start or on a task's thread as
+// it ends, keeps none of the others from hearing, and nothing leaves the
+// task's thread.
+TEST(MountTaskManager, AListenerThatThrowsKeepsNoOtherFromHearing)
+{
+    auto context = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    auto log = std::make_shared<EventLog>();
+    auto manager = std::make_shared<MountTaskManager>(context);
+    manager->tasksChanged.append([] { throw 3; });
+    manager->tasksChanged.append([log] { log->add("changed"); });
+    auto task = std::make_shared<FakeMountTask>("a", MountTaskTag::AxisSlew, kAxis1, context, log);
+    manager->start(task, nullptr, [log](CmdRet) { log->add("a ended"); });
+    ASSERT_TRUE(log->waitFor("changed", 1));
+    task->release(CmdRetType_::Ok);
+    ASSERT_TRUE(log->waitFor("a ended"));
+    EXPECT_TRUE(log->waitFor("changed", 2));
+}

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/threads/NullCancellable.h"
 #include "net/INetServer.h"
@@ -39,24 +40,42 @@ public:
         pos_ += static_cast<std::size_t>(k);
         return k;
     }
+    // Behind the answers still to be made, as the host sends them.
     long long write(const char* buf, long long n) override
     {
+        if (!later_.empty()) {
+            later_.push_back([bytes = std::string(buf, static_cast<std::size_t>(n))](ICancellable&) { return bytes; });
+            return n;
+        }
         out.append(buf, static_cast<std::size_t>(n));
         return n;
     }
     void close() override { closed = true; }
-    void answerLater(INetServer::AnswerWork work) override { later_ = std::move(work); }
+    void answerLater(INetServer::AnswerWork work) override { later_.push_back(std::move(work)); }
+    void answerInTurn(INetServer::AnswerWork work) override
+    {
+        if (!later_.empty()) {
+            later_.push_back(std::move(work));
+            return;
+        }
+        NullCancellable wanted;
+        out += work(wanted);
+    }
     void wakeAfter(std::chrono::milliseconds delay) override { wake = delay; }
     std::unique_ptr<INetServer::ClientState>& clientState() override { return state_; }
 
-    // Makes the answer the handler left for later, on this thread, and
-    // appends it to `out`; false when there was none.
+    // Makes the answers the handler left for later, in order, on this
+    // thread, and appends them to `out`; false when there was none.
     bool answerPending()
     {
-        if (!later_)
+        if (later_.empty())
             return false;
         NullCancellable wanted;
-        out += std::exchange(later_, nullptr)(wanted);
+        while (!later_.empty()) {
+            INetServer::AnswerWork work = std::move(later_.front());
+            later_.erase(later_.begin());
+            out += work(wanted);
+        }
         return true;
     }
 
@@ -73,7 +92,7 @@ private:
     }
     std::string in_;
     std::size_t pos_ = 0;
-    INetServer::AnswerWork later_;
+    std::vector<INetServer::AnswerWork> later_;
     std::unique_ptr<INetServer::ClientState> state_;
 };
 

@@ -63,6 +63,14 @@ struct UploadBlock {
 
     // The request as a client sends it.
     std::string request() const { return "TrackTrailPoints," + bytes(); }
+    // One point's bytes.
+    static std::string point(double a, double b)
+    {
+        std::string p;
+        dbl(p, a);
+        dbl(p, b);
+        return p;
+    }
 
     static void le(std::string& b, std::uint64_t v, int width)
     {
