@@ -409,7 +409,12 @@ TEST(MzaUploadTest, UploadsInProgressShareOneBudget)
     const double grown = residentMb() - before;
     std::printf("resident memory with 32 uploads at once: %.1f MB more\n", grown);
     // Three uploads' 8 MB each, against 32 times that without the budget.
+    // (The sanitizers' shadow memory multiplies what a stored byte costs.)
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(grown, 32 * 8 / 2.0);
+#else
     EXPECT_LT(grown, 3 * 8 + 24.0);
+#endif
 
     // One upload gives up: its share is free for a new one.
     uploading.front()->close();
