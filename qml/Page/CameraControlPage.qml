@@ -126,8 +126,8 @@ UI_ControllerPage {
                 root.camera.isBulb = currentIndex === 1
                 root.clearFocus()
             }
-            TabButton { text: qsTr("Timer"); height: tabBar.height }
-            TabButton { text: qsTr("Bulb"); height: tabBar.height }
+            UI_TabButton { text: qsTr("Timer"); height: tabBar.height }
+            UI_TabButton { text: qsTr("Bulb"); height: tabBar.height }
         }
 
         StackLayout {

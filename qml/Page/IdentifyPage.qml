@@ -84,7 +84,7 @@ Page {
 
             Repeater {
                 model: [qsTr("Telescope Orientation"), qsTr("Device Orientation")]
-                TabButton {
+                UI_TabButton {
                     required property string modelData
                     text: modelData
                     height: tabBar.height

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A tab whose name stays whole in every language: it shrinks, then breaks
+// onto two lines between words within the tab (UI_FitText), where the
+// style's tab would elide it. The style's inks otherwise.
+TabButton {
+    id: control
+
+    // Room for two lines within the style's tab height.
+    topPadding: 6
+    bottomPadding: 6
+    leftPadding: 8
+    rightPadding: 8
+
+    // The tab asks for the room of its name at full size, as the style's
+    // does: the fitted text's size follows the width the bar gives it.
+    contentItem: Item {
+        implicitWidth: fullSize.advanceWidth
+        implicitHeight: fullSize.height
+
+        TextMetrics {
+            id: fullSize
+            font: control.font
+            text: control.text
+        }
+
+        UI_FitText {
+            objectName: "tabText"
+            anchors.fill: parent
+            fitText: control.text
+            font: control.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: !control.enabled ? control.Material.hintTextColor
+                                    : control.down || control.checked ? control.Material.accentColor
+                                                                      : control.Material.foreground
+        }
+    }
+}
