@@ -3,14 +3,17 @@ import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
+import "../Script/NightInk.js" as NightInk
 
 // A combo box whose texts stay whole in every language: the chosen text and
 // the items of the drop-down list shrink, then break onto two lines between
 // words (UI_FitText), where the style's would be cut or elided. An editable
 // box keeps the style's text field. Its drop-down list shows its edge at
-// night.
+// night; disabled, its texts and arrow take the night's dim red.
 ComboBox {
     id: control
+
+    readonly property color disabledInk: NightInk.disabled(Material.hintTextColor)
 
     Component {
         id: shownText
@@ -21,8 +24,16 @@ ComboBox {
             leftPadding: control.mirrored ? 0 : 12
             rightPadding: control.mirrored ? 12 : 0
             verticalAlignment: Text.AlignVCenter
-            color: control.enabled ? control.Material.foreground : control.Material.hintTextColor
+            color: control.enabled ? control.Material.foreground : control.disabledInk
         }
+    }
+
+    // The style's arrow, in the dim red when disabled at night.
+    Binding {
+        target: control.indicator
+        property: "color"
+        value: control.disabledInk
+        when: !control.enabled && NightInk.isNight()
     }
 
     Component.onCompleted: {
@@ -49,7 +60,7 @@ ComboBox {
             fitText: item.text
             font: item.font
             verticalAlignment: Text.AlignVCenter
-            color: item.enabled ? item.Material.foreground : control.Material.hintTextColor
+            color: item.enabled ? item.Material.foreground : control.disabledInk
         }
     }
 

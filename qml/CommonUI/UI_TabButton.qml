@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import "../Script/NightInk.js" as NightInk
 
 // A tab whose name stays whole in every language: it shrinks, then breaks
 // onto two lines between words within the tab (UI_FitText), where the
-// style's tab would elide it. The style's inks otherwise.
+// style's tab would elide it. The style's inks otherwise; disabled, the
+// night's dim red at night.
 TabButton {
     id: control
 
@@ -33,7 +35,7 @@ TabButton {
             font: control.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: !control.enabled ? control.Material.hintTextColor
+            color: !control.enabled ? NightInk.disabled(control.Material.hintTextColor)
                                     : control.down || control.checked ? control.Material.accentColor
                                                                       : control.Material.foreground
         }

@@ -120,7 +120,7 @@ Page {
         UI_ListRow {
             rowBottomDivider: false
             Item { Layout.fillWidth: true }
-            Button {
+            UI_Button {
                 id: refreshButton
                 objectName: "refreshButton"
                 text: qsTr("Refresh")
