@@ -10,11 +10,12 @@ import "../Script/NightInk.js" as NightInk
 TabButton {
     id: control
 
-    // Room for two lines within the style's tab height.
+    // Room for two lines within the style's tab height, and for a long
+    // word in a quarter of a phone's width ("ПОСЛЕДОВАТЕЛЬНЫЙ ПОРТ").
     topPadding: 6
     bottomPadding: 6
-    leftPadding: 8
-    rightPadding: 8
+    leftPadding: 4
+    rightPadding: 4
 
     // The tab asks for the room of its name at full size, as the style's
     // does: the fitted text's size follows the width the bar gives it.
@@ -33,6 +34,8 @@ TabButton {
             anchors.fill: parent
             fitText: control.text
             font: control.font
+            // As small as the header's session button may go.
+            minimumPixelSize: 8
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: !control.enabled ? NightInk.disabled(control.Material.hintTextColor)

@@ -38,6 +38,28 @@ TestCase {
         function startSession() {}
     }
 
+    // The connection settings of a desktop build, which has both Bluetooth
+    // LE and serial ports: the connection page shows all four tabs.
+    QtObject {
+        id: inj_connectSettings
+        property bool connectAtLaunch: false
+        property bool bleSupported: true
+        property bool serialPortSupported: true
+        property bool serialPortNeedsPortName: true
+        property int type: ConnectionType.Emulator
+        property int dualModeChoice: DualModeChoice.PromptMode
+        property bool searchIP: true
+        property string fixedIP: ""
+        property var foundSerialPorts: []
+        property string serialPortName: ""
+        property int maxUpgradeBaud: 115200
+        property int maxRetryCount: 3
+        property int readTimeoutMs_BLE: 1000
+        property int readTimeoutMs_other: 500
+        signal valueChanged()
+        function detectSerialPorts() {}
+    }
+
     QtObject {
         id: inj_catalogSettings
         property bool enableVmagFilter: false
@@ -179,7 +201,7 @@ TestCase {
     }
 
     // Every problem of one text item: cut short, wider or taller than its
-    // box (inside its padding).
+    // box (inside its padding), or broken inside a word.
     function misfits(where, t) {
         var out = []
         var say = where + " \"" + t.text + "\" "
@@ -191,6 +213,10 @@ TestCase {
             out.push(say + "is " + t.contentWidth.toFixed(1) + " wide in " + width.toFixed(1))
         if (t.contentHeight > height + 0.5)
             out.push(say + "is " + t.contentHeight.toFixed(1) + " high in " + height.toFixed(1))
+        // A fitted text breaks a word where it likes only when the word is
+        // wider than the box even at its smallest size.
+        if (t.wordsFit === false && t.piecesFit === false)
+            out.push(say + "breaks inside a word")
         return out
     }
 
@@ -293,10 +319,10 @@ TestCase {
         var partTabs = tabsAndCombos(parts, { tabs: [], combos: [] })
         compare(partTabs.tabs.length, 6, "two hemisphere and four sign tabs")
         problems = problems.concat(formMisfits("polar scope and location", partTabs, shown))
-        // The connection's three tabs, the identify page's two, the best
+        // The connection's four tabs, the identify page's two, the best
         // objects' three, the camera's two; the dual-mode, language, night
         // mode, two guide rates, flip and deep-sky catalogue boxes.
-        verify(counts.tabs >= 10, counts.tabs + " tabs")
+        verify(counts.tabs >= 11, counts.tabs + " tabs")
         verify(counts.combos >= 7, counts.combos + " combo boxes")
         compare(problems, [])
         var expected = knownForm[data.tag] || []
