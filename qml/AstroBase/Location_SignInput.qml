@@ -31,12 +31,12 @@ Item {
         anchors.fill: parent
         currentIndex: 0
 
-        TabButton {
+        UI_TabButton {
             objectName: "positive"
             text: root.isLatitude ? qsTr("North") : qsTr("West")
             height: bar.height
         }
-        TabButton {
+        UI_TabButton {
             objectName: "negative"
             text: root.isLatitude ? qsTr("South") : qsTr("East")
             height: bar.height

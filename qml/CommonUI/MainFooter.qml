@@ -162,7 +162,7 @@ Pane {
     bottomPadding: isLandscape ? 4 : 4 + footerPadding
     rightPadding: isLandscape ? 4 + footerPadding : 4
 
-    component PadButton: Button {
+    component PadButton: UI_Button {
         id: padButton
         property int number: -1
         // Pulses red while the centring page asks for a final move this way.
@@ -198,7 +198,7 @@ Pane {
         }
     }
 
-    component SideButton: Button {
+    component SideButton: UI_Button {
         implicitWidth: root.buttonSize
         implicitHeight: root.buttonSize
         topInset: 2

@@ -23,8 +23,8 @@ ColumnLayout {
         Layout.fillWidth: true
         onCurrentIndexChanged: root.refresh()
 
-        TabButton { text: qsTr("Northern Hemisphere") }
-        TabButton { text: qsTr("Southern Hemisphere") }
+        UI_TabButton { text: qsTr("Northern Hemisphere") }
+        UI_TabButton { text: qsTr("Southern Hemisphere") }
     }
 
     // Rows made once, each reading its line by index: the information is

@@ -137,7 +137,7 @@ Dialog {
 
             // Two buttons share 220 pixels: the session's longer texts
             // ("Disconnect") fit only without capitals and wide padding.
-            Button {
+            UI_Button {
                 objectName: "nextButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -148,7 +148,7 @@ Dialog {
                 text: root.sessionText("nextActionText")
                 onClicked: root.connectable.startNextAction()
             }
-            Button {
+            UI_Button {
                 objectName: "cancelButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

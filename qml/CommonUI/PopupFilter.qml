@@ -178,7 +178,7 @@ Dialog {
                 text: qsTr("Last updated") + "\n" + root.downloadText()
                 wrapMode: Text.Wrap
             }
-            Button {
+            UI_Button {
                 objectName: "updateButton"
                 visible: !!root.cometFile && !root.cometFile.downloading
                 text: qsTr("Update")

@@ -53,14 +53,14 @@ Dialog {
         RowLayout {
             Layout.alignment: Qt.AlignRight
 
-            Button {
+            UI_Button {
                 objectName: "discardButton"
                 text: qsTr("Clear data")
                 flat: true
                 onClicked: root.choose(ParkDataLoadOption.Discard)
             }
 
-            Button {
+            UI_Button {
                 objectName: "loadButton"
                 text: qsTr("Restore")
                 flat: true

@@ -70,7 +70,7 @@ Dialog {
     RowLayout {
         spacing: 10
 
-        Button {
+        UI_Button {
             id: azButton
             objectName: "azButton"
             Layout.fillWidth: true
@@ -79,7 +79,7 @@ Dialog {
             onClicked: root.choose(MountMode.AZ)
         }
 
-        Button {
+        UI_Button {
             id: eqButton
             objectName: "eqButton"
             Layout.fillWidth: true

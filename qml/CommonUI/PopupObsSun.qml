@@ -117,13 +117,13 @@ Dialog {
             Layout.fillWidth: true
             spacing: 10
 
-            Button {
+            UI_Button {
                 objectName: "confirmButton"
                 Layout.fillWidth: true
                 text: qsTr("Confirm")
                 onClicked: root.confirm()
             }
-            Button {
+            UI_Button {
                 objectName: "cancelButton"
                 Layout.fillWidth: true
                 text: qsTr("Cancel")

@@ -137,7 +137,7 @@ Popup {
                      && root.progress.state === TrailPointsDetailedState.Tracking
         }
         Item { Layout.fillHeight: true }
-        Button {
+        UI_Button {
             objectName: "closeButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Close")

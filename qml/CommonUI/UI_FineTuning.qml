@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
+import "../Script/NightInk.js" as NightInk
 
 // A number field with a decrement arrow at its left end and an increment
 // arrow at its right end. An arrow does not change the text: it emits
@@ -8,6 +10,9 @@ import QtQuick.Layouts
 // top, and the user of the field sets the text from it.
 TextField {
     id: root
+
+    // Disabled, the night's dim red rather than the style's grey.
+    color: enabled ? Material.foreground : NightInk.disabled(Material.hintTextColor)
 
     property real adjParam: 1
 
@@ -61,6 +66,7 @@ TextField {
         text: "\u25C0"
         focusPolicy: Qt.NoFocus
         onClicked: root.showText(root.steppedValue(-1))
+        UI_NightDisabledInk { control: decrement }
     }
 
     ToolButton {
@@ -74,5 +80,6 @@ TextField {
         text: "\u25B6"
         focusPolicy: Qt.NoFocus
         onClicked: root.showText(root.steppedValue(1))
+        UI_NightDisabledInk { control: increment }
     }
 }

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Telk.AstroBase
 import Telk.Mirazon
 import "../Script/AppUI.js" as AppUI
+import "../Script/NightInk.js" as NightInk
 
 // The main window's header: the hidden test button (home page only) or the
 // back button, the session button, the information button or the catalogue
@@ -218,7 +219,7 @@ ToolBar {
                 leftPadding: 4
                 rightPadding: 4
                 color: sessionButton.enabled ? sessionButton.Material.foreground
-                                             : sessionButton.Material.hintTextColor
+                                             : NightInk.disabled(sessionButton.Material.hintTextColor)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

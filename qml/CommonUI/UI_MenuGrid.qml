@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Telk.AstroBase
 import Telk.Mirazon
+import "../Script/NightInk.js" as NightInk
 
 // A menu page: a 3 x 3 grid of entries, each { text, and url (a page to
 // push), page (a page object to push) or action (a function), enabled }, or
@@ -133,7 +134,7 @@ Page {
                     objectName: "entryText"
                     fitText: parent.text
                     font: parent.font
-                    color: parent.enabled ? parent.Material.foreground : parent.Material.hintTextColor
+                    color: parent.enabled ? parent.Material.foreground : NightInk.disabled(parent.Material.hintTextColor)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

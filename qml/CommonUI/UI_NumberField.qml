@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import "../Script/NightInk.js" as NightInk
 import "../Script/NumberInput.js" as NumberInput
 
 // A field for one number within [minValue, maxValue] with at most `decimals`
@@ -72,6 +73,7 @@ ColumnLayout {
         spacing: 0
 
         ToolButton {
+            id: decrement
             objectName: "decrement"
             visible: root.step > 0
             enabled: root.enabled
@@ -80,6 +82,7 @@ ColumnLayout {
             font.pixelSize: 20
             focusPolicy: Qt.NoFocus
             onClicked: root.stepBy(-1)
+            UI_NightDisabledInk { control: decrement }
         }
 
         TextField {
@@ -90,6 +93,7 @@ ColumnLayout {
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             selectByMouse: true
             placeholderText: root.placeholderText
+            color: enabled ? Material.foreground : NightInk.disabled(Material.hintTextColor)
             // Read from the text itself: the field tells of the edit before
             // the bindings on its text have followed.
             onTextEdited: {
@@ -118,6 +122,7 @@ ColumnLayout {
         }
 
         ToolButton {
+            id: increment
             objectName: "increment"
             visible: root.step > 0
             enabled: root.enabled
@@ -126,6 +131,7 @@ ColumnLayout {
             font.pixelSize: 20
             focusPolicy: Qt.NoFocus
             onClicked: root.stepBy(1)
+            UI_NightDisabledInk { control: increment }
         }
     }
 

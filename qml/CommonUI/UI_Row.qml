@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
+import "../Script/NightInk.js" as NightInk
 
 // A settings row: a label at the left, the controls given to it in a row to
 // its right (they may use Layout.* properties). With paramTextWidth -1 the
@@ -35,6 +37,9 @@ Item {
             Layout.maximumWidth: root.paramTextWidth < 0 ? Number.POSITIVE_INFINITY : root.paramTextWidth
             text: root.paramText
             wrapMode: Text.Wrap
+            // In a disabled row, the night's dim red rather than the
+            // style's grey.
+            color: enabled ? Material.foreground : NightInk.disabled(Material.hintTextColor)
 
             // Tapping beside a text field closes the on-screen keyboard.
             MouseArea {

@@ -35,11 +35,17 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             Label {
+                id: titleLabel
                 Layout.fillWidth: true
                 text: root.titleText
                 wrapMode: Text.Wrap
+                UI_NightDisabledInk { control: titleLabel }
             }
-            Label { text: root.valueText }
+            Label {
+                id: valueLabel
+                text: root.valueText
+                UI_NightDisabledInk { control: valueLabel }
+            }
         }
 
         Slider {

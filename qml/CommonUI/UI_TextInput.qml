@@ -1,11 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
+import "../Script/NightInk.js" as NightInk
 
 // A one-line text field that fills its row, with an underline in place of a
 // frame.
 TextField {
     id: root
+
+    // Disabled, the night's dim red rather than the style's grey.
+    color: enabled ? Material.foreground : NightInk.disabled(Material.hintTextColor)
 
     property bool isOnlyNumber: false
     property bool hasCloseBtn: false
@@ -52,6 +57,7 @@ TextField {
     }
 
     ToolButton {
+        id: clearButton
         objectName: "clearButton"
         visible: root.hasCloseBtn
         anchors.right: parent.right
@@ -63,5 +69,6 @@ TextField {
         font.pixelSize: 20
         focusPolicy: Qt.NoFocus
         onClicked: root.clear()
+        UI_NightDisabledInk { control: clearButton }
     }
 }

@@ -190,7 +190,7 @@ UI_ControllerPage {
                     if (compensationButton.enabled)
                         compensationButton.clicked()
                 }
-                Button {
+                UI_Button {
                     id: compensationButton
                     objectName: "compensationButton"
                     Layout.rightMargin: 10

@@ -95,7 +95,7 @@ UI_ControllerPage {
 
         Item { Layout.fillHeight: true }
 
-        Button {
+        UI_Button {
             id: beginButton
             objectName: "beginButton"
             Layout.alignment: Qt.AlignHCenter

@@ -55,7 +55,7 @@ UI_ControllerPage {
             text: qsTr("Auto Home not supported")
         }
 
-        Button {
+        UI_Button {
             id: startButton
             objectName: "startButton"
             Layout.alignment: Qt.AlignHCenter

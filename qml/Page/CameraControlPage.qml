@@ -126,8 +126,8 @@ UI_ControllerPage {
                 root.camera.isBulb = currentIndex === 1
                 root.clearFocus()
             }
-            TabButton { text: qsTr("Timer"); height: tabBar.height }
-            TabButton { text: qsTr("Bulb"); height: tabBar.height }
+            UI_TabButton { text: qsTr("Timer"); height: tabBar.height }
+            UI_TabButton { text: qsTr("Bulb"); height: tabBar.height }
         }
 
         StackLayout {
@@ -139,7 +139,7 @@ UI_ControllerPage {
             ColumnLayout {
                 spacing: 0
 
-                Button {
+                UI_Button {
                     id: startButton
                     objectName: "startButton"
                     Layout.alignment: Qt.AlignHCenter
@@ -165,7 +165,7 @@ UI_ControllerPage {
                         text: qsTr("Exposure Groups")
                         font.bold: true
                     }
-                    Button {
+                    UI_Button {
                         id: addButton
                         objectName: "addButton"
                         flat: true
@@ -173,7 +173,7 @@ UI_ControllerPage {
                         enabled: !root.camera.isRunning
                         onClicked: root.camera.add()
                     }
-                    Button {
+                    UI_Button {
                         id: editButton
                         objectName: "editButton"
                         flat: true
@@ -229,7 +229,7 @@ UI_ControllerPage {
                             target: groupRow.modelData.photoIntervalSec + "s"
                             progress: groupRow.modelData.photoIntervalCur
                         }
-                        Button {
+                        UI_Button {
                             objectName: "rowButton"
                             readonly property int rowIndex: groupRow.index
                             Component.onCompleted: root.rowButtonMade(this)
@@ -260,7 +260,7 @@ UI_ControllerPage {
                     text: root.camera.count
                     font.pixelSize: 64
                 }
-                Button {
+                UI_Button {
                     id: bulbButton
                     objectName: "bulbButton"
                     Layout.alignment: Qt.AlignHCenter

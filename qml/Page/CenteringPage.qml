@@ -141,7 +141,7 @@ Page {
 
         Item { Layout.fillHeight: true }
 
-        Button {
+        UI_Button {
             id: centerButton
             objectName: "centerButton"
             property bool hasBorderColor: false

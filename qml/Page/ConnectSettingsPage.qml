@@ -187,7 +187,7 @@ Page {
         }
     }
 
-    component ConnectionTab: TabButton {
+    component ConnectionTab: UI_TabButton {
         property int connectionType
     }
 

@@ -21,7 +21,7 @@ Page {
             Layout.fillWidth: true
             Layout.margins: 10
 
-            Button {
+            UI_Button {
                 objectName: "copy"
                 text: qsTr("Copy to Clipboard")
                 enabled: !!root.log
@@ -30,7 +30,7 @@ Page {
 
             Item { Layout.fillWidth: true }
 
-            Button {
+            UI_Button {
                 objectName: "clear"
                 text: qsTr("Clear")
                 enabled: !!root.log

@@ -147,7 +147,7 @@ UI_ControllerPage {
                 Layout.rightMargin: 10
                 spacing: 10
 
-                Button {
+                UI_Button {
                     id: goToButton
                     objectName: "goToButton"
                     Layout.fillWidth: true
@@ -155,7 +155,7 @@ UI_ControllerPage {
                     enabled: root.connected && root.search.slewToOk
                     onClicked: root.search.startGoTo()
                 }
-                Button {
+                UI_Button {
                     id: moreButton
                     objectName: "moreButton"
                     Layout.fillWidth: true

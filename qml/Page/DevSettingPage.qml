@@ -43,7 +43,7 @@ Page {
 
             UI_Row {
                 paramText: qsTr("Speed Compensation (\u00B1ppm) info")
-                Button {
+                UI_Button {
                     objectName: "readPrecision"
                     Layout.rightMargin: 10
                     text: qsTr("Read")
@@ -94,7 +94,7 @@ Page {
                     if (openTestTrail.enabled)
                         openTestTrail.clicked()
                 }
-                Button {
+                UI_Button {
                     id: openTestTrail
                     objectName: "openTestTrail"
                     Layout.rightMargin: 10
@@ -110,7 +110,7 @@ Page {
                     if (openTestAZTracking.enabled)
                         openTestAZTracking.clicked()
                 }
-                Button {
+                UI_Button {
                     id: openTestAZTracking
                     objectName: "openTestAZTracking"
                     Layout.rightMargin: 10
@@ -173,7 +173,7 @@ Page {
                     if (openLog.enabled)
                         openLog.clicked()
                 }
-                Button {
+                UI_Button {
                     id: openLog
                     objectName: "openLog"
                     Layout.rightMargin: 10

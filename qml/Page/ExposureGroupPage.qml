@@ -61,6 +61,7 @@ UI_ControllerPage {
             text: qsTr("Save")
             enabled: root.acceptable
             onClicked: root.save()
+            UI_NightDisabledInk { control: saveButton }
         }
     }
 

@@ -59,7 +59,7 @@ UI_ControllerPage {
             text: root.parked ? qsTr("Hibernate data saved") : qsTr("No hibernate data")
         }
 
-        Button {
+        UI_Button {
             id: currentButton
             objectName: "currentButton"
             Layout.fillWidth: true
@@ -68,7 +68,7 @@ UI_ControllerPage {
             onClicked: root.mount.parkAsync(false)
         }
 
-        Button {
+        UI_Button {
             id: homeButton
             objectName: "homeButton"
             Layout.fillWidth: true

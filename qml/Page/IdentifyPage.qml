@@ -84,7 +84,7 @@ Page {
 
             Repeater {
                 model: [qsTr("Telescope Orientation"), qsTr("Device Orientation")]
-                TabButton {
+                UI_TabButton {
                     required property string modelData
                     text: modelData
                     height: tabBar.height
@@ -120,7 +120,7 @@ Page {
         UI_ListRow {
             rowBottomDivider: false
             Item { Layout.fillWidth: true }
-            Button {
+            UI_Button {
                 id: refreshButton
                 objectName: "refreshButton"
                 text: qsTr("Refresh")

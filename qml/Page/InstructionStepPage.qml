@@ -54,7 +54,7 @@ UI_ControllerPage {
 
         Item { Layout.fillHeight: true }
 
-        Button {
+        UI_Button {
             id: nextButton
             objectName: "nextButton"
             Layout.alignment: Qt.AlignHCenter

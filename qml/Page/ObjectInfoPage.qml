@@ -65,7 +65,7 @@ UI_ControllerPage {
             columnSpacing: 10
             rowSpacing: 0
 
-            Button {
+            UI_Button {
                 id: gotoButton
                 objectName: "gotoButton"
                 Layout.fillWidth: true
@@ -74,7 +74,7 @@ UI_ControllerPage {
                 onClicked: root.list.startGoTo()
             }
 
-            Button {
+            UI_Button {
                 id: pointAndTrackButton
                 objectName: "pointAndTrackButton"
                 Layout.fillWidth: true

@@ -199,7 +199,7 @@ Page {
                     }
                 }
 
-                Button {
+                UI_Button {
                     objectName: "loadButton"
                     text: qsTr("Load")
                     enabled: modelData.isEnableListItem

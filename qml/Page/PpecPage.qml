@@ -96,7 +96,7 @@ UI_ControllerPage {
             }
         }
 
-        Button {
+        UI_Button {
             id: startButton
             objectName: "startButton"
             Layout.columnSpan: 2

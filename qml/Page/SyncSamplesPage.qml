@@ -51,7 +51,7 @@ UI_ControllerPage {
                 Layout.fillWidth: true
                 text: qsTr("Samples") + ": " + root.samples.length
             }
-            Button {
+            UI_Button {
                 id: nextButton
                 objectName: "nextButton"
                 text: qsTr("Next")
@@ -99,7 +99,7 @@ UI_ControllerPage {
                         font.pixelSize: 13
                     }
                 }
-                Button {
+                UI_Button {
                     objectName: "deleteButton"
                     text: qsTr("Delete")
                     flat: true

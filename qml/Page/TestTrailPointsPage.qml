@@ -107,7 +107,7 @@ Page {
             }
         }
 
-        Button {
+        UI_Button {
             objectName: "start"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10

@@ -129,7 +129,7 @@ Page {
 
             Repeater {
                 model: [qsTr("Deep Sky"), qsTr("Planet"), qsTr("Double Star")]
-                TabButton {
+                UI_TabButton {
                     required property string modelData
                     required property int index
                     text: modelData

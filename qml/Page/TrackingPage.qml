@@ -102,6 +102,8 @@ UI_ControllerPage {
                         text: root.choiceText(modelData)
                         onClicked: root.trackingUI.setTrackingStatus(modelData.value)
 
+                        UI_NightDisabledInk { control: choiceRow }
+
                         Label {
                             objectName: "checkMark"
                             anchors.right: parent.right

@@ -177,7 +177,7 @@ UI_ControllerPage {
                 placeholderText: qsTr("Object Name")
                 text: qsTr("Current object")
             }
-            Button {
+            UI_Button {
                 id: goToButton
                 objectName: "goToButton"
                 text: qsTr("Go To")
@@ -250,7 +250,7 @@ UI_ControllerPage {
                 text: qsTr("Objects")
                 font.bold: true
             }
-            Button {
+            UI_Button {
                 id: upButton
                 objectName: "upButton"
                 visible: root.editing
@@ -259,7 +259,7 @@ UI_ControllerPage {
                 text: "\u2191"
                 onClicked: root.moveSelected(-1)
             }
-            Button {
+            UI_Button {
                 id: downButton
                 objectName: "downButton"
                 visible: root.editing
@@ -268,7 +268,7 @@ UI_ControllerPage {
                 text: "\u2193"
                 onClicked: root.moveSelected(1)
             }
-            Button {
+            UI_Button {
                 id: saveButton
                 objectName: "saveButton"
                 visible: !root.editing
@@ -276,7 +276,7 @@ UI_ControllerPage {
                 text: qsTr("Save")
                 onClicked: root.save()
             }
-            Button {
+            UI_Button {
                 id: editButton
                 objectName: "editButton"
                 flat: true
@@ -331,7 +331,7 @@ UI_ControllerPage {
                             opacity: 0.8
                         }
                     }
-                    Button {
+                    UI_Button {
                         id: rowButton
                         objectName: "rowButton"
                         flat: true

@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
 
-// At night nothing on the red-on-black screen is white, and every pop-up
-// and drop-down list, black on black, shows its edge in dim red.
+// At night nothing on the red-on-black screen is white: every pop-up and
+// drop-down list, black on black, shows its edge in dim red, and disabled
+// texts are a dim red rather than the style's grey.
 TestCase {
     id: testCase
     name: "NightColours"
@@ -129,6 +131,99 @@ TestCase {
                 verify(edge.z > other.z, "over " + other)
         }
         popup.close()
+    }
+
+    // The shared controls, each disabled: a menu tile, a button, a combo box
+    // (its text and arrow), a tab, a row's label, a text field, the arrows of
+    // a number field, a slider's title and a list row of the style's.
+    Component {
+        id: disabledControls
+        Column {
+            width: 300
+            UI_MenuGrid {
+                width: 300
+                height: 150
+                entries: [{ text: "Point and Go", action: function () {}, enabled: false }]
+            }
+            UI_Button { objectName: "button"; text: "Apply"; enabled: false }
+            UI_TranslatableComboBox {
+                objectName: "combo"
+                width: 200
+                enabled: false
+                tr_model: [{ value: 0, text: "Use EQ" }]
+                tr_modelToString: function (item) { return item.text }
+                Component.onCompleted: currentIndex = 0
+            }
+            TabBar {
+                width: 300
+                UI_TabButton { text: "Network" }
+                UI_TabButton { objectName: "tab"; text: "Serial"; enabled: false }
+            }
+            UI_Row {
+                objectName: "row"
+                enabled: false
+                paramText: "Fixed IP"
+                UI_TextInput { objectName: "textInput"; text: "192.168.4.1"; Layout.fillWidth: true }
+            }
+            UI_NumberField { objectName: "numberField"; enabled: false; step: 1; text: "3"; width: 200 }
+            UI_Slider { objectName: "slider"; enabled: false; titleText: "LED"; valueText: "3" }
+            ItemDelegate {
+                id: delegate
+                objectName: "delegate"
+                text: "Sidereal"
+                enabled: false
+                UI_NightDisabledInk { control: delegate }
+            }
+        }
+    }
+
+    // The text items under `item` that are drawn.
+    function drawnTexts(item, found) {
+        if (item.visible && typeof item.color !== "undefined" && typeof item.text === "string" && item.text !== ""
+                && typeof item.truncated === "boolean")
+            found.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            drawnTexts(item.children[i], found)
+        return found
+    }
+
+    function test_disabledTextsAreDimRedAtNight_data() {
+        return [
+            { tag: "menu tile", find: function (c) { return findChild(c, "entryText") } },
+            { tag: "button", find: function (c) { return findChild(c, "button").contentItem } },
+            { tag: "button icon", find: function (c) {
+                var button = findChild(c, "button")
+                return { enabled: button.enabled, get color() { return button.icon.color } }
+            } },
+            { tag: "combo box text", find: function (c) { return findChild(c, "combo").contentItem } },
+            { tag: "combo box arrow", find: function (c) { return findChild(c, "combo").indicator } },
+            { tag: "tab", find: function (c) { return findChild(findChild(c, "tab"), "tabText") } },
+            { tag: "row label", find: function (c) { return drawnTexts(findChild(c, "row"), [])[0] } },
+            { tag: "text field", find: function (c) { return findChild(c, "textInput") } },
+            { tag: "number field", find: function (c) { return findChild(findChild(c, "numberField"), "field") } },
+            { tag: "number arrow", find: function (c) {
+                return findChild(findChild(c, "numberField"), "increment").contentItem } },
+            { tag: "slider title", find: function (c) { return drawnTexts(findChild(c, "slider"), [])[0] } },
+            { tag: "list row", find: function (c) { return findChild(c, "delegate").contentItem } },
+        ]
+    }
+
+    function test_disabledTextsAreDimRedAtNight(data) {
+        var controls = createTemporaryObject(disabledControls, testCase)
+        var ink = data.find(controls)
+        verify(ink, "the drawn text")
+        verify(!ink.enabled, "disabled")
+        // By day the style's own grey, as before.
+        var day = Qt.color(ink.color)
+        verify(day.r === day.g && day.g === day.b, "a grey by day: " + day)
+
+        inj_nightManager.isNight = true
+        var night = Qt.color(ink.color)
+        verify(night.g === 0 && night.b === 0 && night.r >= 0.4 && night.r < 0.9 && night.a === 1,
+               "dim red at night: " + night)
+
+        inj_nightManager.isNight = false
+        verify(Qt.colorEqual(ink.color, day), "the day's grey again: " + ink.color)
     }
 
     // The header's status icon on a grey that is neither of its inks.

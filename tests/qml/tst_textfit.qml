@@ -6,9 +6,10 @@ import Telk.Mirazon
 import "qrc:/CommonUI"
 
 // In every language of the list, in a window of the desktop's first-start
-// size: each menu tile's text and the header's session button text stay
-// within their boxes, whole (nothing cut, nothing elided), and they are
-// that language's texts.
+// size: each menu tile's text, the header's session button text, every tab
+// and every combo box (its shown text for each choice and the items of its
+// drop-down list) stay within their boxes, whole (nothing cut, nothing
+// elided), and they are that language's texts.
 TestCase {
     id: testCase
     name: "TextFit"
@@ -20,6 +21,7 @@ TestCase {
     QtObject {
         id: inj_nightManager
         property bool isNight: false
+        property int setting: 2
     }
 
     // A connected mount of either mode: every entry is enabled and the
@@ -36,15 +38,33 @@ TestCase {
         function startSession() {}
     }
 
+    // The connection settings of a desktop build, which has both Bluetooth
+    // LE and serial ports: the connection page shows all four tabs.
     QtObject {
         id: inj_connectSettings
         property bool connectAtLaunch: false
+        property bool bleSupported: true
+        property bool serialPortSupported: true
+        property bool serialPortNeedsPortName: true
+        property int type: ConnectionType.Emulator
+        property int dualModeChoice: DualModeChoice.PromptMode
+        property bool searchIP: true
+        property string fixedIP: ""
+        property var foundSerialPorts: []
+        property string serialPortName: ""
+        property int maxUpgradeBaud: 115200
+        property int maxRetryCount: 3
+        property int readTimeoutMs_BLE: 1000
+        property int readTimeoutMs_other: 500
+        signal valueChanged()
+        function detectSerialPorts() {}
     }
 
     QtObject {
         id: inj_catalogSettings
         property bool enableVmagFilter: false
         property bool enableAltRangeViewFilter: false
+        property bool enableObserveSun: false
     }
 
     QtObject {
@@ -64,6 +84,52 @@ TestCase {
     FakeCatalogList { id: inj_astroList_star }
     FakeCatalogList { id: inj_astroList_double }
     FakeCatalogList { id: inj_astroList_comet }
+    FakeCatalogList { id: inj_astroList_dso }
+    FakeCatalogList { id: inj_astroList_dso_bt }
+    FakeCatalogList { id: inj_astroList_ss_bt }
+    FakeCatalogList { id: inj_astroList_double_bt }
+
+    // A connected mount as the pages with combo boxes read it.
+    QtObject {
+        id: advancedMount
+        property int mountMode: MountMode.EQ
+        property int flippingMode: FlippingMode.Auto
+        property real speedFineAdjustmentPrecision: 0.00000123
+        function hasDualEncoders() { return true }
+        function lastEnableDualEncoders() { return false }
+    }
+
+    QtObject {
+        id: inj_searchDSO
+        property int dsoType: DeepSkyCatalog.IdM
+        property int numberID: -1
+        property var show: ({ a: "", b: "", c: "", d: "" })
+        property bool searchSuccess: false
+        property bool slewToOk: false
+        function refresh() {}
+    }
+
+    QtObject {
+        id: inj_cameraControl
+        property var list: []
+        property string count: "0.0"
+        property bool isBulb: false
+        property bool isRunning: false
+        signal taskDone()
+        signal invalidValue(string message)
+    }
+
+    // The hemisphere tabs and the sign tabs of the location page, as the
+    // pages lay them out.
+    Component {
+        id: tabParts
+        Column {
+            width: testCase.width
+            PolarScopeDrawing { width: parent.width }
+            Loader { source: "qrc:/Location_SignInput.qml"; onLoaded: item.isLatitude = true }
+            Loader { source: "qrc:/Location_SignInput.qml"; onLoaded: item.isLatitude = false }
+        }
+    }
 
     MainUIUtil {
         id: inj_mainUIUtil
@@ -135,7 +201,7 @@ TestCase {
     }
 
     // Every problem of one text item: cut short, wider or taller than its
-    // box (inside its padding).
+    // box (inside its padding), or broken inside a word.
     function misfits(where, t) {
         var out = []
         var say = where + " \"" + t.text + "\" "
@@ -147,7 +213,121 @@ TestCase {
             out.push(say + "is " + t.contentWidth.toFixed(1) + " wide in " + width.toFixed(1))
         if (t.contentHeight > height + 0.5)
             out.push(say + "is " + t.contentHeight.toFixed(1) + " high in " + height.toFixed(1))
+        // A fitted text breaks a word where it likes only when the word is
+        // wider than the box even at its smallest size.
+        if (t.wordsFit === false && t.piecesFit === false)
+            out.push(say + "breaks inside a word")
         return out
+    }
+
+    // The pages with tab bars or combo boxes, each with the state it is
+    // opened in.
+    readonly property var formPages: [
+        { url: "qrc:/Page/ConnectSettingsPage.qml" },
+        { url: "qrc:/Page/UserInterfacePage.qml" },
+        { url: "qrc:/Page/AdvancedPage.qml" },
+        { url: "qrc:/Page/TonightBestPage.qml" },
+        { url: "qrc:/Page/CameraControlPage.qml" },
+        { url: "qrc:/Page/IdentifyPage.qml" },
+        { url: "qrc:/Page/DeepSkyMenu.qml" },
+    ]
+
+    // The tabs and the combo boxes under `item`.
+    function tabsAndCombos(item, found) {
+        if (item.visible && item instanceof TabButton)
+            found.tabs.push(item)
+        else if (item.visible && item instanceof ComboBox)
+            found.combos.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            tabsAndCombos(item.children[i], found)
+        return found
+    }
+
+    // What one tab or one combo box shows: each tab's name; each choice of a
+    // combo box as its shown text, and every item of its drop-down list.
+    function formMisfits(where, found, shown) {
+        var problems = []
+        for (var t = 0; t < found.tabs.length; ++t) {
+            var names = textItems(found.tabs[t], [])
+            compare(names.length, 1, where + ": one text on the tab " + found.tabs[t].text)
+            problems = problems.concat(misfits(where + " tab", names[0]))
+            shown.push(plain(names[0].text))
+        }
+        for (var c = 0; c < found.combos.length; ++c) {
+            var combo = found.combos[c]
+            if (combo.editable)
+                continue
+            var chosen = combo.currentIndex
+            for (var k = 0; k < combo.count; ++k) {
+                combo.currentIndex = k
+                // The style's own shown text is a read-only text field.
+                problems = problems.concat(misfits(where + " combo box", combo.contentItem))
+                shown.push(plain(combo.displayText))
+            }
+            combo.currentIndex = chosen
+            // Opened and closed at once: what matters is the items' text.
+            combo.popup.enter = null
+            combo.popup.exit = null
+            combo.popup.open()
+            tryVerify(function () { return combo.popup.opened }, 2000, where + ": the list opens")
+            var list = combo.popup.contentItem
+            compare(list.count, combo.count, where + ": every item in the list")
+            for (var i = 0; i < list.count; ++i) {
+                var texts = textItems(list.itemAtIndex(i), [])
+                compare(texts.length, 1, where + ": one text per item")
+                problems = problems.concat(misfits(where + " list item", texts[0]))
+            }
+            combo.popup.close()
+            tryVerify(function () { return !combo.popup.visible }, 2000, where + ": the list closes")
+        }
+        return problems
+    }
+
+    // Two of each language's texts on these forms: the connection's
+    // "Network" tab and the night mode's "Auto" choice.
+    readonly property var knownForm: ({
+        en: ["Network", "Auto"], de: ["Netzwerk", "Automatisch"], ru: ["Сеть", "Авто"], ja: ["ネットワーク", "自動"],
+    })
+
+    property var formPage: null
+
+    function test_tabsAndComboBoxesFit_data() {
+        return inj_languageManager.availableLanguages.map(function (l) { return { tag: l.languageCode } })
+    }
+
+    function test_tabsAndComboBoxesFit(data) {
+        inj_languageManager.language = data.tag
+        compare(inj_languageManager.language, data.tag)
+        var problems = []
+        var shown = []
+        var counts = { tabs: 0, combos: 0 }
+        inj_mountConnection.mount = advancedMount
+        for (var p = 0; p < formPages.length; ++p) {
+            formPage = inj_stackView.push(formPages[p].url)
+            verify(formPage, formPages[p].url)
+            waitForRendering(formPage)
+            var found = tabsAndCombos(formPage, { tabs: [], combos: [] })
+            counts.tabs += found.tabs.length
+            counts.combos += found.combos.length
+            problems = problems.concat(formMisfits(formPages[p].url, found, shown))
+            inj_stackView.pop()
+            // Gone before the mount it reads is put back.
+            tryCompare(testCase, "formPage", null)
+        }
+        var parts = createTemporaryObject(tabParts, testCase)
+        waitForRendering(parts)
+        var partTabs = tabsAndCombos(parts, { tabs: [], combos: [] })
+        compare(partTabs.tabs.length, 6, "two hemisphere and four sign tabs")
+        problems = problems.concat(formMisfits("polar scope and location", partTabs, shown))
+        // The connection's four tabs, the identify page's two, the best
+        // objects' three, the camera's two; the dual-mode, language, night
+        // mode, two guide rates, flip and deep-sky catalogue boxes.
+        verify(counts.tabs >= 11, counts.tabs + " tabs")
+        verify(counts.combos >= 7, counts.combos + " combo boxes")
+        compare(problems, [])
+        var expected = knownForm[data.tag] || []
+        for (var e = 0; e < expected.length; ++e)
+            verify(shown.indexOf(expected[e]) >= 0, expected[e] + " among " + shown)
     }
 
     function test_everyTextFits_data() {
