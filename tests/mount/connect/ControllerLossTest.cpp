@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "common/OnThreads.h"
 #include "link/connect/ConnectionSettings.h"
 #include "mount/fakes/UdpSessionRig.h"
@@ -466,6 +467,24 @@ TEST(LossyLink, AMoveWhoseStartGoesUnansweredRunsOnce)
         }
         EXPECT_GE(starts, 3);
     }
+}
+
+// A connect over a link that loses every reply to one of its frames fails,
+// and the log tells at which step and what the link said: the pop-up shows
+// only the outcome.
+TEST(LossyLink, AConnectThatFailsLogsTheStepAndTheLinksAnswer)
+{
+    LossRig r(quickWatch());
+    r.line->loseRepliesTo([](const std::string& f) { return f.rfind(":E1", 0) == 0; });
+    Telk::Test::LogCapture log;
+    r.session->startNextAction();
+    ASSERT_TRUE(pollUntil([&] {
+        QCoreApplication::processEvents();
+        return std::get<1>(r.lastStatus()) == "Cannot Connect";
+    }));
+    EXPECT_EQ(std::get<2>(r.lastStatus()), "Communication error");
+    EXPECT_TRUE(log.contains("Mount: connect stopped setting an axis's position: Communication error"));
+    EXPECT_TRUE(log.contains("Connect failed in the mount's first exchanges: Communication error"));
 }
 
 // A trail offset adds to the one in force: the controller obeys it whether
