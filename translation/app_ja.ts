@@ -1543,11 +1543,11 @@
     </message>
     <message>
         <source>The Wi-Fi module gave no usable answer (%1).</source>
-        <translation>Wi-Fi モジュールから使える応答がありませんでした（%1）。</translation>
+        <translation>Wi-Fiモジュールから使える応答がありませんでした（%1）。</translation>
     </message>
     <message>
         <source>The Wi-Fi module did not answer (%1).</source>
-        <translation>Wi-Fi モジュールが応答しませんでした（%1）。</translation>
+        <translation>Wi-Fiモジュールが応答しませんでした（%1）。</translation>
     </message>
 </context>
 <context>
