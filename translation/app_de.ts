@@ -1513,6 +1513,42 @@
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>reading the mode</source>
+        <translation>Lesen des Modus</translation>
+    </message>
+    <message>
+        <source>reading the access point</source>
+        <translation>Lesen des Access Points</translation>
+    </message>
+    <message>
+        <source>reading the station</source>
+        <translation>Lesen der Station</translation>
+    </message>
+    <message>
+        <source>writing the mode</source>
+        <translation>Schreiben des Modus</translation>
+    </message>
+    <message>
+        <source>writing the access point</source>
+        <translation>Schreiben des Access Points</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s network</source>
+        <translation>Schreiben des Netzwerks der Station</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s address</source>
+        <translation>Schreiben der Adresse der Station</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module gave no usable answer (%1).</source>
+        <translation>Das WLAN-Modul gab keine verwertbare Antwort (%1).</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer (%1).</source>
+        <translation>Das WLAN-Modul hat nicht geantwortet (%1).</translation>
+    </message>
 </context>
 <context>
     <name>mount</name>

@@ -1513,6 +1513,42 @@
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>reading the mode</source>
+        <translation>lectura del modo</translation>
+    </message>
+    <message>
+        <source>reading the access point</source>
+        <translation>lectura del punto de acceso</translation>
+    </message>
+    <message>
+        <source>reading the station</source>
+        <translation>lectura de la estación</translation>
+    </message>
+    <message>
+        <source>writing the mode</source>
+        <translation>escritura del modo</translation>
+    </message>
+    <message>
+        <source>writing the access point</source>
+        <translation>escritura del punto de acceso</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s network</source>
+        <translation>escritura de la red de la estación</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s address</source>
+        <translation>escritura de la dirección de la estación</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module gave no usable answer (%1).</source>
+        <translation>El módulo Wi-Fi no dio una respuesta utilizable (%1).</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer (%1).</source>
+        <translation>El módulo Wi-Fi no respondió (%1).</translation>
+    </message>
 </context>
 <context>
     <name>mount</name>

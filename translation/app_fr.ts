@@ -1513,6 +1513,42 @@
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>reading the mode</source>
+        <translation>lecture du mode</translation>
+    </message>
+    <message>
+        <source>reading the access point</source>
+        <translation>lecture du point d&apos;accès</translation>
+    </message>
+    <message>
+        <source>reading the station</source>
+        <translation>lecture de la station</translation>
+    </message>
+    <message>
+        <source>writing the mode</source>
+        <translation>écriture du mode</translation>
+    </message>
+    <message>
+        <source>writing the access point</source>
+        <translation>écriture du point d&apos;accès</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s network</source>
+        <translation>écriture du réseau de la station</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s address</source>
+        <translation>écriture de l&apos;adresse de la station</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module gave no usable answer (%1).</source>
+        <translation>Le module Wi-Fi n&apos;a pas donné de réponse exploitable (%1).</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer (%1).</source>
+        <translation>Le module Wi-Fi n&apos;a pas répondu (%1).</translation>
+    </message>
 </context>
 <context>
     <name>mount</name>

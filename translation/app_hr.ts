@@ -1513,6 +1513,42 @@
             <source>Next</source>
             <translation>Dalje</translation>
         </message>
+        <message>
+            <source>reading the mode</source>
+            <translation>čitanje načina rada</translation>
+        </message>
+        <message>
+            <source>reading the access point</source>
+            <translation>čitanje pristupne točke</translation>
+        </message>
+        <message>
+            <source>reading the station</source>
+            <translation>čitanje klijenta</translation>
+        </message>
+        <message>
+            <source>writing the mode</source>
+            <translation>zapisivanje načina rada</translation>
+        </message>
+        <message>
+            <source>writing the access point</source>
+            <translation>zapisivanje pristupne točke</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s network</source>
+            <translation>zapisivanje mreže klijenta</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s address</source>
+            <translation>zapisivanje adrese klijenta</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module gave no usable answer (%1).</source>
+            <translation>Wi-Fi modul nije dao upotrebljiv odgovor (%1).</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module did not answer (%1).</source>
+            <translation>Wi-Fi modul nije odgovorio (%1).</translation>
+        </message>
     </context>
     <context>
         <name>mount</name>

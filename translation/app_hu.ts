@@ -1513,6 +1513,42 @@
             <source>Next</source>
             <translation>Tovább</translation>
         </message>
+        <message>
+            <source>reading the mode</source>
+            <translation>a mód kiolvasása</translation>
+        </message>
+        <message>
+            <source>reading the access point</source>
+            <translation>a hozzáférési pont kiolvasása</translation>
+        </message>
+        <message>
+            <source>reading the station</source>
+            <translation>a kliens kiolvasása</translation>
+        </message>
+        <message>
+            <source>writing the mode</source>
+            <translation>a mód kiírása</translation>
+        </message>
+        <message>
+            <source>writing the access point</source>
+            <translation>a hozzáférési pont kiírása</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s network</source>
+            <translation>a kliens hálózatának kiírása</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s address</source>
+            <translation>a kliens címének kiírása</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module gave no usable answer (%1).</source>
+            <translation>A Wi-Fi modul nem adott használható választ (%1).</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module did not answer (%1).</source>
+            <translation>A Wi-Fi modul nem válaszolt (%1).</translation>
+        </message>
     </context>
     <context>
         <name>mount</name>

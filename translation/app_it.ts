@@ -1513,6 +1513,42 @@
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
+    <message>
+        <source>reading the mode</source>
+        <translation>lettura della modalità</translation>
+    </message>
+    <message>
+        <source>reading the access point</source>
+        <translation>lettura dell&apos;access point</translation>
+    </message>
+    <message>
+        <source>reading the station</source>
+        <translation>lettura della stazione</translation>
+    </message>
+    <message>
+        <source>writing the mode</source>
+        <translation>scrittura della modalità</translation>
+    </message>
+    <message>
+        <source>writing the access point</source>
+        <translation>scrittura dell&apos;access point</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s network</source>
+        <translation>scrittura della rete della stazione</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s address</source>
+        <translation>scrittura dell&apos;indirizzo della stazione</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module gave no usable answer (%1).</source>
+        <translation>Il modulo Wi-Fi non ha dato una risposta utilizzabile (%1).</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer (%1).</source>
+        <translation>Il modulo Wi-Fi non ha risposto (%1).</translation>
+    </message>
 </context>
 <context>
     <name>mount</name>

@@ -1513,6 +1513,42 @@
         <source>Next</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>reading the mode</source>
+        <translation>モードの読み取り</translation>
+    </message>
+    <message>
+        <source>reading the access point</source>
+        <translation>アクセスポイントの読み取り</translation>
+    </message>
+    <message>
+        <source>reading the station</source>
+        <translation>ステーションの読み取り</translation>
+    </message>
+    <message>
+        <source>writing the mode</source>
+        <translation>モードの書き込み</translation>
+    </message>
+    <message>
+        <source>writing the access point</source>
+        <translation>アクセスポイントの書き込み</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s network</source>
+        <translation>ステーションのネットワークの書き込み</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s address</source>
+        <translation>ステーションのアドレスの書き込み</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module gave no usable answer (%1).</source>
+        <translation>Wi-Fiモジュールから使える応答がありませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer (%1).</source>
+        <translation>Wi-Fiモジュールが応答しませんでした（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>mount</name>

@@ -1513,6 +1513,42 @@
             <source>Next</source>
             <translation>Volgende</translation>
         </message>
+        <message>
+            <source>reading the mode</source>
+            <translation>lezen van de modus</translation>
+        </message>
+        <message>
+            <source>reading the access point</source>
+            <translation>lezen van het toegangspunt</translation>
+        </message>
+        <message>
+            <source>reading the station</source>
+            <translation>lezen van het station</translation>
+        </message>
+        <message>
+            <source>writing the mode</source>
+            <translation>schrijven van de modus</translation>
+        </message>
+        <message>
+            <source>writing the access point</source>
+            <translation>schrijven van het toegangspunt</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s network</source>
+            <translation>schrijven van het netwerk van het station</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s address</source>
+            <translation>schrijven van het adres van het station</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module gave no usable answer (%1).</source>
+            <translation>De wifi-module gaf geen bruikbaar antwoord (%1).</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module did not answer (%1).</source>
+            <translation>De wifi-module antwoordde niet (%1).</translation>
+        </message>
     </context>
     <context>
         <name>mount</name>

@@ -1513,6 +1513,42 @@
             <source>Next</source>
             <translation>Dalej</translation>
         </message>
+        <message>
+            <source>reading the mode</source>
+            <translation>odczyt trybu</translation>
+        </message>
+        <message>
+            <source>reading the access point</source>
+            <translation>odczyt punktu dostępu</translation>
+        </message>
+        <message>
+            <source>reading the station</source>
+            <translation>odczyt klienta</translation>
+        </message>
+        <message>
+            <source>writing the mode</source>
+            <translation>zapis trybu</translation>
+        </message>
+        <message>
+            <source>writing the access point</source>
+            <translation>zapis punktu dostępu</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s network</source>
+            <translation>zapis sieci klienta</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s address</source>
+            <translation>zapis adresu klienta</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module gave no usable answer (%1).</source>
+            <translation>Moduł Wi-Fi nie dał użytecznej odpowiedzi (%1).</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module did not answer (%1).</source>
+            <translation>Moduł Wi-Fi nie odpowiedział (%1).</translation>
+        </message>
     </context>
     <context>
         <name>mount</name>

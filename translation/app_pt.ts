@@ -1513,6 +1513,42 @@
             <source>Next</source>
             <translation>Próximo</translation>
         </message>
+        <message>
+            <source>reading the mode</source>
+            <translation>leitura do modo</translation>
+        </message>
+        <message>
+            <source>reading the access point</source>
+            <translation>leitura do ponto de acesso</translation>
+        </message>
+        <message>
+            <source>reading the station</source>
+            <translation>leitura da estação</translation>
+        </message>
+        <message>
+            <source>writing the mode</source>
+            <translation>gravação do modo</translation>
+        </message>
+        <message>
+            <source>writing the access point</source>
+            <translation>gravação do ponto de acesso</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s network</source>
+            <translation>gravação da rede da estação</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s address</source>
+            <translation>gravação do endereço da estação</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module gave no usable answer (%1).</source>
+            <translation>O módulo Wi-Fi não deu uma resposta utilizável (%1).</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module did not answer (%1).</source>
+            <translation>O módulo Wi-Fi não respondeu (%1).</translation>
+        </message>
     </context>
     <context>
         <name>mount</name>

@@ -1513,6 +1513,42 @@
             <source>Next</source>
             <translation>Următorul</translation>
         </message>
+        <message>
+            <source>reading the mode</source>
+            <translation>citirea modului</translation>
+        </message>
+        <message>
+            <source>reading the access point</source>
+            <translation>citirea punctului de acces</translation>
+        </message>
+        <message>
+            <source>reading the station</source>
+            <translation>citirea stației</translation>
+        </message>
+        <message>
+            <source>writing the mode</source>
+            <translation>scrierea modului</translation>
+        </message>
+        <message>
+            <source>writing the access point</source>
+            <translation>scrierea punctului de acces</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s network</source>
+            <translation>scrierea rețelei stației</translation>
+        </message>
+        <message>
+            <source>writing the station&apos;s address</source>
+            <translation>scrierea adresei stației</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module gave no usable answer (%1).</source>
+            <translation>Modulul Wi-Fi nu a dat un răspuns utilizabil (%1).</translation>
+        </message>
+        <message>
+            <source>The Wi-Fi module did not answer (%1).</source>
+            <translation>Modulul Wi-Fi nu a răspuns (%1).</translation>
+        </message>
     </context>
     <context>
         <name>mount</name>

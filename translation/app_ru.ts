@@ -1513,6 +1513,42 @@
         <source>Next</source>
         <translation>Далее</translation>
     </message>
+    <message>
+        <source>reading the mode</source>
+        <translation>чтение режима</translation>
+    </message>
+    <message>
+        <source>reading the access point</source>
+        <translation>чтение точки доступа</translation>
+    </message>
+    <message>
+        <source>reading the station</source>
+        <translation>чтение клиента</translation>
+    </message>
+    <message>
+        <source>writing the mode</source>
+        <translation>запись режима</translation>
+    </message>
+    <message>
+        <source>writing the access point</source>
+        <translation>запись точки доступа</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s network</source>
+        <translation>запись сети клиента</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s address</source>
+        <translation>запись адреса клиента</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module gave no usable answer (%1).</source>
+        <translation>Модуль Wi-Fi не дал пригодного ответа (%1).</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer (%1).</source>
+        <translation>Модуль Wi-Fi не ответил (%1).</translation>
+    </message>
 </context>
 <context>
     <name>mount</name>

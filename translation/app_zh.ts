@@ -1513,6 +1513,42 @@
         <source>Next</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>reading the mode</source>
+        <translation>读取模式</translation>
+    </message>
+    <message>
+        <source>reading the access point</source>
+        <translation>读取接入点</translation>
+    </message>
+    <message>
+        <source>reading the station</source>
+        <translation>读取客户端</translation>
+    </message>
+    <message>
+        <source>writing the mode</source>
+        <translation>写入模式</translation>
+    </message>
+    <message>
+        <source>writing the access point</source>
+        <translation>写入接入点</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s network</source>
+        <translation>写入客户端网络</translation>
+    </message>
+    <message>
+        <source>writing the station&apos;s address</source>
+        <translation>写入客户端地址</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module gave no usable answer (%1).</source>
+        <translation>Wi-Fi 模块没有给出可用的应答（%1）。</translation>
+    </message>
+    <message>
+        <source>The Wi-Fi module did not answer (%1).</source>
+        <translation>Wi-Fi 模块没有应答（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>mount</name>

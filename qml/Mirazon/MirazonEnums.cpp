@@ -11,6 +11,7 @@
 #include "net/AppServerState.h"
 #include "procedures/tracking/TrackingStatus.h"
 #include "procedures/align/AlignmentType.h"
+#include "wifi/WMFailure.h"
 #include "wifi/WMLimit.h"
 #include "wifi/WMState.h"
 
@@ -33,6 +34,7 @@ void registerMirazonEnums()
     qmlRegisterUncreatableMetaObject(ParkDataLoadOption_::staticMetaObject, uri, 1, 0, "ParkDataLoadOption", why);
     qmlRegisterUncreatableMetaObject(WMState_::staticMetaObject, uri, 1, 0, "WMState", why);
     qmlRegisterUncreatableMetaObject(WMLimit_::staticMetaObject, uri, 1, 0, "WMLimit", why);
+    qmlRegisterUncreatableMetaObject(WMFailStep_::staticMetaObject, uri, 1, 0, "WMFailStep", why);
     qmlRegisterUncreatableMetaObject(TrackingStatus_::staticMetaObject, uri, 1, 0, "TrackingStatus", why);
     qmlRegisterUncreatableMetaObject(TrailPointsDetailedState_::staticMetaObject, uri, 1, 0,
                                      "TrailPointsDetailedState", why);

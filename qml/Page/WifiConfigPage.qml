@@ -25,6 +25,8 @@ Page {
     readonly property var result: wifiConfig ? wifiConfig.lastWriteResult : undefined
     readonly property bool hasCurrent: current !== undefined && current !== null
     readonly property bool hasResult: result !== undefined && result !== null
+    readonly property var failure: wifiConfig ? wifiConfig.lastFailure : undefined
+    readonly property bool hasFailure: failure !== undefined && failure !== null
 
     readonly property bool active: StackView.status === StackView.Active
     readonly property bool shouldEnter: active && hasWifi
@@ -144,6 +146,24 @@ Page {
     function apply() {
         if (canApply)
             wifiConfig.writeAsync(wantedSetting())
+    }
+
+    // What the module did at the step where the last read or write failed.
+    function failureText(f) {
+        if (!f)
+            return ""
+        var step
+        switch (f.step) {
+        case WMFailStep.ReadMode: step = qsTr("reading the mode"); break
+        case WMFailStep.ReadAP: step = qsTr("reading the access point"); break
+        case WMFailStep.ReadSTA: step = qsTr("reading the station"); break
+        case WMFailStep.WriteMode: step = qsTr("writing the mode"); break
+        case WMFailStep.WriteAP: step = qsTr("writing the access point"); break
+        case WMFailStep.WriteSTACredentials: step = qsTr("writing the station's network"); break
+        default: step = qsTr("writing the station's address"); break
+        }
+        return f.answered ? qsTr("The Wi-Fi module gave no usable answer (%1).").arg(step)
+                          : qsTr("The Wi-Fi module did not answer (%1).").arg(step)
     }
 
     function networkName(mode) {
@@ -454,6 +474,19 @@ Page {
             visible: root.busy
         }
 
+        // Why the last read failed, above the button that tries again.
+        Label {
+            objectName: "readFailure"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: readButton.top
+            anchors.margins: 20
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: !root.busy && root.hasFailure
+            text: visible ? root.failureText(root.failure) : ""
+        }
+
         Button {
             id: readButton
             objectName: "readButton"
@@ -486,6 +519,15 @@ Page {
                 wrapMode: Text.Wrap
                 font.pixelSize: 18
                 text: !root.hasResult ? "" : (root.result.ok ? qsTr("Settings written") : qsTr("Failed to write settings"))
+            }
+
+            Label {
+                objectName: "resultFailure"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                visible: root.hasResult && !root.busy && root.hasFailure
+                text: visible ? root.failureText(root.failure) : ""
             }
 
             Label {

@@ -19,6 +19,12 @@ ConnectionType_::E ConnectionTypeRunOverride::type()
 
 void ConnectionTypeRunOverride::setType(ConnectionType_::E v)
 {
+    // A number that names no link is no choice of the user's: the stored
+    // settings turn it away (and log it), and the override stays.
+    if (!ConnectionType_::isChoice(v)) {
+        stored_->setType(v);
+        return;
+    }
     const int run = override_.load();
     if (run < 0) {
         stored_->setType(v);

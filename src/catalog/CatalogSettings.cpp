@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/log/MzLog.h"
+
 namespace Telk {
 
 CatalogSettings::CatalogSettings(std::shared_ptr<IKVStore> store, std::shared_ptr<IClock> clock,
@@ -35,14 +37,17 @@ void CatalogSettings::notify()
 CatalogSortOrder_::E CatalogSettings::sortOrder()
 {
     // An edited settings file may hold any number: it orders by magnitude.
-    const int v = sortOrder_.get();
-    if (v < CatalogSortOrder_::Vmag || v > CatalogSortOrder_::Az)
-        return CatalogSortOrder_::Vmag;
-    return static_cast<CatalogSortOrder_::E>(v);
+    const auto v = static_cast<CatalogSortOrder_::E>(sortOrder_.get());
+    return CatalogSortOrder_::isChoice(v) ? v : CatalogSortOrder_::Vmag;
 }
 
 void CatalogSettings::setSortOrder(CatalogSortOrder_::E order)
 {
+    // The page writes whatever number it holds: only an order is stored.
+    if (!CatalogSortOrder_::isChoice(order)) {
+        MzLog("Catalogue settings: sort order %d refused", static_cast<int>(order));
+        return;
+    }
     if (sortOrder_.set(static_cast<int>(order)))
         notify();
 }

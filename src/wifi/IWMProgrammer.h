@@ -32,6 +32,11 @@ public:
     virtual bool setSTA_SSID_Pass(std::string ssid, std::string pass) = 0;
     virtual bool setSTA_EnableDHCP() = 0;
     virtual bool setSTA_FixedIP(std::string ip) = 0;
+
+    // After an operation failed: whether the module answered its last
+    // exchange (with a refusal or a reply that could not be used) rather
+    // than not at all.
+    virtual bool lastFailureAnswered() const { return false; }
 };
 
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/values/Nullable.h"
+#include "wifi/WMFailure.h"
 #include "wifi/WMProgrammerPlannerWriteState.h"
 #include "wifi/WMWriteResult.h"
 #include "wifi/WifiSetting.h"
@@ -24,6 +25,9 @@ public:
                                 const WifiSetting& wanted) = 0;
     // Brings the module into both modes (stored default).
     virtual bool writeWifiModeBoth() = 0;
+    // Why the last of the calls above failed; empty after one that
+    // succeeded, and from a planner that cannot tell.
+    virtual Nullable<WMFailure> lastFailure() const { return {}; }
 };
 
 }  // namespace Telk

@@ -14,4 +14,13 @@ QVariant IWifiConfig::qmlLastWriteResult() const
     return r.hasValue() ? QVariant::fromValue(r.value()) : QVariant();
 }
 
+QVariant IWifiConfig::qmlLastFailure() const
+{
+    const Nullable<WMFailure> f = lastFailure();
+    if (f.isNull())
+        return QVariant();
+    return QVariantMap{{QStringLiteral("step"), static_cast<int>(f.value().step)},
+                       {QStringLiteral("answered"), f.value().answered}};
+}
+
 }  // namespace Telk

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/values/Nullable.h"
+#include "wifi/WMFailure.h"
 #include "wifi/WMWriteResult.h"
 #include "wifi/WifiAPSetting.h"
 #include "wifi/WifiSTASetting.h"
@@ -21,6 +22,9 @@ class IWifiConfig : public QObject {
     Q_PROPERTY(bool hasCurrentSetting READ hasCurrentSetting NOTIFY stateChanged)
     Q_PROPERTY(QVariant currentSetting READ qmlCurrentSetting NOTIFY stateChanged)
     Q_PROPERTY(QVariant lastWriteResult READ qmlLastWriteResult NOTIFY stateChanged)
+    // Why the last read or write failed: {step: a WMFailStep value,
+    // answered: bool}, undefined after one that succeeded.
+    Q_PROPERTY(QVariant lastFailure READ qmlLastFailure NOTIFY stateChanged)
 
 public:
     using QObject::QObject;
@@ -30,6 +34,7 @@ public:
     virtual bool busy() const = 0;
     virtual Nullable<WifiSetting> currentSetting() const = 0;
     virtual Nullable<WMWriteResult> lastWriteResult() const = 0;
+    virtual Nullable<WMFailure> lastFailure() const = 0;
 
     // Reads the module unless a write result is being shown.
     Q_INVOKABLE virtual void enterPage() = 0;
@@ -48,6 +53,7 @@ public:
     bool hasCurrentSetting() const { return currentSetting().hasValue(); }
     QVariant qmlCurrentSetting() const;
     QVariant qmlLastWriteResult() const;
+    QVariant qmlLastFailure() const;
 
 signals:
     void stateChanged();

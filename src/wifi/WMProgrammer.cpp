@@ -65,6 +65,7 @@ const char* WMProgrammer::defSuffix() const { return legacyAtCommands_ ? "" : "_
 bool WMProgrammer::atConversation(const CBytes& command, std::string& reply, bool expectOk)
 {
     const CmdResp<CBytes> r = converser_->converse(command);
+    lastAnswered_ = r.ret.type == CmdRetType_::Ok || r.ret.type == CmdRetType_::Nak;
     if (r.ret.type != CmdRetType_::Ok)
         return false;
     std::string text = r.value().StdString();

@@ -34,6 +34,7 @@ public:
     bool setSTA_SSID_Pass(std::string ssid, std::string pass) override;
     bool setSTA_EnableDHCP() override;
     bool setSTA_FixedIP(std::string ip) override;
+    bool lastFailureAnswered() const override { return lastAnswered_; }
 
     bool getMode(WifiMode_::E& mode);
 
@@ -76,6 +77,8 @@ private:
     std::shared_ptr<IConverser> converser_;
     std::string linkAddress_;
     int legacyAtCommands_ = 0;
+    // Whether the last exchange got a reply (a refusal counts).
+    bool lastAnswered_ = false;
 };
 
 }  // namespace Telk

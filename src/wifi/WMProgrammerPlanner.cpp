@@ -55,6 +55,16 @@ WMState_::E targetState(WifiMode_::E wantedMode, WMState_::E current)
     }
 }
 
+WMFailStep_::E failStepOf(WMStep_::E step)
+{
+    switch (step) {
+    case WMStep_::APSetting: return WMFailStep_::WriteAP;
+    case WMStep_::STACredentials: return WMFailStep_::WriteSTACredentials;
+    case WMStep_::STAAddress: return WMFailStep_::WriteSTAAddress;
+    default: return WMFailStep_::WriteMode;
+    }
+}
+
 WMWriteResult failed(bool staWritten)
 {
     WMWriteResult r;
@@ -75,31 +85,56 @@ WMProgrammerPlanner::PlannedStep WMProgrammerPlanner::lookUp(WMState_::E state, 
     return stepTable().at(static_cast<size_t>(state)).at(static_cast<size_t>(step));
 }
 
+void WMProgrammerPlanner::setFailure(Nullable<WMFailStep_::E> step)
+{
+    Nullable<WMFailure> f;
+    if (step.hasValue())
+        f = WMFailure{step.value(), programmer_->lastFailureAnswered()};
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    failure_ = f;
+}
+
+Nullable<WMFailure> WMProgrammerPlanner::lastFailure() const
+{
+    std::lock_guard<std::mutex> lock(failureMutex_);
+    return failure_;
+}
+
 Nullable<WifiSetting> WMProgrammerPlanner::readWifiSetting()
 {
+    setFailure({});
+    const auto failedAt = [this](WMFailStep_::E step) {
+        setFailure(step);
+        return Nullable<WifiSetting>();
+    };
     WifiSetting s;
     WifiMode_::E mode;
     WMState_::E state;
     if (!programmer_->getWMState(mode, state))
-        return {};
+        return failedAt(WMFailStep_::ReadMode);
     s.mode = mode;
     s.state = state;
     if (mode != WifiMode_::STA) {
         WifiAPSetting ap;
         if (!programmer_->getAPSetting(ap))
-            return {};
+            return failedAt(WMFailStep_::ReadAP);
         s.ap = ap;
-        if (mode == WifiMode_::AP)
-            return s;
     }
-    WifiSTASetting sta;
-    if (!programmer_->getSTASetting(sta))
-        return {};
-    s.sta = sta;
+    if (mode != WifiMode_::AP) {
+        WifiSTASetting sta;
+        if (!programmer_->getSTASetting(sta))
+            return failedAt(WMFailStep_::ReadSTA);
+        s.sta = sta;
+    }
     return s;
 }
 
-bool WMProgrammerPlanner::writeWifiModeBoth() { return programmer_->setMode(WifiMode_::Both, false); }
+bool WMProgrammerPlanner::writeWifiModeBoth()
+{
+    const bool done = programmer_->setMode(WifiMode_::Both, false);
+    setFailure(done ? Nullable<WMFailStep_::E>() : Nullable<WMFailStep_::E>(WMFailStep_::WriteMode));
+    return done;
+}
 
 std::vector<WMProgrammerPlanner::PlannedStep> WMProgrammerPlanner::plan(WMProgrammerPlannerWriteState state,
                                                                         const WifiSetting& current,
@@ -175,6 +210,7 @@ bool WMProgrammerPlanner::run(WMStep_::E step, const WifiSetting& wanted)
 WMWriteResult WMProgrammerPlanner::apply(WMProgrammerPlannerWriteState state, const WifiSetting& current,
                                          const WifiSetting& wanted)
 {
+    setFailure({});
     const std::vector<PlannedStep> steps = plan(state, current, wanted);
     // Carried over from earlier calls of the same write, so that a write
     // needing several reconnections never sends the credentials twice.
@@ -182,13 +218,17 @@ WMWriteResult WMProgrammerPlanner::apply(WMProgrammerPlannerWriteState state, co
     for (size_t i = 0; i < steps.size(); ++i) {
         const PlannedStep& s = steps[i];
         const bool done = run(s.step, wanted);
-        if (!done && (s.kind == WMStepKind_::KeepsLink || s.kind == WMStepKind_::Impossible))
+        if (!done && (s.kind == WMStepKind_::KeepsLink || s.kind == WMStepKind_::Impossible)) {
+            setFailure(failStepOf(s.step));
             return failed(staWritten);
+        }
         // Counted even when unanswered: the module may be busy joining.
         if (s.step == WMStep_::STACredentials)
             staWritten = true;
-        if (!done && s.kind == WMStepKind_::MayStall && cancellable_->sleepAwaitCancel(kStallPauseMs))
+        if (!done && s.kind == WMStepKind_::MayStall && cancellable_->sleepAwaitCancel(kStallPauseMs)) {
+            setFailure(failStepOf(s.step));
             return failed(staWritten);
+        }
         if (s.kind == WMStepKind_::DropsLink) {
             // A lost reply is what a dropped link looks like.
             WMWriteResult r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "core/threads/ICancellable.h"
@@ -15,7 +16,7 @@ namespace Telk {
 // to the link) and a next state, looked up in a fixed table; the steps that
 // keep the link run first, and the call stops after a step that cuts it.
 // Going between access-point-only and station-only passes through both
-// modes. Keeps no state between calls.
+// modes. Keeps nothing between calls but why the last one failed.
 class WMProgrammerPlanner : public IWMProgrammerPlanner {
 public:
     // cancellable: its sleep is the pause after a step that may stall.
@@ -25,6 +26,7 @@ public:
     WMWriteResult apply(WMProgrammerPlannerWriteState state, const WifiSetting& current,
                         const WifiSetting& wanted) override;
     bool writeWifiModeBoth() override;
+    Nullable<WMFailure> lastFailure() const override;
 
     struct PlannedStep {
         WMStep_::E step;
@@ -44,6 +46,11 @@ public:
 
 private:
     bool run(WMStep_::E step, const WifiSetting& wanted);
+    // Records the outcome of a call: the step that failed, or none.
+    void setFailure(Nullable<WMFailStep_::E> step);
+
+    mutable std::mutex failureMutex_;
+    Nullable<WMFailure> failure_;
 
     std::shared_ptr<IWMProgrammer> programmer_;
     std::shared_ptr<ICancellable> cancellable_;

@@ -13,6 +13,7 @@ struct WifiConfig::Shared {
     // The wanted setting of a write that has not finished.
     Nullable<WifiSetting> pending;
     Nullable<WMWriteResult> lastResult;
+    Nullable<WMFailure> failure;
 
     // Held while notifying, so that the owner is never destroyed during
     // an emission; cleared by the owner's destructor.
@@ -41,9 +42,11 @@ struct WifiConfig::Shared {
     {
         setBusy(true);
         Nullable<WifiSetting> s = p.readWifiSetting();
+        const Nullable<WMFailure> why = p.lastFailure();
         {
             std::lock_guard<std::mutex> lock(stateMutex);
             current = std::move(s);
+            failure = why;
             busy = false;
         }
         notify();
@@ -64,8 +67,10 @@ struct WifiConfig::Shared {
         }
         notify();
         const WMWriteResult result = p.apply(writeState, from, wanted);
+        const Nullable<WMFailure> why = p.lastFailure();
         {
             std::lock_guard<std::mutex> lock(stateMutex);
+            failure = why;
             // The module has changed: what was read no longer holds.
             current.reset();
             if (result.ok && result.allDone)
@@ -83,10 +88,16 @@ struct WifiConfig::Shared {
     void writeBothAndRead(IWMProgrammerPlanner& p)
     {
         setBusy(true);
-        if (p.writeWifiModeBoth()) {
-            Nullable<WifiSetting> s = p.readWifiSetting();
+        const bool both = p.writeWifiModeBoth();
+        Nullable<WifiSetting> s;
+        if (both)
+            s = p.readWifiSetting();
+        const Nullable<WMFailure> why = p.lastFailure();
+        {
             std::lock_guard<std::mutex> lock(stateMutex);
-            current = std::move(s);
+            if (both)
+                current = std::move(s);
+            failure = why;
         }
         setBusy(false);
     }
@@ -154,6 +165,12 @@ Nullable<WMWriteResult> WifiConfig::lastWriteResult() const
 {
     std::lock_guard<std::mutex> lock(shared_->stateMutex);
     return shared_->lastResult;
+}
+
+Nullable<WMFailure> WifiConfig::lastFailure() const
+{
+    std::lock_guard<std::mutex> lock(shared_->stateMutex);
+    return shared_->failure;
 }
 
 void WifiConfig::enterPage()

@@ -14,7 +14,8 @@ namespace Telk {
 // is replaced by the newer. Without a planner a job does nothing. A write
 // that cuts the link keeps the wanted setting pending; "next" resumes it
 // after the user has rejoined the named network and the module was read
-// again. The state (busy flag, settings, result) is shared between the
+// again. Why the last job failed, as the planner tells it, is kept until the
+// next job ends. The state (busy flag, settings, result) is shared between the
 // worker and the callers' threads under one lock; a job outliving this
 // object finishes without notifying anyone.
 class WifiConfig : public IWifiConfig {
@@ -26,6 +27,7 @@ public:
     bool busy() const override;
     Nullable<WifiSetting> currentSetting() const override;
     Nullable<WMWriteResult> lastWriteResult() const override;
+    Nullable<WMFailure> lastFailure() const override;
 
     void enterPage() override;
     void writeWifiBothAndReadAsync() override;

@@ -47,6 +47,21 @@ TEST_F(RunOverride, TheUsersChoiceEndsItAndIsStored)
     EXPECT_EQ(storedType(), ConnectionType_::Emulator);
 }
 
+// A number that names no link is no choice of the user's: the run keeps
+// its kind and nothing is stored.
+TEST_F(RunOverride, ANumberThatNamesNoLinkLeavesItInForce)
+{
+    QSignalSpy spy(&settings, &IConnectionSettings::valueChanged);
+    for (const int n : {-1, 4, 77}) {
+        SCOPED_TRACE(n);
+        settings.setProperty("type", n);
+        EXPECT_TRUE(settings.overrideActive());
+        EXPECT_EQ(settings.type(), ConnectionType_::Emulator);
+        EXPECT_EQ(storedType(), ConnectionType_::UDP);
+    }
+    EXPECT_EQ(spy.count(), 0);
+}
+
 TEST_F(RunOverride, OtherSettingsPassThrough)
 {
     QSignalSpy spy(&settings, &IConnectionSettings::valueChanged);

@@ -6,6 +6,8 @@
 
 #include "CatalogTestSupport.h"
 #include "catalog/CatalogSettings.h"
+#include "common/HoldsEveryInt.h"
+#include "common/LogCapture.h"
 #include "common/MemoryKVStore.h"
 
 using namespace Telk;
@@ -211,6 +213,28 @@ TEST_F(CatalogSettingsTest, ChangedAltitudeRangeCountsAsASettingsChange)
     EXPECT_EQ(spy.count(), 1);
     // And the new limit is the one a Go-To meets.
     EXPECT_TRUE(settings.slewToProhibition({0, 0}, U_ASTRO_COORD {0, 61 * kDeg}).hasValue());
+}
+
+// The list page writes whatever number it holds: one that is no order is
+// turned away with a log line, and the order chosen before stays, neither
+// stored over nor announced.
+TEST_F(CatalogSettingsTest, ANumberThatIsNoOrderIsTurnedAway)
+{
+    static_assert(Telk::Test::HoldsEveryInt<CatalogSortOrder_::E>::value);
+    ASSERT_TRUE(settings.setProperty("sortOrder", int(CatalogSortOrder_::Az)));
+    ASSERT_EQ(settings.sortOrder(), CatalogSortOrder_::Az);
+    QSignalSpy spy(&settings, &ICatalogSettings::settingsChanged_q);
+    const int before = notifications;
+    for (const int n : {-1, 3, 9, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(n);
+        Telk::Test::LogCapture log;
+        settings.setProperty("sortOrder", n);
+        EXPECT_EQ(settings.sortOrder(), CatalogSortOrder_::Az);
+        EXPECT_EQ(store->loadInt("cat.order", -1), int(CatalogSortOrder_::Az));
+        EXPECT_TRUE(log.contains(std::to_string(n) + " refused"));
+    }
+    EXPECT_EQ(notifications, before);
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(CatalogSettingsTest, StoredSortOrderOutsideTheEnumerationOrdersByMagnitude)

@@ -95,60 +95,79 @@ TEST(MzaUploadTest, NamesAndEmptyTrails)
     EXPECT_TRUE(param.points.empty());
 }
 
+// A refused block fails with the reason of its own check and keeps no
+// point; a block that ends early is still being read.
 TEST(MzaUploadTest, BlocksThatAreRefused)
 {
+    using State = TrailUploadReader::State;
     struct Case {
         const char* why;
         std::function<void(UploadBlock&)> change;
+        const char* failure;  // null: not refused, the block has not ended
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const char* const kTag = "unknown format tag";
+    const char* const kNotANumber = "a point is not a number";
+    const char* const kUploadMax = "more points than an upload may hold";
+    const char* const kTrailMax = "more points than a trail can hold";
     const Case cases[] = {
-        {"other version", [](UploadBlock& b) { b.tag = std::string("Mirazon2.0", 10) + '\0'; }},
-        {"tag without its zero", [](UploadBlock& b) { b.tag = std::string("Mirazon1.0", 10) + 'X'; }},
-        {"kind 4", [](UploadBlock& b) { b.kind = 4; }},
-        {"kind 0x80", [](UploadBlock& b) { b.kind = 0x80; }},
-        {"month 13", [](UploadBlock& b) { b.month = 13; }},
-        {"day 0", [](UploadBlock& b) { b.day = 0; }},
-        {"a point not a number", [nan](UploadBlock& b) { b.points = {{0.1, 0.2}, {nan, 0.2}}; }},
-        {"an infinite point", [](UploadBlock& b) { b.points = {{0.1, HUGE_VAL}}; }},
+        {"other version", [](UploadBlock& b) { b.tag = std::string("Mirazon2.0", 10) + '\0'; }, kTag},
+        {"tag without its zero", [](UploadBlock& b) { b.tag = std::string("Mirazon1.0", 10) + 'X'; }, kTag},
+        {"kind 4", [](UploadBlock& b) { b.kind = 4; }, "unknown coordinate kind"},
+        {"kind 0x80", [](UploadBlock& b) { b.kind = 0x80; }, "unknown coordinate kind"},
+        {"month 13", [](UploadBlock& b) { b.month = 13; }, "date or time out of range"},
+        {"day 0", [](UploadBlock& b) { b.day = 0; }, "date or time out of range"},
+        {"a point not a number", [nan](UploadBlock& b) { b.points = {{0.1, 0.2}, {nan, 0.2}}; }, kNotANumber},
+        {"an infinite point", [](UploadBlock& b) { b.points = {{0.1, HUGE_VAL}}; }, kNotANumber},
         // Declared sizes beyond what can be followed, before any point.
         {"more points than 71.6 minutes hold",
          [](UploadBlock& b) {
              b.intervalUs = 1000000;
              b.declaredCount = 4295 + 2;
-         }},
+         },
+         kTrailMax},
         {"two points without an interval",
          [](UploadBlock& b) {
              b.intervalUs = 0;
              b.declaredCount = 2;
-         }},
-        {"huge count", [](UploadBlock& b) { b.declaredCount = 0xFFFFFFFFu; }},
+         },
+         kTrailMax},
+        {"huge count", [](UploadBlock& b) { b.declaredCount = 0xFFFFFFFFu; }, kUploadMax},
         {"more points than an upload holds",
          [](UploadBlock& b) {
              b.intervalUs = 1;
              b.declaredCount = TrailUploadReader::kMaxPoints + 1;
-         }},
-        {"huge extension", [](UploadBlock& b) { b.extension = std::string(64 * 1024 + 1, 'e'); }},
+         },
+         kUploadMax},
+        {"huge extension", [](UploadBlock& b) { b.extension = std::string(64 * 1024 + 1, 'e'); }, "extension too long"},
         // Ends early.
         {"fewer points than declared",
          [](UploadBlock& b) {
              b.points = {{0.1, 0.2}};
              b.declaredCount = 2;
-         }},
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         UploadBlock block;
         c.change(block);
-        TrailPointsParam param;
-        EXPECT_FALSE(parse(block.bytes(), param));
+        const std::string bytes = block.bytes();
+        TrailUploadReader reader;
+        reader.feed(bytes.data(), bytes.size());
+        EXPECT_EQ(reader.state(), c.failure ? State::Failed : State::Reading);
+        EXPECT_EQ(reader.failure(), c.failure ? c.failure : "");
+        if (c.failure) {
+            EXPECT_TRUE(reader.take().points.empty());
+        }
     }
-    // Cut anywhere in the header.
+    // Cut anywhere in the header: read on, waiting for the rest.
     const std::string whole = UploadBlock().bytes();
     for (std::size_t n : {0u, 5u, 11u, 100u, 139u, 150u, 163u}) {
         SCOPED_TRACE(n);
-        TrailPointsParam param;
-        EXPECT_FALSE(parse(whole.substr(0, n), param));
+        TrailUploadReader reader;
+        reader.feed(whole.data(), n);
+        EXPECT_EQ(reader.state(), State::Reading);
     }
 }
 

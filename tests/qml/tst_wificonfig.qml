@@ -256,4 +256,41 @@ TestCase {
         page.handleControllerAction(HandleControllerListener.UI_CANCEL, 0, down, 1)
         compare(inj_stackView.depth, 1)
     }
+    // A read or write that fails says at which step the module stopped
+    // answering; the note goes with the next read that succeeds.
+    function test_6_aFailureSaysWhereTheModuleDidNotAnswer() {
+        wifiTestConnection.reset(3, true)
+        wifiTestConnection.silence("AT+CWMODE_CUR?")
+        var before = notified
+        page = inj_stackView.push("qrc:/Page/WifiConfigPage.qml")
+        tryVerify(function () { return notified >= before + 2 && !page.busy }, 5000, "the read ended")
+        var why = child("readFailure")
+        verify(why.visible)
+        compare(why.text, "The Wi-Fi module did not answer (reading the mode).")
+        verify(child("readButton").visible)
+
+        wifiTestConnection.unsilence("AT+CWMODE_CUR?")
+        mouseClick(child("readButton"))
+        tryVerify(function () { return page.hasCurrent && !page.busy })
+        verify(!why.visible)
+
+        // Reached through the station, the access point's write keeps the link:
+        // unanswered, it fails.
+        wifiTestConnection.silence("AT+CWSAP_DEF=")
+        modify("cbModifyAP")
+        setText("apSsid", "Scope")
+        verify(applyButton().enabled)
+        mouseClick(applyButton())
+        waitForResult()
+        compare(child("resultTitle").text, "Failed to write settings")
+        compare(child("resultFailure").text, "The Wi-Fi module did not answer (writing the access point).")
+        verify(child("resultFailure").visible)
+
+        // "Next" reads the module and tries the write again, which now goes
+        // through.
+        wifiTestConnection.unsilence("AT+CWSAP_DEF=")
+        mouseClick(child("nextButton"))
+        tryVerify(function () { return page.hasResult && page.result.ok && !page.busy }, 5000)
+        verify(!child("resultFailure").visible)
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QVariantMap>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -276,4 +277,71 @@ TEST(WifiConfig, JobOutlivingTheConfigurationEndsQuietly)
     // The job holds the planner until it is over.
     ASSERT_TRUE(pollUntil([&] { return w.connection->planner().use_count() == 2; }));
     EXPECT_EQ(w.notifications, notified);
+}
+
+// A read or write that fails says at which step, and whether the module
+// answered there (with a refusal) or not at all; the next one that succeeds
+// clears it.
+TEST(WifiConfig, AFailureTellsItsStepAndWhetherTheModuleAnswered)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        bool viaStation;
+        std::function<void(World&)> breakModule;
+        std::function<void(World&)> mendModule;
+        bool write;  // else a read
+        WMFailure failure;
+    };
+    const auto silent = [](const char* command) {
+        return std::make_pair([command](World& w) { w.module().silence(command); },
+                              [command](World& w) { w.module().unsilence(command); });
+    };
+    const auto [noMode, mode] = silent("AT+CWMODE_CUR?");
+    const auto [noAp, ap] = silent("AT+CWSAP_CUR?");
+    const auto [noSta, sta] = silent("AT+CWJAP_DEF?");
+    const auto [noApWrite, apWrite] = silent("AT+CWSAP_DEF=");
+    const auto [noStaWrite, staWrite] = silent("AT+CIPSTA_DEF=");
+    // Firmware that refuses the command form the programmer settled on.
+    const auto refusing = [](World& w) { w.module().setLegacy(true); };
+    const auto answering = [](World& w) { w.module().setLegacy(false); };
+    const Case cases[] = {
+        {"mode unanswered", 3, false, noMode, mode, false, {WMFailStep_::ReadMode, false}},
+        {"mode refused", 3, false, refusing, answering, false, {WMFailStep_::ReadMode, true}},
+        {"access point unanswered", 2, false, noAp, ap, false, {WMFailStep_::ReadAP, false}},
+        {"station unanswered", 1, true, noSta, sta, false, {WMFailStep_::ReadSTA, false}},
+        // Reached through the station, the access point's setting keeps the link.
+        {"access point write unanswered", 3, true, noApWrite, apWrite, true, {WMFailStep_::WriteAP, false}},
+        {"station address unanswered", 3, false, noStaWrite, staWrite, true, {WMFailStep_::WriteSTAAddress, false}},
+    };
+    const WifiSetting newAp =
+        wanted(WifiMode_::Both, WifiAPSetting{"Scope", "starry-night", 9, WifiSec_::WPA2_PSK}, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w(c.mode, c.viaStation);
+        if (c.write)
+            w.config->read();
+        ASSERT_EQ(w.config->hasCurrentSetting(), c.write);
+        c.breakModule(w);
+        const WifiSetting want =
+            c.failure.step == WMFailStep_::WriteAP ? newAp : wanted(WifiMode_::Both, {}, kClubFixed);
+        if (c.write)
+            w.run([&] { w.config->writeAsync(want); });
+        else
+            w.run([&] { w.config->readAsync(); });
+        ASSERT_TRUE(w.config->lastFailure().hasValue());
+        EXPECT_EQ(w.config->lastFailure().value(), c.failure);
+        const QVariantMap shown = w.config->property("lastFailure").toMap();
+        EXPECT_EQ(shown.value("step").toInt(), static_cast<int>(c.failure.step));
+        EXPECT_EQ(shown.value("answered").toBool(), c.failure.answered);
+        if (c.write) {
+            EXPECT_FALSE(w.config->lastWriteResult().value().ok);
+        }
+
+        c.mendModule(w);
+        w.run([&] { w.config->readAsync(); });
+        ASSERT_TRUE(pollUntil([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
+        EXPECT_FALSE(w.config->lastFailure().hasValue());
+        EXPECT_FALSE(w.config->property("lastFailure").isValid());
+    }
 }

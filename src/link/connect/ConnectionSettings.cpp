@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/log/MzLog.h"
 #include "link/serial/ISerialPort.h"
 #include "link/ble/BLEAvailability.h"
 
@@ -73,12 +74,18 @@ void ConnectionSettings::write(KVCachedValue<T>& v, const T& value)
 // names none reads as the default.
 DualModeChoice_::E ConnectionSettings::dualModeChoice()
 {
-    const int stored = read(dualModeChoice_);
-    if (stored < DualModeChoice_::PromptMode || stored > DualModeChoice_::UseAZ)
-        return DualModeChoice_::PromptMode;
-    return static_cast<DualModeChoice_::E>(stored);
+    const auto stored = static_cast<DualModeChoice_::E>(read(dualModeChoice_));
+    return DualModeChoice_::isChoice(stored) ? stored : DualModeChoice_::PromptMode;
 }
-void ConnectionSettings::setDualModeChoice(DualModeChoice_::E v) { write(dualModeChoice_, static_cast<int>(v)); }
+void ConnectionSettings::setDualModeChoice(DualModeChoice_::E v)
+{
+    // The page writes whatever number it holds: only a choice is stored.
+    if (!DualModeChoice_::isChoice(v)) {
+        MzLog("Connection settings: mount mode choice %d refused", static_cast<int>(v));
+        return;
+    }
+    write(dualModeChoice_, static_cast<int>(v));
+}
 
 bool ConnectionSettings::connectAtLaunch() { return read(connectAtLaunch_); }
 void ConnectionSettings::setConnectAtLaunch(bool v) { write(connectAtLaunch_, v); }
@@ -95,7 +102,14 @@ ConnectionType_::E ConnectionSettings::type()
     // Wi-Fi, and any number that names no link (an edited settings file).
     return ConnectionType_::UDP;
 }
-void ConnectionSettings::setType(ConnectionType_::E v) { write(type_, static_cast<int>(v)); }
+void ConnectionSettings::setType(ConnectionType_::E v)
+{
+    if (!ConnectionType_::isChoice(v)) {
+        MzLog("Connection settings: kind of link %d refused", static_cast<int>(v));
+        return;
+    }
+    write(type_, static_cast<int>(v));
+}
 
 int ConnectionSettings::readTimeoutMs_other() { return clampTimeout(magnitude(read(readTimeoutMs_other_))); }
 void ConnectionSettings::setReadTimeoutMs_other(unsigned v) { write(readTimeoutMs_other_, clampTimeout(v)); }

@@ -50,6 +50,10 @@ public:
     CallbackList<void()> ppecTrainingChanged;
     // The same for the playback state.
     CallbackList<void()> ppecPlaybackChanged;
+    // Called before every frame that puts a point into the trail buffer or
+    // shifts the trail, as the axes' own motion commands announce theirs:
+    // the controller follows the trail by itself.
+    CallbackList<void()> beforeMotion;
 };
 
 }  // namespace Telk

@@ -299,6 +299,7 @@ CmdRet TelkMCommand::setMountClock(IClock* clock)
 
 CmdResp<U_ASTRO_COORD> TelkMCommand::addTrailPointsOffset(const U_ASTRO_COORD& offset)
 {
+    beforeMotion();
     CBytes payload = TelkCmdCoder::encodeX32Int(device_->radToStep(AXIS1, offset.coord1));
     payload.Append(TelkCmdCoder::encodeX32Int(device_->radToStep(AXIS2, offset.coord2)));
     // The offset adds to the one in force: sent again after a lost reply,
@@ -322,6 +323,8 @@ CmdRet TelkMCommand::sendAbsoluteTrailPoint(std::int64_t timeMs, const U_ASTRO_C
                                             const Nullable<U_ASTRO_COORD>& speed, U_ASTRO_COORD* outPos,
                                             std::int64_t* outMountClockMs, std::uint16_t* outFreeSpace)
 {
+    // The frame that only asks for the free space carries a point too.
+    beforeMotion();
     CBytes payload = cmdX_->cmdXEncodeTime(timeMs);
     payload.Append(cmdX_->cmdXEncodeAxisPos(AXIS1, pos.coord1));
     payload.Append(cmdX_->cmdXEncodeAxisPos(AXIS2, pos.coord2));

@@ -4,17 +4,21 @@
 
 namespace Telk {
 
+const char* CmdRetTypeSourceText(CmdRetType_::E type)
+{
+    switch (type) {
+    case CmdRetType_::Ok: return QT_TRANSLATE_NOOP("mount", "Successful");
+    case CmdRetType_::Nak: return QT_TRANSLATE_NOOP("mount", "Negative response");
+    case CmdRetType_::Timeout: return QT_TRANSLATE_NOOP("mount", "Communication error");
+    case CmdRetType_::Cancel: return QT_TRANSLATE_NOOP("mount", "Operation canceled");
+    case CmdRetType_::Other: break;
+    }
+    return QT_TRANSLATE_NOOP("mount", "Unexpected response");
+}
+
 std::string CmdRetTypeString(CmdRetType_::E type)
 {
-    const char* text = "Unexpected response";
-    switch (type) {
-    case CmdRetType_::Ok: text = QT_TRANSLATE_NOOP("mount", "Successful"); break;
-    case CmdRetType_::Nak: text = QT_TRANSLATE_NOOP("mount", "Negative response"); break;
-    case CmdRetType_::Timeout: text = QT_TRANSLATE_NOOP("mount", "Communication error"); break;
-    case CmdRetType_::Cancel: text = QT_TRANSLATE_NOOP("mount", "Operation canceled"); break;
-    case CmdRetType_::Other: text = QT_TRANSLATE_NOOP("mount", "Unexpected response"); break;
-    }
-    return QCoreApplication::translate("mount", text).toUtf8().toStdString();
+    return QCoreApplication::translate("mount", CmdRetTypeSourceText(type)).toUtf8().toStdString();
 }
 
 QDebug operator<<(QDebug d, const CmdRet& r)

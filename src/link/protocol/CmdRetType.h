@@ -15,5 +15,7 @@ inline int format_as(E e) { return static_cast<int>(e); }
 
 // The outcome's text, translated in the context "mount", as UTF-8.
 std::string CmdRetTypeString(CmdRetType_::E type);
+// The same text untranslated, for the log.
+const char* CmdRetTypeSourceText(CmdRetType_::E type);
 
 }  // namespace Telk

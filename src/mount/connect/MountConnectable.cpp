@@ -331,12 +331,20 @@ void MountConnectable::bg_helperDeviceSetupFinished(unsigned attempt, const Devi
     if (!isCurrent(attempt))
         return;
     setStatus(true, kConnecting, QString());
-    if (!setup.device || !setup.device->initReadMCVersion(AXIS1).isOk()) {
+    if (!setup.device) {
+        MzLog("Connect failed: the link gave no device");
+        fail(attempt, kCannotDetectMode);
+        return;
+    }
+    const CmdRet version = setup.device->initReadMCVersion(AXIS1).ret;
+    if (!version.ok()) {
+        MzLog("Connect failed reading the controller's version: %s", CmdRetTypeSourceText(version.type));
         fail(attempt, kCannotDetectMode);
         return;
     }
     const CmdResp<MountAttributes> attributes = setup.device->initReadMountStaticAttr();
     if (!attributes.isOk()) {
+        MzLog("Connect failed reading the mount's attributes: %s", CmdRetTypeSourceText(attributes.ret.type));
         fail(attempt, kCannotDetectMode);
         return;
     }
@@ -377,6 +385,7 @@ void MountConnectable::mountModePopup_resultSet(const Nullable<MountMode_::E>& r
         return;  // no question open, or the session was cancelled
     if (!result.hasValue()) {
         // Dismissed: the set-up (converser and device) is released here.
+        MzLog("Connect ended: the mount mode question was dismissed");
         fail(attempt, QString());
         return;
     }
@@ -466,10 +475,13 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     if (!r.ok() || !isCurrent(attempt)) {
         releaseOnMainThread(std::move(made.mount));
         giveBack();
-        if (r.ok())
+        if (r.ok()) {
             MzLog("Connect: a mount connected for an abandoned attempt is let go");
-        else
+        } else {
+            // The mount has logged the step it stopped at.
+            MzLog("Connect failed in the mount's first exchanges: %s", CmdRetTypeSourceText(r.type));
             fail(attempt, QString::fromStdString(CmdRetTypeString(r.type)));
+        }
         return;
     }
 

@@ -74,10 +74,12 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
     }
     if (watch) {
         const std::weak_ptr<ControllerWatch> weakWatch = watch;
-        axis->beforeMotion.append([weakWatch] {
+        const auto motionComes = [weakWatch] {
             if (const std::shared_ptr<ControllerWatch> w = weakWatch.lock())
                 w->beforeMotion();
-        });
+        };
+        axis->beforeMotion.append(motionComes);
+        command->beforeMotion.append(motionComes);
     }
     auto axisUtil = std::make_shared<MountAxisUtil>(axis, d.cancellable, d.appCore);
     auto slewToSettings = std::make_shared<SlewToSettings>();

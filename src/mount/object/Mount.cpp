@@ -160,21 +160,27 @@ int Mount::mcVersion(AXISID axis) { return device_->mcVersion(axis); }
 
 CmdRet Mount::connect()
 {
+    // The log tells which step a failed connect stopped at and what the link
+    // said there; the connect pop-up shows only the outcome.
+    const auto stopped = [](const char* step, CmdRet r) {
+        MzLog("Mount: connect stopped %s: %s", step, CmdRetTypeSourceText(r.type));
+        return r;
+    };
     // The device maps the first axis of an equatorial mount a quarter turn
     // from the controller's count, so it needs the mount's own mode.
     CmdRet r = device_->initRead(false, mountMode_);
     if (!r.ok())
-        return r;
+        return stopped("reading the controller's set-up", r);
     const CmdResp<MountAttributes> attributes = device_->initReadMountStaticAttr();
     if (!attributes.isOk())
-        return attributes.ret;
+        return stopped("reading the mount's attributes", attributes.ret);
     r = axis_->initRead(false);
     if (!r.ok())
-        return r;
+        return stopped("reading the axes", r);
     if (command_) {
         r = command_->initRead();
         if (!r.ok())
-            return r;
+            return stopped("reading the mount-wide settings", r);
     }
     if (hasPolarScopeLED())
         setPolarLEDBrightness(appCore_->pScopeLight());
@@ -192,7 +198,7 @@ CmdRet Mount::connect()
         const ParkDataLoadOption_::E answer =
             parkDataOption_ ? parkDataOption_->askParkDataLoad() : ParkDataLoadOption_::Load;
         if (answer == ParkDataLoadOption_::Cancel)
-            return CmdRetType_::Cancel;
+            return stopped("at the park-data question", CmdRetType_::Cancel);
         if (answer == ParkDataLoadOption_::Load)
             initial = park.value();
     }
@@ -204,17 +210,17 @@ CmdRet Mount::connect()
             continue;
         r = axis_->setAxisPosition(a, initialOf[a]);
         if (!r.ok())
-            return r;
+            return stopped("setting an axis's position", r);
         r = device_->setAxisInitialized(a);
         if (!r.ok())
-            return r;
+            return stopped("marking an axis set up", r);
         wroteAny = true;
     }
     if (!wroteAny) {
         for (AXISID a : {AXIS1, AXIS2}) {
             const CmdResp<AxisPositionTime> p = axis_->updateAxisPosition(a);
             if (!p.isOk())
-                return p.ret;
+                return stopped("reading an axis's position", p.ret);
         }
     }
     // Saved park data serves one connection only.

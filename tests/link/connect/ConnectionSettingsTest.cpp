@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <limits>
+
+#include "common/HoldsEveryInt.h"
 
 #include "link/connect/ConnectionSettings.h"
 #include "link/fakes/LinkTestUtil.h"
@@ -112,6 +115,40 @@ TEST_F(Settings, StoredNumbersThatNameNoChoiceReadAsTheDefault)
         ConnectionSettings fresh(store);
         EXPECT_EQ(fresh.type(), c.type) << c.stored;
         EXPECT_EQ(fresh.dualModeChoice(), c.dual) << c.stored;
+    }
+}
+
+// The connection page writes whatever number it holds: one that names no
+// choice is turned away with a log line, and the choice made before stays,
+// neither stored over nor announced.
+TEST_F(Settings, ANumberThatIsNoChoiceIsTurnedAway)
+{
+    static_assert(HoldsEveryInt<ConnectionType_::E>::value && HoldsEveryInt<DualModeChoice_::E>::value);
+    struct Case {
+        const char* property;
+        const char* key;
+        int choice;
+        int noChoice;
+    };
+    const Case cases[] = {
+        {"type", "cxn.commtype", ConnectionType_::Emulator, -1},
+        {"type", "cxn.commtype", ConnectionType_::Emulator, 4},
+        {"type", "cxn.commtype", ConnectionType_::Emulator, std::numeric_limits<int>::max()},
+        {"dualModeChoice", "connect_multi_mountmode", DualModeChoice_::UseAZ, -1},
+        {"dualModeChoice", "connect_multi_mountmode", DualModeChoice_::UseAZ, 3},
+        {"dualModeChoice", "connect_multi_mountmode", DualModeChoice_::UseAZ, std::numeric_limits<int>::min()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + " " + std::to_string(c.noChoice));
+        ASSERT_TRUE(s->setProperty(c.property, c.choice));
+        ASSERT_EQ(s->property(c.property).toInt(), c.choice);
+        QSignalSpy changed(s.get(), &IConnectionSettings::valueChanged);
+        LogCapture log;
+        s->setProperty(c.property, c.noChoice);
+        EXPECT_EQ(s->property(c.property).toInt(), c.choice);
+        EXPECT_EQ(store->loadInt(c.key, -1), c.choice);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_TRUE(log.contains(std::to_string(c.noChoice) + " refused"));
     }
 }
 

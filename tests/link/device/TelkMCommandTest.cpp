@@ -292,6 +292,52 @@ TEST(TelkMCommand, TrailPointsOffset)
     EXPECT_EQ(rig.cmd->addTrailPointsOffset(U_ASTRO_COORD{0.1, -0.1}).ret.type, CmdRetType_::Other);
 }
 
+// The controller follows its trail buffer by itself: every frame that puts
+// a point into it or shifts the trail is announced before it goes out, as
+// the axes announce their motions, so the controller watch reads the status
+// first. Emptying the buffer and reading the clock move nothing.
+TEST(TelkMCommand, TrailFramesAreAnnouncedAsMotion)
+{
+    struct Case {
+        const char* what;
+        std::function<CmdRet(TelkMCommand&)> call;
+        bool motion;
+    };
+    const Case cases[] = {
+        {"a point",
+         [](TelkMCommand& c) {
+             return c.sendAbsoluteTrailPoint(1500, {0.1, -0.1}, Nullable<U_ASTRO_COORD>(), nullptr, nullptr, nullptr);
+         },
+         true},
+        {"a point with speeds",
+         [](TelkMCommand& c) {
+             return c.sendAbsoluteTrailPoint(1500, {0.1, -0.1}, U_ASTRO_COORD{1e-5, 1e-5}, nullptr, nullptr, nullptr);
+         },
+         true},
+        {"the free space, asked with a point",
+         [](TelkMCommand& c) {
+             std::uint16_t free = 0;
+             return c.getAbsoluteTrailPointFreeSpace(free);
+         },
+         true},
+        {"an offset", [](TelkMCommand& c) { return c.addTrailPointsOffset({0.1, -0.1}).ret; }, true},
+        {"emptying the buffer", [](TelkMCommand& c) { return c.clearTrailPoints(); }, false},
+        {"the mount clock", [](TelkMCommand& c) { return c.getMountClock().ret; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MRig rig;
+        rig.readTickRate();
+        rig.conv->script(":X10A", {"=0000FEA6FFFF015A\r"});
+        rig.conv->clearFrames();
+        std::vector<std::size_t> sentBefore;
+        rig.cmd->beforeMotion.append([&] { sentBefore.push_back(rig.conv->frames().size()); });
+        c.call(*rig.cmd);
+        ASSERT_FALSE(rig.conv->frames().empty());
+        EXPECT_EQ(sentBefore, c.motion ? std::vector<std::size_t>{0} : std::vector<std::size_t>{});
+    }
+}
+
 TEST(TelkMCommand, LegalMountClockValues)
 {
     const std::pair<std::int64_t, std::int64_t> cases[] = {

@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QThread>
 #include <atomic>
+#include <string>
+#include <vector>
 
+#include "common/LogCapture.h"
 #include "link/connect/ConnectionType.h"
 #include "link/connect/DualModeChoice.h"
 #include "mount/fakes/SessionRig.h"
@@ -113,6 +116,8 @@ TEST(ConnectSession, TheModeQuestionIsAskedAndAnswered)
     }
 }
 
+// The pop-up shows the outcome; the log tells at which step the connect
+// stopped and what the link said there.
 TEST(ConnectSession, AMountWhoseReadsFailIsNotConnected)
 {
     struct Case {
@@ -120,10 +125,14 @@ TEST(ConnectSession, AMountWhoseReadsFailIsNotConnected)
         bool failVersion;
         bool failFirstRead;
         const char* detail;
+        std::vector<std::string> logged;
     };
     const Case cases[] = {
-        {"version not read", true, false, "Cannot detect mount mode"},
-        {"first reads refused", false, true, "Negative response"},
+        {"version not read", true, false, "Cannot detect mount mode",
+         {"Connect failed reading the controller's version: Communication error"}},
+        {"first reads refused", false, true, "Negative response",
+         {"Mount: connect stopped reading the controller's set-up: Negative response",
+          "Connect failed in the mount's first exchanges: Negative response"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +140,10 @@ TEST(ConnectSession, AMountWhoseReadsFailIsNotConnected)
         auto device = std::make_shared<ScriptedModeDevice>(0x10, false);
         device->failVersion = c.failVersion;
         device->failFirstRead = c.failFirstRead;
+        Telk::Test::LogCapture log;
         r.connectWith(device);
+        for (const std::string& line : c.logged)
+            EXPECT_TRUE(log.contains(line)) << line;
         EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Cannot Connect", c.detail));
         EXPECT_FALSE(r.connection->connected());
         EXPECT_EQ(r.world.connectedAxis->get(), nullptr);

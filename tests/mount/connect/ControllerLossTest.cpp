@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "common/OnThreads.h"
 #include "link/connect/ConnectionSettings.h"
 #include "mount/fakes/UdpSessionRig.h"
@@ -366,6 +367,49 @@ TEST_P(ControllerRestart, ARestartDuringAGoToEndsItFailed)
     EXPECT_EQ(r.motionFrames(), std::vector<std::string>{});
 }
 
+// The controller restarts just after it told how much room its trail buffer
+// has, when the trail's points come next: on the extended commands the
+// controller follows them by itself, so none may reach it after its
+// restart. The trail ends failed and the user is told.
+TEST(ControllerRestartOnATrail, NoTrailPointReachesTheRestartedController)
+{
+    SimulatedController::Features features;
+    features.extendedCommands = true;
+    LossRig r(quickWatch(), features);
+    ASSERT_TRUE(r.connect());
+    std::shared_ptr<Mount> m = r.mount();
+
+    // The free-space question is a trail frame at time 0.
+    const auto isTrailFrame = [](const std::string& f) {
+        return f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+    };
+    auto restarted = std::make_shared<std::atomic<bool>>(false);
+    r.line->loseRepliesTo([&r, isTrailFrame, restarted](const std::string& f) {
+        if (isTrailFrame(f) && !restarted->exchange(true)) {
+            r.restart();
+            r.controller.clearFrames();
+        }
+        return false;
+    });
+    using Telk::Test::Angles::kDeg;
+    TrailPointsParam trail;
+    trail.name = "pass";
+    trail.coordKind = TrailPointsParam::kRaDecOfDate;
+    trail.inRadians = true;
+    trail.intervalUs = 1000000;
+    trail.startUnixMs = r.world.clock->unixMs() + 10000;
+    for (int i = 0; i < 30; ++i)
+        trail.points.push_back(r.world.rdJNowAt((200 + 0.1 * i) * kDeg, 45 * kDeg));
+    ASSERT_TRUE(m->trackTrailPointsAsync(std::move(trail)));
+
+    ASSERT_TRUE(r.waitMessage(kRestarted));
+    EXPECT_TRUE(restarted->load());
+    r.line->loseRepliesTo(nullptr);
+    m.reset();
+    ASSERT_TRUE(r.waitDisconnected());
+    EXPECT_EQ(r.motionFrames(), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(CommandSets, ControllerRestart, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Extended" : "Letters"); });
 
@@ -423,6 +467,24 @@ TEST(LossyLink, AMoveWhoseStartGoesUnansweredRunsOnce)
         }
         EXPECT_GE(starts, 3);
     }
+}
+
+// A connect over a link that loses every reply to one of its frames fails,
+// and the log tells at which step and what the link said: the pop-up shows
+// only the outcome.
+TEST(LossyLink, AConnectThatFailsLogsTheStepAndTheLinksAnswer)
+{
+    LossRig r(quickWatch());
+    r.line->loseRepliesTo([](const std::string& f) { return f.rfind(":E1", 0) == 0; });
+    Telk::Test::LogCapture log;
+    r.session->startNextAction();
+    ASSERT_TRUE(pollUntil([&] {
+        QCoreApplication::processEvents();
+        return std::get<1>(r.lastStatus()) == "Cannot Connect";
+    }));
+    EXPECT_EQ(std::get<2>(r.lastStatus()), "Communication error");
+    EXPECT_TRUE(log.contains("Mount: connect stopped setting an axis's position: Communication error"));
+    EXPECT_TRUE(log.contains("Connect failed in the mount's first exchanges: Communication error"));
 }
 
 // A trail offset adds to the one in force: the controller obeys it whether

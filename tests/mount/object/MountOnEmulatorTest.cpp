@@ -10,9 +10,8 @@
 #include <QSignalSpy>
 #include <limits>
 #include <memory>
-#include <type_traits>
-#include <utility>
 
+#include "common/HoldsEveryInt.h"
 #include "common/TestAngles.h"
 #include "core/math/Angles.h"
 #include "link/protocol/AxisMotionConstants.h"
@@ -377,21 +376,12 @@ TEST(MountGuiding, ThePagesChoiceIsKeptOnceSent)
     EXPECT_EQ(r.world.appCore->autoguiderRate2(), GuidingSpeed_::Sidereal);
 }
 
-namespace {
-// Whether every int is a value of the enumeration: only so for one with a
-// fixed underlying type (it alone can be list-initialised from an int);
-// otherwise an int outside its few values is undefined behaviour.
-template <typename E, typename = void>
-struct HoldsEveryInt : std::false_type {};
-template <typename E>
-struct HoldsEveryInt<E, std::void_t<decltype(E{std::declval<int>()})>> : std::true_type {};
-}  // namespace
-
 // A page hands over whatever number it holds: one that is no guiding speed
 // or pier-side choice is turned away, and the choices made before stay.
 TEST(MountPageChoices, ANumberThatIsNoChoiceIsTurnedAway)
 {
-    static_assert(HoldsEveryInt<GuidingSpeed_::E>::value && HoldsEveryInt<FlippingMode_::E>::value);
+    static_assert(Telk::Test::HoldsEveryInt<GuidingSpeed_::E>::value
+                  && Telk::Test::HoldsEveryInt<FlippingMode_::E>::value);
 
     Rig r;
     r.mount->setGuidingSpeed(true, GuidingSpeed_::X75);
