@@ -85,6 +85,7 @@ public:
     CmdResp<U_ASTRO_COORD> recentHDObsv() override;
     bool controllerAnswering() override;
     bool controllerGone() override;
+    const char* controllerLossMessage() override;
 
     bool periodicPositionRead() override;
     void setPeriodicPositionRead(bool on) override;
@@ -338,6 +339,8 @@ private:
     Nullable<std::uint32_t> testRunCountDown_Microsec_;
     Nullable<TrailPointsTaskInfo> trailPointsTaskInfo_;
     bool controllerLost_ = false;
+    // What controllerLossMessage answers; null until the controller is lost.
+    const char* controllerLossMessage_ = nullptr;
 };
 
 }  // namespace Telk

@@ -42,9 +42,12 @@ void GotoStatus::onMountChanged()
     }
     if (!mount)
         return;
-    // A Qt connection: it goes with the mount.
+    // Qt connections: they go with the mount.
     connect(mount.get(), &IMount::controllerAnsweringChanged, this, &GotoStatus::refresh);
     const std::weak_ptr<IMount> weak = mount;
+    // Direct: counted before the Go-To the loss ends can be seen ending.
+    connect(
+        mount.get(), &IMount::controllerLost, this, [this, weak] { onControllerLost(weak); }, Qt::DirectConnection);
     mount->slewToStateListeners.append(guard_.bind([weak, generation](GotoStatus& self) {
         self.onSlewToState(weak, generation);
     }));
@@ -81,14 +84,39 @@ void GotoStatus::onSlewToDone(std::uint64_t generation, CmdRet result)
     emit goToEnded(result.ok());
 }
 
+void GotoStatus::onControllerLost(const std::weak_ptr<IMount>& weak)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++losses_;
+    }
+    const std::shared_ptr<IMount> mount = weak.lock();
+    const char* const text = mount ? mount->controllerLossMessage() : nullptr;
+    if (text && blockingMessage_)
+        blockingMessage_->keepMessage(kNotAnsweringContext, text);
+}
+
+bool GotoStatus::endedByLoss(const std::shared_ptr<IMount>& mount)
+{
+    // The mount, while it is still held, knows before it ends the Go-To;
+    // once it went, the count taken in its loss tells.
+    if (mount && mount->controllerGone())
+        return true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return losses_ != lossesWhenShown_;
+}
+
 void GotoStatus::refresh()
 {
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     const bool running = mount && mount->slewToTarget().hasValue();
     if (running) {
         shownSilent_ = !mount->controllerAnswering();
+        std::lock_guard<std::mutex> lock(mutex_);
+        lossesWhenShown_ = losses_;
     } else {
-        if (shownRunning_ && shownSilent_ && blockingMessage_)
+        // A loss has its own message, which says more.
+        if (shownRunning_ && shownSilent_ && blockingMessage_ && !endedByLoss(mount))
             blockingMessage_->keepMessage(kNotAnsweringContext, kNotAnswering);
         shownSilent_ = false;
     }
