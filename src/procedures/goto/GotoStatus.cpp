@@ -45,9 +45,12 @@ void GotoStatus::onMountChanged()
     // Qt connections: they go with the mount.
     connect(mount.get(), &IMount::controllerAnsweringChanged, this, &GotoStatus::refresh);
     const std::weak_ptr<IMount> weak = mount;
-    // Direct: counted before the Go-To the loss ends can be seen ending.
+    // Direct, on the thread that found the loss: the mount is there to ask
+    // why, and the loss is counted before the session's end lets it go.
     connect(
-        mount.get(), &IMount::controllerLost, this, [this, weak] { onControllerLost(weak); }, Qt::DirectConnection);
+        mount.get(), &IMount::controllerLost, this,
+        [lost = guard_.bind([weak](GotoStatus& self) { self.onControllerLost(weak); })] { lost(); },
+        Qt::DirectConnection);
     mount->slewToStateListeners.append(guard_.bind([weak, generation](GotoStatus& self) {
         self.onSlewToState(weak, generation);
     }));
@@ -86,6 +89,8 @@ void GotoStatus::onSlewToDone(std::uint64_t generation, CmdRet result)
 
 void GotoStatus::onControllerLost(const std::weak_ptr<IMount>& weak)
 {
+    // Counted first: a Go-To's end seen after the count keeps no message
+    // of its own, one seen before is replaced by the one kept here.
     {
         std::lock_guard<std::mutex> lock(mutex_);
         ++losses_;

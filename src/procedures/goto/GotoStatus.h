@@ -54,7 +54,7 @@ private:
     // A Go-To started (or the state of one changed): listen for its end.
     void onSlewToState(const std::weak_ptr<IMount>& mount, std::uint64_t generation);
     void onSlewToDone(std::uint64_t generation, CmdRet result);
-    // On the thread that found the loss, before the mount lets its Go-To go.
+    // On the thread that found the loss, while the mount is still there.
     void onControllerLost(const std::weak_ptr<IMount>& mount);
     // The Go-To shown running ended with its controller lost.
     bool endedByLoss(const std::shared_ptr<IMount>& mount);
