@@ -1645,12 +1645,12 @@
         <translation>Ruhezustandsdaten gelöscht</translation>
     </message>
     <message>
-        <source>The mount does not answer: disconnected</source>
-        <translation>Die Montierung antwortet nicht: getrennt</translation>
+        <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+        <translation>Die Montierung antwortet nicht: getrennt. Nachführung und GoTo wurden gestoppt.</translation>
     </message>
     <message>
-        <source>The mount restarted and lost its position: connect again</source>
-        <translation>Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden</translation>
+        <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+        <translation>Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und GoTo wurden gestoppt.</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>

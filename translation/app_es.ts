@@ -1645,12 +1645,12 @@
         <translation>Datos de hibernación borrados</translation>
     </message>
     <message>
-        <source>The mount does not answer: disconnected</source>
-        <translation>La montura no responde: desconectada</translation>
+        <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+        <translation>La montura no responde: desconectada. El seguimiento y cualquier GoTo en curso se han detenido.</translation>
     </message>
     <message>
-        <source>The mount restarted and lost its position: connect again</source>
-        <translation>La montura se reinició y perdió su posición: conecte de nuevo</translation>
+        <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+        <translation>La montura se reinició y perdió su posición: conecte de nuevo. El seguimiento y cualquier GoTo en curso se han detenido.</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>

@@ -1645,12 +1645,12 @@
         <translation>Données d&apos;hibernation supprimées</translation>
     </message>
     <message>
-        <source>The mount does not answer: disconnected</source>
-        <translation>La monture ne répond pas&#xa0;: déconnectée</translation>
+        <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+        <translation>La monture ne répond pas&#xa0;: déconnectée. Le suivi et tout GoTo en cours sont arrêtés.</translation>
     </message>
     <message>
-        <source>The mount restarted and lost its position: connect again</source>
-        <translation>La monture a redémarré et a perdu sa position&#xa0;: reconnectez-la</translation>
+        <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+        <translation>La monture a redémarré et a perdu sa position&#xa0;: reconnectez-la. Le suivi et tout GoTo en cours sont arrêtés.</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>

@@ -1645,12 +1645,12 @@
             <translation>Podaci hibernacije uklonjeni</translation>
         </message>
         <message>
-            <source>The mount does not answer: disconnected</source>
-            <translation>Montaža ne odgovara: prekinuta veza</translation>
+            <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+            <translation>Montaža ne odgovara: prekinuta veza. Praćenje i svako Idi na u tijeku su zaustavljeni.</translation>
         </message>
         <message>
-            <source>The mount restarted and lost its position: connect again</source>
-            <translation>Montaža se ponovno pokrenula i izgubila položaj: ponovno se povežite</translation>
+            <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+            <translation>Montaža se ponovno pokrenula i izgubila položaj: ponovno se povežite. Praćenje i svako Idi na u tijeku su zaustavljeni.</translation>
         </message>
         <message>
             <source>Auto-home refused: the offset is not a number</source>

@@ -1645,12 +1645,12 @@
             <translation>Hibernálási adatok törölve</translation>
         </message>
         <message>
-            <source>The mount does not answer: disconnected</source>
-            <translation>A mechanika nem válaszol: kapcsolat bontva</translation>
+            <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+            <translation>A mechanika nem válaszol: kapcsolat bontva. A követés és a folyamatban lévő ráállás leállt.</translation>
         </message>
         <message>
-            <source>The mount restarted and lost its position: connect again</source>
-            <translation>A mechanika újraindult és elvesztette a pozícióját: csatlakozzon újra</translation>
+            <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+            <translation>A mechanika újraindult és elvesztette a pozícióját: csatlakozzon újra. A követés és a folyamatban lévő ráállás leállt.</translation>
         </message>
         <message>
             <source>Auto-home refused: the offset is not a number</source>

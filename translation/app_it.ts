@@ -1645,12 +1645,12 @@
         <translation>Dati di ibernazione eliminati</translation>
     </message>
     <message>
-        <source>The mount does not answer: disconnected</source>
-        <translation>La montatura non risponde: disconnessa</translation>
+        <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+        <translation>La montatura non risponde: disconnessa. L&apos;inseguimento e ogni GoTo in corso sono stati fermati.</translation>
     </message>
     <message>
-        <source>The mount restarted and lost its position: connect again</source>
-        <translation>La montatura si è riavviata e ha perso la sua posizione: connettersi di nuovo</translation>
+        <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+        <translation>La montatura si è riavviata e ha perso la sua posizione: connettersi di nuovo. L&apos;inseguimento e ogni GoTo in corso sono stati fermati.</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>

@@ -1645,12 +1645,12 @@
         <translation>ハイバネートデータを削除しました</translation>
     </message>
     <message>
-        <source>The mount does not answer: disconnected</source>
-        <translation>架台が応答しません：切断しました</translation>
+        <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+        <translation>架台が応答しません：切断しました。追尾と導入は停止しました。</translation>
     </message>
     <message>
-        <source>The mount restarted and lost its position: connect again</source>
-        <translation>架台が再起動して位置を失いました：再接続してください</translation>
+        <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+        <translation>架台が再起動して位置を失いました：再接続してください。追尾と導入は停止しました。</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>

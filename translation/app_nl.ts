@@ -1645,12 +1645,12 @@
             <translation>Slaapstandgegevens verwijderd</translation>
         </message>
         <message>
-            <source>The mount does not answer: disconnected</source>
-            <translation>De montering antwoordt niet: verbinding verbroken</translation>
+            <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+            <translation>De montering antwoordt niet: verbinding verbroken. Het volgen en een lopende Ga naar zijn gestopt.</translation>
         </message>
         <message>
-            <source>The mount restarted and lost its position: connect again</source>
-            <translation>De montering is opnieuw opgestart en kent haar positie niet meer: maak opnieuw verbinding</translation>
+            <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+            <translation>De montering is opnieuw opgestart en kent haar positie niet meer: maak opnieuw verbinding. Het volgen en een lopende Ga naar zijn gestopt.</translation>
         </message>
         <message>
             <source>Auto-home refused: the offset is not a number</source>

@@ -1645,12 +1645,12 @@
             <translation>Dane hibernacji usunięte</translation>
         </message>
         <message>
-            <source>The mount does not answer: disconnected</source>
-            <translation>Montaż nie odpowiada: rozłączono</translation>
+            <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+            <translation>Montaż nie odpowiada: rozłączono. Prowadzenie i naprowadzanie zostały zatrzymane.</translation>
         </message>
         <message>
-            <source>The mount restarted and lost its position: connect again</source>
-            <translation>Montaż uruchomił się ponownie i utracił swoją pozycję: połącz ponownie</translation>
+            <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+            <translation>Montaż uruchomił się ponownie i utracił swoją pozycję: połącz ponownie. Prowadzenie i naprowadzanie zostały zatrzymane.</translation>
         </message>
         <message>
             <source>Auto-home refused: the offset is not a number</source>

@@ -1645,12 +1645,12 @@
             <translation>Dados de hibernação removidos</translation>
         </message>
         <message>
-            <source>The mount does not answer: disconnected</source>
-            <translation>A montagem não responde: desligada</translation>
+            <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+            <translation>A montagem não responde: desligada. O rastreamento e qualquer Ir para em curso foram parados.</translation>
         </message>
         <message>
-            <source>The mount restarted and lost its position: connect again</source>
-            <translation>A montagem reiniciou e perdeu a sua posição: ligue novamente</translation>
+            <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+            <translation>A montagem reiniciou e perdeu a sua posição: ligue novamente. O rastreamento e qualquer Ir para em curso foram parados.</translation>
         </message>
         <message>
             <source>Auto-home refused: the offset is not a number</source>

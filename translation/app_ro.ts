@@ -1645,12 +1645,12 @@
             <translation>Datele de hibernare au fost șterse</translation>
         </message>
         <message>
-            <source>The mount does not answer: disconnected</source>
-            <translation>Montura nu răspunde: deconectată</translation>
+            <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+            <translation>Montura nu răspunde: deconectată. Urmărirea și orice Mergi la în curs au fost oprite.</translation>
         </message>
         <message>
-            <source>The mount restarted and lost its position: connect again</source>
-            <translation>Montura a repornit și și-a pierdut poziția: conectați din nou</translation>
+            <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+            <translation>Montura a repornit și și-a pierdut poziția: conectați din nou. Urmărirea și orice Mergi la în curs au fost oprite.</translation>
         </message>
         <message>
             <source>Auto-home refused: the offset is not a number</source>

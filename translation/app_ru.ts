@@ -1645,12 +1645,12 @@
         <translation>Данные гибернации удалены</translation>
     </message>
     <message>
-        <source>The mount does not answer: disconnected</source>
-        <translation>Монтировка не отвечает: отключено</translation>
+        <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+        <translation>Монтировка не отвечает: отключено. Ведение и наведение остановлены.</translation>
     </message>
     <message>
-        <source>The mount restarted and lost its position: connect again</source>
-        <translation>Монтировка перезапустилась и потеряла своё положение: подключитесь снова</translation>
+        <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+        <translation>Монтировка перезапустилась и потеряла своё положение: подключитесь снова. Ведение и наведение остановлены.</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>

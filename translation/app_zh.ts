@@ -1645,12 +1645,12 @@
         <translation>休眠数据已删除</translation>
     </message>
     <message>
-        <source>The mount does not answer: disconnected</source>
-        <translation>支架无响应：已断开连接</translation>
+        <source>The mount does not answer: disconnected. Tracking and any Go-To have stopped.</source>
+        <translation>支架无响应：已断开连接。跟踪和指向已停止。</translation>
     </message>
     <message>
-        <source>The mount restarted and lost its position: connect again</source>
-        <translation>支架已重启并丢失了位置：请重新连接</translation>
+        <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>
+        <translation>支架已重启并丢失了位置：请重新连接。跟踪和指向已停止。</translation>
     </message>
     <message>
         <source>Auto-home refused: the offset is not a number</source>

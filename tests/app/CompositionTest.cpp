@@ -1052,11 +1052,23 @@ class CompositionOnController : public CompositionOnMount {
 protected:
     Telk::MountTest::SimulatedController& controller() { return *mount.controller(); }
 
-    bool waitToasted(const QString& text)
+    // The message kept up until the user closes it, as its pop-up shows it:
+    // in the language of the moment; empty while none is kept.
+    QString keptMessage()
     {
-        return waitFor([&] { return toasted.contains(text); });
+        return qmlValue("inj_uiBlockingMessage.messageText === '' ? ''"
+                        " : qsTranslate(inj_uiBlockingMessage.messageContext, inj_uiBlockingMessage.messageText)")
+            .toString();
+    }
+    bool waitKept(const QString& text)
+    {
+        return waitFor([&] { return keptMessage() == text; });
     }
 };
+
+const char* const kLostSilent = "The mount does not answer: disconnected. Tracking and any Go-To have stopped.";
+const char* const kLostRestarted =
+    "The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.";
 
 // The controller falls silent while a Go-To from the pages runs: within
 // 15 s the user is told, the Go-To ends as failed and the session ends;
@@ -1091,7 +1103,7 @@ TEST_P(CompositionOnController, ASilentControllerIsReportedAndConnectingAgainWor
     EXPECT_FALSE(textClient.request("SlewingGet", 500).has_value());
     EXPECT_FALSE(textClient.request("RightAscensionGet", 500).has_value());
 
-    ASSERT_TRUE(waitToasted("The mount does not answer: disconnected"));
+    ASSERT_TRUE(waitKept(kLostSilent));
     EXPECT_LE(sinceSilent.elapsed(), 15000);
     // Held here, the mount lives on until its Go-To's task has ended.
     ASSERT_TRUE(waitFor([&] {
@@ -1133,7 +1145,7 @@ TEST_P(CompositionOnController, ARestartedControllerIsNotMovedAndConnectingAgain
     controller().setSilent(false);
     // The user asks for motion at once: nothing of it reaches the axes.
     qmlValue("inj_mountConnection.mount.trackingEnabled = true");
-    ASSERT_TRUE(waitToasted("The mount restarted and lost its position: connect again"));
+    ASSERT_TRUE(waitKept(kLostRestarted));
     ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
     EXPECT_EQ(controller().steps(0), 0);
     EXPECT_EQ(controller().steps(1), 0);
@@ -1143,6 +1155,64 @@ TEST_P(CompositionOnController, ARestartedControllerIsNotMovedAndConnectingAgain
     ASSERT_TRUE(connectInEq());
     EXPECT_NEAR(axisDeg(0), -90, 0.1);
     EXPECT_NEAR(axisDeg(1), 90, 0.1);
+}
+
+// However the controller is lost, with a Go-To on its way or the mount
+// only tracking: one message, kept until the user closes it, names the
+// cause and says that tracking and any Go-To stopped, in the language of
+// the moment (no toast says it as well). The session ends with it.
+TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
+{
+    struct Case {
+        const char* what;
+        bool goTo;
+        bool restart;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"restarted during a Go-To", true, true, kLostRestarted,
+         "Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und "
+         "GoTo wurden gestoppt."},
+        {"silent while tracking", false, false, kLostSilent,
+         "Die Montierung antwortet nicht: getrennt. Nachführung und GoTo wurden gestoppt."},
+    };
+    compose();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(connectInEq());
+        qmlValue("inj_mountConnection.mount.trackingEnabled = true");
+        ASSERT_TRUE(waitForQml("inj_mountConnection.mount.realTracking"));
+        std::shared_ptr<IMount> m = mountObject();
+        ASSERT_NE(m, nullptr);
+        if (c.goTo) {
+            goToFromThePages(60, 0);
+            ASSERT_TRUE(waitForQml("inj_gotoStatus.goToRunning"));
+        }
+        toasted.clear();
+
+        controller().setSilent(true);
+        if (c.restart) {
+            // Silent long enough for the Go-To's pop-up to say so, then
+            // back from its power cut.
+            ASSERT_TRUE(waitFor([&] { return !m->controllerAnswering(); }));
+            ASSERT_TRUE(waitForQml("!inj_gotoStatus.answering"));
+            controller().restart();
+            controller().setSilent(false);
+        }
+        m.reset();
+        ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+        EXPECT_TRUE(waitKept(c.english)) << keptMessage().toStdString();
+        EXPECT_TRUE(qmlValue("inj_gotoStatus.done").toBool());
+        EXPECT_TRUE(toasted.isEmpty()) << toasted.join(" | ").toStdString();
+
+        qmlValue("inj_languageManager.language = 'de'");
+        EXPECT_EQ(keptMessage().toStdString(), c.german);
+        qmlValue("inj_languageManager.language = 'en'");
+        qmlValue("inj_uiBlockingMessage.closeMessage()");
+        EXPECT_EQ(keptMessage(), "");
+        controller().setSilent(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnController, ::testing::Values(Telk::Test::MountKind::Udp),

@@ -1191,8 +1191,9 @@ QVariant shownProperty(MenuWalker& walker, const char* name, const char* propert
 // A Go-To from the pages while the controller, reached over the real UDP
 // link, falls silent: the dialog says that the mount does not answer as
 // soon as an exchange goes unanswered (long before the session ends); when
-// the session ends the message stays up, past the toast's time, until the
-// user closes it. A two-line toast then stands clear of the slew pad.
+// the session ends one message, no toast beside it, says why and that
+// tracking and the Go-To stopped, and stays up until the user closes it. A
+// two-line toast then stands clear of the slew pad.
 TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
 {
     Telk::Test::MountUnderTest* under = nullptr;
@@ -1216,10 +1217,9 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
 
             result["sessionEnded"] = walker.settle(
                 [&] { return !walker.eval("inj_mountConnection.connected || inj_popupGoTo.visible").toBool(); });
-            // The toast that tells it comes and goes; the message stays.
-            result["toastCame"] = walker.settle([&] { return walker.eval("inj_toaster.count > 0").toBool(); });
-            result["toastWent"] = walker.settle([&] { return walker.eval("inj_toaster.count === 0").toBool(); });
+            result["keptShown"] = walker.settle([&] { return walker.eval("uiBlockingMessage.visible").toBool(); });
             result["keptText"] = walker.eval("uiBlockingMessage.visible ? uiBlockingMessage.message : ''").toString();
+            result["toasts"] = walker.eval("inj_toaster.count").toInt();
             QObject* close = walker.inWindow("closeMessage");
             if (close)
                 QMetaObject::invokeMethod(close, "clicked");
@@ -1246,9 +1246,10 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_LT(result.value("noticeAfterMs").toInt(), 8000);
     RecordProperty("noticeAfterMs", result.value("noticeAfterMs").toInt());
     EXPECT_TRUE(result.value("sessionEnded").toBool());
-    EXPECT_TRUE(result.value("toastCame").toBool());
-    EXPECT_TRUE(result.value("toastWent").toBool());
-    EXPECT_EQ(result.value("keptText").toString(), "The mount does not answer") << "kept past the toast";
+    EXPECT_TRUE(result.value("keptShown").toBool());
+    EXPECT_EQ(result.value("keptText").toString(),
+              "The mount does not answer: disconnected. Tracking and any Go-To have stopped.");
+    EXPECT_EQ(result.value("toasts").toInt(), 0) << "told twice";
     EXPECT_TRUE(result.value("closed").toBool());
     EXPECT_EQ(result.value("toastLines").toInt(), 2);
     EXPECT_TRUE(result.value("toastClearOfPad").toBool()) << "the toast covers the slew pad";

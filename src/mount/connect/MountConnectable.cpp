@@ -452,8 +452,8 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     if (QCoreApplication* app = QCoreApplication::instance())
         made.mount->moveToThread(app->thread());
     // A controller that stops answering or restarts ends the session as
-    // Disconnect does (the mount has told the user why), unless the user
-    // ended it first.
+    // Disconnect does (the pages keep the mount's message of why up),
+    // unless the user ended it first.
     QObject::connect(
         made.mount.get(), &IMount::controllerLost, this,
         [this, lost = QPointer<IMount>(made.mount.get())] {

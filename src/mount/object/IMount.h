@@ -97,6 +97,10 @@ public:
     // serves the mount's state to others waits for it (off their own
     // thread); from then on the mount is served as if it were not there.
     virtual bool controllerGone() { return false; }
+    // Once the controller was lost (see controllerLost), what the user is
+    // to be told: the cause and that tracking and any Go-To stopped, a
+    // source text of the translation context "mount"; null until then.
+    virtual const char* controllerLossMessage() { return nullptr; }
 
     // The user's wish to have the positions read twice a second (they are
     // read during every Go-To anyway).
@@ -275,8 +279,9 @@ signals:
     void trackingChanged_q();
     void slewToStateChanged_q();
     // The motor controller stopped answering or restarted: the mount has
-    // ended its motions and the session should end. Emitted once, on the
-    // thread that found it.
+    // ended its motions and the session should end; controllerLossMessage
+    // says why. The mount tells no one itself. Emitted once, on the thread
+    // that found it.
     void controllerLost();
     // controllerAnswering() changed; emitted on the thread that changed it.
     void controllerAnsweringChanged();

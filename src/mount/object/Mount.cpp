@@ -239,14 +239,18 @@ CmdRet Mount::connect()
 
 void Mount::onControllerLost(ControllerWatch::Loss loss)
 {
+    // One message, kept until the user closes it, tells it (a toast as well
+    // would say the same twice): whoever ends the session shows it.
     const char* const text =
         loss == ControllerWatch::Loss::NotAnswering
-            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer: disconnected")
-            : QT_TRANSLATE_NOOP("mount", "The mount restarted and lost its position: connect again");
-    tellRefused("Mount", text);
+            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer: disconnected. Tracking and any Go-To have stopped.")
+            : QT_TRANSLATE_NOOP("mount", "The mount restarted and lost its position: connect again. Tracking and any "
+                                         "Go-To have stopped.");
+    MzLog("Mount: %s", text);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         controllerLost_ = true;
+        controllerLossMessage_ = text;
         manualSlewDirection_ = {0, 0};
     }
     // The motions end (Go-To, trail, tracking) and report failure; the
@@ -259,6 +263,12 @@ bool Mount::controllerIsLost()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return controllerLost_;
+}
+
+const char* Mount::controllerLossMessage()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return controllerLossMessage_;
 }
 
 bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWatch_ || controllerWatch_->answering()); }

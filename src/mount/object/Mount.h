@@ -86,6 +86,7 @@ public:
     Nullable<U_ASTRO_COORD> latestHDObsv() override;
     bool controllerAnswering() override;
     bool controllerGone() override;
+    const char* controllerLossMessage() override;
 
     bool periodicPositionRead() override;
     void setPeriodicPositionRead(bool on) override;
@@ -339,6 +340,8 @@ private:
     Nullable<std::uint32_t> testRunCountDown_Microsec_;
     Nullable<TrailPointsTaskInfo> trailPointsTaskInfo_;
     bool controllerLost_ = false;
+    // What controllerLossMessage answers; null until the controller is lost.
+    const char* controllerLossMessage_ = nullptr;
 };
 
 }  // namespace Telk

@@ -148,17 +148,29 @@ bool SlewToTask::withinTolerance(const U_ASTRO_COORD& current, const U_ASTRO_COO
 CmdResp<SlewToTask::ApproachResult> SlewToTask::approachTarget()
 {
     ++passes_;
+    // Only a reading of axes that stand can show an arrival: at the first
+    // pass (the Go-To this one replaced may still drive them, over the
+    // target and on) and after a pass that failed once its slews began,
+    // that is first asked of the controller.
+    bool standing = axesStopped_;
+    if (!standing) {
+        const CmdResp<bool> stopped = axesStandOrTrack();
+        if (!stopped.isOk())
+            return stopped.ret;
+        standing = stopped.value();
+    }
     const CmdResp<U_ASTRO_COORD> read = axisUtil_->updateMountAxis();
     if (!read.isOk())
         return read.ret;
     const U_ASTRO_COORD current = read.value();
-    if (withinTolerance(current, aimNow(current)))
+    if (standing && withinTolerance(current, aimNow(current)))
         return CmdResp<ApproachResult>::ok(ApproachResult::Arrived);
 
     const U_ASTRO_COORD slewTarget =
         axisTarget_.hasValue() ? axisTarget_.value() : getMovingTargetMountAxis(current, kLookAheadMs);
     const long long t0 = clock_->unixMs();
     slewTarget_->set(slewTarget);
+    axesStopped_ = false;
 
     const CmdResp<bool> second = approachAxis(AXIS2, current.coord2, slewTarget.coord2);
     if (!second.isOk())
@@ -169,6 +181,7 @@ CmdResp<SlewToTask::ApproachResult> SlewToTask::approachTarget()
     const CmdRet stopped = axisUtil_->waitStop(false);
     if (!stopped.ok())
         return stopped;
+    axesStopped_ = true;
 
     if (!first.value() || !second.value())
         return CmdResp<ApproachResult>::ok(ApproachResult::Overshot);
@@ -190,6 +203,21 @@ CmdResp<SlewToTask::ApproachResult> SlewToTask::approachTarget()
     MzLog("Go-To: stopped %.2f arcmin from the target after a short pass",
           angularSeparation(settled.value(), aim) * kRadToArcmin);
     return CmdResp<ApproachResult>::ok(ApproachResult::Approached);
+}
+
+CmdResp<bool> SlewToTask::axesStandOrTrack()
+{
+    for (AXISID a : {AXIS1, AXIS2}) {
+        const CmdResp<int> status = axis_->updateAxisStatus(a);
+        if (!status.isOk())
+            return status.ret;
+        // Turning at a speed while the axis's last speed is the tracking
+        // one is the mount following the sky, which an arrival allows.
+        const bool tracking = status.value() == 1 && axis_->lastTrackingSpeedRps(a).hasValue();
+        if (status.value() != 0 && !tracking)
+            return CmdResp<bool>::ok(false);
+    }
+    return CmdResp<bool>::ok(true);
 }
 
 U_ASTRO_COORD SlewToTask::getMovingTargetMountAxis(const U_ASTRO_COORD& currentAxes, long msAhead)

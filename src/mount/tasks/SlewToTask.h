@@ -75,7 +75,8 @@ public:
     // passes kept failing for kGiveUpAfterFailingMs.
     CmdRet run() override;
 
-    // One pass: read, test arrival, slew both axes, wait for them to stop.
+    // One pass: read, test arrival (the axes standing), slew both axes,
+    // wait for them to stop.
     CmdResp<ApproachResult> approachTarget();
     // Mount position of the moving target msAhead milliseconds from now.
     U_ASTRO_COORD getMovingTargetMountAxis(const U_ASTRO_COORD& currentAxes, long msAhead);
@@ -94,6 +95,9 @@ private:
     // After the last counted pass: Ok when the mount is on target, else
     // Other with the distance logged.
     CmdRet checkArrivedAfterLastPass();
+    // Whether both axes stand, an axis that tracks counting as standing; by
+    // a status read of each.
+    CmdResp<bool> axesStandOrTrack();
 
     std::shared_ptr<ITCCancellable> cancellable_;
     std::shared_ptr<IClock> clock_;
@@ -112,6 +116,8 @@ private:
     // The mount position of a fixed target.
     Nullable<U_ASTRO_COORD> axisTarget_;
     std::array<bool, 2> overshootDone_{false, false};
+    // The last pass saw the axes stop and nothing has moved them since.
+    bool axesStopped_ = false;
     int passes_ = 0;
 };
 

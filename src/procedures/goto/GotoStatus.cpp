@@ -42,9 +42,15 @@ void GotoStatus::onMountChanged()
     }
     if (!mount)
         return;
-    // A Qt connection: it goes with the mount.
+    // Qt connections: they go with the mount.
     connect(mount.get(), &IMount::controllerAnsweringChanged, this, &GotoStatus::refresh);
     const std::weak_ptr<IMount> weak = mount;
+    // Direct, on the thread that found the loss: the mount is there to ask
+    // why, and the loss is counted before the session's end lets it go.
+    connect(
+        mount.get(), &IMount::controllerLost, this,
+        [lost = guard_.bind([weak](GotoStatus& self) { self.onControllerLost(weak); })] { lost(); },
+        Qt::DirectConnection);
     mount->slewToStateListeners.append(guard_.bind([weak, generation](GotoStatus& self) {
         self.onSlewToState(weak, generation);
     }));
@@ -81,14 +87,41 @@ void GotoStatus::onSlewToDone(std::uint64_t generation, CmdRet result)
     emit goToEnded(result.ok());
 }
 
+void GotoStatus::onControllerLost(const std::weak_ptr<IMount>& weak)
+{
+    // Counted first: a Go-To's end seen after the count keeps no message
+    // of its own, one seen before is replaced by the one kept here.
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++losses_;
+    }
+    const std::shared_ptr<IMount> mount = weak.lock();
+    const char* const text = mount ? mount->controllerLossMessage() : nullptr;
+    if (text && blockingMessage_)
+        blockingMessage_->keepMessage(kNotAnsweringContext, text);
+}
+
+bool GotoStatus::endedByLoss(const std::shared_ptr<IMount>& mount)
+{
+    // The mount, while it is still held, knows before it ends the Go-To;
+    // once it went, the count taken in its loss tells.
+    if (mount && mount->controllerGone())
+        return true;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return losses_ != lossesWhenShown_;
+}
+
 void GotoStatus::refresh()
 {
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     const bool running = mount && mount->slewToTarget().hasValue();
     if (running) {
         shownSilent_ = !mount->controllerAnswering();
+        std::lock_guard<std::mutex> lock(mutex_);
+        lossesWhenShown_ = losses_;
     } else {
-        if (shownRunning_ && shownSilent_ && blockingMessage_)
+        // A loss has its own message, which says more.
+        if (shownRunning_ && shownSilent_ && blockingMessage_ && !endedByLoss(mount))
             blockingMessage_->keepMessage(kNotAnsweringContext, kNotAnswering);
         shownSilent_ = false;
     }

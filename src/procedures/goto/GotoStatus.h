@@ -22,10 +22,12 @@ class IUiBlockingMessage;
 // end of each Go-To, and the controller's falling silent and answering
 // again, are heard on the mount's threads and reach QML queued.
 //
-// A Go-To that ends, or whose mount goes, while its controller does not
-// answer leaves the message that the mount does not answer up (kept by the
-// blocking message) until the user closes it: the pop-up that showed it
-// closes with the Go-To, and the session usually ends with it.
+// A controller lost for good (silent or restarted) ends the session: the
+// mount's message that says why, and that tracking and any Go-To stopped,
+// is kept up (by the blocking message) until the user closes it, Go-To or
+// not. A Go-To that ends otherwise, or whose mount goes, while its
+// controller does not answer leaves the message that the mount does not
+// answer up instead: the pop-up that showed it closes with the Go-To.
 class GotoStatus : public IGotoStatus {
     Q_OBJECT
 public:
@@ -52,6 +54,10 @@ private:
     // A Go-To started (or the state of one changed): listen for its end.
     void onSlewToState(const std::weak_ptr<IMount>& mount, std::uint64_t generation);
     void onSlewToDone(std::uint64_t generation, CmdRet result);
+    // On the thread that found the loss, while the mount is still there.
+    void onControllerLost(const std::weak_ptr<IMount>& mount);
+    // The Go-To shown running ended with its controller lost.
+    bool endedByLoss(const std::shared_ptr<IMount>& mount);
 
     std::shared_ptr<IMountConnection> mountConnection_;
     std::shared_ptr<IAstroFormat> astroFormat_;
@@ -61,9 +67,13 @@ private:
     // controller did not answer.
     bool shownRunning_ = false;
     bool shownSilent_ = false;
+    // The losses counted when a Go-To was last shown running.
+    std::uint64_t lossesWhenShown_ = 0;
     std::mutex mutex_;
     // Counts the mounts seen; what an earlier mount reports is not heard.
     std::uint64_t generation_ = 0;
+    // Controllers lost so far, of any mount.
+    std::uint64_t losses_ = 0;
     // Whether the end of the running Go-To is being listened for.
     bool listening_ = false;
     CallbackGuard<GotoStatus> guard_{this};

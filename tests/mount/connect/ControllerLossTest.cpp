@@ -34,8 +34,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-const char* const kNotAnswering = "The mount does not answer: disconnected";
-const char* const kRestarted = "The mount restarted and lost its position: connect again";
+const char* const kNotAnswering = "The mount does not answer: disconnected. Tracking and any Go-To have stopped.";
+const char* const kRestarted =
+    "The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.";
+
+// The mount found its controller lost and says why. It tells no one
+// itself: the pages keep its message up, and no toast says it as well.
+bool waitLoss(const std::shared_ptr<Mount>& m, const char* text)
+{
+    return pollUntil([&] {
+        const char* const told = m->controllerLossMessage();
+        return told && std::string(told) == text;
+    });
+}
 
 using LossRig = UdpSessionRig;
 
@@ -75,7 +86,7 @@ TEST(ControllerLoss, ASilentControllerIsReportedItsGoToFailsAndConnectingAgainWo
             r.simulated.setSilent(true);
         }
 
-        ASSERT_TRUE(r.waitMessage(kNotAnswering));
+        ASSERT_TRUE(waitLoss(m, kNotAnswering));
         if (goTo) {
             ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
             EXPECT_EQ(goTo->result().value(), CmdRetType_::Timeout);
@@ -86,12 +97,12 @@ TEST(ControllerLoss, ASilentControllerIsReportedItsGoToFailsAndConnectingAgainWo
         }
         m.reset();
         ASSERT_TRUE(r.waitDisconnected());
-        EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kNotAnswering});
+        EXPECT_TRUE(r.world.messages->texts().empty());
 
         r.simulated.setSilent(false);
         ASSERT_TRUE(r.connect());
         EXPECT_TRUE(r.goToArrives(r.fixedPlace(150, 35)));
-        EXPECT_EQ(r.world.messages->texts().size(), 1u);
+        EXPECT_TRUE(r.world.messages->texts().empty());
     }
 }
 
@@ -121,7 +132,7 @@ TEST(ControllerLoss, TheUserIsToldWithinFifteenSecondsOfTheLastAnswerWhateverThe
         const std::shared_ptr<GoToHandle> goTo = m->startGoTo(r.fixedPlace(220, 40));
         ASSERT_TRUE(goTo);
         goTo->onStarted([&] { r.simulated.setSilent(true); });
-        ASSERT_TRUE(r.waitMessage(kNotAnswering));
+        ASSERT_TRUE(waitLoss(m, kNotAnswering));
         const double seconds = std::chrono::duration<double>(Clock::now() - r.lastAnswer()).count();
         std::printf("%s (%d ms, %d resends): last answer to the message: %.2f s\n", c.what, c.readTimeoutMs,
                     c.retries, seconds);
@@ -154,7 +165,7 @@ TEST(ControllerLoss, ExchangesWaitingOnTheSlowestLinkEndWhenTheControllerIsFound
     m->setShutterOpenAsync(true);
     std::future<void> worker = onItsOwnThread([m] { m->drainWorker(); });
 
-    ASSERT_TRUE(r.waitMessage(kNotAnswering));
+    ASSERT_TRUE(waitLoss(m, kNotAnswering));
     const std::size_t framesWhenTold = r.controller.frames().size();
     ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
     EXPECT_EQ(goTo->result().value(), CmdRet(CmdRetType_::Timeout));
@@ -164,7 +175,7 @@ TEST(ControllerLoss, ExchangesWaitingOnTheSlowestLinkEndWhenTheControllerIsFound
     m.reset();
     ASSERT_TRUE(r.waitDisconnected());
     EXPECT_EQ(r.controller.frames().size(), framesWhenTold);
-    EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kNotAnswering});
+    EXPECT_TRUE(r.world.messages->texts().empty());
 }
 
 // Between the first exchange that goes unanswered (resends and all) and the
@@ -312,7 +323,7 @@ TEST_P(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
         else if (c.then == Then::Tracking)
             m->setTrackingEnabled(true);
 
-        ASSERT_TRUE(r.waitMessage(kRestarted));
+        ASSERT_TRUE(waitLoss(m, kRestarted));
         if (goTo) {
             ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
             EXPECT_FALSE(goTo->result().value().ok());
@@ -323,7 +334,7 @@ TEST_P(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
         EXPECT_EQ(r.simulated.steps(0), 0);
         EXPECT_EQ(r.simulated.steps(1), 0);
         EXPECT_FALSE(r.simulated.moving(0));
-        EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kRestarted});
+        EXPECT_TRUE(r.world.messages->texts().empty());
 
         // Connecting again is the set-up from home of a fresh controller.
         ASSERT_TRUE(r.connect());
@@ -360,7 +371,7 @@ TEST_P(ControllerRestart, ARestartDuringAGoToEndsItFailed)
     ASSERT_TRUE(goTo->waitEnded(milliseconds(20000)));
     EXPECT_TRUE(restarted->load());
     EXPECT_FALSE(goTo->result().value().ok());
-    ASSERT_TRUE(r.waitMessage(kRestarted));
+    ASSERT_TRUE(waitLoss(m, kRestarted));
     r.line->loseRepliesTo(nullptr);
     m.reset();
     ASSERT_TRUE(r.waitDisconnected());

@@ -83,6 +83,8 @@ public:
 
         // Whether the controller answers (setAnswering tells the listeners).
         bool answering = true;
+        // Set once the controller is lost (loseController).
+        const char* lossMessage = nullptr;
     };
 
     FakeMount() : worker_([this] { work(); }) {}
@@ -197,6 +199,21 @@ public:
         post([this] { emit controllerAnsweringChanged(); });
         drain();
     }
+    // The controller is lost for good, as the mount finds it on its own
+    // threads: it no longer answers, the running Go-To ends (Timeout) and
+    // only then controllerLost is emitted.
+    void loseController(const char* message)
+    {
+        with([&](State& s) {
+            s.answering = false;
+            s.lossMessage = message;
+        });
+        post([this] {
+            endGoTo(CmdRetType_::Timeout);
+            emit controllerLost();
+        });
+        drain();
+    }
     // Reports a new position, as the mount does from its own threads.
     void reportPosition(const U_ASTRO_COORD& axes, const U_ASTRO_COORD& hdObsv)
     {
@@ -233,6 +250,8 @@ public:
     CmdResp<U_ASTRO_COORD> readRDJNow() override { return CmdResp<U_ASTRO_COORD>::ok(lastRDJNow()); }
 
     bool controllerAnswering() override { return get(&State::answering); }
+    bool controllerGone() override { return get(&State::lossMessage) != nullptr; }
+    const char* controllerLossMessage() override { return get(&State::lossMessage); }
     bool periodicPositionRead() override { return get(&State::periodicRead); }
     void setPeriodicPositionRead(bool on) override
     {

@@ -96,6 +96,50 @@ TEST(SlewToTask, ArrivalNeedsTheSeparationAndTheFirstAxisWithinTolerance)
     }
 }
 
+// A reading within the tolerance is an arrival only while the axes stand:
+// a Go-To that replaced one on its way, passing over the target, or a hand
+// slew still turning, is driven to the target and stopped there; an axis
+// that only tracks the sky counts as standing.
+TEST(SlewToTask, AnArrivalNeedsTheAxesStanding)
+{
+    enum class Motion { GoToOnItsWay, HandSlew, Tracking };
+    struct Case {
+        const char* what;
+        Motion motion;
+        bool slews;
+    };
+    const Case cases[] = {
+        {"the replaced Go-To passing over the target", Motion::GoToOnItsWay, true},
+        {"a hand slew passing over the target", Motion::HandSlew, true},
+        {"tracking on the first axis", Motion::Tracking, false},
+    };
+    const double sidereal = 7.292115e-5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GoToRig rig;
+        const U_ASTRO_COORD target{0.3, 0.4};
+        rig.placeAt({target.coord1, target.coord2 - kArcmin});
+        switch (c.motion) {
+        case Motion::GoToOnItsWay: rig.axis->axisSlewTo(AXIS2, target.coord2 + 10 * kDeg); break;
+        case Motion::HandSlew: rig.axis->axisSlew(AXIS2, 0.05); break;
+        case Motion::Tracking:
+            rig.axis->axisSlew(AXIS1, sidereal);
+            rig.axis->setLastTrackingSpeedRps(AXIS1, sidereal);
+            break;
+        }
+        const size_t slewsBefore = rig.axis->calls(FakeMountAxis::kSlewTo).size();
+        auto task = rig.task(axisTarget(target.coord1, target.coord2));
+        EXPECT_EQ(task->run(), CmdRetType_::Ok);
+        EXPECT_EQ(rig.axis->calls(FakeMountAxis::kSlewTo).size() > slewsBefore, c.slews);
+        if (c.slews) {
+            EXPECT_NEAR(rig.axesNow().coord2, target.coord2, 1e-12);
+            EXPECT_EQ(rig.axis->speedNow(AXIS2), 0.0) << "arrived while still moving";
+        } else {
+            EXPECT_EQ(task->passCount(), 1);
+        }
+    }
+}
+
 TEST(SlewToTask, ToleranceByModeAndControllerFirmware)
 {
     // The 24-bit version: major in the low byte, minor next, model code on

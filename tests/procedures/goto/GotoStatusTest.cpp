@@ -136,45 +136,63 @@ TEST_F(GotoStatusTest, TellsWhenTheControllerDoesNotAnswer)
 }
 
 // Only a Go-To that ends, or whose mount goes, while its controller does
-// not answer leaves the message up until the user closes it.
+// not answer leaves the message up until the user closes it; a controller
+// lost for good leaves the mount's message of the loss in its place, with
+// a Go-To running or not.
 TEST_F(GotoStatusTest, AGoToEndingWhileTheControllerIsSilentKeepsTheMessageUp)
 {
-    enum class End { Fails, MountGoes };
+    const char* const lost = "The mount restarted and lost its position: connect again. Tracking and any Go-To "
+                             "have stopped.";
+    enum class End { Fails, MountGoes, ControllerLost };
     const struct {
         const char* what;
+        bool goTo;
         bool silentInGoTo;
         bool answersAgain;
         End end;
-        bool kept;
+        const char* kept;
     } cases[] = {
-        {"silent, the Go-To fails", true, false, End::Fails, true},
-        {"silent, the session ends", true, false, End::MountGoes, true},
-        {"answering again before the end", true, true, End::Fails, false},
-        {"answering, the Go-To fails", false, false, End::Fails, false},
-        {"answering, the session ends", false, false, End::MountGoes, false},
+        {"silent, the Go-To fails", true, true, false, End::Fails, GotoStatus::kNotAnswering},
+        {"silent, the session ends", true, true, false, End::MountGoes, GotoStatus::kNotAnswering},
+        {"answering again before the end", true, true, true, End::Fails, ""},
+        {"answering, the Go-To fails", true, false, false, End::Fails, ""},
+        {"answering, the session ends", true, false, false, End::MountGoes, ""},
+        {"silent, then lost during the Go-To", true, true, false, End::ControllerLost, lost},
+        {"lost at once during the Go-To", true, false, false, End::ControllerLost, lost},
+        {"lost without a Go-To", false, false, false, End::ControllerLost, lost},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        rig.mount->with([](MountTest::FakeMount::State& s) { s.lossMessage = nullptr; });
         rig.connect();
         rig.mount->setAnswering(true);
-        goTo(target("Vega", {0.1, 0.2}, RDJNow));
+        if (c.goTo)
+            goTo(target("Vega", {0.1, 0.2}, RDJNow));
         if (c.silentInGoTo)
             rig.mount->setAnswering(false);
         if (c.answersAgain)
             rig.mount->setAnswering(true);
         pumpEvents();
-        if (c.end == End::Fails)
-            rig.mount->finishGoTo(CmdRetType_::Timeout);
-        else
+        switch (c.end) {
+        case End::Fails: rig.mount->finishGoTo(CmdRetType_::Timeout); break;
+        case End::MountGoes: rig.disconnect(); break;
+        case End::ControllerLost:
+            rig.mount->loseController(lost);
+            pumpEvents();
+            // The session ends on it, as the connect session does.
             rig.disconnect();
+            break;
+        }
         EXPECT_TRUE(waitUntil([&] { return status.done(); }));
         pumpEvents();
-        EXPECT_EQ(blocking->messageText().toStdString(), c.kept ? GotoStatus::kNotAnswering : "");
-        if (c.kept)
+        EXPECT_EQ(blocking->messageText().toStdString(), c.kept);
+        if (*c.kept) {
             EXPECT_EQ(blocking->messageContext(), GotoStatus::kNotAnsweringContext);
+        }
         blocking->closeMessage();
 
         // The next connection's Go-Tos start afresh.
+        rig.mount->with([](MountTest::FakeMount::State& s) { s.lossMessage = nullptr; });
         rig.connect();
         rig.mount->setAnswering(true);
         goTo(target("Deneb", {0.1, 0.2}, RDJNow));
