@@ -99,7 +99,7 @@ Dialog {
             Layout.alignment: Qt.AlignHCenter
             running: root.opened
         }
-        Button {
+        UI_Button {
             objectName: "cancelButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Cancel")

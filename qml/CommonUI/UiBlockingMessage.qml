@@ -42,7 +42,7 @@ Popup {
             wrapMode: Text.WordWrap
             font.pointSize: 18
         }
-        Button {
+        UI_Button {
             objectName: "closeMessage"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Close")

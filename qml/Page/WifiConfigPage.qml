@@ -291,7 +291,7 @@ Page {
                 }
             }
 
-            Button {
+            UI_Button {
                 objectName: "readDefaultAP"
                 Layout.alignment: Qt.AlignHCenter
                 visible: cbModifyAP.checked && swAP.checked && root.hasCurrent && root.part(root.current, "ap") === undefined
@@ -487,7 +487,7 @@ Page {
             text: visible ? root.failureText(root.failure) : ""
         }
 
-        Button {
+        UI_Button {
             id: readButton
             objectName: "readButton"
             anchors.centerIn: parent
@@ -554,7 +554,7 @@ Page {
                 visible: root.busy
             }
 
-            Button {
+            UI_Button {
                 objectName: "nextButton"
                 Layout.alignment: Qt.AlignHCenter
                 enabled: root.hasWifi
