@@ -291,6 +291,7 @@ TestCase {
         wifiTestConnection.unsilence("AT+CWSAP_DEF=")
         mouseClick(child("nextButton"))
         tryVerify(function () { return page.hasResult && page.result.ok && !page.busy }, 5000)
-        verify(!child("resultFailure").visible)
+        // The page's bindings follow the same change notice a moment apart.
+        tryVerify(function () { return !child("resultFailure").visible }, 2000)
     }
 }

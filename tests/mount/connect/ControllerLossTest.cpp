@@ -413,7 +413,7 @@ TEST(ControllerRestartOnATrail, NoTrailPointReachesTheRestartedController)
         trail.points.push_back(r.world.rdJNowAt((200 + 0.1 * i) * kDeg, 45 * kDeg));
     ASSERT_TRUE(m->trackTrailPointsAsync(std::move(trail)));
 
-    ASSERT_TRUE(r.waitMessage(kRestarted));
+    ASSERT_TRUE(waitLoss(m, kRestarted));
     EXPECT_TRUE(restarted->load());
     r.line->loseRepliesTo(nullptr);
     m.reset();
