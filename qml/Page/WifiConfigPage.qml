@@ -221,10 +221,13 @@ Page {
     header: UI_PageHeader {
         title: qsTr("WiFi Network")
         actions: ToolButton {
+            id: applyButton
             objectName: "applyButton"
             text: qsTr("Apply")
             enabled: root.canApply
             onClicked: root.apply()
+
+            UI_NightDisabledInk { control: applyButton }
         }
     }
 

@@ -118,6 +118,11 @@ TestCase {
         verify(!child("resultScreen").visible)
         // Nothing is being modified.
         verify(!applyButton().enabled)
+        // Disabled, "Apply" is a dim red at night, not the style's grey.
+        inj_nightManager.isNight = true
+        var night = Qt.color(applyButton().contentItem.color)
+        inj_nightManager.isNight = false
+        verify(night.g === 0 && night.b === 0 && night.r >= 0.4 && night.r < 0.9, "dim red at night: " + night)
 
         wifiTestConnection.reset(1, true)
         inj_stackView.pop(null)
