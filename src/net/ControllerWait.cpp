@@ -60,4 +60,9 @@ CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount)
     }
 }
 
+bool latestReadingServes(IMount& mount)
+{
+    return !mount.controllerGone() && mount.controllerAnswering() && mount.latestHDObsv().hasValue();
+}
+
 }  // namespace Telk

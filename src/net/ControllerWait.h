@@ -73,4 +73,9 @@ auto ControllerWait::readAfterPause(IMount& mount, Read read) -> decltype(read()
 // at once. A read the controller refused is returned as it is.
 CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount);
 
+// Whether liveHDObsv answers on the server's own thread now: the controller
+// answers and the mount has a recent reading. A position read is then
+// answered at once, without a request worker.
+bool latestReadingServes(IMount& mount);
+
 }  // namespace Telk

@@ -160,8 +160,7 @@ void McpServer::handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMo
             return (this->*operation)(m, letter, argument);
         };
         const bool positionNow =
-            (letter == 'E' || letter == 'e' || letter == 'Z' || letter == 'z') && mount->controllerAnswering()
-            && mount->latestHDObsv().hasValue();
+            (letter == 'E' || letter == 'e' || letter == 'Z' || letter == 'z') && latestReadingServes(*mount);
         if (isStop(*spec, argument) || positionNow) {
             // A stop acts now, whatever waits; a position is answered from a
             // recent reading while the controller answers.

@@ -284,7 +284,7 @@ INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
     // A stop acts now, whatever waits; a position read is answered now from
     // a recent reading while the controller answers.
     if (!isAction && (isStop(name, args)
-                      || (spec.readsPosition && m && m->controllerAnswering() && m->latestHDObsv().hasValue())))
+                      || (spec.readsPosition && m && latestReadingServes(*m))))
         return reply(spec, std::move(args), name, isAction, arrival);
     if (!spec.needsController) {
         std::shared_ptr<ServerLife<MzaServer>> life = life_;
