@@ -11,12 +11,15 @@
 # there it also measures what the clients see while the controller pauses
 # for 3 s and while it is silent until the application finds it lost.
 #
-#   bash scripts/measure-server-load.sh [--udp] [MB] [CLIENTS] [APP] [WHAT]
+#   bash scripts/measure-server-load.sh [--udp [--extended]] [MB] [CLIENTS] [APP] [WHAT]
 #
+# --extended gives the simulated controller the extended command set (the
+# firmware that follows trails); only then does trail-stop run.
 # MB (default 200) is what the flooding client sends to each port, CLIENTS
 # (default 200) the connections opened at once, APP the executable
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
-# slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-stop,silence (default
+# slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-stop,
+# parked-stop,trail-stop,silence (default
 # all). Not part of ctest. Exit status 77: cannot run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +29,7 @@ ARGS=()
 for arg in "$@"; do
   case $arg in
     --udp) MOUNT=udp ;;
+    --extended) export MZ_CONTROLLER_ARGS=--extended ;;
     *) ARGS+=("$arg") ;;
   esac
 done
@@ -34,7 +38,9 @@ CLIENTS=${ARGS[1]:-200}
 APP=${ARGS[2]:-$ROOT/build/bin/mirazon}
 CONTROLLER=$ROOT/build/bin/fake_motor_controller
 DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
-[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-stop,silence
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-stop,parked-stop
+[ "$MOUNT" = udp ] && [ -n "${MZ_CONTROLLER_ARGS:-}" ] && DEFAULT_WHAT=$DEFAULT_WHAT,trail-stop
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,silence
 WHAT=${ARGS[3]:-$DEFAULT_WHAT}
 
 if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then
@@ -50,7 +56,8 @@ if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then
   "${UNSHARE[@]}" true 2>/dev/null || { echo "SKIP: cannot create a network namespace"; exit 77; }
   FLAGS=()
   [ "$MOUNT" = udp ] && FLAGS=(--udp)
-  exec "${UNSHARE[@]}" env MZ_IN_PRIVATE_NET=1 bash "$0" "${FLAGS[@]}" "$MBYTES" "$CLIENTS" "$APP" "$WHAT"
+  exec "${UNSHARE[@]}" env MZ_IN_PRIVATE_NET=1 MZ_CONTROLLER_ARGS="${MZ_CONTROLLER_ARGS:-}" \
+    bash "$0" "${FLAGS[@]}" "$MBYTES" "$CLIENTS" "$APP" "$WHAT"
 fi
 
 # --- inside the private namespace ------------------------------------------

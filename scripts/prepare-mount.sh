@@ -5,7 +5,8 @@
 # (MOUNT=emulated) or, with MOUNT=udp, over the real UDP link to the
 # simulated motor controller, which it starts on 127.0.0.1:11880 where the
 # application looks for mounts (it goes straight to that address, without a
-# search). It sets APP_ARGS (the application's arguments), MOUNT_TEXT (what
+# search; MZ_CONTROLLER_ARGS, e.g. --extended, go to the controller). It
+# sets APP_ARGS (the application's arguments), MOUNT_TEXT (what
 # the application runs on) and CONTROLLER_PID (empty without a controller).
 prepare_mount() {
   export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/xdg QT_QPA_PLATFORM=offscreen
@@ -13,7 +14,8 @@ prepare_mount() {
   chmod 700 "$XDG_RUNTIME_DIR"
   local settings=$HOME/.local/share/MirazonPro/Settings.txt
   if [ "$1" = udp ]; then
-    "$CONTROLLER" 11880 >"$WORK/controller.log" 2>&1 &
+    # shellcheck disable=SC2086 # MZ_CONTROLLER_ARGS: options of the controller, word by word
+    "$CONTROLLER" 11880 ${MZ_CONTROLLER_ARGS:-} >"$WORK/controller.log" 2>&1 &
     CONTROLLER_PID=$!
     for _ in $(seq 1 50); do grep -q '^port ' "$WORK/controller.log" && break; sleep 0.1; done
     grep -q '^port 11880' "$WORK/controller.log" \

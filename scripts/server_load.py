@@ -50,6 +50,14 @@ Once (text port):
                 the axes move once the controller answers again
   pause-order   (CONTROLLER_PID) three requests sent 0.5 s apart on one
                 connection during a 3 s pause: the answers, in order
+  parked-stop   (CONTROLLER_PID) the mount parked, then a 4.8 s pause: one
+                client asks Unpark and MoveAxis,0,4 2.5 s into it, another
+                AbortSlew 0.7 s later: the answers, and how fast the axes
+                move 5-7 s after the pause
+  trail-stop    (CONTROLLER_PID, a controller with the extended command
+                set) a trail of 120 points 65 deg away uploaded 3 s into a
+                5 s pause, another client's AbortSlew 0.7 s later: the
+                upload's answer and how far the axes move
   silence       (CONTROLLER_PID) during a Go-To the controller falls silent
                 until the application finds it lost: the slowest answer
                 other clients got meanwhile and what a position request got
@@ -537,6 +545,107 @@ def pause_stop(pid, controller):
     print("    3-5 s after the pause the axes move at %.3f deg/s" % (separation_deg(first, second) / 2))
 
 
+def speed_after(seconds):
+    """How fast the axes move, degrees per second, over the two seconds
+    that begin `seconds` from now."""
+    time.sleep(seconds)
+    first = azalt()
+    time.sleep(2)
+    second = azalt()
+    return separation_deg(first, second) / 2, second
+
+
+def answers_of(s, want, timeout):
+    got = b""
+    end = time.monotonic() + timeout
+    s.setblocking(False)
+    while time.monotonic() < end and want not in got:
+        try:
+            chunk = s.recv(4096)
+            if not chunk:
+                break
+            got += chunk
+        except OSError:
+            time.sleep(0.01)
+    return got
+
+
+def parked_stop(pid, controller):
+    text_request(b"AbortSlew")
+    text_request(b"Park")
+    end = time.monotonic() + 120
+    while time.monotonic() < end and text_request(b"AtParkGet") != b"Ok,AtParkGet,1":
+        time.sleep(0.5)
+    before = azalt()
+    signal_controller(controller, "silent, the mount parked")
+    paused = time.monotonic()
+    time.sleep(2.5)
+    client = socket.create_connection((HOST, TEXT), timeout=5)
+    client.sendall(b"Unpark")
+    time.sleep(0.3)
+    client.sendall(b"MoveAxis,0,4")
+    time.sleep(0.7)
+    stop = Asked(TEXT, b"AbortSlew")
+    while time.monotonic() - paused < 4.8:
+        stop.poll()
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 4.8 s")
+    got = answers_of(client, b"MoveAxis", 5)
+    client.close()
+    speed, after = speed_after(5 - (time.monotonic() - paused - 4.8))
+    print("  parked-stop  parked; during a 4.8 s pause one client asked Unpark then MoveAxis,0,4, another AbortSlew:")
+    print("    the first client's answers: %r" % got)
+    print("    " + stop.describe())
+    print("    5-7 s after the pause the axes move at %.3f deg/s, %.2f deg from where they were parked"
+          % (speed, separation_deg(before, after)))
+    text_request(b"AbortSlew")
+
+
+def trail_block(ra_rad, dec_rad, count, interval_us):
+    """A trail of `count` points from now on, `interval_us` apart, right
+    ascension and declination (J2000, radians) stepping in right ascension
+    from the given place."""
+    now = time.time()
+    t = time.gmtime(now)
+    head = (b"Mirazon1.0\0" + b"STOPPED".ljust(128, b"\0")
+            + struct.pack("<HBBBBBH", t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec,
+                          int((now % 1) * 1000))
+            + struct.pack("<IIII", interval_us, count, 0, 0))
+    points = b"".join(struct.pack("<dd", ra_rad + i * 0.0005, dec_rad) for i in range(count))
+    return b"TrackTrailPoints," + head + points
+
+
+def trail_stop(pid, controller):
+    import math
+    text_request(b"AbortSlew")
+    time.sleep(1.0)
+    values = text_request(b"RightAscensionDeclinationGet").decode().split(",")
+    ra, dec = float(values[2]), float(values[3])
+    # 65 degrees west in right ascension, the same declination.
+    block = trail_block(math.radians(ra * 15 - 65), math.radians(dec), 120, 500000)
+    before = azalt()
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    time.sleep(3)
+    uploader = socket.create_connection((HOST, TEXT), timeout=5)
+    uploader.sendall(block)
+    time.sleep(0.7)
+    stop = Asked(TEXT, b"AbortSlew")
+    while time.monotonic() - paused < 5:
+        stop.poll()
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 5 s")
+    got = answers_of(uploader, b"TrackTrailPoints", 5)
+    uploader.close()
+    time.sleep(8)
+    after = azalt()
+    print("  trail-stop  a trail of 120 points 65 deg away uploaded 3 s into a 5 s pause, another client's stop 0.7 s later:")
+    print("    the upload's answer: %r" % got)
+    print("    " + stop.describe())
+    print("    the axes moved %.2f deg from before the pause to 8 s after it" % separation_deg(before, after))
+    text_request(b"AbortSlew")
+
+
 def pause_order(pid, controller):
     signal_controller(controller, "silent")
     paused = time.monotonic()
@@ -610,7 +719,8 @@ def main():
         slow_upload(pid)
     if "large-upload" in what:
         large_upload(pid)
-    if controller and any(w in what for w in ("pause", "pause-stop", "pause-order", "silence")):
+    if controller and any(w in what for w in ("pause", "pause-stop", "pause-order", "parked-stop", "trail-stop",
+                                              "silence")):
         print("the motor controller")
         if "pause" in what:
             pause(pid, controller)
@@ -618,6 +728,10 @@ def main():
             pause_order(pid, controller)
         if "pause-stop" in what:
             pause_stop(pid, controller)
+        if "parked-stop" in what:
+            parked_stop(pid, controller)
+        if "trail-stop" in what:
+            trail_stop(pid, controller)
         # Last: the application gives the mount up.
         if "silence" in what:
             silence(pid, controller)

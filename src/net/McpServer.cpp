@@ -206,14 +206,10 @@ bool McpServer::pm_Goto(IMount& mount, const U_ASTRO_COORD& rdJNow)
     target.coord = {rdJNow, RDJNow};
     // The mount's checks refuse it (nothing then changes), or it replaces
     // whatever moved the axes. Either way at once: the Go-To's start and
-    // end are its own, and nothing here waits for them. A stop asked since
-    // the request arrived refuses it.
-    std::shared_ptr<GoToHandle> goTo;
-    const bool started = RequestArrival::startNow(mount, MotionStops::Axes::both(), [&] {
-        goTo = mount.startGoTo(target);
-        return goTo != nullptr;
-    });
-    if (!started || !goTo)
+    // end are its own, and nothing here waits for them. The mount refuses
+    // it too when a stop came since the request arrived.
+    std::shared_ptr<GoToHandle> goTo = mount.startGoTo(target);
+    if (!goTo)
         return false;
     std::lock_guard<std::mutex> lock(goToMutex_);
     lastGoTo_ = std::move(goTo);
@@ -387,11 +383,7 @@ std::string McpServer::CP_Slewing(IMount& mount, const CBytes& arg)
         mount.stopAxisAsync(axis);
         return kAck;
     }
-    const bool started = RequestArrival::startNow(mount, MotionStops::Axes::only(axis), [&] {
-        mount.slewAxisAsync(axis, negative ? -rate : rate);
-        return true;
-    });
-    return started ? kAck : std::string();
+    return mount.slewAxisAsync(axis, negative ? -rate : rate) ? kAck : std::string();
 }
 
 std::string McpServer::CP_GetDeviceVersion(IMount& mount, const CBytes& arg)

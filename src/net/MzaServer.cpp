@@ -196,10 +196,14 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
     const char* failure = nullptr;
     switch (upload.reader.state()) {
     case TrailUploadReader::State::Done: {
-        // Answered once the mount has the trail (or refused it).
+        // Answered once the mount has the trail (or refused it). The trail
+        // is asked for as its last byte arrives: a stop that comes while it
+        // waits for the controller wins over it.
         auto param = std::make_shared<TrailPointsParam>(upload.reader.take());
         client.upload.reset();
-        stream->answerLater(offThread([param](MzaServer& self) {
+        const RequestArrival arrival(mount());
+        stream->answerLater(offThread([param, arrival](MzaServer& self) {
+            const RequestArrival::Scope asArrived(arrival);
             MethodRet ret;
             try {
                 ret = self.CP_TrackTrailPoints(std::move(*param));
@@ -279,7 +283,7 @@ INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
         return methodRetToResponseBytes(status("Unknown"), name);
     // A park takes the axes from every motion asked for before it.
     if (m && !isAction && name == "Park")
-        m->motionStops().stoppedBoth();
+        m->motionGate().stop(MotionGate::Axes::both());
     const RequestArrival arrival(m);
     // A stop acts now, whatever waits; a position read is answered now from
     // a recent reading while the controller answers.

@@ -12,7 +12,6 @@
 #include "net/ControllerWait.h"
 #include "net/MzaServer.h"
 #include "net/MzaUnits.h"
-#include "net/RequestArrival.h"
 
 namespace Telk {
 
@@ -240,14 +239,10 @@ MzaServer::MethodRet MzaServer::guardedSlew(IMount& m, const MountTarget& target
     // The Go-To replaces whatever moves the axes inside the mount, and this
     // returns at once: nothing on the server thread waits for the mount.
     // The mount refuses a target near the Sun without the user's permission
-    // (the same guard the pages' Go-Tos pass) or outside the altitude range;
-    // a stop asked since the request arrived refuses it too.
-    bool refused = false;
-    const bool started = RequestArrival::startNow(m, MotionStops::Axes::both(), [&] {
-        refused = !m.slewToAsync(target);
-        return !refused;
-    });
-    if (refused)
+    // (the same guard the pages' Go-Tos pass) or outside the altitude range,
+    // and one that a stop overtook since the request arrived.
+    const bool started = m.slewToAsync(target);
+    if (!started)
         MzLog("MzaServer: Go-To to %.4f/%.4f (kind %d) refused: %s", target.coord.coord.coord1,
               target.coord.coord.coord2, static_cast<int>(target.coord.type),
               prohibitionText(m.slewToProhibition(target)));
@@ -274,7 +269,15 @@ MzaServer::MethodRet MzaServer::syncToHDObsv(U_ASTRO_COORD hd)
 
 MzaServer::MethodRet MzaServer::CP_AbortSlew(const Args&)
 {
-    return onUnparkedMount([&](IMount& m) {
+    return onMount([&](IMount& m) {
+        // Counted whatever the state: a motion asked before it (an unpark
+        // and a hand slew waiting for a pausing controller, say) is refused.
+        // A parked mount's axes stand: nothing more is sent, and the answer
+        // is the protocol's for a parked mount.
+        if (m.parked()) {
+            m.motionGate().stop(MotionGate::Axes::both());
+            return status("InvalidOperation");
+        }
         m.abortSlewAsync();
         return ok();
     });
@@ -288,19 +291,17 @@ MzaServer::MethodRet MzaServer::CP_MoveAxis(const Args& args)
     const double rate = args[1].toDouble();
     if (!isAxis(axis) || !inRange(std::fabs(rate), 0.0, kMaxAxisRateDeg))
         return status("InvalidValue");
-    return onUnparkedMount([&](IMount& m) {
+    return onMount([&](IMount& m) {
         const AXISID id = static_cast<AXISID>(axis);
-        // Rate 0 is a stop, taken as it arrives; a motion only if no stop
-        // came since it was asked for.
-        if (rate == 0.0) {
-            m.moveAxis(id, 0.0);
-            return ok();
+        // Rate 0 is a stop, taken as it arrives and counted whatever the
+        // state (see AbortSlew); a motion starts only if no stop came since
+        // it was asked for.
+        if (m.parked()) {
+            if (rate == 0.0)
+                m.motionGate().stop(MotionGate::Axes::only(id));
+            return status("InvalidOperation");
         }
-        const bool started = RequestArrival::startNow(m, MotionStops::Axes::only(id), [&] {
-            m.moveAxis(id, rate * kDegToRad);
-            return true;
-        });
-        return started ? ok() : status("Error");
+        return m.moveAxis(id, rate * kDegToRad) ? ok() : status("Error");
     });
 }
 
@@ -381,11 +382,8 @@ MzaServer::MethodRet MzaServer::CP_Park(const Args&)
 {
     return onMount([&](IMount& m) {
         // A stop asked since it arrived wins over the park as over any
-        // motion (the park counts as a stop itself once it starts).
-        if (RequestArrival::overtakenNow(m, MotionStops::Axes::both()))
-            return status("Error");
-        m.parkAsync();
-        return ok();
+        // motion (the park counted as a stop itself when it arrived).
+        return m.parkAsync() ? ok() : status("Error");
     });
 }
 
@@ -416,11 +414,7 @@ MzaServer::MethodRet MzaServer::CP_PulseGuide(const Args& args)
     return onUnparkedMount([&](IMount& m) {
         // 0 and 1 move in declination (axis 2), 2 and 3 in right ascension.
         const AXISID axis = direction < 2 ? AXIS2 : AXIS1;
-        const bool started = RequestArrival::startNow(m, MotionStops::Axes::only(axis), [&] {
-            m.pulseGuideAxisAsync(axis, direction % 2 == 0, durationMs);
-            return true;
-        });
-        return started ? ok() : status("Error");
+        return m.pulseGuideAxisAsync(axis, direction % 2 == 0, durationMs) ? ok() : status("Error");
     });
 }
 
@@ -451,8 +445,7 @@ MzaServer::MethodRet MzaServer::CP_TrackTrailPointsStatusGet(const Args&)
 MzaServer::MethodRet MzaServer::CP_StopTrackingTrailPoints(const Args&)
 {
     return onMount([&](IMount& m) {
-        if (m.trailPointsTracking())
-            m.abortSlewAsync();
+        m.stopTrailPointsAsync();
         return ok();
     });
 }

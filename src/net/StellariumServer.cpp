@@ -45,7 +45,8 @@ void StellariumServer::handleTcp(INetServer::IStream* stream, const std::shared_
     // controller) wins over it.
     const RequestArrival arrival(mount);
     stream->answerLater(answerWhenControllerAnswers(mount, [target, arrival](IMount& m) {
-        arrival.startMotion(m, MotionStops::Axes::both(), [&] { return m.slewToAsync(target); });
+        const RequestArrival::Scope asArrived(arrival);
+        m.slewToAsync(target);
         return std::string();
     }));
 }

@@ -115,7 +115,7 @@ TEST(MzaMountCommandsTest, ReadsAndSetters)
         {"SetPark", "Ok,SetPark", {"setParkPositionAsync()"}},
         {"TelkMountClockGet", "Ok,TelkMountClockGet,123456789012", {}},
         {"SyncTelkMountClock", "Ok,SyncTelkMountClock", {"setMountClock()"}},
-        {"StopTrackingTrailPoints", "Ok,StopTrackingTrailPoints", {}},
+        {"StopTrackingTrailPoints", "Ok,StopTrackingTrailPoints", {"stopTrailPointsAsync()"}},
         {"TrailPointsTestRunCountDownSet,-1", "Error,TrailPointsTestRunCountDownSet", {}},
         {"TrailPointsTestRunCountDownSet,5000",
          "Ok,TrailPointsTestRunCountDownSet",
@@ -206,6 +206,14 @@ TEST(MzaMountCommandsTest, AParkedMountDoesNotMove)
     r.reply("TargetRightAscensionSet,1");
     r.reply("TargetDeclinationSet,10");
     r.mount->with([](FakeMount::State& s) { s.parked = true; });
+    // The stops are answered as the protocol answers a parked mount, and
+    // still count: a motion asked before them (behind an unpark) is refused.
+    const MotionGate::Mark before = r.mount->motionGate().mark();
+    EXPECT_EQ(r.reply("MoveAxis,1,0"), "InvalidOperation,MoveAxis");
+    EXPECT_EQ(r.mount->motionGate().mark().axis[1], before.axis[1] + 1);
+    EXPECT_EQ(r.mount->motionGate().mark().axis[0], before.axis[0]);
+    EXPECT_EQ(r.reply("AbortSlew"), "InvalidOperation,AbortSlew");
+    EXPECT_EQ(r.mount->motionGate().mark().axis[0], before.axis[0] + 1);
     for (const char* request : {"AbortSlew", "MoveAxis,0,1", "SlewToAltAzAsync,10,10", "SlewToCoordinatesAsync,1,10",
                                 "SlewToTargetAsync", "SyncToAltAz,10,10", "SyncToCoordinates,1,10", "SyncToTarget",
                                 "PulseGuide,0,100"}) {
@@ -348,11 +356,11 @@ TEST(MzaMountCommandsTest, TrailTaskStatus)
         });
         EXPECT_EQ(r.reply("TrackTrailPointsStatusGet"), c.reply);
     }
-    // Stopping stops only a running trail.
+    // Stopping is the mount's trail stop, whether a trail runs or not (one
+    // not started yet must not start).
     r.mount->clearCalls();
-    r.mount->with([](FakeMount::State& s) { s.trailTracking = true; });
     EXPECT_EQ(r.reply("StopTrackingTrailPoints"), "Ok,StopTrackingTrailPoints");
-    EXPECT_EQ(r.mount->calls(), std::vector<std::string>{"abortSlewAsync()"});
+    EXPECT_EQ(r.mount->calls(), std::vector<std::string>{"stopTrailPointsAsync()"});
 }
 
 TEST(MzaMountCommandsTest, ClearingTheSyncResetsThePointingModelOnItsThread)

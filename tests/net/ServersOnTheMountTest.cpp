@@ -5,6 +5,8 @@
 // mount at all.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -24,6 +26,7 @@
 #include "net/StellariumServer.h"
 #include "net/fakes/AnswerTimes.h"
 #include "net/fakes/StellariumClient.h"
+#include "net/fakes/UploadBlock.h"
 
 using namespace Telk;
 using namespace Telk::Test;
@@ -39,7 +42,8 @@ using Clock = std::chrono::steady_clock;
 // The three servers on one host in front of the application's session over
 // its UDP link to the simulated controller.
 struct ServersOverUdp {
-    explicit ServersOverUdp(ControllerWatch::Timing timing) : r(timing)
+    explicit ServersOverUdp(ControllerWatch::Timing timing, MountTest::SimulatedController::Features features = {})
+        : r(timing, features)
     {
         store->saveInt(MzaServer::kPortKey, textPort);
         store->saveInt(McpServer::kPortKey, letterPort);
@@ -351,6 +355,142 @@ TEST(ServersOnTheMount, AStopWinsOverEveryMotionWaitingForAPausingController)
         std::this_thread::sleep_for(milliseconds(1500));
         EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
         EXPECT_FALSE(m->slewingTo());
+        EXPECT_TRUE(s.r.connection->connected());
+    }
+}
+
+// Every stop counts, whatever the mount's state: on a parked mount a client
+// asks to unpark and then for a hand slew, both waiting for the pausing
+// controller; a stop from another client (answered as the protocol answers
+// a parked mount) or from the pages wins over the hand slew, which is
+// refused once the controller answers: the unpark writes the positions,
+// and no axis moves.
+TEST(ServersOnTheMount, AStopOnAParkedMountWinsOverTheMotionsWaitingBehindAnUnpark)
+{
+    enum class Stop { TextAbort, TextMoveAxisZero, PagesAbort };
+    struct Case {
+        const char* what;
+        Stop stop;
+    };
+    const Case cases[] = {
+        {"another client's abort", Stop::TextAbort},
+        {"another client's rate 0", Stop::TextMoveAxisZero},
+        {"the pages' abort", Stop::PagesAbort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServersOverUdp s(watchTiming(milliseconds(60000)));
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        m->setTrackingEnabled(false);
+        m->parkAsync(true);
+        ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->parked(); }));
+        ASSERT_TRUE(pause(s, m));
+
+        TcpClient client(s.textPort);
+        client.send("Unpark");
+        std::this_thread::sleep_for(milliseconds(300));
+        client.send("MoveAxis,0,4");
+        std::this_thread::sleep_for(milliseconds(300));
+        switch (c.stop) {
+        case Stop::TextAbort:
+            EXPECT_EQ(TcpClient(s.textPort).request("AbortSlew", 1000), "InvalidOperation,AbortSlew");
+            break;
+        case Stop::TextMoveAxisZero:
+            EXPECT_EQ(TcpClient(s.textPort).request("MoveAxis,0,0", 1000), "InvalidOperation,MoveAxis");
+            break;
+        case Stop::PagesAbort:
+            m->abortSlewAsync();
+            break;
+        }
+        EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
+        s.r.controller.clearFrames();
+        s.r.simulated.setSilent(false);
+
+        std::string got;
+        ASSERT_TRUE(waitUntil([&] {
+            got += client.receive(100, 5);
+            return got.find("MoveAxis") != std::string::npos;
+        }, milliseconds(8000))) << got;
+        EXPECT_EQ(got, "Ok,UnparkError,MoveAxis");
+        std::this_thread::sleep_for(milliseconds(1500));
+        EXPECT_FALSE(m->parked());
+        // The unpark's position writes, and nothing that moves an axis.
+        for (const std::string& f : s.r.motionFrames())
+            EXPECT_TRUE(f[1] == 'E' || f.substr(1, 4) == "X101" || f.substr(1, 4) == "X201") << f;
+        EXPECT_EQ(s.r.simulated.runningSpeed(0).value_or(0), 0.0);
+        EXPECT_TRUE(s.r.connection->connected());
+    }
+}
+
+// A trail is a motion like any other: uploaded while the controller pauses,
+// it waits for it; a stop meanwhile (another client's abort, the same
+// client's trail stop, the pages' abort) wins, and the upload is answered
+// with its error once the controller answers: no trail reaches it.
+TEST(ServersOnTheMount, AStopWinsOverATrailWaitingForAPausingController)
+{
+    enum class Stop { TextAbort, SameClientTrailStop, PagesAbort };
+    struct Case {
+        const char* what;
+        Stop stop;
+        const char* answers;
+    };
+    const Case cases[] = {
+        {"another client's abort", Stop::TextAbort, "Error,TrackTrailPoints"},
+        {"the same client's trail stop", Stop::SameClientTrailStop,
+         "Error,TrackTrailPointsOk,StopTrackingTrailPoints"},
+        {"the pages' abort", Stop::PagesAbort, "Error,TrackTrailPoints"},
+    };
+    MountTest::SimulatedController::Features extended;
+    extended.extendedCommands = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServersOverUdp s(watchTiming(milliseconds(60000)), extended);
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        ASSERT_TRUE(m->canTrackTrailPoints());
+        m->setTrackingEnabled(false);
+        ASSERT_TRUE(pause(s, m));
+
+        // 120 points far from where the mount points, from now on.
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(s.r.world.clock->unixMs(), Qt::UTC);
+        UploadBlock block;
+        block.startingAt(static_cast<std::uint16_t>(now.date().year()), static_cast<std::uint8_t>(now.date().month()),
+                         static_cast<std::uint8_t>(now.date().day()), static_cast<std::uint8_t>(now.time().hour()),
+                         static_cast<std::uint8_t>(now.time().minute()), static_cast<std::uint8_t>(now.time().second()));
+        block.name = "PASS";
+        block.intervalUs = 500000;
+        const U_ASTRO_COORD far = s.r.world.astroCalc->calcCoord({{200 * kDeg, 40 * kDeg}, AzAltObsv}, RDJ2000).coord;
+        for (int i = 0; i < 120; ++i)
+            block.points.push_back({far.coord1 + i * 0.0002, far.coord2});
+        TcpClient uploader(s.textPort);
+        uploader.send(block.request());
+        std::this_thread::sleep_for(milliseconds(500));
+        switch (c.stop) {
+        case Stop::TextAbort:
+            EXPECT_EQ(TcpClient(s.textPort).request("AbortSlew", 1000), "Ok,AbortSlew");
+            break;
+        case Stop::SameClientTrailStop:
+            uploader.send("StopTrackingTrailPoints");
+            std::this_thread::sleep_for(milliseconds(200));
+            break;
+        case Stop::PagesAbort:
+            m->abortSlewAsync();
+            break;
+        }
+        EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
+        s.r.controller.clearFrames();
+        s.r.simulated.setSilent(false);
+
+        std::string got;
+        waitUntil([&] {
+            got += uploader.receive(100, 5);
+            return got.size() >= std::string(c.answers).size();
+        }, milliseconds(8000));
+        EXPECT_EQ(got, c.answers);
+        std::this_thread::sleep_for(milliseconds(1500));
+        EXPECT_FALSE(m->trailPointsTracking());
+        EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
         EXPECT_TRUE(s.r.connection->connected());
     }
 }

@@ -17,9 +17,9 @@
 #include "link/protocol/MountMode.h"
 #include "mount/SlewToProhibition.h"
 #include "mount/object/GoToHandle.h"
-#include "mount/object/MotionStops.h"
 #include "mount/object/SideOfPier.h"
 #include "mount/object/SyncResult.h"
+#include "mount/tasks/MotionGate.h"
 #include "mount/tasks/MountTarget.h"
 #include "mount/tasks/TrackingRate.h"
 #include "mount/trail/TrailPointsParam.h"
@@ -134,23 +134,28 @@ public:
     virtual void setPointAndTrackTarget(const MountTarget& target) = 0;
 
     // Motion.
-    // The stops asked of this mount so far. The mount counts its own aborts,
-    // parks and axis stops; whoever holds back a motion until it can start
-    // (a server waiting for a pausing controller) marks it when asked and
-    // starts it only if no stop came since.
-    MotionStops& motionStops() { return motionStops_; }
+    // The gate every motion of this mount passes (see MotionGate): the
+    // mount counts its own aborts, parks and axis stops there, and starts a
+    // motion only if no stop of its axes came since it was asked. A caller
+    // that answers a request which waited its turn (a server) holds a
+    // MotionGate::AskedAt with the mark of the request's arrival while it
+    // asks the mount for the motion; nothing else opts in.
+    virtual MotionGate& motionGate() = 0;
+    // Stops both axes, whatever runs: a Go-To, hand slews, a trail, a park.
     Q_INVOKABLE virtual void abortSlewAsync() = 0;
     virtual void stopAxisAsync(AXISID axis) = 0;
     // A signed speed (rad/s) added to the axis's tracking; 0 stops it. A
-    // speed that is not a number is refused.
-    virtual void slewAxisAsync(AXISID axis, double speedRadPerSec) = 0;
+    // speed that is not a number is refused; so is a motion that a stop
+    // overtook: false then.
+    virtual bool slewAxisAsync(AXISID axis, double speedRadPerSec) = 0;
     // The same, the speed taken as it is.
-    virtual void moveAxis(AXISID axis, double speedRadPerSec) = 0;
+    virtual bool moveAxis(AXISID axis, double speedRadPerSec) = 0;
     virtual int manualSlewDirection(AXISID axis) = 0;
     virtual bool lastSlewDirectionPositive(AXISID axis) = 0;
     virtual Nullable<MountTarget> slewToTarget() = 0;
     virtual Nullable<double> slewToRemainingAngle() = 0;
-    // Starts a Go-To; false when the target is refused (see slewToProhibition).
+    // Starts a Go-To; false when the target is refused (see
+    // slewToProhibition) or a stop overtook it.
     virtual bool slewToAsync(const MountTarget& target) = 0;
     // The same, with the handle of the Go-To started (its start and its
     // own end); empty when the target is refused.
@@ -194,7 +199,9 @@ public:
     // Park and the saved park ("hibernate") position.
     virtual bool parked() = 0;
     Q_INVOKABLE virtual void setParkPositionAsync() = 0;
-    virtual void parkAsync() = 0;
+    // Counts as a stop of both axes; false when a stop came after it was
+    // asked (then nothing is done).
+    virtual bool parkAsync() = 0;
     Q_INVOKABLE virtual void parkAsync(bool atHome) = 0;
     Q_INVOKABLE virtual void unparkAsync() = 0;
     virtual CmdRet unpark() = 0;
@@ -203,7 +210,8 @@ public:
     virtual void setFlippingMode(FlippingMode_::E mode) = 0;
 
     // Guiding.
-    virtual void pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) = 0;
+    // False when a stop overtook the pulse.
+    virtual bool pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) = 0;
     virtual bool duringPulseGuide() = 0;
 
     // Trail points.
@@ -212,6 +220,9 @@ public:
     // False when the trail is refused (it cannot be followed, or a point
     // lies near the Sun without the user's permission).
     virtual bool trackTrailPointsAsync(TrailPointsParam&& param) = 0;
+    // Stops the trail: a stop of both axes whatever runs (also while the
+    // trail has not started); the axes are stopped when a trail runs.
+    virtual void stopTrailPointsAsync() = 0;
     virtual CmdResp<U_ASTRO_COORD> addTrailPointsOffset(const U_ASTRO_COORD& offset) = 0;
     virtual bool trailPointsTracking() = 0;
     virtual Nullable<TrailPointsTaskInfo> trailPointsTaskInfo() = 0;
@@ -285,9 +296,6 @@ signals:
     void controllerLost();
     // controllerAnswering() changed; emitted on the thread that changed it.
     void controllerAnsweringChanged();
-
-private:
-    MotionStops motionStops_;
 };
 
 }  // namespace Telk

@@ -106,10 +106,11 @@ public:
     Nullable<MountTarget> pointAndTrackTarget() override;
     void setPointAndTrackTarget(const MountTarget& target) override;
 
+    MotionGate& motionGate() override;
     void abortSlewAsync() override;
     void stopAxisAsync(AXISID axis) override;
-    void slewAxisAsync(AXISID axis, double speedRadPerSec) override;
-    void moveAxis(AXISID axis, double speedRadPerSec) override;
+    bool slewAxisAsync(AXISID axis, double speedRadPerSec) override;
+    bool moveAxis(AXISID axis, double speedRadPerSec) override;
     int manualSlewDirection(AXISID axis) override;
     bool lastSlewDirectionPositive(AXISID axis) override;
     Nullable<MountTarget> slewToTarget() override;
@@ -145,7 +146,7 @@ public:
 
     bool parked() override;
     void setParkPositionAsync() override;
-    void parkAsync() override;
+    bool parkAsync() override;
     void parkAsync(bool atHome) override;
     void unparkAsync() override;
     CmdRet unpark() override;
@@ -153,12 +154,13 @@ public:
     FlippingMode_::E flippingMode() override;
     void setFlippingMode(FlippingMode_::E mode) override;
 
-    void pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) override;
+    bool pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) override;
     bool duringPulseGuide() override;
 
     bool canTrackTrailPoints() override;
     void setTestRunCountDown_Microsec(Nullable<std::uint32_t> delay) override;
     bool trackTrailPointsAsync(TrailPointsParam&& param) override;
+    void stopTrailPointsAsync() override;
     CmdResp<U_ASTRO_COORD> addTrailPointsOffset(const U_ASTRO_COORD& offset) override;
     bool trailPointsTracking() override;
     Nullable<TrailPointsTaskInfo> trailPointsTaskInfo() override;
@@ -210,18 +212,27 @@ private:
     void applyTrackingSettings();
     // The task part of applyTrackingSettings(), without telling listeners.
     void startTrackingTasks();
-    void slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
+    bool slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
+    // A hand slew while a trail keeps the axes: sent from the worker, and
+    // only if no stop overtook it; one that raced a stop is stopped again.
+    void nudgeTrailAxis(AXISID axis, double speed, const MotionGate::Ask& ask);
+    // The ask of a motion of `axes` asked now; empty, and logged, when it
+    // may not start (a stop overtook the request it answers, or the request
+    // was for another mount).
+    Nullable<MotionGate::Ask> askFor(const char* what, MotionGate::Axes axes);
     void onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo);
     void onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
-    // Starts a Go-To that has passed (or does not need) the checks.
-    std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target);
+    // Starts a Go-To that has passed (or does not need) the checks, asked
+    // at `ask`; null when a stop came since.
+    std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target, const MotionGate::Ask& ask);
     struct DroppedGoTo {
         std::shared_ptr<GoToHandle> goTo;
         CmdRet ret;
     };
     // The start under goToEndMutex_; the Go-Tos it dropped before they ran
     // go to `dropped`, for the caller to end once the lock is let go.
-    std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target, std::vector<DroppedGoTo>& dropped);
+    std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target, const MotionGate::Ask& ask,
+                                            std::vector<DroppedGoTo>& dropped);
     // Ends a Go-To's handle (once), forgets it and tells the listeners
     // waiting for the end of a Go-To.
     void endGoTo(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
@@ -252,7 +263,7 @@ private:
     CmdRet endResult(CmdRet ret);
 
     // Park.
-    void parkAsync_internal(Nullable<bool> atHome);
+    bool parkAsync_internal(Nullable<bool> atHome);
     void armParkWatch();
     void removeParkWatch();
     void onParkWatch();

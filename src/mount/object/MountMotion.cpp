@@ -225,9 +225,26 @@ std::shared_ptr<GoToHandle> Mount::startGoTo(const MountTarget& target)
     static const TargetRefusalTexts texts{
         QT_TRANSLATE_NOOP("mount", "Go-To refused: the target position is not a number"), SunGuard::refusalText(),
         nullptr};
-    if (refusedTarget("Go-To", target, texts))
+    const Nullable<MotionGate::Ask> ask = askFor("Go-To", MotionGate::Axes::both());
+    if (!ask || refusedTarget("Go-To", target, texts))
         return nullptr;
-    return startSlewTo(target);
+    return startSlewTo(target, ask.value());
+}
+
+MotionGate& Mount::motionGate() { return taskManager_->motionGate(); }
+
+Nullable<MotionGate::Ask> Mount::askFor(const char* what, MotionGate::Axes axes)
+{
+    const Nullable<MotionGate::Ask> ask = motionGate().askNow(axes);
+    if (!ask) {
+        MzLog("Mount: %s asked of an earlier connection is not started", what);
+        return {};
+    }
+    if (motionGate().overtook(ask.value())) {
+        MzLog("Mount: %s not started: a stop came after it was asked", what);
+        return {};
+    }
+    return ask;
 }
 
 bool Mount::refusedTarget(const char* context, const MountTarget& target, const TargetRefusalTexts& texts)
@@ -251,10 +268,14 @@ bool Mount::refusedTarget(const char* context, const MountTarget& target, const 
     return true;
 }
 
-std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target)
+std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, const MotionGate::Ask& ask)
 {
+    if (motionGate().overtook(ask)) {
+        MzLog("Mount: Go-To '%s' not started: a stop came after it was asked", target.name.c_str());
+        return nullptr;
+    }
     std::vector<DroppedGoTo> dropped;
-    const std::shared_ptr<GoToHandle> goTo = startSlewTo(target, dropped);
+    const std::shared_ptr<GoToHandle> goTo = startSlewTo(target, ask, dropped);
     // The Go-Tos the new one dropped before they ran are told their end
     // now, with goToEndMutex_ let go.
     for (const DroppedGoTo& d : dropped)
@@ -262,15 +283,16 @@ std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target)
     return goTo;
 }
 
-std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, std::vector<DroppedGoTo>& dropped)
+std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, const MotionGate::Ask& ask,
+                                               std::vector<DroppedGoTo>& dropped)
 {
     const std::weak_ptr<Self> weak = weakSelf();
     const std::lock_guard<std::recursive_mutex> ending(goToEndMutex_);
     // The Go-To takes both axes from whatever moved them: the hand slews
     // are over, and a trail the controller follows on its own is cleared,
     // as an abort ends them. Nobody need abort first.
-    if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints && command_ && command_->supportsCmdX())
-        runner_->post([this] { command_->clearTrailPoints(); });
+    const bool endsTrail =
+        lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints && command_ && command_->supportsCmdX();
     std::shared_ptr<GoToHandle> goTo;
     std::thread::id outerStarter;
     {
@@ -295,10 +317,22 @@ std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, std::v
                 dropped.swap(m.droppedGoTos_);
         }
     } restore{*this, outerStarter, dropped};
-    taskManager_->start(
-        taskFactory_->makeSlewToTask(target.coord),
+    const std::shared_ptr<ICanceller> started = taskManager_->startMotion(
+        taskFactory_->makeSlewToTask(target.coord), ask,
         [weak, goTo] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(goTo); }); },
         [weak, goTo](CmdRet ret) { withMount(weak, [&](Mount& m) { m.onSlewToEnded(goTo, ret); }); });
+    if (!started) {
+        // A stop came between the check above and the start: nothing
+        // started, nothing was dropped, and the Go-To before this one is
+        // the latest again.
+        std::lock_guard<std::mutex> lock(mutex_);
+        openGoTos_.erase(goTo->number());
+        if (slewToCount_ == goTo->number())
+            --slewToCount_;
+        return nullptr;
+    }
+    if (endsTrail)
+        runner_->post([this] { command_->clearTrailPoints(); });
     return goTo;
 }
 
@@ -383,7 +417,12 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
         }
         if (ret.ok())
             startTrackingTasks();
-        idleBothAxes();
+        // Only the axes this Go-To still holds: an axis a hand slew took
+        // from it meanwhile goes on at the asked speed, and one a stop took
+        // is idle already.
+        for (const AXISID axis : {AXIS1, AXIS2})
+            if (lastTask(resourceOfAxis(axis)) == MountTaskTag::SlewTo)
+                applyIdleRule(axis);
     }
     if (ret.ok()) {
         trackingListeners();
@@ -400,7 +439,9 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
 
 void Mount::abortSlewAsync()
 {
-    motionStops().stoppedBoth();
+    // Counted first, whatever the mount is doing: every motion asked before
+    // it is refused, also one that has not reached the mount yet.
+    motionGate().stop(MotionGate::Axes::both());
     {
         std::lock_guard<std::mutex> lock(mutex_);
         manualSlewDirection_ = {0, 0};
@@ -412,27 +453,38 @@ void Mount::abortSlewAsync()
 
 void Mount::stopAxisAsync(AXISID axis) { slewAxisAsync(axis, 0.0); }
 
-void Mount::slewAxisAsync(AXISID axis, double speedRadPerSec) { slewAxisAsync_(axis, speedRadPerSec, false); }
+bool Mount::slewAxisAsync(AXISID axis, double speedRadPerSec) { return slewAxisAsync_(axis, speedRadPerSec, false); }
 
-void Mount::moveAxis(AXISID axis, double speedRadPerSec) { slewAxisAsync_(axis, speedRadPerSec, true); }
+bool Mount::moveAxis(AXISID axis, double speedRadPerSec) { return slewAxisAsync_(axis, speedRadPerSec, true); }
 
-void Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
+bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
 {
     if (!std::isfinite(speed)) {
         tellRefused("Slew", QT_TRANSLATE_NOOP("mount", "Slew refused: the speed is not a number"));
-        return;
+        return false;
     }
     const int sign = signOf(speed);
-    if (sign == 0)
-        motionStops().stopped(axis);
+    Nullable<MotionGate::Ask> ask;
+    if (sign == 0) {
+        // A stop counts first, whatever runs.
+        motionGate().stop(MotionGate::Axes::only(axis));
+    } else {
+        ask = askFor("Hand slew", MotionGate::Axes::only(axis));
+        if (!ask)
+            return false;
+    }
     if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints) {
-        // The trail task keeps the axes; the nudge goes straight to them.
+        // The trail task keeps the axes; the nudge goes straight to them,
+        // in order with the other commands of the mount's worker.
         {
             std::lock_guard<std::mutex> lock(mutex_);
             manualSlewDirection_[axis] = sign;
         }
-        runner_->post([this, axis, speed] { axis_->axisSlew(axis, speed); });
-        return;
+        if (sign == 0)
+            runner_->post([this, axis] { axis_->axisSlew(axis, 0.0); });
+        else
+            runner_->post([this, axis, speed, ask = ask.value()] { nudgeTrailAxis(axis, speed, ask); });
+        return true;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -440,12 +492,39 @@ void Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
         if (sign != 0)
             lastSlewDirectionPositive_[axis] = speed > 0;
     }
-    if (sign != 0)
-        slewDirectionListeners();
-    if (sign == 0)
+    if (sign == 0) {
         applyIdleRule(axis);
-    else
-        taskManager_->start(taskFactory_->makeAxisSlewTask(axis, speed, absoluteSpeed), nullptr, nullptr);
+        return true;
+    }
+    slewDirectionListeners();
+    if (taskManager_->startMotion(taskFactory_->makeAxisSlewTask(axis, speed, absoluteSpeed), ask.value(), nullptr,
+                                  nullptr))
+        return true;
+    // A stop came as it started: the stop's word stands.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (manualSlewDirection_[axis] == sign)
+        manualSlewDirection_[axis] = 0;
+    return false;
+}
+
+void Mount::nudgeTrailAxis(AXISID axis, double speed, const MotionGate::Ask& ask)
+{
+    if (motionGate().overtook(ask)) {
+        MzLog("Mount: a hand slew on the trail not sent: a stop came after it was asked");
+        return;
+    }
+    axis_->axisSlew(axis, speed);
+    if (!motionGate().overtook(ask))
+        return;
+    // The stop came while the nudge was being sent and may have reached the
+    // axis first. Only the nudge is undone: what the stop started (the
+    // axis's idle task, a park's Go-To) stays in charge.
+    MzLog("Mount: a stop came as a hand slew on the trail was sent: the axis is stopped again");
+    const std::uint32_t t = lastTask(resourceOfAxis(axis));
+    if (t == MountTaskTag::TrailPoints)
+        axis_->axisSlew(axis, 0.0);
+    else if (t == MountTaskTag::AxisStop || t == MountTaskTag::Tracking)
+        applyIdleRule(axis);
 }
 
 int Mount::manualSlewDirection(AXISID axis)

@@ -35,17 +35,34 @@ void Mount::setParkPositionAsync()
     });
 }
 
-void Mount::parkAsync() { parkAsync_internal({}); }
+bool Mount::parkAsync() { return parkAsync_internal({}); }
 
 void Mount::parkAsync(bool atHome) { parkAsync_internal(atHome); }
 
-void Mount::parkAsync_internal(Nullable<bool> atHome)
+bool Mount::parkAsync_internal(Nullable<bool> atHome)
 {
-    // A park takes the axes from every motion asked for before it.
-    motionStops().stoppedBoth();
+    const MotionGate::Axes both = MotionGate::Axes::both();
+    const Nullable<MotionGate::Ask> asked = motionGate().askNow(both);
+    // A park takes the axes from every motion asked for before it: it
+    // counts as a stop. A stop that came after it was asked wins over it
+    // as over any motion.
+    const Nullable<MotionGate::Mark> mark =
+        asked ? motionGate().stopAsked(asked.value().mark, both) : Nullable<MotionGate::Mark>();
+    if (!mark) {
+        MzLog("Mount: park not started: a stop came after it was asked (or it was asked of an earlier connection)");
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        manualSlewDirection_ = {0, 0};
+    }
     if (parked())
-        return;
-    runner_->post([this, atHome] {
+        return true;
+    // Its Go-To waits its turn on the worker: a stop asked meanwhile (an
+    // LED or PPEC write, or a pausing controller, keeps the worker busy)
+    // refuses it there.
+    const MotionGate::Ask ask{mark.value(), both};
+    runner_->post([this, atHome, ask] {
         MountTarget target;
         target.name = QCoreApplication::translate("mount", "Park target").toStdString();
         target.coord.type = CoordType_MountAxis;
@@ -75,7 +92,10 @@ void Mount::parkAsync_internal(Nullable<bool> atHome)
         // Only the end of this Go-To parks: one that replaces it (or that
         // it replaced) is not a park.
         const std::weak_ptr<Self> weak = weakSelf();
-        startSlewTo(target)->onEnded([weak, target](CmdRet ret) {
+        const std::shared_ptr<GoToHandle> goTo = startSlewTo(target, ask);
+        if (!goTo)
+            return;
+        goTo->onEnded([weak, target](CmdRet ret) {
             if (!ret.ok())
                 return;
             withMount(weak, [&](Mount& m) {
@@ -85,6 +105,7 @@ void Mount::parkAsync_internal(Nullable<bool> atHome)
             });
         });
     });
+    return true;
 }
 
 void Mount::armParkWatch()
@@ -166,9 +187,12 @@ void Mount::autoHomeAsync(double decOffsetRad)
         tellRefused("Auto-home", QT_TRANSLATE_NOOP("mount", "Auto-home refused: the offset is not a number"));
         return;
     }
+    const Nullable<MotionGate::Ask> ask = askFor("Auto-home", MotionGate::Axes::both());
+    if (!ask)
+        return;
     const std::weak_ptr<Self> weak = weakSelf();
-    taskManager_->start(
-        taskFactory_->makeAutoHomeTask(decOffsetRad),
+    taskManager_->startMotion(
+        taskFactory_->makeAutoHomeTask(decOffsetRad), ask.value(),
         [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoHomeChanged(); }); },
         [weak](CmdRet) {
             withMount(weak, [](Mount& m) {
@@ -295,14 +319,20 @@ void Mount::setGuidingSpeed(bool isAxis1, GuidingSpeed_::E value)
     });
 }
 
-void Mount::pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs)
+bool Mount::pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs)
 {
+    // A pulse of no length moves nothing: done.
     if (durationMs <= 0)
-        return;
+        return true;
+    const Nullable<MotionGate::Ask> ask = askFor("Pulse guide", MotionGate::Axes::only(axis));
+    if (!ask)
+        return false;
     const double rate = positive ? getGuidingSpeed(axis) : -getGuidingSpeed(axis);
     const std::weak_ptr<Self> weak = weakSelf();
-    taskManager_->start(taskFactory_->makePulseGuideTask(axis, rate, static_cast<unsigned>(durationMs)), nullptr,
-                        [weak, axis](CmdRet) { withMount(weak, [axis](Mount& m) { m.applyIdleRule(axis); }); });
+    return taskManager_->startMotion(
+               taskFactory_->makePulseGuideTask(axis, rate, static_cast<unsigned>(durationMs)), ask.value(), nullptr,
+               [weak, axis](CmdRet) { withMount(weak, [axis](Mount& m) { m.applyIdleRule(axis); }); })
+           != nullptr;
 }
 
 bool Mount::duringPulseGuide()
@@ -478,6 +508,9 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
 {
     if (!canTrackTrailPoints())
         return false;
+    const Nullable<MotionGate::Ask> ask = askFor("Trail", MotionGate::Axes::both());
+    if (!ask)
+        return false;
     const Nullable<Refusal> refusal = trailRefusal(param);
     if (refusal.hasValue()) {
         MzLog("Trail '%s' refused: %s", param.name.c_str(), refusal.value().reason.c_str());
@@ -501,8 +534,8 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
     auto progress = [weak](const TrailPointsProgress& p) {
         withMount(weak, [&](Mount& m) { emit m.trailPointsProgress(p); });
     };
-    taskManager_->start(
-        taskFactory_->makeTrailPointsTask(std::move(param), startUnixMs, progress),
+    const std::shared_ptr<ICanceller> started = taskManager_->startMotion(
+        taskFactory_->makeTrailPointsTask(std::move(param), startUnixMs, progress), ask.value(),
         [weak, info] {
             withMount(weak, [&](Mount& m) {
                 {
@@ -532,7 +565,16 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                     emit m.trailPointsTaskChanged();
             });
         });
-    return true;
+    return started != nullptr;
+}
+
+void Mount::stopTrailPointsAsync()
+{
+    // A stop whatever runs: a trail asked before it and not started yet
+    // never starts.
+    motionGate().stop(MotionGate::Axes::both());
+    if (trailPointsTracking())
+        abortSlewAsync();
 }
 
 // -------------------------------------------------------- auto-alignment
@@ -541,6 +583,11 @@ bool Mount::duringAutoAlign() { return lastTask(MountResource::Axis1) == MountTa
 
 void Mount::autoAlignAsync(unsigned count)
 {
+    // Asked now: the task's making (it looks for its sample source) does
+    // not move the moment on.
+    const Nullable<MotionGate::Ask> ask = askFor("Auto-align", MotionGate::Axes::both());
+    if (!ask)
+        return;
     std::shared_ptr<IMountTask> task;
     try {
         task = taskFactory_->makeAutoAlignTask(count);
@@ -550,8 +597,8 @@ void Mount::autoAlignAsync(unsigned count)
         return;
     }
     const std::weak_ptr<Self> weak = weakSelf();
-    taskManager_->start(
-        task, [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoAlignChanged(); }); },
+    taskManager_->startMotion(
+        task, ask.value(), [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoAlignChanged(); }); },
         [weak](CmdRet) {
             withMount(weak, [](Mount& m) {
                 m.setTrackingEnabled(true);

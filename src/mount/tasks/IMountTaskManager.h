@@ -8,6 +8,7 @@
 #include "core/threads/CallbackList.h"
 #include "core/threads/ICanceller.h"
 #include "mount/tasks/IMountTask.h"
+#include "mount/tasks/MotionGate.h"
 
 namespace Telk {
 
@@ -29,6 +30,18 @@ public:
     // task's result, or with Cancel when it was dropped before running.
     virtual std::shared_ptr<ICanceller> start(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
                                               std::function<void(CmdRet)> onDone) = 0;
+    // The same for a motion asked at `ask` (see MotionGate): refused, and
+    // null returned with nothing started, dropped or called, when a stop of
+    // its axes came since; a stop that comes after its start but before
+    // its task runs ends it with Cancel before it sends anything. Checked
+    // under the lock every start takes, so a stop's own tasks (started
+    // after the stop was counted) can never be pushed out by a motion asked
+    // before that stop.
+    virtual std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
+                                                    std::function<void()> onStart,
+                                                    std::function<void(CmdRet)> onDone) = 0;
+    // The stops of this mount, which every motion passes.
+    virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.
     virtual void cancelAll() = 0;
 

@@ -69,12 +69,32 @@ std::shared_ptr<ICanceller> MountTaskManager::start(std::shared_ptr<IMountTask> 
                                                     std::function<void(CmdRet)> onDone)
 {
     auto cancellable = std::make_shared<ControlledCancellable>();
-    auto entry = std::make_shared<Entry>(Entry{std::move(task), cancellable, cancellable, std::move(onStart),
-                                               std::move(onDone)});
+    return start(std::make_shared<Entry>(
+        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), {}, nullptr}));
+}
+
+std::shared_ptr<ICanceller> MountTaskManager::startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
+                                                          std::function<void()> onStart,
+                                                          std::function<void(CmdRet)> onDone)
+{
+    auto cancellable = std::make_shared<ControlledCancellable>();
+    return start(std::make_shared<Entry>(
+        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), ask, gate_}));
+}
+
+std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
+{
     std::vector<EntryPtr> dropped;
     std::exception_ptr noThread;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // A stop counts before it starts its own tasks, which take this
+        // lock: a motion asked before the stop either started before them
+        // (and they push it out) or is refused here.
+        if (entry->ask && gate_->overtook(entry->ask.value())) {
+            MzLog("Mount task '%s' not started: a stop came after it was asked", tagOf(entry->task).c_str());
+            return nullptr;
+        }
         const std::set<MountResource> resources = entry->task->requiredResources();
         for (MountResource r : resources)
             lastTask_[r] = entry->task->tag();
@@ -193,10 +213,18 @@ void MountTaskManager::taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICan
     // leave the task's resources claimed. The task ends with Other instead.
     CmdRet result = CmdRetType_::Other;
     try {
-        if (entry->onStart)
-            entry->onStart();
-        threadContext->setCancellable(entry->cancellable);
-        result = entry->task->run();
+        // A stop that came while the motion waited for the axes (or for a
+        // thread) and started no task of its own (a park still in the
+        // mount's job queue) wins too: nothing is sent.
+        if (entry->ask && entry->gate->overtook(entry->ask.value())) {
+            MzLog("Mount task '%s' not run: a stop came after it was asked", tagOf(entry->task).c_str());
+            result = CmdRetType_::Cancel;
+        } else {
+            if (entry->onStart)
+                entry->onStart();
+            threadContext->setCancellable(entry->cancellable);
+            result = entry->task->run();
+        }
     } catch (const std::exception& e) {
         MzLog("Mount task '%s' failed: %s", tagOf(entry->task).c_str(), e.what());
         result = CmdRetType_::Other;

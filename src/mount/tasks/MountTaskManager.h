@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "core/values/Nullable.h"
+
 #include "core/threads/ICancellable.h"
 #include "core/threads/ICancellableThreadContext.h"
 #include "mount/tasks/IMountTaskManager.h"
@@ -35,6 +37,10 @@ public:
     std::map<MountResource, std::uint32_t> lastTasks() override;
     std::shared_ptr<ICanceller> start(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
                                       std::function<void(CmdRet)> onDone) override;
+    std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
+                                            std::function<void()> onStart,
+                                            std::function<void(CmdRet)> onDone) override;
+    MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;
 
 private:
@@ -44,6 +50,10 @@ private:
         std::shared_ptr<ICanceller> canceller;
         std::function<void()> onStart;
         std::function<void(CmdRet)> onDone;
+        // A motion's ask, checked again on its thread before it runs, and
+        // the gate it is checked at.
+        Nullable<MotionGate::Ask> ask;
+        std::shared_ptr<const MotionGate> gate;
     };
     using EntryPtr = std::shared_ptr<Entry>;
 
@@ -60,6 +70,7 @@ private:
 
     static void taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICancellableThreadContext> threadContext,
                            EntryPtr entry);
+    std::shared_ptr<ICanceller> start(EntryPtr entry);
     // Calls the entry's onDone once, keeping an exception from it on this side.
     static void finish(const EntryPtr& entry, CmdRet result);
 
@@ -71,6 +82,8 @@ private:
 
     std::shared_ptr<Self> self_;
     std::shared_ptr<ICancellableThreadContext> threadContext_;
+    // Shared with the task threads, which may outlive the manager.
+    const std::shared_ptr<MotionGate> gate_ = std::make_shared<MotionGate>();
     std::mutex mutex_;
     std::list<EntryPtr> running_;
     std::list<EntryPtr> pending_;

@@ -303,22 +303,26 @@ public:
         });
     }
 
-    // Stops are counted as the mount counts them.
+    // Stops are counted as the mount counts them, and a motion a stop
+    // overtook is refused as the mount refuses it (not recorded).
+    MotionGate& motionGate() override { return gate_; }
     void abortSlewAsync() override
     {
-        motionStops().stoppedBoth();
+        gate_.stop(MotionGate::Axes::both());
         record("abortSlewAsync()");
         post([this] { endGoTo(CmdRetType_::Cancel); });
     }
     void stopAxisAsync(AXISID axis) override
     {
-        motionStops().stopped(axis);
+        gate_.stop(MotionGate::Axes::only(axis));
         record(fmt::format("stopAxisAsync({})", int(axis)));
     }
-    void slewAxisAsync(AXISID axis, double speed) override
+    bool slewAxisAsync(AXISID axis, double speed) override
     {
         if (speed == 0)
-            motionStops().stopped(axis);
+            gate_.stop(MotionGate::Axes::only(axis));
+        else if (!gatePasses(MotionGate::Axes::only(axis)))
+            return false;
         record(fmt::format("slewAxisAsync({},{:.6e})", int(axis), speed));
         const int dir = speed > 0 ? 1 : (speed < 0 ? -1 : 0);
         {
@@ -330,12 +334,16 @@ public:
         }
         if (dir != 0)
             slewDirectionListeners();
+        return true;
     }
-    void moveAxis(AXISID axis, double speed) override
+    bool moveAxis(AXISID axis, double speed) override
     {
         if (speed == 0)
-            motionStops().stopped(axis);
+            gate_.stop(MotionGate::Axes::only(axis));
+        else if (!gatePasses(MotionGate::Axes::only(axis)))
+            return false;
         record(fmt::format("moveAxis({},{:.6f})", int(axis), speed));
+        return true;
     }
     int manualSlewDirection(AXISID axis) override
     {
@@ -360,6 +368,8 @@ public:
     bool slewToAsync(const MountTarget& target) override { return startGoTo(target) != nullptr; }
     std::shared_ptr<GoToHandle> startGoTo(const MountTarget& target) override
     {
+        if (!gatePasses(MotionGate::Axes::both()))
+            return nullptr;
         record(fmt::format("slewToAsync({})", target.name));
         std::shared_ptr<GoToHandle> goTo;
         {
@@ -428,14 +438,17 @@ public:
 
     bool parked() override { return get(&State::parked); }
     void setParkPositionAsync() override { record("setParkPositionAsync()"); }
-    void parkAsync() override
+    bool parkAsync() override
     {
-        motionStops().stoppedBoth();
+        const Nullable<MotionGate::Ask> ask = gate_.askNow(MotionGate::Axes::both());
+        if (!ask || !gate_.stopAsked(ask.value().mark, MotionGate::Axes::both()))
+            return false;
         record("parkAsync()");
+        return true;
     }
     void parkAsync(bool atHome) override
     {
-        motionStops().stoppedBoth();
+        gate_.stop(MotionGate::Axes::both());
         record(fmt::format("parkAsync({})", atHome));
     }
     void unparkAsync() override { record("unparkAsync()"); }
@@ -443,9 +456,12 @@ public:
     FlippingMode_::E flippingMode() override { return FlippingMode_::Auto; }
     void setFlippingMode(FlippingMode_::E) override {}
 
-    void pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) override
+    bool pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs) override
     {
+        if (!gatePasses(MotionGate::Axes::only(axis)))
+            return false;
         record(fmt::format("pulseGuideAxisAsync({},{},{})", int(axis), positive, durationMs));
+        return true;
     }
     bool duringPulseGuide() override { return get(&State::pulseGuiding); }
 
@@ -456,6 +472,8 @@ public:
     }
     bool trackTrailPointsAsync(TrailPointsParam&& param) override
     {
+        if (!gatePasses(MotionGate::Axes::both()))
+            return false;
         record(fmt::format("trackTrailPointsAsync({},{})", param.name, param.points.size()));
         std::lock_guard<std::mutex> lock(mutex_);
         trails_.push_back(std::move(param));
@@ -467,6 +485,11 @@ public:
         return get(&State::offset);
     }
     bool trailPointsTracking() override { return get(&State::trailTracking); }
+    void stopTrailPointsAsync() override
+    {
+        gate_.stop(MotionGate::Axes::both());
+        record("stopTrailPointsAsync()");
+    }
     Nullable<TrailPointsTaskInfo> trailPointsTaskInfo() override { return get(&State::trailInfo); }
     CmdResp<std::int64_t> getMountClock() override { return get(&State::clock); }
     CmdRet setMountClock() override { return record("setMountClock()"), get(&State::setClockRet); }
@@ -481,6 +504,12 @@ public:
     bool duringAutoAlign() override { return false; }
 
 private:
+    // Whether a motion of `axes` asked now may start: no stop overtook it.
+    bool gatePasses(MotionGate::Axes axes)
+    {
+        const Nullable<MotionGate::Ask> ask = gate_.askNow(axes);
+        return ask && !gate_.overtook(ask.value());
+    }
     template <typename T>
     T get(T State::*field)
     {
@@ -547,6 +576,7 @@ private:
     }
 
     std::mutex mutex_;
+    MotionGate gate_;
     State state_;
     std::vector<std::string> calls_;
     std::vector<Slew> slews_;

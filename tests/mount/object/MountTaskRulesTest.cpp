@@ -2,6 +2,8 @@
 // that end only when the test says so.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "link/emulator/EmulatorTelkDevice.h"
 #include "mount/emulator/EmTelkMCommand.h"
 #include "common/WaitUntil.h"
+#include "mount/fakes/FakeMountAxis.h"
 #include "mount/fakes/FakeMountTask.h"
 #include "mount/fakes/FakeTelkMCommand.h"
 #include "mount/fakes/MountWorld.h"
@@ -20,6 +23,7 @@
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
+using std::chrono::milliseconds;
 using namespace Telk::Test::Angles;
 
 namespace {
@@ -70,6 +74,10 @@ public:
         return make("trail", MountTaskTag::TrailPoints, {MountResource::Axis1, MountResource::Axis2}, false);
     }
 
+    // Runs as each task is made: in the mount, after a motion passed the
+    // gate's check and before the task manager has it.
+    std::function<void(const std::string& name)> onMake;
+
     std::shared_ptr<FakeMountTask> last(const std::string& name)
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -88,8 +96,12 @@ private:
         auto t = std::make_shared<FakeMountTask>(name, tag, std::move(res), cancellable_, log_);
         if (endsAtOnce)
             t->body = [] { return CmdRet(CmdRetType_::Ok); };
-        std::lock_guard<std::mutex> lock(mutex_);
-        made_[name] = t;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            made_[name] = t;
+        }
+        if (onMake)
+            onMake(name);
         return t;
     }
 
@@ -110,14 +122,15 @@ public:
 // fake task factory.
 struct RulesRig {
     explicit RulesRig(MountMode_::E mode = MountMode_::EQ,
-                      std::shared_ptr<ITelkMCommand> command = nullptr)
+                      std::shared_ptr<ITelkMCommand> command = nullptr, std::shared_ptr<IMountAxis> axis = nullptr)
     {
         if (!command)
             command = std::make_shared<EmTelkMCommand>(world.clock);
         world.perMountData->initWithMount(MountWorld::emulatorIdentity(mode));
         auto positions = std::make_shared<MountAxisTimeContainer>();
-        auto axis = std::make_shared<EmulatorMountAxis>(world.cancellable, world.clock, positions, world.perMountData,
-                                                        std::make_shared<EmulatorSettings>(nullptr));
+        if (!axis)
+            axis = std::make_shared<EmulatorMountAxis>(world.cancellable, world.clock, positions, world.perMountData,
+                                                       std::make_shared<EmulatorSettings>(nullptr));
         mount = std::make_shared<Mount>(
             mode, nullptr, std::make_shared<EmulatorTelkDevice>(), axis, positions, world.alignment, manager, factory,
             std::make_shared<FakeMountTask>("read", MountTaskTag::PositionRead,
@@ -225,4 +238,288 @@ TEST(MountTaskRules, AGoToEndsTheHandSlewsAndTheTrailItReplaces)
     ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
     r.mount->drainWorker();
     EXPECT_EQ(command->trailCalls(FakeTelkMCommand::kClear).size(), 1u);
+}
+
+// --- the gate every motion passes -------------------------------------------
+
+namespace {
+
+// Holds the mount's worker in a job until let go: the job reads the axes,
+// and the fake axis waits there.
+class WorkerHold {
+public:
+    explicit WorkerHold(FakeMountAxis& axis) : axis_(axis)
+    {
+        axis_.onCall = [this](const FakeMountAxis::Call& c) {
+            if (c.op != FakeMountAxis::kUpdateBoth)
+                return;
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (!armed_)
+                return;
+            held_ = true;
+            cv_.notify_all();
+            cv_.wait(lock, [this] { return released_; });
+        };
+    }
+    ~WorkerHold() { release(); }
+    // Puts a job on the worker that stays until release().
+    void hold(Mount& mount)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            armed_ = true;
+        }
+        mount.setParkPositionAsync();
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return held_; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    FakeMountAxis& axis_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool armed_ = false;
+    bool held_ = false;
+    bool released_ = false;
+};
+
+TrailPointsParam trailFor(RulesRig& r)
+{
+    TrailPointsParam trail;
+    trail.name = "pass";
+    trail.coordKind = TrailPointsParam::kRaDecOfDate;
+    trail.inRadians = true;
+    trail.startUnixMs = r.world.clock->unixMs() + 60000;
+    trail.points = {r.world.rdJNowAt(150 * kDeg, 45 * kDeg)};
+    return trail;
+}
+
+// Every motion the mount starts, by the task it makes, and whether the
+// mount took it.
+struct Motion {
+    const char* task;
+    std::uint32_t tag;
+    std::function<bool(RulesRig&)> ask;
+};
+
+const std::vector<Motion>& everyMotion()
+{
+    static const std::vector<Motion> motions = {
+        {"goto", MountTaskTag::SlewTo, [](RulesRig& r) { return r.mount->slewToAsync(r.star(TrackingRate::Sidereal)); }},
+        {"slew", MountTaskTag::AxisSlew, [](RulesRig& r) { return r.mount->slewAxisAsync(AXIS1, 0.01); }},
+        {"slew", MountTaskTag::AxisSlew, [](RulesRig& r) { return r.mount->moveAxis(AXIS1, -0.02); }},
+        {"pulse", MountTaskTag::PulseGuide, [](RulesRig& r) { return r.mount->pulseGuideAxisAsync(AXIS1, true, 500); }},
+        {"trail", MountTaskTag::TrailPoints, [](RulesRig& r) { return r.mount->trackTrailPointsAsync(trailFor(r)); }},
+        {"home", MountTaskTag::AutoHome,
+         [](RulesRig& r) {
+             r.mount->autoHomeAsync(0.0);
+             return true;
+         }},
+        {"align", MountTaskTag::AutoAlign,
+         [](RulesRig& r) {
+             r.mount->autoAlignAsync(3);
+             return true;
+         }},
+        {"goto", MountTaskTag::SlewTo, [](RulesRig& r) { return r.mount->parkAsync(); }},
+    };
+    return motions;
+}
+
+}  // namespace
+
+// A motion asked before a stop (it waited its turn: a request behind a
+// pausing controller) never starts, whatever the stop and whatever the
+// mount was doing; one asked after the stop does. The stop counts even
+// where it has nothing to stop (the mount parked, no trail running yet).
+TEST(MountMotionGate, AStopWinsOverEveryMotionAskedBeforeIt)
+{
+    struct Stop {
+        const char* what;
+        std::function<void(Mount&)> stop;
+    };
+    const Stop stops[] = {
+        {"abort", [](Mount& m) { m.abortSlewAsync(); }},
+        {"axis 1 stopped", [](Mount& m) { m.stopAxisAsync(AXIS1); }},
+        {"rate 0", [](Mount& m) { m.moveAxis(AXIS1, 0.0); }},
+        {"trail stop, no trail running", [](Mount& m) { m.stopTrailPointsAsync(); }},
+        {"park", [](Mount& m) { m.parkAsync(true); }},
+    };
+    for (const Stop& stop : stops) {
+        for (const Motion& motion : everyMotion()) {
+            SCOPED_TRACE(std::string(stop.what) + ", then " + motion.task);
+            RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+            const MotionGate::Mark asked = r.mount->motionGate().mark();
+            stop.stop(*r.mount);
+            r.mount->drainWorker();
+            if (std::string(stop.what) == "park")
+                ASSERT_TRUE(r.log->waitFor("goto run"));
+            const int runsBefore = r.log->count(std::string(motion.task) + " run");
+            const std::uint32_t before = r.task(MountResource::Axis1);
+            bool taken;
+            {
+                const MotionGate::AskedAt asArrived(r.mount->motionGate().id(), asked);
+                taken = motion.ask(r);
+            }
+            r.mount->drainWorker();
+            if (motion.tag != MountTaskTag::AutoHome && motion.tag != MountTaskTag::AutoAlign)
+                EXPECT_FALSE(taken);
+            EXPECT_EQ(r.task(MountResource::Axis1), before);
+            EXPECT_FALSE(r.log->waitFor(std::string(motion.task) + " run", runsBefore + 1, milliseconds(50)));
+        }
+    }
+    // Asked after the stop, the same motions start.
+    for (const Motion& motion : everyMotion()) {
+        SCOPED_TRACE(std::string("after the stop: ") + motion.task);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+        r.mount->abortSlewAsync();
+        const MotionGate::AskedAt asArrived(r.mount->motionGate().id(), r.mount->motionGate().mark());
+        EXPECT_TRUE(motion.ask(r));
+        EXPECT_TRUE(r.log->waitFor(std::string(motion.task) + " run"));
+    }
+}
+
+// A request answered for an earlier connection asks nothing of this one.
+TEST(MountMotionGate, AMotionAskedOfAnotherMountIsRefused)
+{
+    RulesRig r;
+    RulesRig other;
+    const std::uint32_t before = r.task(MountResource::Axis1);
+    const MotionGate::AskedAt asArrived(other.mount->motionGate().id(), other.mount->motionGate().mark());
+    EXPECT_FALSE(r.mount->slewAxisAsync(AXIS1, 0.01));
+    EXPECT_FALSE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    EXPECT_FALSE(r.mount->parkAsync());
+    EXPECT_EQ(r.task(MountResource::Axis1), before);
+}
+
+// A stop that lands after the motion passed the mount's check but before
+// the task manager has it still wins: the motion is refused there, under
+// the lock the stop's own tasks take, and never pushes them out.
+TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
+{
+    // The park's Go-To starts from the worker: its case is the next test's.
+    const std::vector<Motion>& motions = everyMotion();
+    for (std::size_t i = 0; i + 1 < motions.size(); ++i) {
+        const Motion& motion = motions[i];
+        SCOPED_TRACE(motion.task);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+        // A hand slew runs first: a motion that pushed the stop out would
+        // leave it (or itself) moving the axis.
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.02));
+        ASSERT_TRUE(r.log->waitFor("slew run"));
+        const std::string name = motion.task;
+        r.factory->onMake = [&](const std::string& made) {
+            if (made == name)
+                r.mount->abortSlewAsync();
+        };
+        const int runsBefore = r.log->count(name + " run");
+        const bool taken = motion.ask(r);
+        r.factory->onMake = nullptr;
+        if (motion.tag != MountTaskTag::AutoHome && motion.tag != MountTaskTag::AutoAlign)
+            EXPECT_FALSE(taken);
+        EXPECT_FALSE(r.log->waitFor(name + " run", runsBefore + 1, milliseconds(100)));
+        const std::uint32_t now = r.task(MountResource::Axis1);
+        EXPECT_TRUE(now == MountTaskTag::Tracking || now == MountTaskTag::AxisStop) << mountTaskTagText(now);
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
+    }
+}
+
+// A stop that comes once the motion is in the task manager, while it waits
+// for the axes, and that starts no task of its own (a park whose Go-To
+// waits in the busy worker) wins too: the motion never runs. An abort that
+// comes while the park waits there wins over the park: no Go-To starts and
+// the mount is not parked.
+TEST(MountMotionGate, AStopWhileTheMotionWaitsForTheAxesWinsAndAnAbortWinsOverAWaitingPark)
+{
+    auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+    RulesRig r(MountMode_::EQ, nullptr, axis);
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    ASSERT_TRUE(r.log->waitFor("goto run"));
+    r.factory->last("goto")->ignoreCancel = true;
+    WorkerHold worker(*axis);
+    worker.hold(*r.mount);
+
+    // Waits for the Go-To to let go of axis 1.
+    ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+    ASSERT_TRUE(r.mount->parkAsync());
+    r.factory->last("goto")->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
+    EXPECT_FALSE(r.log->waitFor("slew run", 1, milliseconds(300)));
+
+    r.mount->abortSlewAsync();
+    worker.release();
+    r.mount->drainWorker();
+    EXPECT_FALSE(r.log->waitFor("goto run", 2, milliseconds(300)));
+    EXPECT_FALSE(r.mount->parked());
+    EXPECT_FALSE(r.mount->slewingTo());
+}
+
+// A hand slew while a trail keeps the axes goes to the axis from the
+// worker. One a stop overtook while it waited there is never sent; one
+// whose sending a stop overtook is stopped again at once (a park's own
+// Go-To then takes the axes).
+TEST(MountMotionGate, AHandSlewOnATrailLosesToAStopBeforeOrWhileItIsSent)
+{
+    const double nudge = 0.01;
+    const auto nudges = [nudge](FakeMountAxis& axis) {
+        int n = 0;
+        for (const FakeMountAxis::Call& c : axis.calls(FakeMountAxis::kSlew, AXIS1))
+            n += c.arg == nudge;
+        return n;
+    };
+    {
+        SCOPED_TRACE("stopped while it waits in the worker");
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        WorkerHold worker(*axis);
+        worker.hold(*r.mount);
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+        ASSERT_TRUE(r.mount->parkAsync());
+        worker.release();
+        r.mount->drainWorker();
+        EXPECT_EQ(nudges(*axis), 0);
+    }
+    {
+        SCOPED_TRACE("stopped while it is sent");
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        bool parked = false;
+        axis->onCall = [&](const FakeMountAxis::Call& c) {
+            if (c.op == FakeMountAxis::kSlew && c.arg == nudge && !parked) {
+                parked = true;
+                r.mount->parkAsync();
+            }
+        };
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+        r.mount->drainWorker();
+        axis->onCall = nullptr;
+        ASSERT_TRUE(parked);
+        EXPECT_EQ(axis->speedNow(AXIS1), 0.0);
+    }
+}
+
+// A hand slew asked during a Go-To takes its axis from the Go-To and runs
+// at the asked speed; the Go-To's end idles only the axis it still held,
+// and the mount reports what the axes do.
+TEST(MountMotionGate, AHandSlewDuringAGoToRunsAndTheGoToEndLeavesItsAxis)
+{
+    RulesRig r;
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    ASSERT_TRUE(r.log->waitFor("goto run"));
+    ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+    ASSERT_TRUE(r.log->waitFor("slew run"));
+    ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
+    EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::AxisSlew);
+    EXPECT_NE(r.task(MountResource::Axis2), MountTaskTag::SlewTo);
+    EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
+    EXPECT_FALSE(r.log->waitFor("slew ran", 1, milliseconds(100)));
 }

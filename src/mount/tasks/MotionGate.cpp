@@ -1,0 +1,83 @@
+#include "mount/tasks/MotionGate.h"
+
+#include <atomic>
+
+namespace Telk {
+
+namespace {
+
+std::uint64_t nextGateId()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+thread_local const MotionGate::AskedAt* tAsked = nullptr;
+
+}  // namespace
+
+MotionGate::MotionGate() : id_(nextGateId()) {}
+
+MotionGate::Mark MotionGate::mark() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    Mark m;
+    m.axis[0] = stops_[0];
+    m.axis[1] = stops_[1];
+    return m;
+}
+
+void MotionGate::stop(Axes axes)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (axes.axis1)
+        ++stops_[0];
+    if (axes.axis2)
+        ++stops_[1];
+}
+
+Nullable<MotionGate::Mark> MotionGate::stopAsked(const Mark& asked, Axes axes)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (overtookLocked(asked, axes))
+        return {};
+    if (axes.axis1)
+        ++stops_[0];
+    if (axes.axis2)
+        ++stops_[1];
+    Mark m;
+    m.axis[0] = stops_[0];
+    m.axis[1] = stops_[1];
+    return m;
+}
+
+bool MotionGate::overtookLocked(const Mark& mark, Axes axes) const
+{
+    return (axes.axis1 && stops_[0] != mark.axis[0]) || (axes.axis2 && stops_[1] != mark.axis[1]);
+}
+
+bool MotionGate::overtook(const Ask& ask) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return overtookLocked(ask.mark, ask.axes);
+}
+
+Nullable<MotionGate::Ask> MotionGate::askNow(Axes axes) const
+{
+    if (const AskedAt* asked = tAsked) {
+        if (asked->gateId_ != id_)
+            return {};
+        return Ask{asked->mark_, axes};
+    }
+    return Ask{mark(), axes};
+}
+
+MotionGate::AskedAt::AskedAt(std::uint64_t gateId, const Mark& mark)
+    : gateId_(gateId), mark_(mark), outer_(tAsked)
+{
+    tAsked = this;
+}
+
+MotionGate::AskedAt::~AskedAt() { tAsked = outer_; }
+
+}  // namespace Telk

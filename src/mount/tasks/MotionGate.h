@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+#include "core/values/Nullable.h"
+#include "link/protocol/AXISID.h"
+
+namespace Telk {
+
+// Where every motion of one mount passes before it moves an axis, and what
+// every stop takes: a stop (an abort, a park, an axis's speed set to 0,
+// from the pages or from any client) is counted per axis, and a motion
+// carries the counts of the moment it was asked (a request's arrival, a
+// page's call) down to where it starts. A motion a stop overtook meanwhile
+// (it waited for a pausing controller, or in the mount's job queue) does
+// not start: a stop always wins over what was asked before it.
+//
+// The counts are read and written under one lock, never held while the
+// gate's users call out; the task manager checks a motion against them
+// under its own lock, which the stop's own tasks take too.
+class MotionGate {
+public:
+    struct Mark {
+        std::uint64_t axis[2] = {0, 0};
+    };
+    // Which axes a motion moves or a stop stops.
+    struct Axes {
+        bool axis1 = true;
+        bool axis2 = true;
+        static Axes both() { return {true, true}; }
+        static Axes only(AXISID axis) { return {axis == AXIS1, axis == AXIS2}; }
+    };
+    // A motion as it was asked: the stops seen then and the axes it moves.
+    struct Ask {
+        Mark mark;
+        Axes axes;
+    };
+
+    MotionGate();
+    MotionGate(const MotionGate&) = delete;
+    MotionGate& operator=(const MotionGate&) = delete;
+
+    // The stops so far.
+    Mark mark() const;
+    // Counts a stop of `axes`.
+    void stop(Axes axes);
+    // A stop that is itself the start of a motion (a park), asked at
+    // `asked`: counted, and the mark its motion then carries; empty, and
+    // nothing counted, when a stop of `axes` came since `asked` (the later
+    // stop wins over it too).
+    Nullable<Mark> stopAsked(const Mark& asked, Axes axes);
+    // Whether a stop of one of the ask's axes came after its mark.
+    bool overtook(const Ask& ask) const;
+
+    // The ask of a motion of `axes` asked now on this thread: with the
+    // mark of the request being answered here (see AskedAt), else the
+    // stops so far. Empty when the request was asked of another mount (an
+    // earlier connection): its motion is never started on this one.
+    Nullable<Ask> askNow(Axes axes) const;
+
+    // Tells gates apart without keeping them alive: a new mount at a dead
+    // one's address has another gate. Never 0.
+    std::uint64_t id() const { return id_; }
+
+    // While it lives, the motions asked on this thread of the mount whose
+    // gate had `gateId` count as asked at `mark`: a request that waited its
+    // turn carries the stops seen when it arrived. Gate 0 (no mount when
+    // the request arrived) refuses every motion asked meanwhile.
+    class AskedAt {
+    public:
+        AskedAt(std::uint64_t gateId, const Mark& mark);
+        ~AskedAt();
+        AskedAt(const AskedAt&) = delete;
+        AskedAt& operator=(const AskedAt&) = delete;
+
+    private:
+        friend class MotionGate;
+        std::uint64_t gateId_;
+        Mark mark_;
+        const AskedAt* outer_;
+    };
+
+private:
+    bool overtookLocked(const Mark& mark, Axes axes) const;
+
+    const std::uint64_t id_;
+    mutable std::mutex mutex_;
+    std::uint64_t stops_[2] = {0, 0};
+};
+
+}  // namespace Telk
