@@ -9,7 +9,8 @@ import "qrc:/CommonUI"
 
 // At night nothing on the red-on-black screen is white: every pop-up and
 // drop-down list, black on black, shows its edge in dim red, and disabled
-// texts are a dim red rather than the style's grey.
+// texts, placeholders and control parts are a dim red rather than the
+// style's grey.
 TestCase {
     id: testCase
     name: "NightColours"
@@ -213,17 +214,50 @@ TestCase {
         var ink = data.find(controls)
         verify(ink, "the drawn text")
         verify(!ink.enabled, "disabled")
-        // By day the style's own grey, as before.
+        checkInkFollowsTheNight(ink, "")
+    }
+
+    // A disabled control's text, or a placeholder: the style's grey by day,
+    // the night's dim red at night, the grey again when the day comes back.
+    function checkInkFollowsTheNight(ink, say) {
         var day = Qt.color(ink.color)
-        verify(day.r === day.g && day.g === day.b, "a grey by day: " + day)
+        verify(day.r === day.g && day.g === day.b, say + "a grey by day: " + day)
 
         inj_nightManager.isNight = true
         var night = Qt.color(ink.color)
         verify(night.g === 0 && night.b === 0 && night.r >= 0.4 && night.r < 0.9 && night.a === 1,
-               "dim red at night: " + night)
+               say + "dim red at night: " + night)
 
         inj_nightManager.isNight = false
-        verify(Qt.colorEqual(ink.color, day), "the day's grey again: " + ink.color)
+        verify(Qt.colorEqual(ink.color, day), say + "the day's grey again: " + ink.color)
+    }
+
+    // The shared fields, each with a placeholder and no text.
+    Component {
+        id: placeholderFields
+        Column {
+            width: 300
+            UI_TextInput { objectName: "search"; placeholderText: "Search"; hasIconSearch: true }
+            UI_NumberField { objectName: "number"; placeholderText: "0"; step: 1; width: 200 }
+            UI_FineTuning { objectName: "fine"; placeholderText: "0.0" }
+        }
+    }
+
+    function test_placeholdersAreDimRedAtNight_data() {
+        return [
+            { tag: "text field", name: "search", placeholder: "Search" },
+            { tag: "number field", name: "number", placeholder: "0" },
+            { tag: "fine-tuning field", name: "fine", placeholder: "0.0" },
+        ]
+    }
+
+    function test_placeholdersAreDimRedAtNight(data) {
+        var fields = createTemporaryObject(placeholderFields, testCase)
+        var shown = drawnTexts(findChild(fields, data.name), []).filter(function (t) {
+            return t.text === data.placeholder
+        })
+        compare(shown.length, 1, "the placeholder is drawn")
+        checkInkFollowsTheNight(shown[0], "")
     }
 
     // The header's status icon on a grey that is neither of its inks.
