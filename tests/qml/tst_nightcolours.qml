@@ -6,6 +6,7 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "qrc:/Page"
 
 // At night nothing on the red-on-black screen is white: every pop-up and
 // drop-down list, black on black, shows its edge in dim red, and disabled
@@ -34,6 +35,16 @@ TestCase {
         id: inj_mountModePopupStub
         signal shouldShow()
         function setResult(mode) {}
+    }
+
+    // The polar-alignment star list's rows, without a mount.
+    QtObject {
+        id: inj_alignStarCalculator
+        property var list0: []
+        property var list1: []
+        property var list2: []
+        function setSearchText(index012, text) {}
+        function setDisplayed(index012, shown) {}
     }
 
     MainUIUtil {
@@ -258,6 +269,39 @@ TestCase {
         })
         compare(shown.length, 1, "the placeholder is drawn")
         checkInkFollowsTheNight(shown[0], "")
+    }
+
+    // The polar-alignment star list while no mount is connected: the page,
+    // and all it shows, is disabled.
+    Component {
+        id: starListWithoutMount
+        AlignStarAstroListPage {
+            width: 400
+            height: 600
+            title: "Choose Polar Align Star"
+        }
+    }
+
+    function test_disabledListPageIsDimRedAtNight_data() {
+        var star = { a: "Polaris", b: "2.0", c: "Alt 40", d: "Az 0", isEnableListItem: true }
+        return [
+            // the title, the search placeholder, the four texts and the arrow
+            { tag: "with rows", rows: [star], texts: 7 },
+            // the title, the search placeholder and "No objects"
+            { tag: "empty", rows: [], texts: 3 },
+        ]
+    }
+
+    function test_disabledListPageIsDimRedAtNight(data) {
+        inj_alignStarCalculator.list0 = data.rows
+        var page = createTemporaryObject(starListWithoutMount, testCase)
+        verify(!page.enabled, "disabled without a mount")
+        tryCompare(page.listView, "count", data.rows.length)
+        waitForRendering(page)
+        var texts = drawnTexts(page, [])
+        compare(texts.length, data.texts, texts.map(function (t) { return t.text }).join(" | "))
+        for (var i = 0; i < texts.length; ++i)
+            checkInkFollowsTheNight(texts[i], "\"" + texts[i].text + "\": ")
     }
 
     // The header's status icon on a grey that is neither of its inks.
