@@ -304,6 +304,57 @@ TestCase {
             checkInkFollowsTheNight(texts[i], "\"" + texts[i].text + "\": ")
     }
 
+    // A disabled slider in the night's palette: the style draws its track
+    // and knob in a grey, which the night turns to a dim red.
+    Component {
+        id: disabledSliderInTheNightsPalette
+        Rectangle {
+            property alias slider: slider
+            width: 300
+            height: slider.height
+            color: "black"
+            Material.theme: Material.Dark
+            Material.accent: "red"
+            Material.background: "black"
+            Material.foreground: Material.color(Material.Red)
+            UI_Slider {
+                id: slider
+                enabled: false
+                valueMin: 0
+                valueMax: 10
+                value: 3
+                rowBottomDivider: false
+            }
+        }
+    }
+
+    function test_disabledSliderIsDimRedAtNight() {
+        var box = createTemporaryObject(disabledSliderInTheNightsPalette, testCase)
+        var times = [{ night: false }, { night: true }, { night: false }]
+        for (var i = 0; i < times.length; ++i) {
+            inj_nightManager.isNight = times[i].night
+            waitForRendering(box)
+            var shot = grabImage(box)
+            var drawn = 0, greys = 0
+            for (var y = 0; y < shot.height; ++y) {
+                for (var x = 0; x < shot.width; ++x) {
+                    var c = shot.pixel(x, y)
+                    if (c.r + c.g + c.b < 0.05)
+                        continue  // the black beneath
+                    ++drawn
+                    if (c.g > 0.02 || c.b > 0.02)
+                        ++greys
+                }
+            }
+            var say = times[i].night ? "at night: " : "by day: "
+            verify(drawn >= 300, say + "the track and knob are drawn (" + drawn + " pixels)")
+            if (times[i].night)
+                compare(greys, 0, say + "nothing of it is grey")
+            else
+                verify(greys >= 300, say + "the style's grey (" + greys + " pixels)")
+        }
+    }
+
     // The header's status icon on a grey that is neither of its inks.
     readonly property color beneath: "#404040"
     Component {
