@@ -355,6 +355,23 @@ TestCase {
         }
     }
 
+    Component {
+        id: polarScopeDrawing
+        PolarScopeDrawing { width: 300; height: 400 }
+    }
+
+    // The dot where Polaris must sit is the reticle's only grey: the
+    // reticle is told when night falls and when the day comes back.
+    function test_polarClockMarkerFollowsTheNight() {
+        var drawing = createTemporaryObject(polarScopeDrawing, testCase)
+        verify(drawing)
+        compare(inj_polarScopePaintedItem.night, false)
+        inj_nightManager.isNight = true
+        compare(inj_polarScopePaintedItem.night, true)
+        inj_nightManager.isNight = false
+        compare(inj_polarScopePaintedItem.night, false)
+    }
+
     // The header's status icon on a grey that is neither of its inks.
     readonly property color beneath: "#404040"
     Component {
