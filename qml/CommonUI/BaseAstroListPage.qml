@@ -4,14 +4,21 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Telk.AstroBase
 import Telk.Mirazon
+import "../Script/NightInk.js" as NightInk
 
 // The base of every object list: a search field above a list of two-line
 // rows (`a` left and `b` right, then `c` left and `d` right). A row whose
 // isEnableListItem is false is drawn faded but can still be picked; the
 // page that owns the list decides what picking it does. The game
-// controller moves the current row and OK picks it.
+// controller moves the current row and OK picks it. A page disabled at
+// night (a list that waits for the mount) shows its texts in the night's dim
+// red rather than the style's grey.
 Page {
     id: root
+
+    component ListText: Label {
+        color: enabled ? Material.foreground : NightInk.disabled(Material.hintTextColor)
+    }
 
     property bool hasSearchText: true
     property bool enableHandlerControl: true
@@ -134,21 +141,21 @@ Page {
                         rowSpacing: 0
                         columnSpacing: 8
 
-                        Label {
+                        ListText {
                             objectName: "textA"
                             Layout.fillWidth: true
                             text: row.modelData.a
                             elide: Text.ElideRight
                             font.pixelSize: 15
                         }
-                        Label {
+                        ListText {
                             objectName: "textB"
                             Layout.alignment: Qt.AlignRight
                             text: row.modelData.b
                             opacity: 0.8
                             font.pixelSize: 13
                         }
-                        Label {
+                        ListText {
                             objectName: "textC"
                             Layout.fillWidth: true
                             text: row.modelData.c
@@ -156,7 +163,7 @@ Page {
                             opacity: 0.8
                             font.pixelSize: 13
                         }
-                        Label {
+                        ListText {
                             objectName: "textD"
                             Layout.alignment: Qt.AlignRight
                             text: row.modelData.d
@@ -165,7 +172,7 @@ Page {
                         }
                     }
 
-                    Label {
+                    ListText {
                         Layout.rightMargin: 10
                         text: "\u203A"
                         font.pixelSize: 26
@@ -176,7 +183,7 @@ Page {
         }
     }
 
-    Label {
+    ListText {
         objectName: "emptyText"
         anchors.centerIn: parent
         width: parent.width - 40

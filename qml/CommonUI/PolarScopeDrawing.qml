@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../Script/NightInk.js" as NightInk
 
 // The polar-scope view: hemisphere tabs, the information rows and the
 // reticle item ("inj_polarScopePaintedItem"), refreshed every 2 s while
-// `activated`.
+// `activated`; the reticle follows the night mode.
 ColumnLayout {
     id: root
 
@@ -70,6 +71,7 @@ ColumnLayout {
         var north = function () { return tabBar.currentIndex === 0 }
         inj_polarScopeInfo.north = Qt.binding(north)
         inj_polarScopePaintedItem.north = Qt.binding(north)
+        inj_polarScopePaintedItem.night = Qt.binding(function () { return NightInk.isNight() })
         inj_polarScopePaintedItem.parent = drawingArea
         inj_polarScopePaintedItem.anchors.fill = drawingArea
     }
@@ -78,6 +80,7 @@ ColumnLayout {
     Component.onDestruction: {
         inj_polarScopeInfo.north = inj_polarScopeInfo.north
         inj_polarScopePaintedItem.north = inj_polarScopePaintedItem.north
+        inj_polarScopePaintedItem.night = inj_polarScopePaintedItem.night
         inj_polarScopePaintedItem.anchors.fill = undefined
         inj_polarScopePaintedItem.parent = null
     }

@@ -11,8 +11,10 @@ import "../Script/NightInk.js" as NightInk
 TextField {
     id: root
 
-    // Disabled, the night's dim red rather than the style's grey.
+    // Disabled, and its placeholder, the night's dim red rather than the
+    // style's grey.
     color: enabled ? Material.foreground : NightInk.disabled(Material.hintTextColor)
+    placeholderTextColor: NightInk.disabled(Material.hintTextColor)
 
     property real adjParam: 1
 

@@ -94,6 +94,7 @@ ColumnLayout {
             selectByMouse: true
             placeholderText: root.placeholderText
             color: enabled ? Material.foreground : NightInk.disabled(Material.hintTextColor)
+            placeholderTextColor: NightInk.disabled(Material.hintTextColor)
             // Read from the text itself: the field tells of the edit before
             // the bindings on its text have followed.
             onTextEdited: {

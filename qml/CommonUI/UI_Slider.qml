@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../Script/NightInk.js" as NightInk
 
 // A slider with a title and a value text above it. hasChanged is raised
-// when the user releases the slider.
+// when the user releases the slider. Disabled at night, its texts, track and
+// knob take the night's dim red instead of the style's grey.
 Item {
     id: root
 
@@ -56,6 +58,32 @@ Item {
             onPressedChanged: {
                 if (!pressed)
                     root.hasChanged()
+            }
+
+            // The style's track (its background), the track's filled part
+            // (its child) and the knob (the handle's first child) are one
+            // grey while disabled. At night: the dim red, the track faded
+            // as it is while enabled, so the value still shows.
+            readonly property bool nightDisabled: !enabled && NightInk.isNight()
+            readonly property color nightInk: NightInk.nightDisabled
+            Binding {
+                target: slider.background
+                property: "color"
+                value: Qt.rgba(slider.nightInk.r, slider.nightInk.g, slider.nightInk.b, 0.33)
+                when: slider.nightDisabled
+            }
+            Binding {
+                target: slider.background && slider.background.children.length > 0 ? slider.background.children[0]
+                                                                                   : null
+                property: "color"
+                value: slider.nightInk
+                when: slider.nightDisabled
+            }
+            Binding {
+                target: slider.handle && slider.handle.children.length > 0 ? slider.handle.children[0] : null
+                property: "color"
+                value: slider.nightInk
+                when: slider.nightDisabled
             }
         }
     }

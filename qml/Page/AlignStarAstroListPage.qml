@@ -32,11 +32,14 @@ BaseAstroListPage {
     enabled: connected
 
     header: Label {
+        id: titleLine
         objectName: "titleLine"
         padding: 10
         text: root.title
         wrapMode: Text.WordWrap
         font.pixelSize: 16
+        // Disabled with the page while no mount is connected.
+        UI_NightDisabledInk { control: titleLine }
     }
 
     onSearchTextChanged: {

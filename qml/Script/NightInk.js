@@ -1,7 +1,8 @@
-// The ink of disabled texts and icons. By day the style's own disabled ink
-// (`hint`, a grey); at night a dim red, because the style's grey on black
-// is a white light at the eyepiece. Imported without ".pragma library", so
-// that it reads the night manager of the importing page.
+// The ink of disabled texts and icons and of placeholders. By day the
+// style's own ink (`hint`, a grey); at night a dim red, because the style's
+// grey on black is a white light at the eyepiece. Imported without
+// ".pragma library", so that it reads the night manager of the importing
+// page.
 
 var nightDisabled = "#b00000"
 

@@ -6,10 +6,12 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "qrc:/Page"
 
 // At night nothing on the red-on-black screen is white: every pop-up and
 // drop-down list, black on black, shows its edge in dim red, and disabled
-// texts are a dim red rather than the style's grey.
+// texts, placeholders and control parts are a dim red rather than the
+// style's grey.
 TestCase {
     id: testCase
     name: "NightColours"
@@ -33,6 +35,16 @@ TestCase {
         id: inj_mountModePopupStub
         signal shouldShow()
         function setResult(mode) {}
+    }
+
+    // The polar-alignment star list's rows, without a mount.
+    QtObject {
+        id: inj_alignStarCalculator
+        property var list0: []
+        property var list1: []
+        property var list2: []
+        function setSearchText(index012, text) {}
+        function setDisplayed(index012, shown) {}
     }
 
     MainUIUtil {
@@ -213,17 +225,151 @@ TestCase {
         var ink = data.find(controls)
         verify(ink, "the drawn text")
         verify(!ink.enabled, "disabled")
-        // By day the style's own grey, as before.
+        checkInkFollowsTheNight(ink, "")
+    }
+
+    // A disabled control's text, or a placeholder: the style's grey by day,
+    // the night's dim red at night, the grey again when the day comes back.
+    function checkInkFollowsTheNight(ink, say) {
         var day = Qt.color(ink.color)
-        verify(day.r === day.g && day.g === day.b, "a grey by day: " + day)
+        verify(day.r === day.g && day.g === day.b, say + "a grey by day: " + day)
 
         inj_nightManager.isNight = true
         var night = Qt.color(ink.color)
         verify(night.g === 0 && night.b === 0 && night.r >= 0.4 && night.r < 0.9 && night.a === 1,
-               "dim red at night: " + night)
+               say + "dim red at night: " + night)
 
         inj_nightManager.isNight = false
-        verify(Qt.colorEqual(ink.color, day), "the day's grey again: " + ink.color)
+        verify(Qt.colorEqual(ink.color, day), say + "the day's grey again: " + ink.color)
+    }
+
+    // The shared fields, each with a placeholder and no text.
+    Component {
+        id: placeholderFields
+        Column {
+            width: 300
+            UI_TextInput { objectName: "search"; placeholderText: "Search"; hasIconSearch: true }
+            UI_NumberField { objectName: "number"; placeholderText: "0"; step: 1; width: 200 }
+            UI_FineTuning { objectName: "fine"; placeholderText: "0.0" }
+        }
+    }
+
+    function test_placeholdersAreDimRedAtNight_data() {
+        return [
+            { tag: "text field", name: "search", placeholder: "Search" },
+            { tag: "number field", name: "number", placeholder: "0" },
+            { tag: "fine-tuning field", name: "fine", placeholder: "0.0" },
+        ]
+    }
+
+    function test_placeholdersAreDimRedAtNight(data) {
+        var fields = createTemporaryObject(placeholderFields, testCase)
+        var shown = drawnTexts(findChild(fields, data.name), []).filter(function (t) {
+            return t.text === data.placeholder
+        })
+        compare(shown.length, 1, "the placeholder is drawn")
+        checkInkFollowsTheNight(shown[0], "")
+    }
+
+    // The polar-alignment star list while no mount is connected: the page,
+    // and all it shows, is disabled.
+    Component {
+        id: starListWithoutMount
+        AlignStarAstroListPage {
+            width: 400
+            height: 600
+            title: "Choose Polar Align Star"
+        }
+    }
+
+    function test_disabledListPageIsDimRedAtNight_data() {
+        var star = { a: "Polaris", b: "2.0", c: "Alt 40", d: "Az 0", isEnableListItem: true }
+        return [
+            // the title, the search placeholder, the four texts and the arrow
+            { tag: "with rows", rows: [star], texts: 7 },
+            // the title, the search placeholder and "No objects"
+            { tag: "empty", rows: [], texts: 3 },
+        ]
+    }
+
+    function test_disabledListPageIsDimRedAtNight(data) {
+        inj_alignStarCalculator.list0 = data.rows
+        var page = createTemporaryObject(starListWithoutMount, testCase)
+        verify(!page.enabled, "disabled without a mount")
+        tryCompare(page.listView, "count", data.rows.length)
+        waitForRendering(page)
+        var texts = drawnTexts(page, [])
+        compare(texts.length, data.texts, texts.map(function (t) { return t.text }).join(" | "))
+        for (var i = 0; i < texts.length; ++i)
+            checkInkFollowsTheNight(texts[i], "\"" + texts[i].text + "\": ")
+    }
+
+    // A disabled slider in the night's palette: the style draws its track
+    // and knob in a grey, which the night turns to a dim red.
+    Component {
+        id: disabledSliderInTheNightsPalette
+        Rectangle {
+            property alias slider: slider
+            width: 300
+            height: slider.height
+            color: "black"
+            Material.theme: Material.Dark
+            Material.accent: "red"
+            Material.background: "black"
+            Material.foreground: Material.color(Material.Red)
+            UI_Slider {
+                id: slider
+                enabled: false
+                valueMin: 0
+                valueMax: 10
+                value: 3
+                rowBottomDivider: false
+            }
+        }
+    }
+
+    function test_disabledSliderIsDimRedAtNight() {
+        var box = createTemporaryObject(disabledSliderInTheNightsPalette, testCase)
+        var times = [{ night: false }, { night: true }, { night: false }]
+        for (var i = 0; i < times.length; ++i) {
+            inj_nightManager.isNight = times[i].night
+            waitForRendering(box)
+            var shot = grabImage(box)
+            var drawn = 0, greys = 0
+            for (var y = 0; y < shot.height; ++y) {
+                for (var x = 0; x < shot.width; ++x) {
+                    var c = shot.pixel(x, y)
+                    if (c.r + c.g + c.b < 0.05)
+                        continue  // the black beneath
+                    ++drawn
+                    if (c.g > 0.02 || c.b > 0.02)
+                        ++greys
+                }
+            }
+            var say = times[i].night ? "at night: " : "by day: "
+            verify(drawn >= 300, say + "the track and knob are drawn (" + drawn + " pixels)")
+            if (times[i].night)
+                compare(greys, 0, say + "nothing of it is grey")
+            else
+                verify(greys >= 300, say + "the style's grey (" + greys + " pixels)")
+        }
+    }
+
+    Component {
+        id: polarScopeDrawing
+        PolarScopeDrawing { width: 300; height: 400 }
+    }
+
+    // The dot where Polaris must sit is the reticle's only grey: the
+    // reticle is told when night falls and when the day comes back.
+    function test_polarClockMarkerFollowsTheNight() {
+        var drawing = createTemporaryObject(polarScopeDrawing, testCase)
+        verify(drawing)
+        compare(inj_polarScopePaintedItem.night, false)
+        inj_nightManager.isNight = true
+        compare(inj_polarScopePaintedItem.night, true)
+        inj_nightManager.isNight = false
+        compare(inj_polarScopePaintedItem.night, false)
     }
 
     // The header's status icon on a grey that is neither of its inks.

@@ -13,6 +13,9 @@ namespace {
 
 const QColor kPenColour(0xFF, 0x10, 0x10);
 const QColor kPolarisColour(0x60, 0x60, 0x60);
+// The dim red of the night's disabled texts: darker than the reticle's red,
+// so the dot still stands out on the circle it sits on.
+const QColor kPolarisNightColour(0xB0, 0x00, 0x00);
 
 void circle(QPainter* painter, QPointF centre, double radiusPx)
 {
@@ -37,6 +40,15 @@ void PolarScopePaintedItem::setNorth(bool north)
         return;
     north_ = north;
     emit northChanged();
+    update();
+}
+
+void PolarScopePaintedItem::setNight(bool night)
+{
+    if (night == night_)
+        return;
+    night_ = night;
+    emit nightChanged();
     update();
 }
 
@@ -98,7 +110,7 @@ void PolarScopePaintedItem::paintNorth(QPainter* painter, const Frame& f)
         }
     }
 
-    painter->setBrush(QBrush(kPolarisColour));
+    painter->setBrush(QBrush(night_ ? kPolarisNightColour : kPolarisColour));
     painter->setPen(Qt::NoPen);
     circle(painter, f.at(calc_->calcPolarisPolarScopeClockRad(), 328), 12 * f.scale);
 }

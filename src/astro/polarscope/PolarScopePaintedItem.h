@@ -14,9 +14,12 @@ namespace Telk {
 // the reticle with hour and 10-minute marks and the dot where Polaris must
 // sit; for the south the four guide stars of Octans joined by lines.
 // Positions are fetched anew on every paint, so a repaint moves them on.
+// The Polaris dot is grey by day and a dim red at night, when a grey would
+// be a white light at the eyepiece.
 class PolarScopePaintedItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(bool north READ north WRITE setNorth NOTIFY northChanged)
+    Q_PROPERTY(bool night READ night WRITE setNight NOTIFY nightChanged)
 public:
     // Design units per half of the smaller side, by hemisphere.
     static constexpr double kNorthDesignRadius = 484;
@@ -27,10 +30,14 @@ public:
     bool north() const { return north_; }
     void setNorth(bool north);
 
+    bool night() const { return night_; }
+    void setNight(bool night);
+
     void paint(QPainter* painter) override;
 
 signals:
     void northChanged();
+    void nightChanged();
 
 private:
     struct Frame {
@@ -45,6 +52,7 @@ private:
 
     std::shared_ptr<IAstroCalc> calc_;
     bool north_ = true;
+    bool night_ = false;
 };
 
 }  // namespace Telk

@@ -90,6 +90,41 @@ TEST(PolarScopePaintTest, HourAngleZeroPutsTheDotStraightAboveTheCentre)
     EXPECT_NEAR((top + bottom) / 2.0, 484 - 328, 1.5);  // on the 328 circle, above the centre
 }
 
+// At night a grey dot would be a white light in the red reticle: it takes a
+// dim red, and the day brings the grey back.
+TEST(PolarScopePaintTest, PolarisDotIsGreyByDayAndDimRedAtNight)
+{
+    auto calc = std::make_shared<FakeAstroCalc>();
+    calc->polarisClockRad = M_PI / 2;
+    PolarScopePaintedItem item(calc);
+    QSignalSpy spy(&item, &PolarScopePaintedItem::nightChanged);
+    struct Case {
+        bool night;
+        QColor dot;
+    };
+    const Case cases[] = {{false, kPolarisGrey}, {true, QColor(0xB0, 0, 0)}, {false, kPolarisGrey}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.night ? "night" : "day");
+        item.setNight(c.night);
+        EXPECT_EQ(item.night(), c.night);
+        const QImage image = render(item, 400, 400);
+        const double s = 200.0 / PolarScopePaintedItem::kNorthDesignRadius;
+        EXPECT_EQ(image.pixelColor(clockPoint(image, M_PI / 2, 328 * s).toPoint()), c.dot);
+        int greys = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                greys += p != QColor(Qt::white) && p.red() == p.green() && p.green() == p.blue();
+            }
+        }
+        if (c.night)
+            EXPECT_EQ(greys, 0);
+        else
+            EXPECT_GT(greys, 0);
+    }
+    EXPECT_EQ(spy.count(), 2);  // only the changes
+}
+
 TEST(PolarScopePaintTest, SouthernDrawingShowsTheOctansStarsAndRepaintsOnSwitch)
 {
     auto calc = std::make_shared<FakeAstroCalc>();
