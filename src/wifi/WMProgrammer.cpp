@@ -59,6 +59,10 @@ WMProgrammer::WMProgrammer(std::shared_ptr<IConverser> converser, std::string li
 {
 }
 
+// What an earlier operation heard says nothing of this one: one that fails
+// before any exchange (a text that cannot be sent) was not answered.
+void WMProgrammer::beginOperation() { lastAnswered_ = false; }
+
 const char* WMProgrammer::curSuffix() const { return legacyAtCommands_ ? "" : "_CUR"; }
 const char* WMProgrammer::defSuffix() const { return legacyAtCommands_ ? "" : "_DEF"; }
 
@@ -209,6 +213,7 @@ bool WMProgrammer::LineToPackedStr(const std::string& reply, const std::string& 
 
 bool WMProgrammer::connect()
 {
+    beginOperation();
     std::string reply;
     if (!atConversation(CBytes("AT+CWMODE_CUR?\r\n"), reply, false))
         return false;
@@ -218,6 +223,7 @@ bool WMProgrammer::connect()
 
 bool WMProgrammer::getMode(WifiMode_::E& mode)
 {
+    beginOperation();
     std::vector<std::string> f;
     const std::string cur = curSuffix();
     int v;
@@ -230,6 +236,7 @@ bool WMProgrammer::getMode(WifiMode_::E& mode)
 
 bool WMProgrammer::getWMState(WifiMode_::E& mode, WMState_::E& state)
 {
+    beginOperation();
     WifiMode_::E m;
     if (!getMode(m))
         return false;
@@ -256,6 +263,7 @@ bool WMProgrammer::getWMState(WifiMode_::E& mode, WMState_::E& state)
 
 bool WMProgrammer::getAPSetting(WifiAPSetting& out)
 {
+    beginOperation();
     std::vector<std::string> f;
     const std::string cur = curSuffix();
     if (!query("AT+CWSAP" + cur + "?\r\n", "+CWSAP" + cur + ":", f) || f.size() < 4)
@@ -277,6 +285,7 @@ bool WMProgrammer::getAPSetting(WifiAPSetting& out)
 
 bool WMProgrammer::getSTASetting(WifiSTASetting& out)
 {
+    beginOperation();
     const std::string def = defSuffix();
     std::string reply;
     if (!atConversation(CBytes("AT+CWJAP" + def + "?\r\n"), reply, true))
@@ -311,6 +320,7 @@ bool WMProgrammer::getSTASetting(WifiSTASetting& out)
 
 bool WMProgrammer::getAPIP(std::string& ip)
 {
+    beginOperation();
     std::vector<std::string> f;
     const std::string cur = curSuffix();
     if (!query("AT+CIPAP" + cur + "?\r\n", "+CIPAP" + cur + ":ip:", f) || f.empty() || !isDottedIPv4(f[0]))
@@ -321,6 +331,7 @@ bool WMProgrammer::getAPIP(std::string& ip)
 
 bool WMProgrammer::getSTAIP(bool& connected, std::string& ip)
 {
+    beginOperation();
     std::vector<std::string> f;
     const std::string cur = curSuffix();
     if (!query("AT+CIPSTA" + cur + "?\r\n", "+CIPSTA" + cur + ":ip:", f) || f.empty() || !isDottedIPv4(f[0]))
@@ -364,24 +375,35 @@ std::string WMProgrammer::encode_setSTA_FixedIP(const std::string& ip) const
     return std::string("AT+CIPSTA") + defSuffix() + "=" + quoted(e) + kCrLf;
 }
 
-bool WMProgrammer::setMode(WifiMode_::E mode, bool current) { return exchangeOk(encode_setMode(mode, current)); }
+bool WMProgrammer::setMode(WifiMode_::E mode, bool current)
+{
+    beginOperation();
+    return exchangeOk(encode_setMode(mode, current));
+}
 
 bool WMProgrammer::setAP_SSID_Pass_Chan_Sec(std::string ssid, std::string pass, int channel, WifiSec_::E sec)
 {
+    beginOperation();
     const std::string command = encode_setAP_SSID_Pass_Chan_Sec(ssid, pass, channel, sec);
     return !command.empty() && exchangeOk(command);
 }
 
 bool WMProgrammer::setSTA_SSID_Pass(std::string ssid, std::string pass)
 {
+    beginOperation();
     const std::string command = encode_setSTA_SSID_Pass(ssid, pass);
     return !command.empty() && exchangeOk(command);
 }
 
-bool WMProgrammer::setSTA_EnableDHCP() { return exchangeOk(std::string("AT+CWDHCP") + defSuffix() + "=1,1\r\n"); }
+bool WMProgrammer::setSTA_EnableDHCP()
+{
+    beginOperation();
+    return exchangeOk(std::string("AT+CWDHCP") + defSuffix() + "=1,1\r\n");
+}
 
 bool WMProgrammer::setSTA_FixedIP(std::string ip)
 {
+    beginOperation();
     const std::string command = encode_setSTA_FixedIP(ip);
     return !command.empty() && exchangeOk(command);
 }

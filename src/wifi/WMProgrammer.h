@@ -69,6 +69,7 @@ public:
     int legacyAtCommands() const { return legacyAtCommands_; }
 
 private:
+    void beginOperation();
     const char* curSuffix() const;
     const char* defSuffix() const;
     bool query(const std::string& command, const std::string& prefix, std::vector<std::string>& fields);
@@ -77,7 +78,8 @@ private:
     std::shared_ptr<IConverser> converser_;
     std::string linkAddress_;
     int legacyAtCommands_ = 0;
-    // Whether the last exchange got a reply (a refusal counts).
+    // Whether the last exchange of the operation under way, or last run, got
+    // a reply (a refusal counts); false while it has had none.
     bool lastAnswered_ = false;
 };
 

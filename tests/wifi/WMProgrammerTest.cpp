@@ -429,7 +429,13 @@ TEST(WMProgrammer, TextsWithLineBreaksAreNeverSent)
     };
     for (const auto& call : calls) {
         Programmer t;
+        // An answered operation before: what it heard is not this one's.
+        t.module->on("AT+CWDHCP_DEF=1,1\r\n", "ERROR\r\n");
+        ASSERT_FALSE(t.p.setSTA_EnableDHCP());
+        ASSERT_TRUE(t.p.lastFailureAnswered());
+        t.module->frames.clear();
         EXPECT_FALSE(call(t.p));
         EXPECT_TRUE(t.module->frames.empty());
+        EXPECT_FALSE(t.p.lastFailureAnswered()) << "nothing was sent, so nothing answered";
     }
 }

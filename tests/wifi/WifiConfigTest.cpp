@@ -292,6 +292,7 @@ TEST(WifiConfig, AFailureTellsItsStepAndWhetherTheModuleAnswered)
         std::function<void(World&)> mendModule;
         bool write;  // else a read
         WMFailure failure;
+        const char* apName = "Scope";  // of the access point written
     };
     const auto silent = [](const char* command) {
         return std::make_pair([command](World& w) { w.module().silence(command); },
@@ -313,18 +314,22 @@ TEST(WifiConfig, AFailureTellsItsStepAndWhetherTheModuleAnswered)
         // Reached through the station, the access point's setting keeps the link.
         {"access point write unanswered", 3, true, noApWrite, apWrite, true, {WMFailStep_::WriteAP, false}},
         {"station address unanswered", 3, false, noStaWrite, staWrite, true, {WMFailStep_::WriteSTAAddress, false}},
+        // Never sent: the module, which answered the exchange before, heard nothing of it.
+        {"access point name with a line break", 3, true, nullptr, nullptr, true, {WMFailStep_::WriteAP, false},
+         "Scope\n"},
     };
-    const WifiSetting newAp =
-        wanted(WifiMode_::Both, WifiAPSetting{"Scope", "starry-night", 9, WifiSec_::WPA2_PSK}, {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World w(c.mode, c.viaStation);
         if (c.write)
             w.config->read();
         ASSERT_EQ(w.config->hasCurrentSetting(), c.write);
-        c.breakModule(w);
+        if (c.breakModule)
+            c.breakModule(w);
         const WifiSetting want =
-            c.failure.step == WMFailStep_::WriteAP ? newAp : wanted(WifiMode_::Both, {}, kClubFixed);
+            c.failure.step == WMFailStep_::WriteAP
+                ? wanted(WifiMode_::Both, WifiAPSetting{c.apName, "starry-night", 9, WifiSec_::WPA2_PSK}, {})
+                : wanted(WifiMode_::Both, {}, kClubFixed);
         if (c.write)
             w.run([&] { w.config->writeAsync(want); });
         else
@@ -338,7 +343,8 @@ TEST(WifiConfig, AFailureTellsItsStepAndWhetherTheModuleAnswered)
             EXPECT_FALSE(w.config->lastWriteResult().value().ok);
         }
 
-        c.mendModule(w);
+        if (c.mendModule)
+            c.mendModule(w);
         w.run([&] { w.config->readAsync(); });
         ASSERT_TRUE(pollUntil([&] { return w.config->hasCurrentSetting() && !w.config->busy(); }));
         EXPECT_FALSE(w.config->lastFailure().hasValue());

@@ -21,6 +21,10 @@ public:
     virtual CmdRet initRead(bool unused) = 0;
     virtual Nullable<double> lastTrackingSpeedRps(AXISID axis) = 0;
     virtual void setLastTrackingSpeedRps(AXISID axis, double rps) = 0;
+    // The speed the axis was last commanded to turn at: 0 after a stop, the
+    // tracking speed once that is recorded; empty after a Go-To or a command
+    // that failed.
+    virtual Nullable<double> lastSpeedRps(AXISID axis) = 0;
     virtual Nullable<bool> lastDirectionPositive(AXISID axis) = 0;
     virtual CmdResp<AxisPositionTime> updateAxisPosition(AXISID axis) = 0;
     virtual CmdResp<U_ASTRO_COORD> updateBothAxisPosition() = 0;

@@ -88,6 +88,12 @@ void TelkMountAxis::setLastTrackingSpeedRps(AXISID axis, double rps)
         lastDirectionPositive_[axis] = rps > 0;
 }
 
+Nullable<double> TelkMountAxis::lastSpeedRps(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastSpeed_[axis];
+}
+
 Nullable<bool> TelkMountAxis::lastDirectionPositive(AXISID axis)
 {
     std::lock_guard<std::mutex> lock(mutex_);

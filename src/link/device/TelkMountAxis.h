@@ -58,6 +58,7 @@ public:
     CmdRet initRead(bool unused) override;
     Nullable<double> lastTrackingSpeedRps(AXISID axis) override;
     void setLastTrackingSpeedRps(AXISID axis, double rps) override;
+    Nullable<double> lastSpeedRps(AXISID axis) override;
     Nullable<bool> lastDirectionPositive(AXISID axis) override;
     CmdResp<AxisPositionTime> updateAxisPosition(AXISID axis) override;
     CmdResp<U_ASTRO_COORD> updateBothAxisPosition() override;

@@ -36,8 +36,15 @@ void EmulatorMountAxis::setLastTrackingSpeedRps(AXISID axis, double rps)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     axes_[axis].lastTrackingSpeedRps = rps;
+    axes_[axis].lastSpeedRps = rps;
     if (rps != 0)
         axes_[axis].lastDirectionPositive = rps > 0;
+}
+
+Nullable<double> EmulatorMountAxis::lastSpeedRps(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return axes_[axis].lastSpeedRps;
 }
 
 Nullable<bool> EmulatorMountAxis::lastDirectionPositive(AXISID axis)
@@ -173,9 +180,10 @@ CmdRet EmulatorMountAxis::axisSlew(AXISID axis, double rps)
     std::lock_guard<std::mutex> lock(mutex_);
     const long long now = clock_->unixMs();
     stopLocked(axis, now);
+    AxisState& a = axes_[axis];
+    a.lastSpeedRps = rps;
     if (!(std::fabs(speed) > AxisMotion::kStopThresholdRps))
         return CmdRetType_::Ok;
-    AxisState& a = axes_[axis];
     Motion m;
     m.startMs = now;
     m.startPosition = a.stoppedPosition.value();
@@ -206,6 +214,7 @@ CmdRet EmulatorMountAxis::axisSlewTo(AXISID axis, double target)
     const long long now = clock_->unixMs();
     stopLocked(axis, now);
     AxisState& a = axes_[axis];
+    a.lastSpeedRps.reset();
     const double pos = a.stoppedPosition.value();
     if (target - pos == 0)
         return CmdRetType_::Ok;
@@ -226,6 +235,7 @@ CmdRet EmulatorMountAxis::axisStop(AXISID axis)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     stopLocked(axis, clock_->unixMs());
+    axes_[axis].lastSpeedRps = 0.0;
     return CmdRetType_::Ok;
 }
 

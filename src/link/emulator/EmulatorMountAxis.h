@@ -32,6 +32,7 @@ public:
     CmdRet initRead(bool unused) override;
     Nullable<double> lastTrackingSpeedRps(AXISID axis) override;
     void setLastTrackingSpeedRps(AXISID axis, double rps) override;
+    Nullable<double> lastSpeedRps(AXISID axis) override;
     Nullable<bool> lastDirectionPositive(AXISID axis) override;
     CmdResp<AxisPositionTime> updateAxisPosition(AXISID axis) override;
     CmdResp<U_ASTRO_COORD> updateBothAxisPosition() override;
@@ -65,6 +66,7 @@ private:
     };
     struct AxisState {
         Nullable<double> lastTrackingSpeedRps;
+        Nullable<double> lastSpeedRps;
         Nullable<bool> lastDirectionPositive;
         Nullable<double> stoppedPosition = 0.0;
         int status = 0;

@@ -211,9 +211,15 @@ CmdResp<bool> SlewToTask::axesStandOrTrack()
         const CmdResp<int> status = axis_->updateAxisStatus(a);
         if (!status.isOk())
             return status.ret;
-        // Turning at a speed while the axis's last speed is the tracking
-        // one is the mount following the sky, which an arrival allows.
-        const bool tracking = status.value() == 1 && axis_->lastTrackingSpeedRps(a).hasValue();
+        // Turning at a speed is the mount following the sky, which an
+        // arrival allows, only while the speed last commanded is the
+        // tracking one. A hand slew keeps the tracking speed recorded (it is
+        // added to the hand rate, and a stop records 0) but turns the axis
+        // at another speed; a tracking speed of 0 is an axis still braking.
+        const Nullable<double> trackingRps = axis_->lastTrackingSpeedRps(a);
+        const Nullable<double> lastRps = axis_->lastSpeedRps(a);
+        const bool tracking = status.value() == 1 && trackingRps.hasValue() && trackingRps.value() != 0
+                              && lastRps.hasValue() && lastRps.value() == trackingRps.value();
         if (status.value() != 0 && !tracking)
             return CmdResp<bool>::ok(false);
     }

@@ -117,8 +117,19 @@ void GotoStatus::refresh()
     const bool running = mount && mount->slewToTarget().hasValue();
     if (running) {
         shownSilent_ = !mount->controllerAnswering();
-        std::lock_guard<std::mutex> lock(mutex_);
-        lossesWhenShown_ = losses_;
+        // A Go-To still shown running after its controller is gone is one
+        // the loss ends: counting that loss as seen while it ran would make
+        // its end, heard once the mount went, look like a mere silence. The
+        // count is read before the mount is asked, and the mount tells it is
+        // gone before the loss is counted, so a loss found in between is
+        // never taken in.
+        std::uint64_t losses;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            losses = losses_;
+        }
+        if (!mount->controllerGone())
+            lossesWhenShown_ = losses;
     } else {
         // A loss has its own message, which says more.
         if (shownRunning_ && shownSilent_ && blockingMessage_ && !endedByLoss(mount))

@@ -344,6 +344,26 @@ TEST(TelkMountAxisX, SlewAndSlewToSlewFrames)
     EXPECT_TRUE(legacy.conv->frames().empty());
 }
 
+// The last speed is the one asked for (before the fine adjustment), so a
+// Go-To can tell an axis turning at its tracking speed from a hand slew.
+TEST(TelkMountAxisX, KeepsTheSpeedLastCommanded)
+{
+    Rig rig(kXFirmware);
+    rig.perMount->setSpeedFineAdjustmentFactor(1.5);
+    EXPECT_TRUE(rig.axis->lastSpeedRps(AXIS2).isNull());
+    ASSERT_TRUE(rig.axis->axisSlew(AXIS2, 0.01).ok());
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS2).value(), 0.01);
+    rig.axis->setLastTrackingSpeedRps(AXIS2, 7e-5);
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS2).value(), 7e-5);
+    ASSERT_TRUE(rig.axis->axisStop(AXIS2).ok());
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS2).value(), 0.0);
+    ASSERT_TRUE(rig.axis->axisSlewToSlew(AXIS2, 0.1, 0.02).ok());
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS2).value(), 0.02);
+    ASSERT_TRUE(rig.axis->axisSlewTo(AXIS2, 0.1).ok());
+    EXPECT_TRUE(rig.axis->lastSpeedRps(AXIS2).isNull());
+    EXPECT_TRUE(rig.axis->lastSpeedRps(AXIS1).isNull()) << "each axis its own";
+}
+
 TEST(TelkMountAxis, PositionReadsAndWrites)
 {
     {

@@ -210,6 +210,25 @@ TEST(EmulatorMountAxis, PositionStoreAndNotifications)
     EXPECT_TRUE(rig.axis->lastTrackingSpeedRps(AXIS2).isNull());
 }
 
+// The last speed is the one asked for (before the fine adjustment), so a
+// Go-To can tell an axis turning at its tracking speed from a hand slew.
+TEST(EmulatorMountAxis, KeepsTheSpeedLastCommanded)
+{
+    EmuRig rig(1.5);
+    EXPECT_TRUE(rig.axis->lastSpeedRps(AXIS1).isNull());
+    ASSERT_TRUE(rig.axis->axisSlew(AXIS1, 0.01).ok());
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS1).value(), 0.01);
+    rig.axis->setLastTrackingSpeedRps(AXIS1, 7e-5);
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS1).value(), 7e-5);
+    ASSERT_TRUE(rig.axis->axisStop(AXIS1).ok());
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS1).value(), 0.0);
+    ASSERT_TRUE(rig.axis->axisSlew(AXIS1, 0.0).ok());
+    EXPECT_EQ(rig.axis->lastSpeedRps(AXIS1).value(), 0.0);
+    ASSERT_TRUE(rig.axis->axisSlewTo(AXIS1, 1.0).ok());
+    EXPECT_TRUE(rig.axis->lastSpeedRps(AXIS1).isNull());
+    EXPECT_TRUE(rig.axis->lastSpeedRps(AXIS2).isNull()) << "each axis its own";
+}
+
 TEST(EmulatorMountAxis, SettingThePositionOfAMovingAxisKeepsItMoving)
 {
     EmuRig rig;

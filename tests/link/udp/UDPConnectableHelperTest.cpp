@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 #include "core/threads/NullCancellable.h"
 #include "link/fakes/ConnectTestUtil.h"
@@ -23,8 +26,46 @@ namespace {
 // test puts a mount on it.
 const UdpRemoteHost kAccessPoint{"127.0.0.41", "127.0.0.255"};
 
+// Holds the threads that pass it while it is closed, so that a test sees
+// an attempt under way: the helper refuses to start another meanwhile.
+class Gate {
+public:
+    void pass()
+    {
+        std::unique_lock<std::mutex> l(m_);
+        waiting_ = !open_;
+        cv_.wait(l, [this] { return open_; });
+        waiting_ = false;
+    }
+    void close()
+    {
+        std::lock_guard<std::mutex> l(m_);
+        open_ = false;
+    }
+    void open()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+    bool waiting()
+    {
+        std::lock_guard<std::mutex> l(m_);
+        return waiting_;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool open_ = true;
+    bool waiting_ = false;
+};
+
 // A Wi-Fi factory whose devices answer the version read as the test says
-// per remote address (nothing goes on the wire).
+// per remote address (nothing goes on the wire); each stack is made once
+// past the gate.
 class ScriptedUDPFactory : public IUDPTelkDeviceFactory {
 public:
     struct Call {
@@ -35,6 +76,7 @@ public:
 
     Stack make(const std::string& localIp, const UdpRemoteHost& remote) override
     {
+        gate.pass();
         auto d = std::make_shared<ScriptedTelkDevice>();
         int version = -1;
         {
@@ -57,6 +99,7 @@ public:
     std::mutex m;
     std::map<std::string, int> versions;  // remote ip -> version read
     std::vector<Call> calls;
+    Gate gate;
 };
 
 // A broadcaster that only counts, with an optional delay, for the modes
@@ -75,11 +118,35 @@ public:
     std::chrono::milliseconds delay{0};
 };
 
+// Passes everything to a broadcaster; a search waits at the gate first.
+class GatedBroadcaster : public IUDPBroadcaster {
+public:
+    explicit GatedBroadcaster(std::shared_ptr<IUDPBroadcaster> inner) : inner_(std::move(inner)) {}
+
+    std::list<UDPBroadcasterResult> broadcast(const CBytes& message) override
+    {
+        gate.pass();
+        return inner_->broadcast(message);
+    }
+    void broadcastLoop(std::uint16_t port, const std::list<CBytes>& messages, StopRule stop,
+                       ReplyHandler onReply) override
+    {
+        inner_->broadcastLoop(port, messages, std::move(stop), std::move(onReply));
+    }
+    std::string broadcastInfoText() override { return inner_->broadcastInfoText(); }
+
+    Gate gate;
+
+private:
+    std::shared_ptr<IUDPBroadcaster> inner_;
+};
+
 // A helper searching through a real broadcaster aimed at loopback mounts.
 struct WifiRig {
     std::vector<std::unique_ptr<LoopbackMount>> mounts;
     std::shared_ptr<ConnectionSettings> settings = makeSettings(100, 0);
     std::shared_ptr<ScriptedUDPFactory> factory = std::make_shared<ScriptedUDPFactory>();
+    std::shared_ptr<GatedBroadcaster> broadcaster;
     std::unique_ptr<HelperRecorder> rec;
     std::unique_ptr<UDPConnectableHelper> helper;
 
@@ -88,7 +155,7 @@ struct WifiRig {
         : mounts(LoopbackMount::onAddresses(mountAddresses))
     {
         const std::uint16_t port = mounts[0]->port();
-        auto broadcaster = std::make_shared<QtUDPBroadcaster>(
+        auto onLoopback = std::make_shared<QtUDPBroadcaster>(
             [pairs] {
                 LocalBroadcastAddrList out;
                 for (const auto& [l, b] : pairs)
@@ -96,10 +163,16 @@ struct WifiRig {
                 return out;
             },
             port);
+        broadcaster = std::make_shared<GatedBroadcaster>(onLoopback);
         helper = std::make_unique<UDPConnectableHelper>(settings, broadcaster, factory, kAccessPoint);
         rec = std::make_unique<HelperRecorder>(*helper);
     }
-    ~WifiRig() { helper.reset(); }  // waits for a running attempt before the recorder goes
+    ~WifiRig()
+    {
+        broadcaster->gate.open();
+        factory->gate.open();
+        helper.reset();  // waits for a running attempt before the recorder goes
+    }
 
     LoopbackMount& mount(const std::string& address)
     {
@@ -153,7 +226,15 @@ TEST(UDPConnectableHelper, ListsEachMountOnceInAddressOrder)
 
     rig.helper->selectDevice(3);
     rig.helper->selectDevice(-1);
-    rig.helper->selectDevice(2);
+    // The search may still be ending on the worker, which refuses a start
+    // meanwhile: the choice is made again until its connect waits at the
+    // gate, where no second one can start.
+    rig.factory->gate.close();
+    ASSERT_TRUE(waitUntil([&] {
+        rig.helper->selectDevice(2);
+        return rig.factory->gate.waiting();
+    }));
+    rig.factory->gate.open();
     ASSERT_TRUE(rig.rec->waitSetups(1));
     EXPECT_EQ(rig.rec->setups().front().wifiModuleAddress, "127.0.0.9");
     const auto calls = rig.factory->takeCalls();
@@ -162,11 +243,23 @@ TEST(UDPConnectableHelper, ListsEachMountOnceInAddressOrder)
     EXPECT_TRUE(calls[0].localIp == "127.0.0.1" || calls[0].localIp == "127.0.0.2") << calls[0].localIp;
     EXPECT_EQ(calls[0].remote, (UdpRemoteHost{"127.0.0.9", ""}));
 
-    // A new search drops the old list at once.
-    rig.helper->startConnect();
+    // A new search drops the old list: while it runs there is none to show
+    // or choose from. The connect just made may be ending likewise.
+    rig.broadcaster->gate.close();
+    ASSERT_TRUE(waitUntil([&] {
+        rig.helper->startConnect();
+        return rig.broadcaster->gate.waiting();
+    }));
     EXPECT_FALSE(rig.helper->devicesList().isValid());
     rig.helper->selectDevice(0);  // no list while searching: ignored
-    rig.helper.reset();              // waits for the search
+    rig.broadcaster->gate.open();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto statuses = rig.rec->statuses();
+        return std::count(statuses.begin(), statuses.end(), Status(false, "Search finished", "")) == 2;
+    }));
+    EXPECT_EQ(titles(rig.helper->devicesList()),
+              (std::vector<std::string>{"127.0.0.10", kAccessPoint.ip, "127.0.0.9"}));
+    rig.helper.reset();
     EXPECT_EQ(rig.rec->setups().size(), 1u);
 }
 

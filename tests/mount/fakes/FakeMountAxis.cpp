@@ -161,7 +161,16 @@ Nullable<double> FakeMountAxis::lastTrackingSpeedRps(AXISID axis)
 
 void FakeMountAxis::setLastTrackingSpeedRps(AXISID axis, double rps)
 {
-    command(kSetTrackingSpeed, axis, rps, [&](Axis& a) { a.trackingSpeed = rps; });
+    command(kSetTrackingSpeed, axis, rps, [&](Axis& a) {
+        a.trackingSpeed = rps;
+        a.lastSpeed = rps;
+    });
+}
+
+Nullable<double> FakeMountAxis::lastSpeedRps(AXISID axis)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return axes_[axis].lastSpeed;
 }
 
 Nullable<bool> FakeMountAxis::lastDirectionPositive(AXISID axis)
@@ -240,6 +249,7 @@ CmdRet FakeMountAxis::axisSlew(AXISID axis, double rps)
     beforeMotion();
     return command(kSlew, axis, rps, [&](Axis& a) {
         a.speed = rps;
+        a.lastSpeed = rps;
         a.target.reset();
         if (rps != 0)
             a.lastDirectionPositive = rps > 0;
@@ -250,6 +260,7 @@ CmdRet FakeMountAxis::axisSlewTo(AXISID axis, double target)
 {
     beforeMotion();
     return command(kSlewTo, axis, target, [&](Axis& a) {
+        a.lastSpeed.reset();
         if (target == a.position) {
             a.speed = 0;
             a.target.reset();
@@ -265,6 +276,7 @@ CmdRet FakeMountAxis::axisStop(AXISID axis)
 {
     return command(kStop, axis, 0.0, [](Axis& a) {
         a.speed = 0;
+        a.lastSpeed = 0.0;
         a.target.reset();
     });
 }

@@ -75,6 +75,7 @@ public:
     CmdRet initRead(bool unused) override;
     Nullable<double> lastTrackingSpeedRps(AXISID axis) override;
     void setLastTrackingSpeedRps(AXISID axis, double rps) override;
+    Nullable<double> lastSpeedRps(AXISID axis) override;
     Nullable<bool> lastDirectionPositive(AXISID axis) override;
     CmdResp<AxisPositionTime> updateAxisPosition(AXISID axis) override;
     CmdResp<U_ASTRO_COORD> updateBothAxisPosition() override;
@@ -99,6 +100,7 @@ private:
         double speed = 0.0;
         Nullable<double> target;
         Nullable<double> trackingSpeed;
+        Nullable<double> lastSpeed;  // as commanded, kept like the real axes keep it
         Nullable<bool> lastDirectionPositive;
         Nullable<double> indexPosition;
         // The span swept since the last index reset.

@@ -99,10 +99,20 @@ TEST(SlewToTask, ArrivalNeedsTheSeparationAndTheFirstAxisWithinTolerance)
 // A reading within the tolerance is an arrival only while the axes stand:
 // a Go-To that replaced one on its way, passing over the target, or a hand
 // slew still turning, is driven to the target and stopped there; an axis
-// that only tracks the sky counts as standing.
+// that only tracks the sky counts as standing. A hand slew keeps the
+// tracking speed recorded (a stop records 0), so only the speed last sent
+// tells it from tracking.
 TEST(SlewToTask, AnArrivalNeedsTheAxesStanding)
 {
-    enum class Motion { GoToOnItsWay, HandSlew, Tracking };
+    enum class Motion {
+        GoToOnItsWay,
+        HandSlew,
+        HandSlewAfterStop,
+        HandSlewWhileTracking,
+        StopStillBraking,
+        Tracking,
+        TrackingAgain
+    };
     struct Case {
         const char* what;
         Motion motion;
@@ -111,7 +121,11 @@ TEST(SlewToTask, AnArrivalNeedsTheAxesStanding)
     const Case cases[] = {
         {"the replaced Go-To passing over the target", Motion::GoToOnItsWay, true},
         {"a hand slew passing over the target", Motion::HandSlew, true},
+        {"a hand slew after a stop", Motion::HandSlewAfterStop, true},
+        {"a hand slew added to tracking", Motion::HandSlewWhileTracking, true},
+        {"a stop recorded while the axis still brakes", Motion::StopStillBraking, true},
         {"tracking on the first axis", Motion::Tracking, false},
+        {"tracking again after a hand slew", Motion::TrackingAgain, false},
     };
     const double sidereal = 7.292115e-5;
     for (const Case& c : cases) {
@@ -119,12 +133,35 @@ TEST(SlewToTask, AnArrivalNeedsTheAxesStanding)
         GoToRig rig;
         const U_ASTRO_COORD target{0.3, 0.4};
         rig.placeAt({target.coord1, target.coord2 - kArcmin});
+        // As the hand slew and stop tasks command the axes.
         switch (c.motion) {
         case Motion::GoToOnItsWay: rig.axis->axisSlewTo(AXIS2, target.coord2 + 10 * kDeg); break;
         case Motion::HandSlew: rig.axis->axisSlew(AXIS2, 0.05); break;
+        case Motion::HandSlewAfterStop:
+            rig.axis->axisStop(AXIS2);
+            rig.axis->setLastTrackingSpeedRps(AXIS2, 0.0);
+            rig.axis->axisSlew(AXIS2, 0.05);
+            break;
+        case Motion::HandSlewWhileTracking:
+            rig.axis->axisSlew(AXIS1, sidereal);
+            rig.axis->setLastTrackingSpeedRps(AXIS1, sidereal);
+            rig.axis->axisSlew(AXIS1, sidereal + 0.05);
+            break;
+        case Motion::StopStillBraking:
+            // The stop task records 0 once the stop is accepted; the fake
+            // stands at once, so the braking axis is one still turning.
+            rig.axis->axisSlew(AXIS2, 0.05);
+            rig.axis->setLastTrackingSpeedRps(AXIS2, 0.0);
+            break;
         case Motion::Tracking:
             rig.axis->axisSlew(AXIS1, sidereal);
             rig.axis->setLastTrackingSpeedRps(AXIS1, sidereal);
+            break;
+        case Motion::TrackingAgain:
+            rig.axis->axisSlew(AXIS1, sidereal);
+            rig.axis->setLastTrackingSpeedRps(AXIS1, sidereal);
+            rig.axis->axisSlew(AXIS1, sidereal + 0.05);
+            rig.axis->axisSlew(AXIS1, sidereal + 0.0);
             break;
         }
         const size_t slewsBefore = rig.axis->calls(FakeMountAxis::kSlewTo).size();
@@ -132,8 +169,10 @@ TEST(SlewToTask, AnArrivalNeedsTheAxesStanding)
         EXPECT_EQ(task->run(), CmdRetType_::Ok);
         EXPECT_EQ(rig.axis->calls(FakeMountAxis::kSlewTo).size() > slewsBefore, c.slews);
         if (c.slews) {
+            EXPECT_NEAR(rig.axesNow().coord1, target.coord1, 1e-12);
             EXPECT_NEAR(rig.axesNow().coord2, target.coord2, 1e-12);
-            EXPECT_EQ(rig.axis->speedNow(AXIS2), 0.0) << "arrived while still moving";
+            for (AXISID a : {AXIS1, AXIS2})
+                EXPECT_EQ(rig.axis->speedNow(a), 0.0) << "arrived while axis " << a + 1 << " still turns";
         } else {
             EXPECT_EQ(task->passCount(), 1);
         }

@@ -143,7 +143,7 @@ TEST_F(GotoStatusTest, AGoToEndingWhileTheControllerIsSilentKeepsTheMessageUp)
 {
     const char* const lost = "The mount restarted and lost its position: connect again. Tracking and any Go-To "
                              "have stopped.";
-    enum class End { Fails, MountGoes, ControllerLost };
+    enum class End { Fails, MountGoes, ControllerLost, LostMountGoesFirst };
     const struct {
         const char* what;
         bool goTo;
@@ -160,6 +160,7 @@ TEST_F(GotoStatusTest, AGoToEndingWhileTheControllerIsSilentKeepsTheMessageUp)
         {"silent, then lost during the Go-To", true, true, false, End::ControllerLost, lost},
         {"lost at once during the Go-To", true, false, false, End::ControllerLost, lost},
         {"lost without a Go-To", false, false, false, End::ControllerLost, lost},
+        {"lost, the mount goes before the Go-To's end is heard", true, true, false, End::LostMountGoesFirst, lost},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,6 +182,20 @@ TEST_F(GotoStatusTest, AGoToEndingWhileTheControllerIsSilentKeepsTheMessageUp)
             pumpEvents();
             // The session ends on it, as the connect session does.
             rig.disconnect();
+            break;
+        case End::LostMountGoesFirst:
+            // The loss is counted while the Go-To still runs, and the page
+            // hears of the Go-To (here: the silence) before it ends; the
+            // session lets the mount go before that end reaches the page.
+            rig.mount->with([&](MountTest::FakeMount::State& s) {
+                s.answering = false;
+                s.lossMessage = lost;
+            });
+            emit rig.mount->controllerLost();
+            rig.mount->setAnswering(false);
+            pumpEvents();
+            rig.disconnect();
+            rig.mount->finishGoTo(CmdRetType_::Timeout);
             break;
         }
         EXPECT_TRUE(waitUntil([&] { return status.done(); }));
