@@ -51,7 +51,7 @@ Once (text port):
   pause-order   (CONTROLLER_PID) three requests sent 0.5 s apart on one
                 connection during a 3 s pause: the answers, in order
   parked-stop   (CONTROLLER_PID) the mount parked, then a 4.8 s pause: one
-                client asks Unpark and MoveAxis,0,4 2.5 s into it, another
+                client asks Unpark and MoveAxis,1,4 2.5 s into it, another
                 AbortSlew 0.7 s later: the answers, and how fast the axes
                 move 5-7 s after the pause
   trail-stop    (CONTROLLER_PID, a controller with the extended command
@@ -570,6 +570,18 @@ def answers_of(s, want, timeout):
     return got
 
 
+def stop_later_and_answer(controller, paused, pause_s):
+    """Another client's AbortSlew 0.7 s from now; the controller answers
+    again `pause_s` after `paused`. The stop's request, answered."""
+    time.sleep(0.7)
+    stop = Asked(TEXT, b"AbortSlew")
+    while time.monotonic() - paused < pause_s:
+        stop.poll()
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after %g s" % pause_s)
+    return stop
+
+
 def parked_stop(pid, controller):
     text_request(b"AbortSlew")
     text_request(b"Park")
@@ -583,17 +595,14 @@ def parked_stop(pid, controller):
     client = socket.create_connection((HOST, TEXT), timeout=5)
     client.sendall(b"Unpark")
     time.sleep(0.3)
-    client.sendall(b"MoveAxis,0,4")
-    time.sleep(0.7)
-    stop = Asked(TEXT, b"AbortSlew")
-    while time.monotonic() - paused < 4.8:
-        stop.poll()
-        time.sleep(0.01)
-    signal_controller(controller, "answering again after 4.8 s")
+    # The second axis: at the park position (the pole) the first one turns
+    # the view about itself.
+    client.sendall(b"MoveAxis,1,4")
+    stop = stop_later_and_answer(controller, paused, 4.8)
     got = answers_of(client, b"MoveAxis", 5)
     client.close()
     speed, after = speed_after(5 - (time.monotonic() - paused - 4.8))
-    print("  parked-stop  parked; during a 4.8 s pause one client asked Unpark then MoveAxis,0,4, another AbortSlew:")
+    print("  parked-stop  parked; during a 4.8 s pause one client asked Unpark then MoveAxis,1,4, another AbortSlew:")
     print("    the first client's answers: %r" % got)
     print("    " + stop.describe())
     print("    5-7 s after the pause the axes move at %.3f deg/s, %.2f deg from where they were parked"
@@ -629,20 +638,17 @@ def trail_stop(pid, controller):
     time.sleep(3)
     uploader = socket.create_connection((HOST, TEXT), timeout=5)
     uploader.sendall(block)
-    time.sleep(0.7)
-    stop = Asked(TEXT, b"AbortSlew")
-    while time.monotonic() - paused < 5:
-        stop.poll()
-        time.sleep(0.01)
-    signal_controller(controller, "answering again after 5 s")
+    stop = stop_later_and_answer(controller, paused, 5)
     got = answers_of(uploader, b"TrackTrailPoints", 5)
     uploader.close()
-    time.sleep(8)
+    time.sleep(15)
     after = azalt()
+    status = text_request(b"TrackTrailPointsStatusGet")
     print("  trail-stop  a trail of 120 points 65 deg away uploaded 3 s into a 5 s pause, another client's stop 0.7 s later:")
     print("    the upload's answer: %r" % got)
     print("    " + stop.describe())
-    print("    the axes moved %.2f deg from before the pause to 8 s after it" % separation_deg(before, after))
+    print("    the axes moved %.2f deg from before the pause to 15 s after it; the trail's status then: %r"
+          % (separation_deg(before, after), status))
     text_request(b"AbortSlew")
 
 

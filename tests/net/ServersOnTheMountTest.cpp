@@ -251,6 +251,15 @@ bool pause(ServersOverUdp& s, const std::shared_ptr<Mount>& m)
     return Telk::Test::pollUntil([&] { return !m->controllerAnswering(); });
 }
 
+// Ends a pause the test needed to last until now; the frames the
+// controller got so far are forgotten.
+void endPause(ServersOverUdp& s, const std::shared_ptr<Mount>& m)
+{
+    EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
+    s.r.controller.clearFrames();
+    s.r.simulated.setSilent(false);
+}
+
 // Whatever a client gets within `ms`.
 std::string collect(TcpClient& c, int ms)
 {
@@ -340,9 +349,7 @@ TEST(ServersOnTheMount, AStopWinsOverEveryMotionWaitingForAPausingController)
             m->abortSlewAsync();
             break;
         }
-        EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
-        s.r.controller.clearFrames();
-        s.r.simulated.setSilent(false);
+        endPause(s, m);
 
         std::string answer;
         if (c.via == Via::Datagram)
@@ -403,9 +410,7 @@ TEST(ServersOnTheMount, AStopOnAParkedMountWinsOverTheMotionsWaitingBehindAnUnpa
             m->abortSlewAsync();
             break;
         }
-        EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
-        s.r.controller.clearFrames();
-        s.r.simulated.setSilent(false);
+        endPause(s, m);
 
         std::string got;
         ASSERT_TRUE(waitUntil([&] {
@@ -478,9 +483,7 @@ TEST(ServersOnTheMount, AStopWinsOverATrailWaitingForAPausingController)
             m->abortSlewAsync();
             break;
         }
-        EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
-        s.r.controller.clearFrames();
-        s.r.simulated.setSilent(false);
+        endPause(s, m);
 
         std::string got;
         waitUntil([&] {

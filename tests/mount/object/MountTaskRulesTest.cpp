@@ -155,6 +155,18 @@ struct RulesRig {
     std::shared_ptr<Mount> mount;
 };
 
+// A trail of one point a minute from now.
+TrailPointsParam trailFor(RulesRig& r)
+{
+    TrailPointsParam trail;
+    trail.name = "pass";
+    trail.coordKind = TrailPointsParam::kRaDecOfDate;
+    trail.inRadians = true;
+    trail.startUnixMs = r.world.clock->unixMs() + 60000;
+    trail.points = {r.world.rdJNowAt(150 * kDeg, 45 * kDeg)};
+    return trail;
+}
+
 }  // namespace
 
 // While a Go-To holds the axes, tracking changes start nothing; the Go-To's
@@ -225,13 +237,7 @@ TEST(MountTaskRules, AGoToEndsTheHandSlewsAndTheTrailItReplaces)
     r.factory->last("goto")->release(CmdRetType_::Ok);
     ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
 
-    TrailPointsParam trail;
-    trail.name = "pass";
-    trail.coordKind = TrailPointsParam::kRaDecOfDate;
-    trail.inRadians = true;
-    trail.startUnixMs = r.world.clock->unixMs() + 60000;
-    trail.points = {r.world.rdJNowAt(150 * kDeg, 45 * kDeg)};
-    ASSERT_TRUE(r.mount->trackTrailPointsAsync(std::move(trail)));
+    ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
     ASSERT_TRUE(r.mount->trailPointsTracking());
     r.mount->drainWorker();
     EXPECT_TRUE(command->trailCalls(FakeTelkMCommand::kClear).empty());
@@ -288,17 +294,6 @@ private:
     bool held_ = false;
     bool released_ = false;
 };
-
-TrailPointsParam trailFor(RulesRig& r)
-{
-    TrailPointsParam trail;
-    trail.name = "pass";
-    trail.coordKind = TrailPointsParam::kRaDecOfDate;
-    trail.inRadians = true;
-    trail.startUnixMs = r.world.clock->unixMs() + 60000;
-    trail.points = {r.world.rdJNowAt(150 * kDeg, 45 * kDeg)};
-    return trail;
-}
 
 // Every motion the mount starts, by the task it makes, and whether the
 // mount took it.
