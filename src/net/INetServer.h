@@ -114,9 +114,10 @@ public:
         virtual std::unique_ptr<ClientState>& clientState() = 0;
     };
 
-    // What one server lets each client hold in the application, so that
-    // no client can make it hold more than a few of its requests and
-    // replies, however much it sends or however little it reads.
+    // What one server lets each client hold in the application, so that,
+    // with the host's bound on the answers waiting, no client can make it
+    // hold more than a bounded share of its requests and replies, however
+    // much it sends or however little it reads.
     struct ClientLimits {
         // The longest request the handler must see whole. The host reads
         // no more than this (or a few kilobytes, if more) from a client
