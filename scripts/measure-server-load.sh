@@ -20,7 +20,8 @@
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
 # slow-upload,large-upload,idle and, with --udp,
 # pause,pause-order,pause-poll,pause-uploads,pause-stop,silence (default
-# all). Not part of ctest. Exit status 77: cannot run here.
+# all). MZ_KEEP_APP_LOG=FILE keeps the application's log in FILE. Not part
+# of ctest. Exit status 77: cannot run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -68,6 +69,7 @@ CONTROLLER_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill -TERM "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
   [ -n "$CONTROLLER_PID" ] && kill -TERM "$CONTROLLER_PID" 2>/dev/null && wait "$CONTROLLER_PID" 2>/dev/null
+  [ -n "${MZ_KEEP_APP_LOG:-}" ] && cp "$WORK/app.log" "$MZ_KEEP_APP_LOG"
   rm -rf "$WORK"
 }
 trap cleanup EXIT

@@ -494,12 +494,27 @@ def separation_deg(a, b):
     return math.degrees(math.acos(max(-1.0, min(1.0, c))))
 
 
+def controller_answers():
+    """Waits until the application has heard the controller again (a request
+    that reads it is answered), then a little longer: a pause right after
+    another would otherwise add up with it to more than the silence window."""
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        try:
+            if text_request(b"SideOfPierGet").startswith(b"Ok,"):
+                break
+        except OSError:
+            pass
+    time.sleep(2.0)
+
+
 def pause_poll(pid, controller):
     """One client polls the position on one connection (and one by datagram)
     through a 7.5 s pause, shorter than the 10 s after which the application
     calls the controller silent: how many of its requests were answered, in
     order, and whether the connection stayed open."""
     for period in (0.4, 0.25):
+        controller_answers()
         s = socket.create_connection((HOST, TEXT), timeout=5)
         s.setblocking(False)
         u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
@@ -555,7 +570,6 @@ def pause_poll(pid, controller):
               " UDP %d of %d answered" % (period, answers, sent, "" if not whole.strip(b"0123456789-")
                                          else " (and other bytes)",
                                          "closed " + closed if closed else "open", udp_got, udp_sent))
-        time.sleep(2.0)
 
 
 def pause_uploads(pid, controller):
@@ -571,6 +585,7 @@ def pause_uploads(pid, controller):
                                  now.tm_sec, ms)
     points = struct.pack("<dd", 0.1, 0.2) * count
     request = b"TrackTrailPoints," + bytes(block) + points
+    controller_answers()
     before = rss_mb(pid)
     peak = before
     signal_controller(controller, "silent")
