@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(pieces.state() == whole.state(), "pieces read otherwise than the whole");
     if (whole.state() != TrailUploadReader::State::Done)
         return 0;
-    const TrailPointsParam param = whole.take();
-    fuzz::check(pieces.take().points.size() == param.points.size(), "pieces give other points");
+    const TrailPointsParam param = whole.take().param;
+    fuzz::check(pieces.take().param.points.size() == param.points.size(), "pieces give other points");
     fuzz::check(param.name.size() <= 128 && param.name.find('\0') == std::string::npos, "name with its padding");
     for (const U_ASTRO_COORD& p : param.points)
         fuzz::check(std::isfinite(p.coord1) && std::isfinite(p.coord2), "a point that is not a number");

@@ -9,7 +9,9 @@
 # --udp, connected over its real UDP link to the simulated motor controller
 # build/bin/fake_motor_controller (127.0.0.1:11880) in the same namespace;
 # there it also measures what the clients see while the controller pauses
-# for 3 s and while it is silent until the application finds it lost.
+# for 3 s, what a client polling the position through a 7.5 s pause gets,
+# what eight uploads completed during a 6 s pause hold, and what clients
+# see while it is silent until the application finds it lost.
 #
 #   bash scripts/measure-server-load.sh [--udp [--extended]] [MB] [CLIENTS] [APP] [WHAT]
 #
@@ -18,9 +20,10 @@
 # MB (default 200) is what the flooding client sends to each port, CLIENTS
 # (default 200) the connections opened at once, APP the executable
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
-# slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-stop,
-# parked-stop,trail-stop,silence (default
-# all). Not part of ctest. Exit status 77: cannot run here.
+# slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-poll,
+# pause-uploads,pause-stop,parked-stop,trail-stop,silence (default all).
+# MZ_KEEP_APP_LOG=FILE keeps the application's log in FILE. Not part of
+# ctest. Exit status 77: cannot run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -38,7 +41,7 @@ CLIENTS=${ARGS[1]:-200}
 APP=${ARGS[2]:-$ROOT/build/bin/mirazon}
 CONTROLLER=$ROOT/build/bin/fake_motor_controller
 DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
-[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-stop,parked-stop
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-poll,pause-uploads,pause-stop,parked-stop
 [ "$MOUNT" = udp ] && [ -n "${MZ_CONTROLLER_ARGS:-}" ] && DEFAULT_WHAT=$DEFAULT_WHAT,trail-stop
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,silence
 WHAT=${ARGS[3]:-$DEFAULT_WHAT}
@@ -72,6 +75,7 @@ CONTROLLER_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill -TERM "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
   [ -n "$CONTROLLER_PID" ] && kill -TERM "$CONTROLLER_PID" 2>/dev/null && wait "$CONTROLLER_PID" 2>/dev/null
+  [ -n "${MZ_KEEP_APP_LOG:-}" ] && cp "$WORK/app.log" "$MZ_KEEP_APP_LOG"
   rm -rf "$WORK"
 }
 trap cleanup EXIT

@@ -11,8 +11,9 @@ private network namespace.
   server_load.py PID [MB] [CLIENTS] [WHAT] [CONTROLLER_PID]
 
 WHAT is a comma-separated choice of flood, no-read, udp, accept,
-slow-upload, large-upload, idle, pause and silence (default all but pause
-and silence, which need CONTROLLER_PID, the simulated controller the
+slow-upload, large-upload, idle, pause, pause-order, pause-poll,
+pause-uploads, pause-stop and silence (default all but the pause cases and
+silence, which need CONTROLLER_PID, the simulated controller the
 application is connected to: SIGUSR1 silences it and lets it answer again).
 
 For each port (text 11881, one-letter 11882, planetarium 10001):
@@ -50,6 +51,15 @@ Once (text port):
                 the axes move once the controller answers again
   pause-order   (CONTROLLER_PID) three requests sent 0.5 s apart on one
                 connection during a 3 s pause: the answers, in order
+  pause-poll    (CONTROLLER_PID) a position asked every 0.4 s, then every
+                0.25 s, on one connection and by datagram, through a 7.5 s
+                pause: how many were answered and whether the connection
+                stayed open
+  pause-uploads (CONTROLLER_PID) eight uploads of 1,048,576 points, each on
+                its own connection, 0.3 s apart from 2 s into a 6 s pause
+                (the application has found the controller paused by then):
+                resident memory before, at most during and after, and each
+                answer
   parked-stop   (CONTROLLER_PID) the mount parked, then a 4.8 s pause: one
                 client asks Unpark and MoveAxis,1,4 2.5 s into it, another
                 AbortSlew 0.7 s later: the answers, and how fast the axes
@@ -492,6 +502,143 @@ def separation_deg(a, b):
     return math.degrees(math.acos(max(-1.0, min(1.0, c))))
 
 
+def controller_answers():
+    """Waits until the application has heard the controller again (a request
+    that reads it is answered), then a little longer: a pause right after
+    another would otherwise add up with it to more than the silence window."""
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        try:
+            if text_request(b"SideOfPierGet").startswith(b"Ok,"):
+                break
+        except OSError:
+            pass
+    time.sleep(2.0)
+
+
+def pause_poll(pid, controller):
+    """One client polls the position on one connection (and one by datagram)
+    through a 7.5 s pause, shorter than the 10 s after which the application
+    calls the controller silent: how many of its requests were answered, in
+    order, and whether the connection stayed open."""
+    for period in (0.4, 0.25):
+        controller_answers()
+        s = socket.create_connection((HOST, TEXT), timeout=5)
+        s.setblocking(False)
+        u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        u.setblocking(False)
+        request = b"RightAscensionDeclinationGet"
+        sent = udp_sent = 0
+        got = b""
+        udp_got = 0
+        closed = None
+        signal_controller(controller, "silent")
+        paused = time.monotonic()
+        resumed = False
+        end = paused + 7.5 + 6
+        next_ask = paused
+        while time.monotonic() < end:
+            now = time.monotonic()
+            if not resumed and now - paused >= 7.5:
+                signal_controller(controller, "answering again after 7.5 s")
+                resumed = True
+            if now < paused + 7.5 and now >= next_ask and closed is None:
+                try:
+                    s.sendall(request)
+                    sent += 1
+                except OSError as e:
+                    closed = "on sending request %d (%s)" % (sent + 1, errno.errorcode.get(e.errno, e.errno))
+                u.sendto(request, (HOST, TEXT))
+                udp_sent += 1
+                next_ask += period
+            if closed is None:
+                try:
+                    chunk = s.recv(65536)
+                    if not chunk:
+                        closed = "by the server after %.1f s" % (now - paused)
+                    got += chunk
+                except OSError as e:
+                    if e.errno not in (errno.EAGAIN, errno.EWOULDBLOCK):
+                        closed = "by the server after %.1f s (%s)" % (now - paused,
+                                                                       errno.errorcode.get(e.errno, e.errno))
+            try:
+                while True:
+                    if u.recv(4096).startswith(b"Ok,RightAscensionDeclinationGet,"):
+                        udp_got += 1
+            except OSError:
+                pass
+            if resumed and got.count(b"Ok,") >= sent and udp_got >= udp_sent:
+                break
+            time.sleep(0.01)
+        s.close()
+        u.close()
+        answers = got.count(b"Ok,RightAscensionDeclinationGet,")
+        whole = got.replace(b"Ok,RightAscensionDeclinationGet,", b"").replace(b".", b"").replace(b",", b"")
+        print("  pause-poll  a position every %.2f s through a 7.5 s pause: TCP %d of %d answered%s, connection %s;"
+              " UDP %d of %d answered" % (period, answers, sent, "" if not whole.strip(b"0123456789-")
+                                         else " (and other bytes)",
+                                         "closed " + closed if closed else "open", udp_got, udp_sent))
+
+
+def pause_uploads(pid, controller):
+    """Eight uploads of the most points an upload may declare, each on its
+    own connection, 0.3 s apart during a 6 s pause: what each client got and
+    the application's resident memory before, at most during and after."""
+    count = 1 << 20
+    # Starting now, 4 ms apart: a trail the mount could follow.
+    block = bytearray(upload_block(count=count, interval_us=4000))
+    now = time.gmtime()
+    ms = int((time.time() % 1) * 1000)
+    block[139:148] = struct.pack("<HBBBBBH", now.tm_year, now.tm_mon, now.tm_mday, now.tm_hour, now.tm_min,
+                                 now.tm_sec, ms)
+    points = struct.pack("<dd", 0.1, 0.2) * count
+    request = b"TrackTrailPoints," + bytes(block) + points
+    controller_answers()
+    before = rss_mb(pid)
+    peak = before
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    # A request that reads the controller, so that the application has found
+    # it paused (within about 2 s) before the uploads arrive.
+    probe = Asked(TEXT, b"SideOfPierGet")
+    time.sleep(2.0)
+    socks = []
+    outcomes = []
+    for i in range(8):
+        start = time.monotonic()
+        s = socket.create_connection((HOST, TEXT), timeout=10)
+        try:
+            s.sendall(request)
+            outcomes.append(None)
+        except OSError as e:
+            outcomes.append("refused while sending (%s)" % errno.errorcode.get(e.errno, e.errno))
+        socks.append(s)
+        peak = max(peak, rss_mb(pid))
+        time.sleep(max(0.0, 0.3 - (time.monotonic() - start)))
+    while time.monotonic() - paused < 6:
+        peak = max(peak, rss_mb(pid))
+        time.sleep(0.05)
+    during = rss_mb(pid)
+    signal_controller(controller, "answering again after 6 s")
+    resumed = time.monotonic()
+    answers = []
+    for s, outcome in zip(socks, outcomes):
+        answer = read_answer(s, 10)
+        answers.append("%s %.2f s after the pause%s" % (answer, time.monotonic() - resumed,
+                                                       " [%s]" % outcome if outcome else ""))
+        s.close()
+    probe.poll()
+    text_request(b"StopTrackingTrailPoints")
+    time.sleep(1.0)
+    after = rss_mb(pid)
+    print("  pause-uploads  eight uploads of %d points (%.0f MB each) 0.3 s apart from 2 s into a 6 s pause:"
+          % (count, len(points) / MB))
+    print("    RSS %.1f -> at most %.1f during the pause (%+.1f) -> %.1f at its end -> %.1f after" %
+          (before, peak, peak - before, during, after))
+    for i, a in enumerate(answers):
+        print("    upload %d: %s" % (i + 1, a[:90]))
+
+
 def pause_stop(pid, controller):
     text_request(b"AbortSlew")
     time.sleep(1.0)
@@ -583,6 +730,7 @@ def stop_later_and_answer(controller, paused, pause_s):
 
 
 def parked_stop(pid, controller):
+    controller_answers()
     text_request(b"AbortSlew")
     text_request(b"Park")
     end = time.monotonic() + 120
@@ -625,6 +773,7 @@ def trail_block(ra_rad, dec_rad, count, interval_us):
 
 
 def trail_stop(pid, controller):
+    controller_answers()
     import math
     text_request(b"AbortSlew")
     time.sleep(1.0)
@@ -725,13 +874,17 @@ def main():
         slow_upload(pid)
     if "large-upload" in what:
         large_upload(pid)
-    if controller and any(w in what for w in ("pause", "pause-stop", "pause-order", "parked-stop", "trail-stop",
-                                              "silence")):
+    if controller and any(w in what for w in ("pause", "pause-stop", "pause-order", "pause-poll",
+                                              "pause-uploads", "parked-stop", "trail-stop", "silence")):
         print("the motor controller")
         if "pause" in what:
             pause(pid, controller)
         if "pause-order" in what:
             pause_order(pid, controller)
+        if "pause-poll" in what:
+            pause_poll(pid, controller)
+        if "pause-uploads" in what:
+            pause_uploads(pid, controller)
         if "pause-stop" in what:
             pause_stop(pid, controller)
         if "parked-stop" in what:

@@ -37,13 +37,13 @@ bool ControllerWait::await(IMount& mount) const
 
 CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount)
 {
+    if (const ReadingAtArrival* arrival = ReadingAtArrival::current())
+        return CmdResp<U_ASTRO_COORD>::ok(arrival->reading());
     const ControllerWait* wait = ControllerWait::current();
     if (!wait) {
         // The server's own thread never reads the link: only a reading the
         // mount has made lately serves there.
-        const Nullable<U_ASTRO_COORD> latest =
-            !mount.controllerGone() && mount.controllerAnswering() ? mount.latestHDObsv() : Nullable<U_ASTRO_COORD>();
-        if (latest && mount.controllerAnswering())
+        if (const Nullable<U_ASTRO_COORD> latest = readingServingNow(mount))
             return CmdResp<U_ASTRO_COORD>::ok(latest.value());
         return CmdResp<U_ASTRO_COORD>(CmdRetType_::Timeout);
     }
@@ -60,9 +60,28 @@ CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount)
     }
 }
 
-bool latestReadingServes(IMount& mount)
+Nullable<U_ASTRO_COORD> readingServingNow(IMount& mount)
 {
-    return !mount.controllerGone() && mount.controllerAnswering() && mount.latestHDObsv().hasValue();
+    if (mount.controllerGone() || !mount.controllerAnswering())
+        return {};
+    const Nullable<U_ASTRO_COORD> latest = mount.latestHDObsv();
+    // One taken as the controller stopped answering may lag the axes.
+    if (!latest || !mount.controllerAnswering())
+        return {};
+    return latest;
 }
+
+namespace {
+thread_local const ReadingAtArrival* tReading = nullptr;
+}  // namespace
+
+ReadingAtArrival::ReadingAtArrival(const U_ASTRO_COORD& reading) : reading_(reading), outer_(tReading)
+{
+    tReading = this;
+}
+
+ReadingAtArrival::~ReadingAtArrival() { tReading = outer_; }
+
+const ReadingAtArrival* ReadingAtArrival::current() { return tReading; }
 
 }  // namespace Telk

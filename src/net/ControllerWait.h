@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/math/U_ASTRO_COORD.h"
+#include "core/values/Nullable.h"
 #include "link/protocol/CmdResp.h"
 #include "mount/object/IMount.h"
 
@@ -69,13 +70,33 @@ auto ControllerWait::readAfterPause(IMount& mount, Read read) -> decltype(read()
 // reading recent enough) while the controller answers. With a current wait,
 // a pause is waited out, and a read that timed out in it is made again once
 // the controller answers. Without one (the server's own thread) the link is
-// never read: a recent reading while the controller answers, else Timeout
-// at once. A read the controller refused is returned as it is.
+// never read: the reading the request found as it arrived (ReadingAtArrival),
+// else a recent reading while the controller answers, else Timeout at once.
+// A read the controller refused is returned as it is.
 CmdResp<U_ASTRO_COORD> liveHDObsv(IMount& mount);
 
-// Whether liveHDObsv answers on the server's own thread now: the controller
-// answers and the mount has a recent reading. A position read is then
-// answered at once, without a request worker.
-bool latestReadingServes(IMount& mount);
+// The reading liveHDObsv answers with on the server's own thread now: the
+// controller answers and the mount has a recent reading; empty otherwise. A
+// position read is then answered at once, without a request worker, from
+// this very reading (ReadingAtArrival).
+Nullable<U_ASTRO_COORD> readingServingNow(IMount& mount);
+
+// While it lives, liveHDObsv on this thread answers with `reading`: the one
+// a position read found as it arrived, taken once, so that a reading that
+// ages out meanwhile still answers the request it let be answered at once.
+class ReadingAtArrival {
+public:
+    explicit ReadingAtArrival(const U_ASTRO_COORD& reading);
+    ~ReadingAtArrival();
+    ReadingAtArrival(const ReadingAtArrival&) = delete;
+    ReadingAtArrival& operator=(const ReadingAtArrival&) = delete;
+    // This thread's, or null.
+    static const ReadingAtArrival* current();
+    const U_ASTRO_COORD& reading() const { return reading_; }
+
+private:
+    const U_ASTRO_COORD reading_;
+    const ReadingAtArrival* outer_;
+};
 
 }  // namespace Telk

@@ -59,6 +59,9 @@ public:
         // When set, `now` is not looked at.
         AnswerWork work;
         bool onHostThread = false;
+        // The answers to further requests one datagram held, each sent as
+        // a datagram of its own after this one's, in order (UDP only).
+        std::vector<Answer> more;
     };
 
     // What a protocol keeps of one client from one handler call to the
@@ -95,8 +98,9 @@ public:
         // on a request worker once the client's earlier answers are out,
         // and what it gives is written then. The handler is still called as
         // the client's further bytes arrive: each request is taken as it
-        // comes, and its answer waits its turn. A client with more than a
-        // few answers waiting is dropped.
+        // comes, and its answer waits its turn. A client with more answers
+        // waiting than the host lets one have (a few hundred, or their
+        // bytes) is dropped.
         virtual void answerLater(AnswerWork work) = 0;
         // Answers the request just taken on the worker thread, after the
         // client's earlier answers: at once when none waits. `work` must not
@@ -110,9 +114,10 @@ public:
         virtual std::unique_ptr<ClientState>& clientState() = 0;
     };
 
-    // What one server lets each client hold in the application, so that
-    // no client can make it hold more than a few of its requests and
-    // replies, however much it sends or however little it reads.
+    // What one server lets each client hold in the application, so that,
+    // with the host's bound on the answers waiting, no client can make it
+    // hold more than a bounded share of its requests and replies, however
+    // much it sends or however little it reads.
     struct ClientLimits {
         // The longest request the handler must see whole. The host reads
         // no more than this (or a few kilobytes, if more) from a client
@@ -158,8 +163,9 @@ public:
     // The answer to one datagram, sent back to its sender; empty sends
     // nothing. The handler is called as each datagram arrives; a sender's
     // answers are sent in the order its datagrams came: while one is made
-    // later, the answers to the next wait their turn (a few; past them a
-    // datagram's answer is dropped, what its request did at once stays).
+    // later, the answers to the next wait their turn (a few hundred; past
+    // them a datagram's answer is dropped, what its request did at once
+    // stays).
     using UdpHandler = std::function<Answer(const CBytes&)>;
 
     virtual ~INetServer() = default;

@@ -159,12 +159,28 @@ void McpServer::handleTcp(INetServer::IStream* stream, const std::shared_ptr<IMo
             const RequestArrival::Scope asArrived(arrival);
             return (this->*operation)(m, letter, argument);
         };
-        const bool positionNow =
-            (letter == 'E' || letter == 'e' || letter == 'Z' || letter == 'z') && latestReadingServes(*mount);
-        if (isStop(*spec, argument) || positionNow) {
-            // A stop acts now, whatever waits; a position is answered from a
-            // recent reading while the controller answers.
-            const std::string reply = answerNow(*mount, answer);
+        const bool positionRead = letter == 'E' || letter == 'e' || letter == 'Z' || letter == 'z';
+        // A stop acts now, whatever waits; a position is answered now from
+        // a recent reading while the controller answers (that very reading,
+        // taken once). What fails meanwhile is answered with nothing.
+        bool answered = isStop(*spec, argument);
+        std::string reply;
+        if (answered) {
+            reply = answerNow(*mount, answer);
+        } else if (positionRead) {
+            // Answered now, unless no reading serves.
+            answered = true;
+            reply = answerNow(*mount, [&answered, &answer](IMount& m) -> std::string {
+                const Nullable<U_ASTRO_COORD> reading = readingServingNow(m);
+                if (!reading) {
+                    answered = false;
+                    return {};
+                }
+                const ReadingAtArrival asRead(reading.value());
+                return answer(m);
+            });
+        }
+        if (answered) {
             if (!reply.empty() && stream->write(reply.data(), static_cast<long long>(reply.size())) < 0)
                 return;
             continue;

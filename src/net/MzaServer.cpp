@@ -50,8 +50,11 @@ MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstro
       limits_(limits),
       port_(store_, kPortKey, kDefaultPort),
       life_(std::make_shared<ServerLife<MzaServer>>(this)),
-      uploadBudget_(std::make_shared<TrailUploadBudget>(limits.uploadBudgetBytes))
+      uploadBudget_(std::make_shared<TrailUploadBudget>(limits.uploadBudgetBytes)),
+      requestForms_(requestForms())
 {
+    for (std::size_t f = 0; f < requestForms_.size(); ++f)
+        formsByFirstByte_[static_cast<unsigned char>(requestForms_[f].name.front())].push_back(f);
     std::shared_ptr<ServerLife<MzaServer>> life = life_;
     changedHandle_ = netServer_->changed.append([life] {
         if (const auto self = life->use())
@@ -163,18 +166,20 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
             MzLog("MzaServer TCP: unexpected stream skip error");
             return;
         }
-        INetServer::Answer answer = answerTextCommand(buf, static_cast<std::size_t>(n));
-        if (answer.work) {
-            if (answer.onHostThread)
-                stream->answerInTurn(std::move(answer.work));
-            else
-                stream->answerLater(std::move(answer.work));
-            continue;
+        for (INetServer::Answer& answer : answerTextRequests(buf, static_cast<std::size_t>(n))) {
+            if (answer.work) {
+                if (answer.onHostThread)
+                    stream->answerInTurn(std::move(answer.work));
+                else
+                    stream->answerLater(std::move(answer.work));
+                continue;
+            }
+            // A refused write: the client leaves its replies unread (or
+            // sends more than waits for its answers) and is dropped.
+            if (!answer.now.empty()
+                && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
+                return;
         }
-        // A refused write: the client leaves its replies unread (or sends
-        // more than waits for its answers) and is dropped.
-        if (!answer.now.empty() && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
-            return;
     }
 }
 
@@ -196,17 +201,21 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
     const char* failure = nullptr;
     switch (upload.reader.state()) {
     case TrailUploadReader::State::Done: {
-        // Answered once the mount has the trail (or refused it). The trail
-        // is asked for as its last byte arrives: a stop that comes while it
-        // waits for the controller wins over it.
-        auto param = std::make_shared<TrailPointsParam>(upload.reader.take());
+        // Answered once the mount has the trail (or refused it). Its points
+        // hold their share of the budget until then (or until the answer is
+        // dropped with the client), so that uploads waiting for a pausing
+        // controller count as much as those still arriving. The trail is
+        // handed over as the upload arrived with its last byte, so that the
+        // mount can tell the stops that came since.
+        auto trail = std::make_shared<TrailUploadReader::Trail>(upload.reader.take());
         client.upload.reset();
         const RequestArrival arrival(mount());
-        stream->answerLater(offThread([param, arrival](MzaServer& self) {
+        stream->answerLater(offThread([trail, arrival](MzaServer& self) {
             const RequestArrival::Scope asArrived(arrival);
             MethodRet ret;
             try {
-                ret = self.CP_TrackTrailPoints(std::move(*param));
+                ret = self.CP_TrackTrailPoints(std::move(trail->param));
+                trail->share.reset();
             } catch (const std::exception& e) {
                 MzLog("MzaServer: TrackTrailPoints failed: %s", e.what());
                 ret = status("Error");
@@ -216,7 +225,9 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
             }
             return methodRetToResponseBytes(ret, kUploadPrefix);
         }));
-        return false;
+        // What follows the block is read on, as any request that arrives
+        // while an answer waits.
+        return true;
     }
     case TrailUploadReader::State::Failed:
         failure = upload.reader.failure().c_str();
@@ -247,12 +258,128 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
 
 INetServer::Answer MzaServer::handleUdp(const CBytes& datagram)
 {
-    return answerTextCommand(reinterpret_cast<const char*>(datagram.data()), datagram.size());
+    std::vector<INetServer::Answer> answers =
+        answerTextRequests(reinterpret_cast<const char*>(datagram.data()), datagram.size());
+    INetServer::Answer first = std::move(answers.front());
+    for (std::size_t i = 1; i < answers.size(); ++i)
+        first.more.push_back(std::move(answers[i]));
+    return first;
+}
+
+std::vector<INetServer::Answer> MzaServer::answerTextRequests(const char* p, std::size_t n)
+{
+    std::vector<INetServer::Answer> answers;
+    const std::vector<std::pair<std::size_t, std::size_t>> requests = requestsBackToBack(p, n);
+    if (requests.empty()) {
+        answers.push_back(answerTextCommand(p, n));
+        return answers;
+    }
+    // Each taken as it would be alone, in the order sent: a stop among
+    // them acts at once, and a motion before it is overtaken by it.
+    for (const auto& [begin, end] : requests)
+        answers.push_back(answerTextCommand(p + begin, end - begin));
+    return answers;
+}
+
+namespace {
+
+// Calls `at` with every position where a request's arguments of `form`
+// (see mzaArgumentsMatch) could end, read from `pos` (just after its name):
+// each argument up to the next ',', the last one also up to any point
+// before it where `mayFollow` says a further request could begin.
+template <typename MayFollow, typename At>
+void argumentEnds(const char* p, std::size_t n, std::size_t pos, const std::string& form, MayFollow mayFollow,
+                  At at)
+{
+    for (std::size_t k = 0; k < form.size(); ++k) {
+        if (pos >= n || p[pos] != ',')
+            return;
+        const std::size_t begin = pos + 1;
+        const char* comma = static_cast<const char*>(std::memchr(p + begin, ',', n - begin));
+        const std::size_t fieldEnd = comma ? static_cast<std::size_t>(comma - p) : n;
+        if (k + 1 < form.size()) {
+            if (!MzaArgument(std::string(p + begin, fieldEnd - begin)).isType(form[k]))
+                return;
+            pos = fieldEnd;
+            continue;
+        }
+        for (std::size_t end = begin + 1; end <= fieldEnd; ++end) {
+            if ((end == fieldEnd || mayFollow(end))
+                && MzaArgument(std::string(p + begin, end - begin)).isType(form[k]))
+                at(end);
+        }
+        return;
+    }
+    at(pos);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::size_t, std::size_t>> MzaServer::requestsBackToBack(const char* p, std::size_t n) const
+{
+    // Only the names that begin with the byte at `at` are tried there: a
+    // read that is no request is passed over at once.
+    const auto startsName = [this, p](std::size_t at) {
+        return !formsByFirstByte_[static_cast<unsigned char>(p[at])].empty();
+    };
+    if (n == 0 || !startsName(0))
+        return {};
+    // ways[i]: in how many ways p[i..n) cuts into whole requests (0, 1, or
+    // 2 for more); next[i]: where the first of them ends, when one way.
+    std::vector<int> ways(n + 1, 0);
+    std::vector<std::size_t> next(n + 1, n);
+    ways[n] = 1;
+    for (std::size_t i = n; i-- > 0;) {
+        int found = 0;
+        for (const std::size_t f : formsByFirstByte_[static_cast<unsigned char>(p[i])]) {
+            const RequestForm& request = requestForms_[f];
+            const std::string& name = request.name;
+            if (n - i < name.size() || std::memcmp(p + i, name.data(), name.size()) != 0)
+                continue;
+            for (const std::string& form : request.forms) {
+                argumentEnds(p, n, i + name.size(), form, startsName, [&](std::size_t end) {
+                    if (ways[end] > 0) {
+                        found += ways[end];
+                        next[i] = end;
+                    }
+                });
+            }
+        }
+        ways[i] = std::min(found, 2);
+    }
+    if (ways[0] != 1)
+        return {};
+    std::vector<std::pair<std::size_t, std::size_t>> requests;
+    for (std::size_t i = 0; i < n; i = next[i])
+        requests.emplace_back(i, next[i]);
+    // One request stays one, whatever it holds.
+    if (requests.size() < 2)
+        return {};
+    return requests;
 }
 
 // --- dispatch ---------------------------------------------------------------
 
 INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
+{
+    // Nothing that fails as the request arrives (the mount's latest
+    // reading, what is noted of the request) ends or stalls the server:
+    // the request is answered like any failed command.
+    const char* failure = nullptr;
+    try {
+        return answerArrived(p, n);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "an unknown exception";
+    }
+    const char* comma = static_cast<const char*>(std::memchr(p, ',', n));
+    const std::string name(p, comma ? static_cast<std::size_t>(comma - p) : n);
+    MzLog("MzaServer: %s failed as it arrived: %s", name.c_str(), failure);
+    return methodRetToResponseBytes(status("Error"), name);
+}
+
+INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
 {
     Args args = parseMzaArguments(p, n);
     std::string name;
@@ -285,11 +412,18 @@ INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
     if (m && !isAction && name == "Park")
         m->motionGate().stop(MotionGate::Axes::both());
     const RequestArrival arrival(m);
-    // A stop acts now, whatever waits; a position read is answered now from
-    // a recent reading while the controller answers.
-    if (!isAction && (isStop(name, args)
-                      || (spec.readsPosition && m && latestReadingServes(*m))))
+    // A stop acts now, whatever waits.
+    if (!isAction && isStop(name, args))
         return reply(spec, std::move(args), name, isAction, arrival);
+    // A position read is answered now while the controller answers and
+    // the mount has a recent reading: from that very reading, however
+    // old it is by the time the answer is made.
+    if (!isAction && spec.readsPosition && m) {
+        if (const Nullable<U_ASTRO_COORD> reading = readingServingNow(*m)) {
+            const ReadingAtArrival asRead(reading.value());
+            return reply(spec, std::move(args), name, isAction, arrival);
+        }
+    }
     if (!spec.needsController) {
         std::shared_ptr<ServerLife<MzaServer>> life = life_;
         return INetServer::Answer::inTurn(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "astro/coords/CoordType.h"
@@ -103,8 +105,15 @@ public:
 
     void handleTcp(INetServer::IStream* stream);
     INetServer::Answer handleUdp(const CBytes& datagram);
+    // The answers to what one read of a stream (or one datagram) holds: one
+    // request, or several whole requests sent back to back without a
+    // separator (each a name the server knows with arguments of a form it
+    // takes, and only when the read cuts into them in exactly one way),
+    // each answered as it would be alone, in order.
+    std::vector<INetServer::Answer> answerTextRequests(const char* p, std::size_t n);
     // The answer to one request: the reply now (empty when nothing is to be
-    // sent), or the work that makes it off the server thread.
+    // sent), or the work that makes it off the server thread. What fails as
+    // it arrives is answered "Error".
     INetServer::Answer answerTextCommand(const char* p, std::size_t n);
     // The reply to one request, made on the calling thread.
     std::string processTextCommand(const char* p, std::size_t n);
@@ -115,8 +124,25 @@ public:
     // Hands an uploaded trail to the mount (off the server thread: the
     // mount checks every point).
     MethodRet CP_TrackTrailPoints(TrailPointsParam&& param);
+    // What the uploads in progress, or waiting for the mount to take their
+    // trail, hold together.
+    const TrailUploadBudget& uploadBudget() const { return *uploadBudget_; }
 
 private:
+    // A request name the server knows, an action with its name ("Action,
+    // ClearSyncTo"), and the forms of the arguments it takes: a letter per
+    // argument as mzaArgumentsMatch reads them ("" for none).
+    struct RequestForm {
+        std::string name;
+        std::vector<std::string> forms;
+    };
+    std::vector<RequestForm> requestForms();
+    // Where each request begins and ends when `p` holds several whole ones
+    // back to back; empty otherwise.
+    std::vector<std::pair<std::size_t, std::size_t>> requestsBackToBack(const char* p, std::size_t n) const;
+    // answerTextCommand, but what fails is thrown.
+    INetServer::Answer answerArrived(const char* p, std::size_t n);
+
     using Member = MethodRet (MzaServer::*)(const Args&);
     struct MemberSpec {
         Member member;
@@ -136,8 +162,9 @@ private:
     // waiting for the controller or behind the client's earlier requests.
     static bool isStop(const std::string& name, const Args& args);
     // Reads what has arrived of the client's upload; false when the
-    // handler is to return (the rest awaited, the upload answered or
-    // refused).
+    // handler is to return (the rest awaited, the upload refused), true
+    // once it is complete (its answer made later) and what follows it is
+    // to be read.
     bool continueUpload(INetServer::IStream* stream, TcpClientState& client);
     // Work that runs `answer` off the server thread for as long as the
     // server lives, waiting for a pausing controller where it asks the mount.
@@ -250,6 +277,9 @@ private:
     const std::shared_ptr<TrailUploadBudget> uploadBudget_;
 
     std::unordered_map<std::string, CmdSpec> actions_;
+    const std::vector<RequestForm> requestForms_;
+    // The forms whose name begins with each byte.
+    std::array<std::vector<std::size_t>, 256> formsByFirstByte_;
 
     // The target right ascension and declination (radians), shared by every
     // client and set or read by commands on the server thread and off it:

@@ -50,7 +50,7 @@ const std::unordered_map<std::string, int>& fixedAnswers()
 }
 
 // Known commands this system does not carry out.
-bool isUnimplemented(const std::string& name)
+const std::unordered_map<std::string, bool>& unimplementedNames()
 {
     static const std::unordered_map<std::string, bool> names = {
         {"ApertureAreaGet", true},     {"ApertureDiameterGet", true},   {"FocalLengthGet", true},
@@ -60,7 +60,47 @@ bool isUnimplemented(const std::string& name)
         {"SlewToAltAz", true},         {"SlewToCoordinates", true},     {"SlewToTarget", true},
         {"FindHome", true},
     };
-    return names.count(name) != 0;
+    return names;
+}
+
+bool isUnimplemented(const std::string& name) { return unimplementedNames().count(name) != 0; }
+
+// The arguments of the requests that take any, as mzaArgumentsMatch reads
+// them, every form a request takes; the others take none. Only used to
+// tell requests sent back to back apart: each command checks its own.
+const std::unordered_map<std::string, std::vector<std::string>>& argumentForms()
+{
+    static const std::unordered_map<std::string, std::vector<std::string>> forms = {
+        {"CanMoveAxis", {"i"}},
+        {"AxisRates", {"i"}},
+        {"TargetRightAscensionSet", {"d"}},
+        {"TargetDeclinationSet", {"d"}},
+        {"TrackingSet", {"i"}},
+        {"TrackingRateSet", {"i"}},
+        {"SideOfPierSet", {"i"}},
+        {"GuideRateRightAscensionSet", {"d"}},
+        {"GuideRateDeclinationSet", {"d"}},
+        {"MoveAxis", {"id"}},
+        {"SlewToAltAzAsync", {"dd"}},
+        {"SlewToCoordinatesAsync", {"dd", "ddi"}},
+        {"SyncToAltAz", {"dd"}},
+        {"SyncToCoordinates", {"dd"}},
+        {"PulseGuide", {"ii"}},
+        {"TrailPointsTestRunCountDownSet", {"i"}},
+        {"AddTrailPointsOffset", {"dd"}},
+        // Known but not carried out: the values their clients send.
+        {"DoesRefractionSet", {"i"}},
+        {"SlewSettleTimeSet", {"i"}},
+        {"DeclinationRateSet", {"d"}},
+        {"RightAscensionRateSet", {"d"}},
+        {"SiteElevationSet", {"d"}},
+        {"SiteLatitudeSet", {"d"}},
+        {"SiteLongitudeSet", {"d"}},
+        {"UTCDateSet", {"l"}},
+        {"SlewToAltAz", {"dd"}},
+        {"SlewToCoordinates", {"dd"}},
+    };
+    return forms;
 }
 
 }  // namespace
@@ -147,6 +187,24 @@ MzaServer::CmdSpec MzaServer::getCmdSpec(const std::string& name)
     if (isUnimplemented(name))
         return {[](const Args&) { return status("Unimplemented"); }, true};
     return {};
+}
+
+std::vector<MzaServer::RequestForm> MzaServer::requestForms()
+{
+    std::vector<RequestForm> out;
+    const auto add = [&out](const std::string& name) {
+        const auto it = argumentForms().find(name);
+        out.push_back({name, it != argumentForms().end() ? it->second : std::vector<std::string>{""}});
+    };
+    for (const auto& entry : commandTable())
+        add(entry.first);
+    for (const auto& entry : fixedAnswers())
+        add(entry.first);
+    for (const auto& entry : unimplementedNames())
+        add(entry.first);
+    for (const auto& entry : actionSpecs())
+        out.push_back({"Action," + entry.first, {""}});
+    return out;
 }
 
 const std::unordered_map<std::string, MzaServer::CmdSpec>& MzaServer::actionSpecs()

@@ -77,7 +77,7 @@ std::string makeAnswerHere(const INetServer::AnswerWork& work)
 // handing their bytes to `send`, up to one made off the worker thread
 // (returned, out of the line) or a close (left at the head).
 template <typename Send>
-INetServer::AnswerWork sendReady(std::deque<NetServer::Waiting>& line, Send send)
+INetServer::AnswerWork sendReady(NetServer::WaitingLine& line, Send send)
 {
     using Kind = NetServer::Waiting::Kind;
     while (!line.empty()) {
@@ -87,7 +87,7 @@ INetServer::AnswerWork sendReady(std::deque<NetServer::Waiting>& line, Send send
             return nullptr;
         case Kind::OffThread: {
             INetServer::AnswerWork work = std::move(w.work);
-            line.pop_front();
+            line.popFront();
             return work;
         }
         case Kind::OnThread:
@@ -98,7 +98,7 @@ INetServer::AnswerWork sendReady(std::deque<NetServer::Waiting>& line, Send send
             break;
         }
         const std::string bytes = std::move(w.bytes);
-        line.pop_front();
+        line.popFront();
         if (!bytes.empty() && !send(bytes))
             return nullptr;
     }
@@ -171,7 +171,7 @@ struct NetServer::UdpEntry {
     struct Sender {
         QHostAddress address;
         Token answering;
-        std::deque<Waiting> waiting;
+        WaitingLine waiting;
     };
     ~UdpEntry()
     {
@@ -249,6 +249,30 @@ void NetServer::init()
     thread_->start(QThread::InheritPriority);
 }
 
+// --- answers waiting --------------------------------------------------------
+
+bool NetServer::WaitingLine::push(Waiting w)
+{
+    const long long held = w.held();
+    if (static_cast<int>(items_.size()) >= kMaxWaitingAnswers || bytes_ + held > kMaxWaitingBytes)
+        return false;
+    bytes_ += held;
+    items_.emplace_back(std::move(w), held);
+    return true;
+}
+
+void NetServer::WaitingLine::popFront()
+{
+    bytes_ -= items_.front().second;
+    items_.pop_front();
+}
+
+void NetServer::WaitingLine::clear()
+{
+    items_.clear();
+    bytes_ = 0;
+}
+
 // --- streams --------------------------------------------------------------
 
 long long NetServer::Stream::waitRead(char* buf, long long n)
@@ -304,21 +328,19 @@ long long NetServer::Stream::writeNow(const char* buf, long long n)
 
 void NetServer::Stream::close()
 {
+    closing_ = true;
     if (!busy()) {
         socket_->disconnectFromHost();
         return;
     }
     // After the answers to what it asked before.
-    waiting.push_back({Waiting::Kind::Close, {}, nullptr});
+    push({Waiting::Kind::Close, {}, nullptr});
 }
 
 void NetServer::Stream::push(Waiting w)
 {
-    if (static_cast<int>(waiting.size()) >= kMaxWaitingAnswers) {
+    if (!waiting.push(std::move(w)))
         tooManyWaiting_ = true;
-        return;
-    }
-    waiting.push_back(std::move(w));
 }
 
 void NetServer::Stream::answerLater(AnswerWork work)
@@ -485,12 +507,33 @@ void NetServer::serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_
     // arrival is a request of its own. Its answer waits its turn.
     client->wakeAt.reset();
     notePeak(*client);
-    entry->handler.handler(&client->stream);
+    // A client the handler closed is only waiting for its last answers:
+    // the handler can no longer tell where its requests begin.
+    if (client->stream.closing()) {
+        client->stream.skip(client->stream.bytesAvailable());
+        return;
+    }
+    // The protocol answers its own failures; one that still escapes it
+    // ends neither the thread nor the other clients.
+    try {
+        entry->handler.handler(&client->stream);
+    } catch (const std::exception& e) {
+        MzLog("NetServer: TCP port %u: a request failed: %s", unsigned(entry->port), e.what());
+    } catch (...) {
+        MzLog("NetServer: TCP port %u: a request failed with an unknown exception", unsigned(entry->port));
+    }
     const std::optional<std::chrono::milliseconds> wake = client->stream.takeWake();
     if (client->gone)
         return;
+    if (client->stream.closing())
+        client->stream.skip(client->stream.bytesAvailable());
     if (client->stream.tooManyWaiting()) {
-        drop(entry, client, "it sends more requests than wait for their answers");
+        const std::string why = "it sends more requests than wait for their answers ("
+                                + std::to_string(client->stream.waiting.size()) + " waited, holding "
+                                + std::to_string(client->stream.waiting.bytes()) + " bytes; "
+                                + std::to_string(kMaxWaitingAnswers) + " answers or "
+                                + std::to_string(kMaxWaitingBytes / 1024) + " KiB at most)";
+        drop(entry, client, why.c_str());
         return;
     }
     advance(entry, client);
@@ -617,10 +660,10 @@ bool NetServer::enforceLimits(const std::shared_ptr<TcpEntry>& entry, const std:
         return true;
     }
     // After its handler has run, a client's buffered bytes are at most a
-    // request that has not all arrived yet. (One the handler closed keeps
-    // what it sent unread, and gets its last reply.)
+    // request that has not all arrived yet. (One the handler closed has
+    // what it sends discarded, and gets its last replies.)
     const QTcpSocket* socket = client->stream.socket();
-    if (afterData && socket->state() == QAbstractSocket::ConnectedState
+    if (afterData && !client->stream.closing() && socket->state() == QAbstractSocket::ConnectedState
         && socket->bytesAvailable() >= entry->handler.limits.maxRequestBytes) {
         drop(entry, client, "what it sends forms no request");
         return true;
@@ -675,7 +718,13 @@ void NetServer::onTick(const std::shared_ptr<TcpEntry>& entry)
         // Copies: the handler may see clients disconnect while it runs.
         const std::vector<std::shared_ptr<Client>> clients = entry->clients;
         const std::vector<IStream*> streams = entry->streams;
-        entry->handler.timerHandler(streams);
+        try {
+            entry->handler.timerHandler(streams);
+        } catch (const std::exception& e) {
+            MzLog("NetServer: TCP port %u: the once-a-second handler failed: %s", unsigned(entry->port), e.what());
+        } catch (...) {
+            MzLog("NetServer: TCP port %u: the once-a-second handler failed", unsigned(entry->port));
+        }
         for (const auto& c : clients) {
             if (!c->gone && !enforceLimits(entry, c, false))
                 notePeak(*c);
@@ -837,37 +886,56 @@ void NetServer::onDatagram(const std::shared_ptr<UdpEntry>& entry)
     const SenderKey key{sender.toString().toStdString(), senderPort};
     // Every datagram is handled as it comes, so that one that acts at once
     // (a stop) never waits behind the sender's earlier requests; only its
-    // answer does.
-    Answer answer = entry->handler(request);
-    const auto it = entry->senders.find(key);
-    if (it == entry->senders.end()) {
-        if (!answer.work || answer.onHostThread) {
-            const std::string bytes = answer.work ? makeAnswerHere(answer.work) : std::move(answer.now);
-            if (!bytes.empty())
-                socket->writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), sender, senderPort);
-            return;
-        }
-        if (static_cast<int>(entry->senders.size()) >= kUdpSendersAnswering) {
-            dropDatagram(entry, key.first + ": " + std::to_string(kUdpSendersAnswering)
-                                    + " senders wait for answers already");
-            return;
-        }
-        UdpEntry::Sender& fresh = entry->senders.emplace(key, UdpEntry::Sender{sender, nullptr, {}}).first->second;
-        fresh.waiting.push_back({Waiting::Kind::OffThread, {}, std::move(answer.work)});
-        advanceSender(entry, key);
+    // answer does. The protocol answers its own failures; one that still
+    // escapes it leaves the datagram unanswered.
+    Answer answer;
+    try {
+        answer = entry->handler(request);
+    } catch (const std::exception& e) {
+        dropDatagram(entry, key.first + ": its request failed: " + e.what());
+        return;
+    } catch (...) {
+        dropDatagram(entry, key.first + ": its request failed with an unknown exception");
         return;
     }
-    // The sender waits for an answer: this one comes after it.
-    UdpEntry::Sender& waiting = it->second;
-    if (static_cast<int>(waiting.waiting.size()) >= kUdpWaitingDatagrams) {
-        dropDatagram(entry, key.first + ": too many of its datagrams wait for an answer before them");
-        return;
+    // The datagram's own answer, then those of further requests it held.
+    std::vector<Answer> answers;
+    std::vector<Answer> more = std::move(answer.more);
+    answers.push_back(std::move(answer));
+    for (Answer& a : more)
+        answers.push_back(std::move(a));
+    for (Answer& a : answers) {
+        const auto it = entry->senders.find(key);
+        if (it == entry->senders.end()) {
+            if (!a.work || a.onHostThread) {
+                const std::string bytes = a.work ? makeAnswerHere(a.work) : std::move(a.now);
+                if (!bytes.empty())
+                    socket->writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), sender, senderPort);
+                continue;
+            }
+            if (static_cast<int>(entry->senders.size()) >= kUdpSendersAnswering) {
+                dropDatagram(entry, key.first + ": " + std::to_string(kUdpSendersAnswering)
+                                        + " senders wait for answers already");
+                return;
+            }
+            UdpEntry::Sender& fresh =
+                entry->senders.emplace(key, UdpEntry::Sender{sender, nullptr, {}}).first->second;
+            fresh.waiting.push({Waiting::Kind::OffThread, {}, std::move(a.work)});
+            advanceSender(entry, key);
+            continue;
+        }
+        // The sender waits for an answer: this one comes after it.
+        UdpEntry::Sender& waiting = it->second;
+        Waiting w = !a.work ? Waiting{Waiting::Kind::Bytes, std::move(a.now), nullptr}
+                            : Waiting{a.onHostThread ? Waiting::Kind::OnThread : Waiting::Kind::OffThread, {},
+                                      std::move(a.work)};
+        if (!waiting.waiting.push(std::move(w))) {
+            dropDatagram(entry, key.first + ": more of its answers wait than a sender may have waiting ("
+                                    + std::to_string(kMaxWaitingAnswers) + " answers or "
+                                    + std::to_string(kMaxWaitingBytes / 1024) + " KiB)");
+            return;
+        }
     }
-    if (!answer.work)
-        waiting.waiting.push_back({Waiting::Kind::Bytes, std::move(answer.now), nullptr});
-    else
-        waiting.waiting.push_back(
-            {answer.onHostThread ? Waiting::Kind::OnThread : Waiting::Kind::OffThread, {}, std::move(answer.work)});
 }
 
 void NetServer::dropDatagram(const std::shared_ptr<UdpEntry>& entry, const std::string& why)

@@ -32,10 +32,12 @@ class RequestWorkers;
 //
 // Requests are taken as they arrive; their answers leave in the order asked.
 // What waits is bounded: a TCP client has at most one answer being made off
-// the worker thread and kMaxWaitingAnswers behind it (a client past them is
-// dropped), a datagram sender the same with kUdpWaitingDatagrams behind it
-// (past them an answer is dropped), for at most kUdpSendersAnswering senders
-// per UDP server, and a server at most one tick message.
+// the worker thread and, behind it, kMaxWaitingAnswers answers holding
+// kMaxWaitingBytes at most (a client past either is dropped), a datagram
+// sender the same (past them an answer is dropped), for at most
+// kUdpSendersAnswering senders per UDP server, and a server at most one tick
+// message. The bounds let a client that asks a few times a second wait out
+// any pause of the controller shorter than its silence window.
 class NetServer : public INetServer {
 public:
     struct Timing {
@@ -52,13 +54,18 @@ public:
     // Datagram senders of one UDP server whose answers are made at once; a
     // further one's request that would be answered later is dropped.
     static constexpr int kUdpSendersAnswering = 32;
-    // The answers a datagram sender's next datagrams may have waiting behind
-    // the one being made.
-    static constexpr int kUdpWaitingDatagrams = 8;
-    // The answers a TCP client's requests may have waiting behind the one
-    // being made: a client that sends more while one waits does not wait for
-    // its answers, and is dropped.
-    static constexpr int kMaxWaitingAnswers = 16;
+    // The answers a client's (or a datagram sender's) requests may have
+    // waiting behind the one being made, and the bytes they may hold: ten
+    // seconds of forty requests a second. A TCP client that sends more
+    // while its answers wait is dropped; a datagram past them is not
+    // answered (what its request did at once stays).
+    static constexpr int kMaxWaitingAnswers = 400;
+    static constexpr long long kMaxWaitingBytes = 512 * 1024;
+    // What a waiting answer is counted to hold: its bytes, or for one still
+    // to be made the most its request and what the server noted of it take,
+    // and the entry itself.
+    static constexpr long long kWaitingWorkBytes = 1024;
+    static constexpr long long kWaitingEntryBytes = 64;
     NetServer() : NetServer(Timing{}) {}
     explicit NetServer(Timing timing);
     // Clears the registries on the worker thread (cancelling the answers
@@ -76,6 +83,29 @@ public:
         Kind kind = Kind::Bytes;
         std::string bytes;
         AnswerWork work;
+        // What it is counted to hold (kWaitingEntryBytes and the rest).
+        long long held() const
+        {
+            return kWaitingEntryBytes + static_cast<long long>(bytes.size()) + (work ? kWaitingWorkBytes : 0);
+        }
+    };
+    // The answers waiting behind the one being made, in order, and what
+    // they hold together.
+    class WaitingLine {
+    public:
+        // False (and nothing added) past kMaxWaitingAnswers or
+        // kMaxWaitingBytes.
+        bool push(Waiting w);
+        Waiting& front() { return items_.front().first; }
+        void popFront();
+        bool empty() const { return items_.empty(); }
+        std::size_t size() const { return items_.size(); }
+        long long bytes() const { return bytes_; }
+        void clear();
+
+    private:
+        std::deque<std::pair<Waiting, long long>> items_;
+        long long bytes_ = 0;
     };
 
     // The IStream over one accepted socket, which it does not own.
@@ -104,6 +134,9 @@ public:
         QTcpSocket* socket() const { return socket_; }
         // Whether a write was refused: the client does not read.
         bool overflowed() const { return overflowed_; }
+        // Whether the handler closed the client: what it sends from then on
+        // is no longer offered to the handler.
+        bool closing() const { return closing_; }
         // Whether more answers waited than a client may have waiting.
         bool tooManyWaiting() const { return tooManyWaiting_; }
         // Whether an answer is being made or waits: what is written now
@@ -115,7 +148,7 @@ public:
 
         // The answer being made off the worker thread, and those behind it.
         Token answering;
-        std::deque<Waiting> waiting;
+        WaitingLine waiting;
 
     private:
         void push(Waiting w);
@@ -125,6 +158,7 @@ public:
         long long maxQueuedBytes_;
         bool overflowed_ = false;
         bool tooManyWaiting_ = false;
+        bool closing_ = false;
         std::optional<std::chrono::milliseconds> wake_;
         std::unique_ptr<ClientState> state_;
     };

@@ -10,7 +10,7 @@ namespace Telk {
 // each upload is bounded on its own, but many clients uploading at once
 // must not add up to more than a small machine can spare. An upload takes
 // its share as its header declares its points and gives it back when it
-// ends, however it ends.
+// fails, or once the mount has its trail or its answer is dropped.
 class TrailUploadBudget {
 public:
     explicit TrailUploadBudget(std::size_t bytes);

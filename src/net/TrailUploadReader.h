@@ -42,7 +42,8 @@ public:
     enum class State { Reading, Done, Failed };
 
     // The points' bytes count against `budget` (when given) from the header
-    // on, until the trail is taken or the upload fails or is dropped.
+    // on, until the upload fails or is dropped, or the trail taken is given
+    // up (its share with it).
     TrailUploadReader() = default;
     explicit TrailUploadReader(std::shared_ptr<TrailUploadBudget> budget) : budget_(std::move(budget)) {}
 
@@ -54,12 +55,13 @@ public:
     State state() const { return state_; }
     // Why it was refused (for the log).
     const std::string& failure() const { return failure_; }
-    // The trail read, once Done.
-    TrailPointsParam take()
-    {
-        share_.reset();
-        return std::move(param_);
-    }
+    // The trail read, once Done, and the share of the budget its points
+    // hold: the taker gives it back once the points are handed on.
+    struct Trail {
+        TrailPointsParam param;
+        TrailUploadBudget::Share share;
+    };
+    Trail take() { return {std::move(param_), std::move(share_)}; }
 
 private:
     std::size_t fail(const char* why, std::size_t used);

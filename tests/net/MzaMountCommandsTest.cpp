@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
+#include "core/threads/NullCancellable.h"
 #include "common/TestAngles.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/FakeMount.h"
@@ -483,4 +484,53 @@ TEST(MzaMountCommandsTest, EachGoToAndSyncActsOnItsOwnPairOfCoordinates)
         ++syncs;
     }
     EXPECT_EQ(syncs, 2 * 2 * kRounds);
+}
+
+// A read that holds several whole requests back to back, each a name the
+// server knows with arguments of a form it takes, is taken as those
+// requests, each as it would be alone, in order: a stop among them acts as
+// it arrives, and overtakes a motion asked before it in the same read. A
+// read that is one request stays one, and so does one that cuts into known
+// requests in no way.
+TEST(MzaMountCommandsTest, RequestsSentBackToBackAreTakenOneByOne)
+{
+    MountRig r;
+    const auto answers = [&r](const std::string& read) {
+        std::vector<std::string> out;
+        for (INetServer::Answer& a : r.rig->server->answerTextRequests(read.data(), read.size())) {
+            NullCancellable wanted;
+            out.push_back(a.work ? a.work(wanted) : a.now);
+        }
+        return out;
+    };
+    using Answers = std::vector<std::string>;
+    const std::string version = "Ok,ServerVersion,2,4,18";
+    EXPECT_EQ(answers("ServerVersionServerVersion"), (Answers{version, version}));
+    EXPECT_EQ(answers("SlewingGetMoveAxis,0,0"), (Answers{"Ok,SlewingGet,0", "Ok,MoveAxis"}));
+    EXPECT_EQ(answers("TargetRightAscensionSet,5.5TargetDeclinationSet,-20.25TargetDeclinationGet"),
+              (Answers{"Ok,TargetRightAscensionSet", "Ok,TargetDeclinationSet", "Ok,TargetDeclinationGet,-20.25"}));
+    EXPECT_EQ(answers("SlewToCoordinatesAsync,5.5,20,1AbortSlew").size(), 2u);
+    EXPECT_EQ(answers("Action,ClearSyncToServerVersion"), (Answers{"Ok,Action,ClearSyncTo", version}));
+    // The rate 4 arrived before the stop glued to it: it never starts.
+    r.mount->clearCalls();
+    const Answers moveThenStop = answers("MoveAxis,0,4MoveAxis,0,0");
+    ASSERT_EQ(moveThenStop.size(), 2u);
+    EXPECT_EQ(moveThenStop[0], "Error,MoveAxis");
+    EXPECT_EQ(moveThenStop[1], "Ok,MoveAxis");
+    for (const std::string& call : r.mount->calls()) {
+        if (call.rfind("moveAxis(", 0) == 0) {
+            EXPECT_EQ(call, "moveAxis(0,0.000000)");
+        }
+    }
+
+    // One request, whatever it holds.
+    EXPECT_EQ(answers("MoveAxis,0,0"), (Answers{"Ok,MoveAxis"}));
+    EXPECT_EQ(answers("ServerVersion,ServerVersion"), (Answers{version}));
+    EXPECT_EQ(answers("ServerVersion"), (Answers{version}));
+    // No way to cut it into known requests with their arguments.
+    EXPECT_EQ(answers("SlewingGetFoo"), (Answers{"Unknown,SlewingGetFoo"}));
+    EXPECT_EQ(answers("MoveAxis,0"), (Answers{"Error,MoveAxis"}));
+    EXPECT_EQ(answers("SlewingGetMoveAxis,0"), (Answers{"Unknown,SlewingGetMoveAxis"}));
+    EXPECT_EQ(answers("MoveAxis,0,4SlewingGe"), (Answers{"Error,MoveAxis"}));
+    EXPECT_EQ(answers(""), (Answers{"Unknown,"}));
 }

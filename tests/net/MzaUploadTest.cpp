@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <vector>
 #include <limits>
 #include <thread>
 
 #include <fstream>
 
+#include "common/LogCapture.h"
+#include "mount/connect/WritableMountConnection.h"
+#include "mount/fakes/FakeMount.h"
 #include "mount/trail/TrailPointsParam.h"
 #include "net/MountServerRig.h"
 #include "net/MzaTestRig.h"
+#include "net/RequestArrival.h"
 #include "net/TrailUploadReader.h"
 #include "net/fakes/AnswerTimes.h"
 #include "net/fakes/UploadBlock.h"
@@ -30,7 +36,7 @@ bool parse(const std::string& bytes, TrailPointsParam& param)
     reader.feed(bytes.data(), bytes.size());
     if (reader.state() != TrailUploadReader::State::Done)
         return false;
-    param = reader.take();
+    param = reader.take().param;
     return true;
 }
 
@@ -158,7 +164,7 @@ TEST(MzaUploadTest, BlocksThatAreRefused)
         EXPECT_EQ(reader.state(), c.failure ? State::Failed : State::Reading);
         EXPECT_EQ(reader.failure(), c.failure ? c.failure : "");
         if (c.failure) {
-            EXPECT_TRUE(reader.take().points.empty());
+            EXPECT_TRUE(reader.take().param.points.empty());
         }
     }
     // Cut anywhere in the header: read on, waiting for the rest.
@@ -187,7 +193,7 @@ TEST(MzaUploadTest, ABlockIsReadAsItsPiecesCome)
         used += reader.feed(&bytes[i], 1);
     ASSERT_EQ(reader.state(), TrailUploadReader::State::Done);
     EXPECT_EQ(used, block.bytes().size());
-    const TrailPointsParam param = reader.take();
+    const TrailPointsParam param = reader.take().param;
     ASSERT_EQ(param.points.size(), 2u);
     EXPECT_EQ(param.points[1].coord2, -0.24);
 
@@ -382,17 +388,41 @@ TEST(MzaUploadTest, AnUploadDeclaredTooLargeIsRefusedBeforeItIsStored)
     EXPECT_EQ(UdpClient(rig.port).request("ServerVersion"), "Ok,ServerVersion,2,4,18");
 }
 
+namespace {
+
+// How many log lines hold `part`.
+int linesWith(LogCapture& log, const std::string& part)
+{
+    std::lock_guard<std::mutex> lock(log.m);
+    return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
+        return l.find(part) != std::string::npos;
+    }));
+}
+
+// The budget's own refusal of an upload, as the log says it.
+const char* const kBudgetRefusal = "the uploads in progress hold too many points already";
+
+}  // namespace
+
 // Uploads in progress share one budget of points: 32 clients that each
 // declare the most points an upload may hold get the budget's worth between
-// them, the others are answered with the upload's error form from their
-// header, and what the process holds stays within the budget however much
-// they send. An upload that ends gives its share back.
+// them; the budget refuses the others from their header, and they are
+// answered with the upload's error form. The budget holds the three shares,
+// however much they and the others send; an upload that ends gives its
+// share back, and a new one takes it.
 TEST(MzaUploadTest, UploadsInProgressShareOneBudget)
 {
+    LogCapture log;
+    const std::size_t share = std::size_t(TrailUploadReader::kMaxPoints) * 16;
     MzaRigOptions options;
-    options.limits.uploadBudgetBytes = 3 * std::size_t(TrailUploadReader::kMaxPoints) * 16;
+    options.limits.uploadBudgetBytes = 3 * share;
+    // No upload times out while the test runs: every refusal is the
+    // budget's, however slowly the machine serves the clients.
+    options.limits.uploadDeadline = std::chrono::minutes(10);
+    options.limits.uploadQuiet = std::chrono::minutes(10);
     MzaRig rig(options);
     rig.settle();
+    const TrailUploadBudget& budget = rig.server->uploadBudget();
     UploadBlock big;
     big.intervalUs = 4000;
     big.declaredCount = TrailUploadReader::kMaxPoints;
@@ -402,16 +432,17 @@ TEST(MzaUploadTest, UploadsInProgressShareOneBudget)
     for (int i = 0; i < (1 << 17); ++i)
         points += UploadBlock::point(0.1, 0.2);
 
-    const double before = residentMb();
     std::vector<std::unique_ptr<TcpClient>> clients;
     for (int i = 0; i < 32; ++i) {
         clients.push_back(std::make_unique<TcpClient>(rig.port));
         ASSERT_TRUE(clients.back()->send(header));
     }
+    ASSERT_TRUE(waitUntil([&] { return linesWith(log, kBudgetRefusal) == 29; }));
+    EXPECT_EQ(budget.held(), 3 * share);
     int refused = 0;
     std::vector<TcpClient*> uploading;
     for (auto& c : clients) {
-        const std::string answer = c->receive(300);
+        const std::string answer = c->receive(100);
         if (answer.rfind("Error,TrackTrailPoints", 0) == 0)
             ++refused;
         else
@@ -425,21 +456,117 @@ TEST(MzaUploadTest, UploadsInProgressShareOneBudget)
             c->send(points);
     }
     ASSERT_TRUE(waitUntil([&] { return rig.netServer->clientBytes().now < (1 << 20); }));
-    const double grown = residentMb() - before;
-    std::printf("resident memory with 32 uploads at once: %.1f MB more\n", grown);
-    // Three uploads' 8 MB each, against 32 times that without the budget.
-    // (The sanitizers' shadow memory multiplies what a stored byte costs.)
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(grown, 32 * 8 / 2.0);
-#else
-    EXPECT_LT(grown, 3 * 8 + 24.0);
-#endif
+    EXPECT_EQ(budget.held(), 3 * share);
+    EXPECT_LE(budget.held(), budget.bytes());
+    EXPECT_EQ(linesWith(log, kBudgetRefusal), 29);
+
+    // A further upload is refused by the budget too.
+    TcpClient late(rig.port);
+    late.send(header);
+    EXPECT_EQ(late.receive().substr(0, 22), "Error,TrackTrailPoints");
+    EXPECT_EQ(linesWith(log, kBudgetRefusal), 30);
 
     // One upload gives up: its share is free for a new one.
     uploading.front()->close();
+    ASSERT_TRUE(waitUntil([&] { return budget.held() == 2 * share; }));
+    TcpClient next(rig.port);
+    next.send(header);
+    ASSERT_TRUE(waitUntil([&] { return budget.held() == 3 * share; }));
+    EXPECT_EQ(linesWith(log, kBudgetRefusal), 30);
+}
+
+namespace {
+
+// A mount that notes, as it is handed a trail, whether a stop came since
+// the upload's last byte arrived.
+class TrailArrivalMount : public MountTest::FakeMount {
+public:
+    std::atomic<int> trails{0};
+    std::atomic<int> overtaken{0};
+    bool trackTrailPointsAsync(TrailPointsParam&& param) override
+    {
+        ++trails;
+        const Nullable<MotionGate::Ask> ask = motionGate().askNow(MotionGate::Axes::both());
+        if (!ask || motionGate().overtook(ask.value()))
+            ++overtaken;
+        return FakeMount::trackTrailPointsAsync(std::move(param));
+    }
+};
+
+}  // namespace
+
+// An upload that has arrived whole waits for a pausing controller with its
+// points: they count against the budget until the mount has the trail. A
+// client sending eight uploads back to back during a pause has three read
+// whole and waiting, the budget's worth, and the fourth refused from its
+// header by the budget (what follows it is not read). The mount is handed
+// each trail as its upload arrived: a stop sent after its last byte came
+// since.
+TEST(MzaUploadTest, CompletedUploadsWaitingForTheControllerHoldTheirShare)
+{
+    LogCapture log;
+    constexpr std::size_t kPoints = 20000;
+    const std::size_t share = kPoints * 16;
+    auto mount = std::make_shared<TrailArrivalMount>();
+    auto connection = std::make_shared<WritableMountConnection>();
+    connection->setMount(mount);
+    MzaRigOptions options;
+    options.mountConnection = connection;
+    options.limits.uploadBudgetBytes = 3 * share;
+    options.limits.uploadDeadline = std::chrono::minutes(10);
+    options.limits.uploadQuiet = std::chrono::minutes(10);
+    MzaRig rig(options);
+    rig.settle();
+    const TrailUploadBudget& budget = rig.server->uploadBudget();
+    UploadBlock block;
+    block.intervalUs = 100000;
+    block.points.assign(kPoints, {0.1, 0.2});
+    std::string eight;
+    for (int i = 0; i < 8; ++i)
+        eight += block.request();
+
+    mount->setAnswering(false);
+    TcpClient client(rig.port);
+    std::thread sender([&] { client.send(eight); });
+    // Whatever the test finds, the sender ends with it.
+    struct Joined {
+        std::thread& sender;
+        TcpClient& client;
+        ~Joined()
+        {
+            if (sender.joinable()) {
+                client.close();
+                sender.join();
+            }
+        }
+    } joined{sender, client};
+    ASSERT_TRUE(waitUntil([&] { return linesWith(log, kBudgetRefusal) == 1; }));
+    EXPECT_EQ(budget.held(), 3 * share);
+    EXPECT_LE(budget.held(), budget.bytes());
+    // The answers wait for the mount, the refusal behind them.
+    EXPECT_EQ(client.receive(200), "");
+    EXPECT_EQ(mount->trails, 0);
+
+    EXPECT_EQ(TcpClient(rig.port).request("AbortSlew"), "Ok,AbortSlew");
+    mount->setAnswering(true);
+    // The three uploads' answers, then the refusal.
+    const auto answers = [](const std::string& got) {
+        int n = 0;
+        for (std::size_t at = got.find(",TrackTrailPoints"); at != std::string::npos;
+             at = got.find(",TrackTrailPoints", at + 1))
+            ++n;
+        return n;
+    };
+    std::string got;
     ASSERT_TRUE(waitUntil([&] {
-        TcpClient probe(rig.port);
-        probe.send(header);
-        return probe.receive(200).empty();
-    }));
+        got += client.receive(50, 5);
+        return answers(got) == 4;
+    })) << got;
+    EXPECT_EQ(got.substr(got.size() - 22), "Error,TrackTrailPoints");
+    sender.join();
+    EXPECT_TRUE(client.closedByServer());
+    EXPECT_EQ(linesWith(log, kBudgetRefusal), 1);
+    EXPECT_EQ(mount->trails, 3);
+    EXPECT_EQ(mount->overtaken, 3);
+    EXPECT_TRUE(waitUntil([&] { return budget.held() == 0; }));
 }

@@ -8,7 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <poll.h>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/LogCapture.h"
@@ -743,6 +745,66 @@ TEST(NetServerTest, AClientWithTooManyAnswersWaitingIsDropped)
     EXPECT_EQ(TcpClient(port).request("y"), "y!");
 }
 
+// What bounds a client is what its waiting answers hold, bytes as well as
+// count: a client whose long answers pile up behind one being made is
+// dropped long before it has as many waiting as a client may, and the log
+// says why. A sender of datagrams past the same bound loses those answers,
+// and is answered again once its answers are out.
+TEST(NetServerTest, WaitingAnswersAreBoundedByTheirBytes)
+{
+    LogCapture log;
+    Gate gate;
+    NetServer server;
+    const std::uint16_t port = freePort();
+    const std::string longAnswer(4096, 'b');
+    INetServer::TcpHandler h;
+    h.handler = [&gate, &longAnswer](INetServer::IStream* s) {
+        char c;
+        while (s->peek(&c, 1) == 1) {
+            s->skip(1);
+            if (c == 'w')
+                s->answerLater(gate.waitThen("W"));
+            else if (s->write(longAnswer.data(), static_cast<long long>(longAnswer.size())) < 0)
+                return;
+        }
+    };
+    server.addTcpServer(port, h);
+    server.addUdpServer(port, [&gate, &longAnswer](const CBytes& d) -> INetServer::Answer {
+        if (d.StdString() == "w")
+            return INetServer::Answer::later(gate.waitThen("W"));
+        return longAnswer;
+    });
+    drain(server.thread());
+
+    const long long perAnswer = NetServer::kWaitingEntryBytes + static_cast<long long>(longAnswer.size());
+    const int fit = static_cast<int>(NetServer::kMaxWaitingBytes / perAnswer);
+    ASSERT_LT(fit + 10, NetServer::kMaxWaitingAnswers);
+
+    TcpClient flood(port);
+    UdpClient datagrams(port);
+    flood.send("w");
+    datagrams.send("w");
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 2; }));
+    for (int i = 0; i < fit + 10; ++i) {
+        flood.send("b");
+        datagrams.send("b");
+        drain(server.thread());
+    }
+    EXPECT_TRUE(flood.closedByServer(5000));
+    EXPECT_TRUE(waitUntil([&] { return log.contains("more requests than wait for their answers"); }));
+    EXPECT_TRUE(waitUntil([&] { return log.contains("more of its answers wait than a sender may have waiting"); }));
+    gate.open = true;
+    // The answer made later, then at most as many long ones as fit (the
+    // client's own socket may lose some of them).
+    EXPECT_EQ(datagrams.receive(), "W");
+    int longOnes = 0;
+    while (datagrams.receive(300) == longAnswer)
+        ++longOnes;
+    EXPECT_GT(longOnes, 0);
+    EXPECT_LE(longOnes, fit);
+    EXPECT_EQ(datagrams.request("b"), longAnswer);
+}
+
 // Whatever an answer's work throws, a standard exception or anything else,
 // the client is answered (with nothing) and served again, a datagram
 // sender's place is given back, and the ticks go on.
@@ -803,6 +865,43 @@ TEST(NetServerTest, AnAnswerThatThrowsAnythingLeavesNoClientStuck)
     EXPECT_TRUE(waitUntil([&] { return UdpClient(port).request("z", 200) == std::string("later"); }));
     // Ticks that throw do not stop the ones after them.
     EXPECT_TRUE(waitUntil([&] { return client.receive(50, 5).find('t') != std::string::npos; }));
+}
+
+// A handler that throws as a request arrives, over TCP or UDP, ends neither
+// the server thread nor its other clients: the client is served again.
+TEST(NetServerTest, AHandlerThatThrowsAsARequestArrivesEndsNothing)
+{
+    NetServer server;
+    const std::uint16_t port = freePort();
+    server.addTcpServer(port, {[](INetServer::IStream* s) {
+                                   char c = 0;
+                                   s->peek(&c, 1);
+                                   s->skip(s->bytesAvailable());
+                                   if (c == 't')
+                                       throw std::runtime_error("at arrival");
+                                   if (c == 'n')
+                                       throw 3;
+                                   s->write("ok", 2);
+                               },
+                               [](const std::vector<INetServer::IStream*>&) { throw 4; }});
+    server.addUdpServer(port, [](const CBytes& d) -> INetServer::Answer {
+        if (d.StdString() == "t")
+            throw std::runtime_error("at arrival");
+        return "ok";
+    });
+    drain(server.thread());
+    TcpClient client(port);
+    for (const char* request : {"t", "n"}) {
+        client.send(request);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(client.request("y"), "ok") << request;
+    }
+    UdpClient datagrams(port);
+    EXPECT_FALSE(datagrams.request("t", 300).has_value());
+    EXPECT_EQ(datagrams.request("y"), "ok");
+    // Past a tick that threw.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(client.request("y"), "ok");
 }
 
 // A listener of the servers' changes that throws keeps none of the others

@@ -7,20 +7,25 @@
 
 #include <QDateTime>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <thread>
-#include <vector>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/TestAngles.h"
 #include "mount/fakes/FakeMount.h"
+#include "mount/fakes/MountWorld.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
 #include "net/McpAngles.h"
+#include "net/ControllerWait.h"
 #include "net/McpServer.h"
 #include "net/MzaTestRig.h"
 #include "net/StellariumServer.h"
@@ -559,4 +564,208 @@ TEST(ServersOnTheMount, RequestsSentDuringAPauseAreAnsweredOneByOneInOrder)
     EXPECT_LT(position, tracking) << got;
     EXPECT_LT(tracking, version) << got;
     EXPECT_EQ(got.find("Unknown"), std::string::npos) << got;
+}
+
+// A stop sent glued to another request, as a script does that asks and stops
+// without waiting, is taken as a stop: an axis running at 4°/s stops at once,
+// and both requests are answered, in order. Over TCP and in one datagram.
+TEST(ServersOnTheMount, AStopGluedToAnotherRequestStopsTheAxisAndBothAreAnswered)
+{
+    for (const bool datagram : {false, true}) {
+        SCOPED_TRACE(datagram ? "one datagram" : "one TCP send");
+        ServersOverUdp s(watchTiming(milliseconds(60000)));
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        m->setTrackingEnabled(false);
+        TcpClient mover(s.textPort);
+        EXPECT_EQ(mover.request("MoveAxis,0,4", 3000), "Ok,MoveAxis");
+        double fast = 0;
+        ASSERT_TRUE(waitUntil([&] {
+            fast = std::fabs(s.r.simulated.runningSpeed(0).value_or(0));
+            return fast > 0;
+        }));
+        std::string got;
+        if (datagram) {
+            UdpClient client(s.textPort);
+            client.send("SlewingGetMoveAxis,0,0");
+            got += client.receive(3000).value_or("(none)") + "|";
+            got += client.receive(3000).value_or("(none)");
+        } else {
+            TcpClient client(s.textPort);
+            client.send("SlewingGetMoveAxis,0,0");
+            ASSERT_TRUE(waitUntil([&] {
+                got += client.receive(100, 5);
+                return got.find("MoveAxis") != std::string::npos;
+            })) << got;
+        }
+        EXPECT_TRUE(startsWith(got, "Ok,SlewingGet,")) << got;
+        EXPECT_EQ(got.substr(got.size() - 11), "Ok,MoveAxis") << got;
+        EXPECT_EQ(got.find("Unknown"), std::string::npos) << got;
+        // Stopped, or tracking at most (a thousandth of the hand rate).
+        EXPECT_TRUE(waitUntil([&] { return std::fabs(s.r.simulated.runningSpeed(0).value_or(0)) < fast / 100; },
+                              milliseconds(3000)));
+    }
+}
+
+// A client asking for the position a few times a second, on one connection
+// and by datagram, is served through a pause of the controller shorter than
+// its silence window: every request answered once it answers again, in the
+// order asked, and the connection stays open.
+TEST(ServersOnTheMount, AClientPollingThroughAPauseGetsEveryAnswerInOrder)
+{
+    ServersOverUdp s(watchTiming(milliseconds(10000)));
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    TcpClient poller(s.textPort);
+    UdpClient datagrams(s.textPort);
+    const char* const names[] = {"RightAscensionDeclinationGet", "AzimuthAltitudeGet", "TrackingGet"};
+    std::vector<std::string> asked;
+    std::string got;
+    std::vector<std::string> gotByDatagram;
+    const auto collect = [&] {
+        got += poller.receive(0, 0);
+        while (const std::optional<std::string> d = datagrams.receive(0))
+            gotByDatagram.push_back(*d);
+    };
+    const Clock::time_point paused = Clock::now();
+    s.r.simulated.setSilent(true);
+    while (Clock::now() - paused < milliseconds(7500)) {
+        const std::string name = names[asked.size() % 3];
+        poller.send(name);
+        datagrams.send(name);
+        asked.push_back(name);
+        std::this_thread::sleep_for(milliseconds(250));
+        collect();
+    }
+    ASSERT_FALSE(m->controllerGone());
+    EXPECT_FALSE(m->controllerAnswering()) << "the test needs the pause to last";
+    s.r.simulated.setSilent(false);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            collect();
+            std::size_t answers = 0;
+            for (std::size_t at = got.find("Ok,"); at != std::string::npos; at = got.find("Ok,", at + 3))
+                ++answers;
+            return gotByDatagram.size() >= asked.size() && answers >= asked.size();
+        },
+        milliseconds(10000)))
+        << got;
+    // The names answered, in order.
+    std::vector<std::string> answered;
+    for (std::size_t at = got.find("Ok,"); at != std::string::npos;) {
+        const std::size_t next = got.find("Ok,", at + 3);
+        const std::string one = got.substr(at + 3, (next == std::string::npos ? got.size() : next) - at - 3);
+        answered.push_back(one.substr(0, one.find(',')));
+        at = next;
+    }
+    EXPECT_EQ(answered, asked) << got;
+    ASSERT_EQ(gotByDatagram.size(), asked.size());
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        EXPECT_TRUE(startsWith(gotByDatagram[i], "Ok," + asked[i] + ",")) << i << ": " << gotByDatagram[i];
+    EXPECT_EQ(poller.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+    EXPECT_TRUE(s.r.connection->connected());
+}
+
+namespace {
+
+// A mount whose latest reading the test scripts.
+class ScriptedReadingMount : public MountTest::FakeMount {
+public:
+    std::function<Nullable<U_ASTRO_COORD>()> latest = [] { return Nullable<U_ASTRO_COORD>(); };
+    Nullable<U_ASTRO_COORD> latestHDObsv() override { return latest(); }
+};
+
+// The text and one-letter servers on one host, in front of `mount`.
+struct TextAndLetters {
+    explicit TextAndLetters(const std::shared_ptr<IMount>& mount)
+    {
+        connection->setMount(mount);
+        MzaRigOptions options;
+        options.mountConnection = connection;
+        text = std::make_unique<MzaRig>(options);
+        text->store->saveInt(McpServer::kPortKey, letterPort);
+        letters = MountBoundAppServer::create<McpServer>(text->location, text->astroCalc, text->clock, connection,
+                                                         text->alignmentData, text->netServer, text->store);
+        text->settle();
+    }
+    ~TextAndLetters() { letters.reset(); }
+
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    std::unique_ptr<MzaRig> text;
+    std::uint16_t letterPort = freePort();
+    std::shared_ptr<McpServer> letters;
+};
+
+}  // namespace
+
+// A position read answered as it arrives that fails there (the latest
+// reading throws, as a pointing model that is not finite makes it) is
+// answered as a failed request, over TCP and UDP, and every server goes on
+// serving: the text server answers "Error", the one-letter server nothing.
+TEST(ServersOnTheMount, AThrowAsARequestArrivesIsAnsweredAndTheServersGoOn)
+{
+    auto mount = std::make_shared<ScriptedReadingMount>();
+    mount->latest = []() -> Nullable<U_ASTRO_COORD> { throw std::domain_error("the pointing model is not finite"); };
+    TextAndLetters s(mount);
+    TcpClient text(s.text->port);
+    EXPECT_EQ(text.request("RightAscensionDeclinationGet"), "Error,RightAscensionDeclinationGet");
+    EXPECT_EQ(text.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+    UdpClient datagrams(s.text->port);
+    EXPECT_EQ(datagrams.request("AzimuthGet"), "Error,AzimuthGet");
+    EXPECT_EQ(datagrams.request("ServerVersion"), "Ok,ServerVersion,2,4,18");
+    TcpClient letters(s.letterPort);
+    EXPECT_EQ(oneLetterReplyTo(letters, "E"), "");
+    EXPECT_EQ(oneLetterReplyTo(letters, "V"), std::string("\x02\x04\x12#"));
+}
+
+// A position read answered as it arrives is answered from the reading that
+// let it be: a reading that ages out before the answer is made still
+// answers it (the link, failing here, is never asked).
+TEST(ServersOnTheMount, APositionAnsweredAsItArrivesUsesTheReadingItFound)
+{
+    auto mount = std::make_shared<ScriptedReadingMount>();
+    mount->answerReads({}, {});
+    std::atomic<bool> recent{false};
+    // Recent at the first look of each request, aged out at any later one.
+    mount->latest = [&recent]() -> Nullable<U_ASTRO_COORD> {
+        if (recent.exchange(false))
+            return U_ASTRO_COORD{0.3, 0.6};
+        return {};
+    };
+    TextAndLetters s(mount);
+    TcpClient text(s.text->port);
+    for (const char* name : {"RightAscensionDeclinationGet", "AltitudeGet"}) {
+        SCOPED_TRACE(name);
+        recent = true;
+        EXPECT_TRUE(startsWith(text.request(name), std::string("Ok,") + name + ",")) << name;
+    }
+    UdpClient datagrams(s.text->port);
+    recent = true;
+    EXPECT_TRUE(startsWith(datagrams.request("AzimuthGet").value_or(""), "Ok,AzimuthGet,"));
+    TcpClient letters(s.letterPort);
+    recent = true;
+    const std::string position = oneLetterReplyTo(letters, "E");
+    EXPECT_EQ(position.size(), 10u) << position;
+}
+
+// The latest reading's age is measured on the steady clock: a wall clock set
+// back makes no old reading recent, and the server then asks the link.
+TEST(ServersOnTheMount, AWallClockSetBackMakesNoOldReadingRecent)
+{
+    MountTest::MountWorld world;
+    const std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    ASSERT_TRUE(mount);
+    ASSERT_TRUE(mount->readHDObsv().isOk());
+    EXPECT_TRUE(mount->latestHDObsv().hasValue());
+    world.clock->advance(PeriodicPositionReadTask::kPeriodMs + 1);
+    EXPECT_FALSE(mount->latestHDObsv().hasValue());
+    // Set back by an hour: the reading is as old as it was.
+    world.clock->stepWall(-3600 * 1000);
+    EXPECT_FALSE(mount->latestHDObsv().hasValue());
+    EXPECT_FALSE(readingServingNow(*mount).hasValue());
+    // A new reading is recent, and ages as time passes.
+    ASSERT_TRUE(mount->readHDObsv().isOk());
+    EXPECT_TRUE(mount->latestHDObsv().hasValue());
+    world.clock->advance(PeriodicPositionReadTask::kPeriodMs + 1);
+    EXPECT_FALSE(mount->latestHDObsv().hasValue());
 }

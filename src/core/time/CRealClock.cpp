@@ -11,4 +11,10 @@ long long CRealClock::unixMs() const
     return us / 1000;
 }
 
+long long CRealClock::steadyMs() const
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace Telk

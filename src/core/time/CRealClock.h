@@ -8,6 +8,7 @@ namespace Telk {
 class CRealClock : public IClock {
 public:
     long long unixMs() const override;
+    long long steadyMs() const override;
 };
 
 }  // namespace Telk

@@ -346,9 +346,10 @@ CmdRet TelkMCommand::sendAbsoluteTrailPoint(std::int64_t timeMs, const U_ASTRO_C
     const Nullable<U_ASTRO_COORD> now = cmdX_->cmdXDecodeBothAxisPos(digits.Slice(0, 16));
     if (now.isNull())
         return CmdRetType_::Other;
-    const long long t = clock_->unixMs();
-    positions_->store(AXIS1, AxisPositionTime{now.value().coord1, t});
-    positions_->store(AXIS2, AxisPositionTime{now.value().coord2, t});
+    AxisPositionTime read = AxisPositionTime::readNow(now.value().coord1, *clock_);
+    positions_->store(AXIS1, read);
+    read.position = now.value().coord2;
+    positions_->store(AXIS2, read);
     positions_->changed();
 
     if (outPos)

@@ -114,12 +114,10 @@ CmdResp<AxisPositionTime> TelkMountAxis::readAxisPosition(AXISID axis)
             return CmdResp<AxisPositionTime>(r.ret);
         steps = r.value() - kLegacyStepOffset;
     }
-    AxisPositionTime v;
-    v.position = device_->axisPos_RawToLogical(axis, device_->stepToRad(axis, steps));
-    if (!std::isfinite(v.position))
+    const double position = device_->axisPos_RawToLogical(axis, device_->stepToRad(axis, steps));
+    if (!std::isfinite(position))
         return CmdResp<AxisPositionTime>(CmdRetType_::Other);
-    v.timeMs = clock_->unixMs();
-    return CmdResp<AxisPositionTime>::ok(v);
+    return CmdResp<AxisPositionTime>::ok(AxisPositionTime::readNow(position, *clock_));
 }
 
 CmdResp<AxisPositionTime> TelkMountAxis::updateAxisPosition(AXISID axis)
@@ -140,9 +138,9 @@ CmdResp<U_ASTRO_COORD> TelkMountAxis::updateBothAxisPosition()
         const CmdResp<AxisPosAndMountClock> r = cmdX_->getAxisPosAndMountClock();
         if (!r.isOk())
             return CmdResp<U_ASTRO_COORD>(r.ret);
-        const long long now = clock_->unixMs();
-        first = {r.value().positions.coord1, now};
-        second = {r.value().positions.coord2, now};
+        first = AxisPositionTime::readNow(r.value().positions.coord1, *clock_);
+        second = first;
+        second.position = r.value().positions.coord2;
     } else {
         const CmdResp<AxisPositionTime> r1 = readAxisPosition(AXIS1);
         if (!r1.isOk())
@@ -172,7 +170,7 @@ CmdRet TelkMountAxis::setAxisPosition(AXISID axis, double pos)
     const CmdResp<CBytes> r = converser_->converse(cmd);
     if (!r.isOk())
         return r.ret;
-    positions_->store(axis, AxisPositionTime{pos, clock_->unixMs()});
+    positions_->store(axis, AxisPositionTime::readNow(pos, *clock_));
     positions_->changed();
     return CmdRetType_::Ok;
 }

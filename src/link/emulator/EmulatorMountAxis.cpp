@@ -83,7 +83,7 @@ AxisPositionTime EmulatorMountAxis::updateLocked(AXISID axis, long long nowMs)
     const Snapshot s = snapshotLocked(axis, nowMs);
     if (s.arrived)
         stopLocked(axis, nowMs);
-    return AxisPositionTime{s.position, nowMs};
+    return AxisPositionTime{s.position, nowMs, clock_->steadyMs()};
 }
 
 CmdResp<AxisPositionTime> EmulatorMountAxis::updateAxisPosition(AXISID axis)
@@ -138,7 +138,7 @@ CmdRet EmulatorMountAxis::setAxisPosition(AXISID axis, double pos)
             a.stoppedPosition = pos;
         }
     }
-    positions_->store(axis, AxisPositionTime{pos, now});
+    positions_->store(axis, AxisPositionTime{pos, now, clock_->steadyMs()});
     positions_->changed();
     return CmdRetType_::Ok;
 }

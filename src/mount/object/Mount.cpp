@@ -320,8 +320,12 @@ CmdResp<U_ASTRO_COORD> Mount::recentHDObsv()
 
 Nullable<U_ASTRO_COORD> Mount::latestHDObsv()
 {
-    const long long oldest = clock_->unixMs() - PeriodicPositionReadTask::kPeriodMs;
-    if (axis_->lastAxisPosition(AXIS1).timeMs >= oldest && axis_->lastAxisPosition(AXIS2).timeMs >= oldest)
+    // Aged on the steady clock: a wall clock set back makes no old reading
+    // recent.
+    const auto recent = [this](AXISID axis) {
+        return axis_->lastAxisPosition(axis).ageMs(*clock_) <= PeriodicPositionReadTask::kPeriodMs;
+    };
+    if (recent(AXIS1) && recent(AXIS2))
         return lastHDObsv();
     return {};
 }

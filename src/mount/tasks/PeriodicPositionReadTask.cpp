@@ -21,13 +21,15 @@ CmdRet PeriodicPositionReadTask::run()
 {
     const std::vector<AXISID> axes = firstAxisOnly_ ? std::vector<AXISID>{AXIS1} : std::vector<AXISID>{AXIS1, AXIS2};
     for (;;) {
-        long long oldest = axis_->lastAxisPosition(AXIS1).timeMs;
+        // Ages on the steady clock: a wall clock set back does not make the
+        // readings recent and stop the reads.
+        long long oldestAge = axis_->lastAxisPosition(AXIS1).ageMs(*clock_);
         if (!firstAxisOnly_)
-            oldest = std::min<long long>(oldest, axis_->lastAxisPosition(AXIS2).timeMs);
+            oldestAge = std::max<long long>(oldestAge, axis_->lastAxisPosition(AXIS2).ageMs(*clock_));
 
         bool refreshed = false;
         bool refreshFailed = false;
-        if (clock_->unixMs() - oldest >= kPeriodMs) {
+        if (oldestAge >= kPeriodMs) {
             const CmdRet r = firstAxisOnly_ ? axis_->updateAxisPosition(AXIS1).ret : axis_->updateBothAxisPosition().ret;
             if (r.type == CmdRetType_::Cancel)
                 break;
@@ -37,7 +39,7 @@ CmdRet PeriodicPositionReadTask::run()
 
         long long waitMs = kPeriodMs;
         for (AXISID a : axes)
-            waitMs = std::min(waitMs, axis_->lastAxisPosition(a).timeMs - clock_->unixMs() + kPeriodMs);
+            waitMs = std::min<long long>(waitMs, kPeriodMs - axis_->lastAxisPosition(a).ageMs(*clock_));
         // A failed read leaves the reading stale; trying again at once would
         // keep the link busy with nothing but failing reads. The next try
         // comes one period later.

@@ -9,16 +9,26 @@
 
 namespace Telk::MotionTest {
 
-// A clock that moves only when told.
+// A clock that moves only when told. Its steady time moves with it, except
+// when the wall clock alone is stepped.
 class FakeClock : public IClock {
 public:
     explicit FakeClock(long long startMs = 1700000000000LL) : ms_(startMs) {}
     long long unixMs() const override { return ms_.load(); }
+    long long steadyMs() const override { return ms_.load() - stepped_.load(); }
     void set(long long ms) { ms_ = ms; }
     void advance(long long ms) { ms_ += ms; }
+    // The wall clock set forward or back by `ms` (the user or the network
+    // time setting it): no time passes.
+    void stepWall(long long ms)
+    {
+        stepped_ += ms;
+        ms_ += ms;
+    }
 
 private:
     std::atomic<long long> ms_;
+    std::atomic<long long> stepped_{0};
 };
 
 // A cancellation token whose sleeps return at once: each sleep is recorded

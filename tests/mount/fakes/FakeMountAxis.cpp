@@ -183,7 +183,7 @@ CmdResp<AxisPositionTime> FakeMountAxis::updateAxisPosition(AXISID axis)
 {
     AxisPositionTime reading;
     const CmdRetType_::E r = command(kUpdatePosition, axis, 0.0, [&](Axis& a) {
-        a.lastReading = AxisPositionTime{a.position, clock_->unixMs()};
+        a.lastReading = AxisPositionTime::readNow(a.position, *clock_);
         reading = a.lastReading;
     });
     return r == CmdRetType_::Ok ? CmdResp<AxisPositionTime>::ok(reading) : CmdResp<AxisPositionTime>(r);
@@ -194,9 +194,9 @@ CmdResp<U_ASTRO_COORD> FakeMountAxis::updateBothAxisPosition()
     U_ASTRO_COORD both;
     const CmdRetType_::E r = command(kUpdateBoth, AXIS1, 0.0, [&](Axis& first) {
         Axis& second = advance(AXIS2);
-        const long long now = clock_->unixMs();
-        first.lastReading = AxisPositionTime{first.position, now};
-        second.lastReading = AxisPositionTime{second.position, now};
+        first.lastReading = AxisPositionTime::readNow(first.position, *clock_);
+        second.lastReading = first.lastReading;
+        second.lastReading.position = second.position;
         both = U_ASTRO_COORD{first.position, second.position};
     });
     return r == CmdRetType_::Ok ? CmdResp<U_ASTRO_COORD>::ok(both) : CmdResp<U_ASTRO_COORD>(r);
@@ -216,7 +216,7 @@ CmdRet FakeMountAxis::setAxisPosition(AXISID axis, double pos)
             a.target = a.target.value() + (pos - a.position);
         a.position = pos;
         a.sweptLow = a.sweptHigh = pos;
-        a.lastReading = AxisPositionTime{pos, clock_->unixMs()};
+        a.lastReading = AxisPositionTime::readNow(pos, *clock_);
     });
 }
 

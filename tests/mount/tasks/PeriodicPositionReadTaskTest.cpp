@@ -14,8 +14,8 @@ struct ReadRig : MountTestRig {
     // Readings `firstAgoMs` and `secondAgoMs` old.
     ReadRig(long long firstAgoMs, long long secondAgoMs)
     {
-        axis->setLastReading(AXIS1, AxisPositionTime{0.1, now() - firstAgoMs});
-        axis->setLastReading(AXIS2, AxisPositionTime{0.2, now() - secondAgoMs});
+        axis->setLastReading(AXIS1, AxisPositionTime{0.1, now() - firstAgoMs, clock->steadyMs() - firstAgoMs});
+        axis->setLastReading(AXIS2, AxisPositionTime{0.2, now() - secondAgoMs, clock->steadyMs() - secondAgoMs});
     }
     CmdRet run(bool firstAxisOnly = false)
     {
