@@ -68,6 +68,11 @@ Once (text port):
                 set) a trail of 120 points 65 deg away uploaded 3 s into a
                 5 s pause, another client's AbortSlew 0.7 s later: the
                 upload's answer and how far the axes move
+  glued-stop    (CONTROLLER_PID) an axis at 4 deg/s; SlewingGet and its
+                rate 0 in one send: the answers, and how fast the axes move
+                4-6 s later
+  goto-hand-slew (CONTROLLER_PID) during a Go-To 70 deg away a hand slew at
+                2 deg/s: how fast the axes move 3-5 s later and SlewingGet
   silence       (CONTROLLER_PID) during a Go-To the controller falls silent
                 until the application finds it lost: the slowest answer
                 other clients got meanwhile and what a position request got
@@ -801,6 +806,39 @@ def trail_stop(pid, controller):
     text_request(b"AbortSlew")
 
 
+def glued_stop(pid, controller):
+    controller_answers()
+    text_request(b"AbortSlew")
+    time.sleep(1.0)
+    text_request(b"MoveAxis,1,4")
+    time.sleep(1.0)
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    # As a script does that asks and stops without waiting for the answer.
+    s.sendall(b"SlewingGet" + b"MoveAxis,1,0")
+    sent = time.monotonic()
+    got = answers_of(s, b"MoveAxis", 3)
+    s.close()
+    speed, _ = speed_after(max(0.0, 4 - (time.monotonic() - sent)))
+    print("  glued-stop  the second axis at 4 deg/s; SlewingGet and MoveAxis,1,0 in one send:")
+    print("    answered %r; 4-6 s later the axes move at %.3f deg/s" % (got, speed))
+    text_request(b"AbortSlew")
+
+
+def goto_hand_slew(pid, controller):
+    controller_answers()
+    text_request(b"AbortSlew")
+    time.sleep(1.0)
+    az, _ = azalt()
+    text_request(b"SlewToAltAzAsync,%.3f,50" % ((az + 70) % 360))
+    time.sleep(1.0)
+    asked = text_request(b"MoveAxis,1,2")
+    speed, _ = speed_after(3)
+    slewing = text_request(b"SlewingGet")
+    print("  goto-hand-slew  during a Go-To 70 deg away, MoveAxis,1,2 asked 1 s in:")
+    print("    answered %r; 3-5 s later the axes move at %.3f deg/s and %r" % (asked, speed, slewing))
+    text_request(b"AbortSlew")
+
+
 def pause_order(pid, controller):
     signal_controller(controller, "silent")
     paused = time.monotonic()
@@ -875,7 +913,8 @@ def main():
     if "large-upload" in what:
         large_upload(pid)
     if controller and any(w in what for w in ("pause", "pause-stop", "pause-order", "pause-poll",
-                                              "pause-uploads", "parked-stop", "trail-stop", "silence")):
+                                              "pause-uploads", "parked-stop", "trail-stop", "glued-stop",
+                                              "goto-hand-slew", "silence")):
         print("the motor controller")
         if "pause" in what:
             pause(pid, controller)
@@ -891,6 +930,10 @@ def main():
             parked_stop(pid, controller)
         if "trail-stop" in what:
             trail_stop(pid, controller)
+        if "glued-stop" in what:
+            glued_stop(pid, controller)
+        if "goto-hand-slew" in what:
+            goto_hand_slew(pid, controller)
         # Last: the application gives the mount up.
         if "silence" in what:
             silence(pid, controller)
