@@ -205,10 +205,16 @@ private:
     std::weak_ptr<Self> weakSelf() const { return self_; }
 
     // Tracking and motion (the idle rule and its parts).
-    void applyIdleRule(AXISID axis);
+    // With `after`, only while the axis (each axis the idle task takes)
+    // was last taken by a task of that tag: the end of a motion idles only
+    // what it still holds.
+    void applyIdleRule(AXISID axis, Nullable<std::uint32_t> after = {});
+    void idleBothAxesAfter(std::uint32_t tag);
     void idleBothAxes();
-    void startTrackingTask();
-    void startAxisStopTask(AXISID axis);
+    void startTrackingTask(Nullable<std::uint32_t> after = {});
+    void startAxisStopTask(AXISID axis, Nullable<std::uint32_t> after = {});
+    // Starts an idle task, with `after` as applyIdleRule says.
+    void startIdleTask(std::shared_ptr<IMountTask> task, Nullable<std::uint32_t> after);
     void applyTrackingSettings();
     // The task part of applyTrackingSettings(), without telling listeners.
     void startTrackingTasks();

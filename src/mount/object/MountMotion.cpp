@@ -85,7 +85,7 @@ void Mount::setPointAndTrackTarget(const MountTarget& target)
     applyTrackingSettings();
 }
 
-void Mount::startTrackingTask()
+void Mount::startTrackingTask(Nullable<std::uint32_t> after)
 {
     // A lost controller is sent nothing more.
     if (controllerIsLost())
@@ -103,38 +103,69 @@ void Mount::startTrackingTask()
         MzLog("Mount: no tracking task: %s", e.what());
         return;
     }
-    taskManager_->start(task, nullptr, nullptr);
+    startIdleTask(task, after);
 }
 
-void Mount::startAxisStopTask(AXISID axis)
+void Mount::startAxisStopTask(AXISID axis, Nullable<std::uint32_t> after)
 {
     if (controllerIsLost())
         return;
-    taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr);
+    startIdleTask(taskFactory_->makeAxisStopTask(axis), after);
 }
 
-void Mount::applyIdleRule(AXISID axis)
+void Mount::startIdleTask(std::shared_ptr<IMountTask> task, Nullable<std::uint32_t> after)
+{
+    if (!after) {
+        taskManager_->start(std::move(task), nullptr, nullptr);
+        return;
+    }
+    // Handed on only from an axis the ending motion still holds, and never
+    // over one that another motion took meanwhile (an altazimuth mount's
+    // tracking takes both axes).
+    Nullable<MountResource> held;
+    for (const MountResource r : task->requiredResources()) {
+        if (r != MountResource::Axis1 && r != MountResource::Axis2)
+            continue;
+        const std::uint32_t t = lastTask(r);
+        if (t == after.value())
+            held = r;
+        else if (t != MountTaskTag::AxisStop && t != MountTaskTag::Tracking)
+            return;
+    }
+    if (!held)
+        return;
+    taskManager_->startAfter(std::move(task), held.value(), after.value(), nullptr, nullptr);
+}
+
+void Mount::applyIdleRule(AXISID axis, Nullable<std::uint32_t> after)
 {
     const bool enabled = trackingEnabled();
     if (mountMode_ == MountMode_::AZ) {
         const AXISID other = axis == AXIS1 ? AXIS2 : AXIS1;
         const std::uint32_t t = lastTask(resourceOfAxis(other));
-        if (enabled && (t == MountTaskTag::Tracking || t == MountTaskTag::AxisStop))
-            startTrackingTask();
+        const bool otherIdle = t == MountTaskTag::Tracking || t == MountTaskTag::AxisStop;
+        if (enabled && (otherIdle || (after && t == after.value())))
+            startTrackingTask(after);
         else
-            startAxisStopTask(axis);
+            startAxisStopTask(axis, after);
         return;
     }
     if (axis == AXIS1 && enabled)
-        startTrackingTask();
+        startTrackingTask(after);
     else
-        startAxisStopTask(axis);
+        startAxisStopTask(axis, after);
 }
 
 void Mount::idleBothAxes()
 {
     applyIdleRule(AXIS1);
     applyIdleRule(AXIS2);
+}
+
+void Mount::idleBothAxesAfter(std::uint32_t tag)
+{
+    applyIdleRule(AXIS1, tag);
+    applyIdleRule(AXIS2, tag);
 }
 
 void Mount::applyTrackingSettings()
@@ -420,9 +451,7 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
         // Only the axes this Go-To still holds: an axis a hand slew took
         // from it meanwhile goes on at the asked speed, and one a stop took
         // is idle already.
-        for (const AXISID axis : {AXIS1, AXIS2})
-            if (lastTask(resourceOfAxis(axis)) == MountTaskTag::SlewTo)
-                applyIdleRule(axis);
+        idleBothAxesAfter(MountTaskTag::SlewTo);
     }
     if (ret.ok()) {
         trackingListeners();

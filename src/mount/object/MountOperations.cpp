@@ -197,7 +197,9 @@ void Mount::autoHomeAsync(double decOffsetRad)
         [weak](CmdRet) {
             withMount(weak, [](Mount& m) {
                 m.setTrackingEnabled(false);
-                m.idleBothAxes();
+                // Only what auto-home still holds: a motion asked since keeps
+                // the axes it took.
+                m.idleBothAxesAfter(MountTaskTag::AutoHome);
                 emit m.duringAutoHomeChanged();
             });
         });
@@ -331,7 +333,9 @@ bool Mount::pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs)
     const std::weak_ptr<Self> weak = weakSelf();
     return taskManager_->startMotion(
                taskFactory_->makePulseGuideTask(axis, rate, static_cast<unsigned>(durationMs)), ask.value(), nullptr,
-               [weak, axis](CmdRet) { withMount(weak, [axis](Mount& m) { m.applyIdleRule(axis); }); })
+               [weak, axis](CmdRet) {
+                   withMount(weak, [axis](Mount& m) { m.applyIdleRule(axis, MountTaskTag::PulseGuide); });
+               })
            != nullptr;
 }
 
@@ -549,7 +553,9 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
             withMount(weak, [&](Mount& m) {
                 const CmdRet ret = m.endResult(taskRet);
                 m.setTrackingEnabled(false);
-                m.idleBothAxes();
+                // Only what the trail still holds: a Go-To that replaced it
+                // keeps the axes.
+                m.idleBothAxesAfter(MountTaskTag::TrailPoints);
                 bool had;
                 {
                     std::lock_guard<std::mutex> lock(m.mutex_);
@@ -602,7 +608,7 @@ void Mount::autoAlignAsync(unsigned count)
         [weak](CmdRet) {
             withMount(weak, [](Mount& m) {
                 m.setTrackingEnabled(true);
-                m.idleBothAxes();
+                m.idleBothAxesAfter(MountTaskTag::AutoAlign);
                 emit m.duringAutoAlignChanged();
             });
         });

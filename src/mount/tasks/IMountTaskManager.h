@@ -40,6 +40,14 @@ public:
     virtual std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
                                                     std::function<void()> onStart,
                                                     std::function<void(CmdRet)> onDone) = 0;
+    // Starts the task only while `resource` was last taken by a task tagged
+    // `lastTag`: how the end of a task hands an axis on without pushing out
+    // a motion that took it meanwhile. Null, with nothing started, dropped
+    // or called, otherwise.
+    virtual std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, MountResource resource,
+                                                   std::uint32_t lastTag,
+                                                   std::function<void()> onStart,
+                                                   std::function<void(CmdRet)> onDone) = 0;
     // The stops of this mount, which every motion passes.
     virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.

@@ -70,7 +70,17 @@ std::shared_ptr<ICanceller> MountTaskManager::start(std::shared_ptr<IMountTask> 
 {
     auto cancellable = std::make_shared<ControlledCancellable>();
     return start(std::make_shared<Entry>(
-        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), {}, nullptr}));
+        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), {}, nullptr, {}}));
+}
+
+std::shared_ptr<ICanceller> MountTaskManager::startAfter(std::shared_ptr<IMountTask> task, MountResource resource,
+                                                         std::uint32_t lastTag,
+                                                         std::function<void()> onStart,
+                                                         std::function<void(CmdRet)> onDone)
+{
+    auto cancellable = std::make_shared<ControlledCancellable>();
+    return start(std::make_shared<Entry>(Entry{std::move(task), cancellable, cancellable, std::move(onStart),
+                                               std::move(onDone), {}, nullptr, std::make_pair(resource, lastTag)}));
 }
 
 std::shared_ptr<ICanceller> MountTaskManager::startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
@@ -79,7 +89,7 @@ std::shared_ptr<ICanceller> MountTaskManager::startMotion(std::shared_ptr<IMount
 {
     auto cancellable = std::make_shared<ControlledCancellable>();
     return start(std::make_shared<Entry>(
-        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), ask, gate_}));
+        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), ask, gate_, {}}));
 }
 
 std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
@@ -96,6 +106,8 @@ std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
             return nullptr;
         }
         const std::set<MountResource> resources = entry->task->requiredResources();
+        if (entry->after && lastTask_[entry->after.value().first] != entry->after.value().second)
+            return nullptr;
         for (MountResource r : resources)
             lastTask_[r] = entry->task->tag();
 

@@ -40,6 +40,10 @@ public:
     std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
                                             std::function<void()> onStart,
                                             std::function<void(CmdRet)> onDone) override;
+    std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, MountResource resource,
+                                           std::uint32_t lastTag,
+                                           std::function<void()> onStart,
+                                           std::function<void(CmdRet)> onDone) override;
     MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;
 
@@ -54,6 +58,8 @@ private:
         // the gate it is checked at.
         Nullable<MotionGate::Ask> ask;
         std::shared_ptr<const MotionGate> gate;
+        // Started only while this resource was last taken by this tag.
+        Nullable<std::pair<MountResource, std::uint32_t>> after;
     };
     using EntryPtr = std::shared_ptr<Entry>;
 

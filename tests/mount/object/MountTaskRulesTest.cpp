@@ -2,6 +2,7 @@
 // that end only when the test says so.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -517,4 +518,42 @@ TEST(MountMotionGate, AHandSlewDuringAGoToRunsAndTheGoToEndLeavesItsAxis)
     EXPECT_NE(r.task(MountResource::Axis2), MountTaskTag::SlewTo);
     EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
     EXPECT_FALSE(r.log->waitFor("slew ran", 1, milliseconds(100)));
+}
+
+// The end of a motion idles only the axes it still holds, checked as the
+// idle task starts: a hand slew that takes an axis just as a Go-To ends
+// keeps it, and a Go-To that replaces a trail is not pushed out by the
+// trail's end.
+TEST(MountMotionGate, TheEndOfAMotionIdlesOnlyTheAxesItStillHolds)
+{
+    {
+        SCOPED_TRACE("a hand slew as the Go-To ends");
+        RulesRig r;
+        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+        std::atomic<bool> slewed{false};
+        // The Go-To's end makes the tracking task for axis 1, then starts it.
+        r.factory->onMake = [&](const std::string& made) {
+            if (made == "track" && !slewed.exchange(true))
+                r.mount->slewAxisAsync(AXIS1, 0.01);
+        };
+        r.factory->last("goto")->release(CmdRetType_::Ok);
+        ASSERT_TRUE(pollUntil([&] { return slewed.load() && !r.mount->slewingTo(); }));
+        ASSERT_TRUE(r.log->waitFor("slew run"));
+        r.factory->onMake = nullptr;
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::AxisSlew);
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
+        EXPECT_FALSE(r.log->waitFor("slew ran", 1, milliseconds(100)));
+    }
+    {
+        SCOPED_TRACE("a Go-To in place of a trail");
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::SlewTo);
+        EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::SlewTo);
+        EXPECT_TRUE(r.mount->slewingTo());
+    }
 }
