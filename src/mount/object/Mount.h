@@ -45,7 +45,8 @@ namespace Telk {
 // run in order on the mount's own worker.
 //
 // After every motion an axis returns to tracking or stands still, as the
-// user's tracking settings say (the idle rule).
+// user's tracking settings say (the idle rule): the axes the ending motion
+// still holds, never one another motion took meanwhile.
 //
 // The state below is shared by the callers' threads, the task threads and
 // the worker, so it is read and written under one lock that is never held
