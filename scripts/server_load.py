@@ -912,31 +912,16 @@ def main():
         slow_upload(pid)
     if "large-upload" in what:
         large_upload(pid)
-    if controller and any(w in what for w in ("pause", "pause-stop", "pause-order", "pause-poll",
-                                              "pause-uploads", "parked-stop", "trail-stop", "glued-stop",
-                                              "goto-hand-slew", "silence")):
+    # In this order; last, the application gives the mount up.
+    cases = (("pause", pause), ("pause-order", pause_order), ("pause-poll", pause_poll),
+             ("pause-uploads", pause_uploads), ("pause-stop", pause_stop), ("parked-stop", parked_stop),
+             ("trail-stop", trail_stop), ("glued-stop", glued_stop), ("goto-hand-slew", goto_hand_slew),
+             ("silence", silence))
+    if controller and any(name in what for name, _ in cases):
         print("the motor controller")
-        if "pause" in what:
-            pause(pid, controller)
-        if "pause-order" in what:
-            pause_order(pid, controller)
-        if "pause-poll" in what:
-            pause_poll(pid, controller)
-        if "pause-uploads" in what:
-            pause_uploads(pid, controller)
-        if "pause-stop" in what:
-            pause_stop(pid, controller)
-        if "parked-stop" in what:
-            parked_stop(pid, controller)
-        if "trail-stop" in what:
-            trail_stop(pid, controller)
-        if "glued-stop" in what:
-            glued_stop(pid, controller)
-        if "goto-hand-slew" in what:
-            goto_hand_slew(pid, controller)
-        # Last: the application gives the mount up.
-        if "silence" in what:
-            silence(pid, controller)
+        for name, run in cases:
+            if name in what:
+                run(pid, controller)
 
 
 if __name__ == "__main__":
