@@ -607,8 +607,9 @@ protected:
     }
 
     // Runs the pages' event loop until pred holds; the bound only guards a
-    // broken run.
-    bool waitFor(const std::function<bool()>& pred) { return Telk::Test::waitUntil(pred, std::chrono::seconds(30)); }
+    // broken run (the emulated mount slews in real time: a Go-To across the
+    // sky takes about 20 s, longer in the sanitizers' builds).
+    bool waitFor(const std::function<bool()>& pred) { return Telk::Test::waitUntil(pred, std::chrono::seconds(60)); }
     bool waitForQml(const QString& expression)
     {
         return waitFor([&] { return qmlValue(expression).toBool(); });
