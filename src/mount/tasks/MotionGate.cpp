@@ -18,22 +18,32 @@ thread_local const MotionGate::AskedAt* tAsked = nullptr;
 
 MotionGate::MotionGate() : id_(nextGateId()) {}
 
-MotionGate::Mark MotionGate::mark() const
+MotionGate::Mark MotionGate::markLocked() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
     Mark m;
     m.axis[0] = stops_[0];
     m.axis[1] = stops_[1];
     return m;
 }
 
-void MotionGate::stop(Axes axes)
+void MotionGate::countLocked(Axes axes)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
     if (axes.axis1)
         ++stops_[0];
     if (axes.axis2)
         ++stops_[1];
+}
+
+MotionGate::Mark MotionGate::mark() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return markLocked();
+}
+
+void MotionGate::stop(Axes axes)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    countLocked(axes);
 }
 
 Nullable<MotionGate::Mark> MotionGate::stopAsked(const Mark& asked, Axes axes)
@@ -41,14 +51,8 @@ Nullable<MotionGate::Mark> MotionGate::stopAsked(const Mark& asked, Axes axes)
     std::lock_guard<std::mutex> lock(mutex_);
     if (overtookLocked(asked, axes))
         return {};
-    if (axes.axis1)
-        ++stops_[0];
-    if (axes.axis2)
-        ++stops_[1];
-    Mark m;
-    m.axis[0] = stops_[0];
-    m.axis[1] = stops_[1];
-    return m;
+    countLocked(axes);
+    return markLocked();
 }
 
 bool MotionGate::overtookLocked(const Mark& mark, Axes axes) const

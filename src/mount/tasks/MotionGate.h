@@ -82,7 +82,10 @@ public:
     };
 
 private:
+    // With mutex_ held.
     bool overtookLocked(const Mark& mark, Axes axes) const;
+    Mark markLocked() const;
+    void countLocked(Axes axes);
 
     const std::uint64_t id_;
     mutable std::mutex mutex_;

@@ -65,12 +65,24 @@ std::vector<MountTaskManager::EntryPtr> MountTaskManager::conflictingRunning(
     return out;
 }
 
+MountTaskManager::EntryPtr MountTaskManager::makeEntry(std::shared_ptr<IMountTask> task,
+                                                       std::function<void()> onStart,
+                                                       std::function<void(CmdRet)> onDone)
+{
+    auto cancellable = std::make_shared<ControlledCancellable>();
+    auto entry = std::make_shared<Entry>();
+    entry->task = std::move(task);
+    entry->cancellable = cancellable;
+    entry->canceller = cancellable;
+    entry->onStart = std::move(onStart);
+    entry->onDone = std::move(onDone);
+    return entry;
+}
+
 std::shared_ptr<ICanceller> MountTaskManager::start(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
                                                     std::function<void(CmdRet)> onDone)
 {
-    auto cancellable = std::make_shared<ControlledCancellable>();
-    return start(std::make_shared<Entry>(
-        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), {}, nullptr, {}}));
+    return start(makeEntry(std::move(task), std::move(onStart), std::move(onDone)));
 }
 
 std::shared_ptr<ICanceller> MountTaskManager::startAfter(std::shared_ptr<IMountTask> task, MountResource resource,
@@ -78,18 +90,19 @@ std::shared_ptr<ICanceller> MountTaskManager::startAfter(std::shared_ptr<IMountT
                                                          std::function<void()> onStart,
                                                          std::function<void(CmdRet)> onDone)
 {
-    auto cancellable = std::make_shared<ControlledCancellable>();
-    return start(std::make_shared<Entry>(Entry{std::move(task), cancellable, cancellable, std::move(onStart),
-                                               std::move(onDone), {}, nullptr, std::make_pair(resource, lastTag)}));
+    EntryPtr entry = makeEntry(std::move(task), std::move(onStart), std::move(onDone));
+    entry->after = std::make_pair(resource, lastTag);
+    return start(entry);
 }
 
 std::shared_ptr<ICanceller> MountTaskManager::startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
                                                           std::function<void()> onStart,
                                                           std::function<void(CmdRet)> onDone)
 {
-    auto cancellable = std::make_shared<ControlledCancellable>();
-    return start(std::make_shared<Entry>(
-        Entry{std::move(task), cancellable, cancellable, std::move(onStart), std::move(onDone), ask, gate_, {}}));
+    EntryPtr entry = makeEntry(std::move(task), std::move(onStart), std::move(onDone));
+    entry->ask = ask;
+    entry->gate = gate_;
+    return start(entry);
 }
 
 std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)

@@ -76,6 +76,8 @@ private:
 
     static void taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICancellableThreadContext> threadContext,
                            EntryPtr entry);
+    static EntryPtr makeEntry(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
+                              std::function<void(CmdRet)> onDone);
     std::shared_ptr<ICanceller> start(EntryPtr entry);
     // Calls the entry's onDone once, keeping an exception from it on this side.
     static void finish(const EntryPtr& entry, CmdRet result);
