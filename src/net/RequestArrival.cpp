@@ -8,10 +8,9 @@ RequestArrival::RequestArrival(const std::shared_ptr<IMount>& mount)
 {
     if (!mount)
         return;
-    gateId_ = mount->motionGate().id();
-    mark_ = mount->motionGate().mark();
+    moment_ = mount->motionGate().now();
 }
 
-RequestArrival::Scope::Scope(const RequestArrival& arrival) : asked_(arrival.gateId_, arrival.mark_) {}
+RequestArrival::Scope::Scope(const RequestArrival& arrival) : asked_(arrival.moment_) {}
 
 }  // namespace Telk

@@ -33,8 +33,7 @@ public:
     };
 
 private:
-    std::uint64_t gateId_ = 0;
-    MotionGate::Mark mark_;
+    MotionGate::Moment moment_;
 };
 
 }  // namespace Telk

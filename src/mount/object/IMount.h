@@ -137,9 +137,10 @@ public:
     // The gate every motion of this mount passes (see MotionGate): the
     // mount counts its own aborts, parks and axis stops there, and starts a
     // motion only if no stop of its axes came since it was asked. A caller
-    // that answers a request which waited its turn (a server) holds a
-    // MotionGate::AskedAt with the mark of the request's arrival while it
-    // asks the mount for the motion; nothing else opts in.
+    // whose motion was asked before it reaches the mount holds a
+    // MotionGate::AskedAt with the moment it was asked while it asks the
+    // mount for the motion: a server the moment of the request's arrival,
+    // a procedure that reads a sensor or the link first the user's press.
     virtual MotionGate& motionGate() = 0;
     // Stops both axes, whatever runs: a Go-To, hand slews, a trail, a park.
     Q_INVOKABLE virtual void abortSlewAsync() = 0;

@@ -69,15 +69,14 @@ bool MotionGate::overtook(const Ask& ask) const
 Nullable<MotionGate::Ask> MotionGate::askNow(Axes axes) const
 {
     if (const AskedAt* asked = tAsked) {
-        if (asked->gateId_ != id_)
+        if (asked->moment_.gateId != id_)
             return {};
-        return Ask{asked->mark_, axes};
+        return Ask{asked->moment_.mark, axes};
     }
     return Ask{mark(), axes};
 }
 
-MotionGate::AskedAt::AskedAt(std::uint64_t gateId, const Mark& mark)
-    : gateId_(gateId), mark_(mark), outer_(tAsked)
+MotionGate::AskedAt::AskedAt(const Moment& moment) : moment_(moment), outer_(tAsked)
 {
     tAsked = this;
 }

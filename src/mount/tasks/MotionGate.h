@@ -36,6 +36,13 @@ public:
         Mark mark;
         Axes axes;
     };
+    // The moment something was asked of a mount (a request's arrival, the
+    // user's press): its gate and the stops seen then. Gate 0, the moment
+    // of no mount, refuses every motion.
+    struct Moment {
+        std::uint64_t gateId = 0;
+        Mark mark;
+    };
 
     MotionGate();
     MotionGate(const MotionGate&) = delete;
@@ -52,6 +59,8 @@ public:
     Nullable<Mark> stopAsked(const Mark& asked, Axes axes);
     // Whether a stop of one of the ask's axes came after its mark.
     bool overtook(const Ask& ask) const;
+    // This gate and the stops so far.
+    Moment now() const { return {id_, mark()}; }
 
     // The ask of a motion of `axes` asked now on this thread: with the
     // mark of the request being answered here (see AskedAt), else the
@@ -63,21 +72,21 @@ public:
     // one's address has another gate. Never 0.
     std::uint64_t id() const { return id_; }
 
-    // While it lives, the motions asked on this thread of the mount whose
-    // gate had `gateId` count as asked at `mark`: a request that waited its
-    // turn carries the stops seen when it arrived. Gate 0 (no mount when
-    // the request arrived) refuses every motion asked meanwhile.
+    // While it lives, the motions asked on this thread count as asked at
+    // `moment`, of the mount whose gate it names: a request that waited its
+    // turn carries the stops seen when it arrived, a page's motion those
+    // seen when the user pressed. A moment of gate 0 (no mount then), or of
+    // another mount's gate, refuses every motion asked meanwhile.
     class AskedAt {
     public:
-        AskedAt(std::uint64_t gateId, const Mark& mark);
+        explicit AskedAt(const Moment& moment);
         ~AskedAt();
         AskedAt(const AskedAt&) = delete;
         AskedAt& operator=(const AskedAt&) = delete;
 
     private:
         friend class MotionGate;
-        std::uint64_t gateId_;
-        Mark mark_;
+        Moment moment_;
         const AskedAt* outer_;
     };
 

@@ -359,7 +359,7 @@ TEST(MountMotionGate, AStopWinsOverEveryMotionAskedBeforeIt)
             const std::uint32_t before = r.task(MountResource::Axis1);
             bool taken;
             {
-                const MotionGate::AskedAt asArrived(r.mount->motionGate().id(), asked);
+                const MotionGate::AskedAt asArrived({r.mount->motionGate().id(), asked});
                 taken = motion.ask(r);
             }
             r.mount->drainWorker();
@@ -374,7 +374,7 @@ TEST(MountMotionGate, AStopWinsOverEveryMotionAskedBeforeIt)
         SCOPED_TRACE(std::string("after the stop: ") + motion.task);
         RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
         r.mount->abortSlewAsync();
-        const MotionGate::AskedAt asArrived(r.mount->motionGate().id(), r.mount->motionGate().mark());
+        const MotionGate::AskedAt asArrived(r.mount->motionGate().now());
         EXPECT_TRUE(motion.ask(r));
         EXPECT_TRUE(r.log->waitFor(std::string(motion.task) + " run"));
     }
@@ -386,7 +386,7 @@ TEST(MountMotionGate, AMotionAskedOfAnotherMountIsRefused)
     RulesRig r;
     RulesRig other;
     const std::uint32_t before = r.task(MountResource::Axis1);
-    const MotionGate::AskedAt asArrived(other.mount->motionGate().id(), other.mount->motionGate().mark());
+    const MotionGate::AskedAt asArrived(other.mount->motionGate().now());
     EXPECT_FALSE(r.mount->slewAxisAsync(AXIS1, 0.01));
     EXPECT_FALSE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
     EXPECT_FALSE(r.mount->parkAsync());
