@@ -21,8 +21,8 @@
 # (default 200) the connections opened at once, APP the executable
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
 # slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-poll,
-# pause-uploads,pause-stop,parked-stop,trail-stop,glued-stop,goto-hand-slew,
-# silence (default all).
+# pause-uploads,pause-stop,parked-stop,parked-goto-stop,trail-stop,glued-stop,
+# goto-hand-slew,pulse-twice,silence (default all).
 # MZ_KEEP_APP_LOG=FILE keeps the application's log in FILE. Not part of
 # ctest. Exit status 77: cannot run here.
 set -euo pipefail
@@ -43,8 +43,9 @@ APP=${ARGS[2]:-$ROOT/build/bin/mirazon}
 CONTROLLER=$ROOT/build/bin/fake_motor_controller
 DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-poll,pause-uploads,pause-stop,parked-stop
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,parked-goto-stop
 [ "$MOUNT" = udp ] && [ -n "${MZ_CONTROLLER_ARGS:-}" ] && DEFAULT_WHAT=$DEFAULT_WHAT,trail-stop
-[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-stop,goto-hand-slew,silence
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-stop,goto-hand-slew,pulse-twice,silence
 WHAT=${ARGS[3]:-$DEFAULT_WHAT}
 
 if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then

@@ -64,6 +64,11 @@ Once (text port):
                 client asks Unpark and MoveAxis,1,4 2.5 s into it, another
                 AbortSlew 0.7 s later: the answers, and how fast the axes
                 move 5-7 s after the pause
+  parked-goto-stop (CONTROLLER_PID) the mount parked; the controller pauses
+                and at once a planetarium client asks for a Go-To 90 deg
+                away, which the mount starts; another client's AbortSlew
+                1 s later: its answer, how far the axes moved 8 s after the
+                pause, and whether the mount is still parked
   trail-stop    (CONTROLLER_PID, a controller with the extended command
                 set) a trail of 120 points 65 deg away uploaded 3 s into a
                 5 s pause, another client's AbortSlew 0.7 s later: the
@@ -73,6 +78,10 @@ Once (text port):
                 4-6 s later
   goto-hand-slew (CONTROLLER_PID) during a Go-To 70 deg away a hand slew at
                 2 deg/s: how fast the axes move 3-5 s later and SlewingGet
+  pulse-twice   (CONTROLLER_PID) PulseGuide,2,3000 and 0.5 s later the same
+                again, as a guider correcting again: both answers,
+                IsPulseGuidingGet 1.5 s after the second, and for how long
+                after the second it reads 1
   silence       (CONTROLLER_PID) during a Go-To the controller falls silent
                 until the application finds it lost: the slowest answer
                 other clients got meanwhile and what a position request got
@@ -722,10 +731,10 @@ def answers_of(s, want, timeout):
     return got
 
 
-def stop_later_and_answer(controller, paused, pause_s):
-    """Another client's AbortSlew 0.7 s from now; the controller answers
+def stop_later_and_answer(controller, paused, pause_s, after_s=0.7):
+    """Another client's AbortSlew `after_s` from now; the controller answers
     again `pause_s` after `paused`. The stop's request, answered."""
-    time.sleep(0.7)
+    time.sleep(after_s)
     stop = Asked(TEXT, b"AbortSlew")
     while time.monotonic() - paused < pause_s:
         stop.poll()
@@ -736,11 +745,7 @@ def stop_later_and_answer(controller, paused, pause_s):
 
 def parked_stop(pid, controller):
     controller_answers()
-    text_request(b"AbortSlew")
-    text_request(b"Park")
-    end = time.monotonic() + 120
-    while time.monotonic() < end and text_request(b"AtParkGet") != b"Ok,AtParkGet,1":
-        time.sleep(0.5)
+    park_and_wait()
     before = azalt()
     signal_controller(controller, "silent, the mount parked")
     paused = time.monotonic()
@@ -761,6 +766,46 @@ def parked_stop(pid, controller):
     print("    5-7 s after the pause the axes move at %.3f deg/s, %.2f deg from where they were parked"
           % (speed, separation_deg(before, after)))
     text_request(b"AbortSlew")
+
+
+def planetarium_goto(ra_hours, dec_deg):
+    """A planetarium client's Go-To (J2000 right ascension and declination);
+    its connection, left open."""
+    s = socket.create_connection((HOST, PLANETARIUM), timeout=5)
+    ra = int(round(ra_hours % 24 / 24.0 * 2 ** 32)) & 0xFFFFFFFF
+    dec = int(round(dec_deg / 90.0 * 2 ** 30))
+    s.sendall(struct.pack("<HHqIi", 20, 0, int(time.time() * 1e6), ra, dec))
+    return s
+
+
+def park_and_wait():
+    text_request(b"AbortSlew")
+    text_request(b"Park")
+    end = time.monotonic() + 120
+    while time.monotonic() < end and text_request(b"AtParkGet") != b"Ok,AtParkGet,1":
+        time.sleep(0.5)
+
+
+def parked_goto_stop(pid, controller):
+    controller_answers()
+    park_and_wait()
+    lst = float(text_request(b"SiderealTimeGet").decode().split(",")[2])
+    before = azalt()
+    # Parked at the pole: on the equator two hours east is 90 degrees away.
+    signal_controller(controller, "silent, the mount parked")
+    paused = time.monotonic()
+    planetarium = planetarium_goto(lst + 2, 0.0)
+    stop = stop_later_and_answer(controller, paused, 4.8, after_s=1.0)
+    time.sleep(max(0.0, 8 - (time.monotonic() - paused - 4.8)))
+    after = azalt()
+    at_park = text_request(b"AtParkGet")
+    planetarium.close()
+    print("  parked-goto-stop  parked; the controller paused and at once a planetarium Go-To 90 deg away,")
+    print("    another client's AbortSlew 1 s later (a 4.8 s pause):")
+    print("    " + stop.describe())
+    print("    8 s after the pause the axes had moved %.2f deg; %r" % (separation_deg(before, after), at_park))
+    text_request(b"AbortSlew")
+    text_request(b"Unpark")
 
 
 def trail_block(ra_rad, dec_rad, count, interval_us):
@@ -839,6 +884,34 @@ def goto_hand_slew(pid, controller):
     text_request(b"AbortSlew")
 
 
+def pulse_twice(pid, controller):
+    controller_answers()
+    text_request(b"Unpark")
+    text_request(b"AbortSlew")
+    time.sleep(1.0)
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    s.settimeout(5)
+    s.sendall(b"PulseGuide,2,3000")
+    first = s.recv(100)
+    time.sleep(0.5)
+    s.sendall(b"PulseGuide,2,3000")
+    second = s.recv(100)
+    asked = time.monotonic()
+    time.sleep(1.5)
+    s.sendall(b"IsPulseGuidingGet")
+    during = s.recv(100)
+    reading = during
+    while reading.endswith(b",1") and time.monotonic() - asked < 10:
+        time.sleep(0.1)
+        s.sendall(b"IsPulseGuidingGet")
+        reading = s.recv(100)
+    running = time.monotonic() - asked
+    s.close()
+    print("  pulse-twice  PulseGuide,2,3000 and 0.5 s later the same again:")
+    print("    answered %r and %r; 1.5 s after the second IsPulseGuidingGet read %r;" % (first, second, during))
+    print("    it read 1 until %.1f s after the second" % running)
+
+
 def pause_order(pid, controller):
     signal_controller(controller, "silent")
     paused = time.monotonic()
@@ -915,8 +988,8 @@ def main():
     # In this order; last, the application gives the mount up.
     cases = (("pause", pause), ("pause-order", pause_order), ("pause-poll", pause_poll),
              ("pause-uploads", pause_uploads), ("pause-stop", pause_stop), ("parked-stop", parked_stop),
-             ("trail-stop", trail_stop), ("glued-stop", glued_stop), ("goto-hand-slew", goto_hand_slew),
-             ("silence", silence))
+             ("parked-goto-stop", parked_goto_stop), ("trail-stop", trail_stop), ("glued-stop", glued_stop),
+             ("goto-hand-slew", goto_hand_slew), ("pulse-twice", pulse_twice), ("silence", silence))
     if controller and any(name in what for name, _ in cases):
         print("the motor controller")
         for name, run in cases:

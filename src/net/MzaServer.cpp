@@ -408,7 +408,8 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
         return {};
     if (!spec.handler)
         return methodRetToResponseBytes(status("Unknown"), name);
-    // A park takes the axes from every motion asked for before it.
+    // A park takes the axes from every motion asked for before it: its
+    // stop counts now, once (the mount counts nothing more at its turn).
     if (m && !isAction && name == "Park")
         m->motionGate().stop(MotionGate::Axes::both());
     const RequestArrival arrival(m);

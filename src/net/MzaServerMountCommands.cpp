@@ -270,16 +270,15 @@ MzaServer::MethodRet MzaServer::syncToHDObsv(U_ASTRO_COORD hd)
 MzaServer::MethodRet MzaServer::CP_AbortSlew(const Args&)
 {
     return onMount([&](IMount& m) {
-        // Counted whatever the state: a motion asked before it (an unpark
-        // and a hand slew waiting for a pausing controller, say) is refused.
-        // A parked mount's axes stand: nothing more is sent, and the answer
-        // is the protocol's for a parked mount.
-        if (m.parked()) {
-            m.motionGate().stop(MotionGate::Axes::both());
-            return status("InvalidOperation");
-        }
+        // A stop whatever the state: a motion asked before it (an unpark
+        // and a hand slew waiting for a pausing controller, say) is refused,
+        // and whatever holds the axes is stopped, also on a parked mount (a
+        // Go-To another client started there that has not moved yet): the
+        // mount keeps the park. The answer is the protocol's for a parked
+        // mount.
+        const bool parked = m.parked();
         m.abortSlewAsync();
-        return ok();
+        return parked ? status("InvalidOperation") : ok();
     });
 }
 
@@ -293,12 +292,12 @@ MzaServer::MethodRet MzaServer::CP_MoveAxis(const Args& args)
         return status("InvalidValue");
     return onMount([&](IMount& m) {
         const AXISID id = static_cast<AXISID>(axis);
-        // Rate 0 is a stop, taken as it arrives and counted whatever the
+        // Rate 0 is a stop, taken as it arrives and acting whatever the
         // state (see AbortSlew); a motion starts only if no stop came since
         // it was asked for.
         if (m.parked()) {
             if (rate == 0.0)
-                m.motionGate().stop(MotionGate::Axes::only(id));
+                m.stopAxisAsync(id);
             return status("InvalidOperation");
         }
         return m.moveAxis(id, rate * kDegToRad) ? ok() : status("Error");
@@ -381,8 +380,9 @@ MzaServer::MethodRet MzaServer::CP_SyncToTarget(const Args&)
 MzaServer::MethodRet MzaServer::CP_Park(const Args&)
 {
     return onMount([&](IMount& m) {
-        // A stop asked since it arrived wins over the park as over any
-        // motion (the park counted as a stop itself when it arrived).
+        // The park counted as a stop once, when it arrived: a motion asked
+        // after it still starts. A stop asked since it arrived wins over the
+        // park as over any motion.
         return m.parkAsync() ? ok() : status("Error");
     });
 }

@@ -208,14 +208,18 @@ TEST(MzaMountCommandsTest, AParkedMountDoesNotMove)
     r.reply("TargetDeclinationSet,10");
     r.mount->with([](FakeMount::State& s) { s.parked = true; });
     // The stops are answered as the protocol answers a parked mount, and
-    // still count: a motion asked before them (behind an unpark) is refused.
+    // still act: they count (a motion asked before them, behind an unpark,
+    // is refused) and the mount stops whatever holds the axes (a Go-To
+    // another client started on the parked mount). Nothing moves.
     const MotionGate::Mark before = r.mount->motionGate().mark();
     EXPECT_EQ(r.reply("MoveAxis,1,0"), "InvalidOperation,MoveAxis");
     EXPECT_EQ(r.mount->motionGate().mark().axis[1], before.axis[1] + 1);
     EXPECT_EQ(r.mount->motionGate().mark().axis[0], before.axis[0]);
     EXPECT_EQ(r.reply("AbortSlew"), "InvalidOperation,AbortSlew");
     EXPECT_EQ(r.mount->motionGate().mark().axis[0], before.axis[0] + 1);
-    for (const char* request : {"AbortSlew", "MoveAxis,0,1", "SlewToAltAzAsync,10,10", "SlewToCoordinatesAsync,1,10",
+    EXPECT_EQ(r.mount->calls(), (std::vector<std::string>{"stopAxisAsync(1)", "abortSlewAsync()"}));
+    r.mount->clearCalls();
+    for (const char* request : {"MoveAxis,0,1", "SlewToAltAzAsync,10,10", "SlewToCoordinatesAsync,1,10",
                                 "SlewToTargetAsync", "SyncToAltAz,10,10", "SyncToCoordinates,1,10", "SyncToTarget",
                                 "PulseGuide,0,100"}) {
         SCOPED_TRACE(request);
@@ -533,4 +537,33 @@ TEST(MzaMountCommandsTest, RequestsSentBackToBackAreTakenOneByOne)
     EXPECT_EQ(answers("SlewingGetMoveAxis,0"), (Answers{"Unknown,SlewingGetMoveAxis"}));
     EXPECT_EQ(answers("MoveAxis,0,4SlewingGe"), (Answers{"Error,MoveAxis"}));
     EXPECT_EQ(answers(""), (Answers{"Unknown,"}));
+}
+
+// A park is a stop, counted once, as the request arrives: a motion that
+// arrived before it is refused at its turn, one that arrived after it is
+// taken although its turn comes after the park's.
+TEST(MzaMountCommandsTest, AParkCountsAsAStopOnceAsItArrives)
+{
+    MountRig r;
+    const auto arrive = [&](const std::string& request) {
+        return r.rig->server->answerTextCommand(request.data(), request.size());
+    };
+    const auto answer = [](INetServer::Answer& a) {
+        NullCancellable wanted;
+        return a.work ? a.work(wanted) : a.now;
+    };
+    const MotionGate::Mark before = r.mount->motionGate().mark();
+    INetServer::Answer earlier = arrive("MoveAxis,0,2");
+    INetServer::Answer park = arrive("Park");
+    const MotionGate::Mark arrived = r.mount->motionGate().mark();
+    EXPECT_EQ(arrived.axis[0], before.axis[0] + 1);
+    EXPECT_EQ(arrived.axis[1], before.axis[1] + 1);
+    INetServer::Answer later = arrive("MoveAxis,1,2");
+
+    EXPECT_EQ(answer(park), "Ok,Park");
+    EXPECT_EQ(r.mount->motionGate().mark().axis[0], arrived.axis[0]);
+    EXPECT_EQ(r.mount->motionGate().mark().axis[1], arrived.axis[1]);
+    EXPECT_EQ(answer(earlier), "Error,MoveAxis");
+    EXPECT_EQ(answer(later), "Ok,MoveAxis");
+    EXPECT_EQ(r.mount->calls(), (std::vector<std::string>{"parkAsync()", "moveAxis(1,0.034907)"}));
 }

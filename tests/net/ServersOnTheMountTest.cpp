@@ -10,8 +10,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,7 @@
 #include "mount/fakes/MountWorld.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/tasks/MountTaskTag.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
 #include "net/McpAngles.h"
 #include "net/ControllerWait.h"
@@ -431,6 +434,145 @@ TEST(ServersOnTheMount, AStopOnAParkedMountWinsOverTheMotionsWaitingBehindAnUnpa
         EXPECT_EQ(s.r.simulated.runningSpeed(0).value_or(0), 0.0);
         EXPECT_TRUE(s.r.connection->connected());
     }
+}
+
+// A stop on a parked mount stops whatever holds the axes: a Go-To started
+// there (from the pages, or a client whose request came as the controller
+// paused) waits for the pausing controller, and a stop from another client
+// (answered as the protocol answers a parked mount), the one-letter cancel
+// or the pages' abort ends it. Once the controller answers again nothing
+// moves, and the mount is still parked.
+TEST(ServersOnTheMount, AStopOnAParkedMountStopsAGoToStartedThereAndKeepsThePark)
+{
+    enum class Stop { TextAbort, TextMoveAxisZero, LetterCancel, PagesAbort };
+    struct Case {
+        const char* what;
+        Stop stop;
+    };
+    const Case cases[] = {
+        {"another client's abort", Stop::TextAbort},
+        {"another client's rate 0 of one axis", Stop::TextMoveAxisZero},
+        {"the one-letter cancel", Stop::LetterCancel},
+        {"the pages' abort", Stop::PagesAbort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServersOverUdp s(watchTiming(milliseconds(60000)));
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        m->setTrackingEnabled(false);
+        m->parkAsync(true);
+        ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->parked(); }));
+        ASSERT_TRUE(pause(s, m));
+
+        // 90 degrees from the park, started at once: it waits for the
+        // controller inside the mount.
+        MountTarget target;
+        target.name = "far";
+        target.coord = {s.r.world.astroCalc->calcCoord({{90 * kDeg, 45 * kDeg}, AzAltObsv}, RDJNow).coord, RDJNow};
+        target.trackingRate = TrackingRate::Sidereal;
+        ASSERT_TRUE(m->slewToAsync(target));
+        ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->slewingTo(); }));
+        switch (c.stop) {
+        case Stop::TextAbort:
+            EXPECT_EQ(TcpClient(s.textPort).request("AbortSlew", 1000), "InvalidOperation,AbortSlew");
+            break;
+        case Stop::TextMoveAxisZero:
+            EXPECT_EQ(TcpClient(s.textPort).request("MoveAxis,0,0", 1000), "InvalidOperation,MoveAxis");
+            break;
+        case Stop::LetterCancel:
+            EXPECT_EQ(TcpClient(s.letterPort).request("M", 1000), "#");
+            break;
+        case Stop::PagesAbort:
+            m->abortSlewAsync();
+            break;
+        }
+        endPause(s, m);
+
+        ASSERT_TRUE(waitUntil([&] {
+            return !m->slewingTo() && m->lastTask(MountResource::Axis1) == MountTaskTag::AxisStop
+                   && m->lastTask(MountResource::Axis2) == MountTaskTag::AxisStop;
+        }, milliseconds(15000)));
+        std::this_thread::sleep_for(milliseconds(1500));
+        EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
+        EXPECT_EQ(s.r.simulated.runningSpeed(0).value_or(0), 0.0);
+        EXPECT_EQ(s.r.simulated.runningSpeed(1).value_or(0), 0.0);
+        EXPECT_TRUE(m->parked());
+        EXPECT_EQ(TcpClient(s.textPort).request("AtParkGet", 3000), "Ok,AtParkGet,1");
+        EXPECT_TRUE(s.r.connection->connected());
+    }
+}
+
+namespace {
+
+// Holds the mount's tasks in their waits (the rig's time is virtual: a
+// pulse's minute, a trail's points would pass at once): while held, every
+// wait of a task's thread lasts until it is let go or that task is
+// cancelled. Counts the waits held.
+class TaskWaits {
+public:
+    explicit TaskWaits(const std::shared_ptr<MountTest::VirtualTCCancellable>& time) : state_(std::make_shared<State>())
+    {
+        std::weak_ptr<MountTest::VirtualTCCancellable> weak = time;
+        time->onSleep = [state = state_, weak](const MountTest::VirtualTCCancellable::Sleep&, int) {
+            const auto t = weak.lock();
+            // Only a task's thread has a token of its own.
+            if (!t || !t->getICancellable())
+                return;
+            std::unique_lock<std::mutex> lock(state->mutex);
+            if (!state->held)
+                return;
+            ++state->count;
+            while (state->held && !t->isCancelled())
+                state->letGo.wait_for(lock, std::chrono::milliseconds(1));
+        };
+    }
+    ~TaskWaits() { hold(false); }
+    void hold(bool on)
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->held = on;
+        state_->letGo.notify_all();
+    }
+    int held() const
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->count;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable letGo;
+        bool held = false;
+        int count = 0;
+    };
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace
+
+// A guider's second pulse, sent while the first runs, runs once the first
+// ended and is reported running until its own end.
+TEST(ServersOnTheMount, APulseThatReplacesAPulseRunsAndIsReported)
+{
+    ServersOverUdp s(watchTiming(milliseconds(60000)));
+    TaskWaits waits(s.r.world.cancellable);
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    m->setTrackingEnabled(false);
+    waits.hold(true);
+    TcpClient guider(s.textPort);
+    EXPECT_EQ(guider.request("PulseGuide,2,3000", 3000), "Ok,PulseGuide");
+    ASSERT_TRUE(waitUntil([&] { return waits.held() == 1; }));
+    EXPECT_EQ(guider.request("PulseGuide,2,3000", 3000), "Ok,PulseGuide");
+    // The second waits out its length only once the first has ended,
+    // its end told.
+    ASSERT_TRUE(waitUntil([&] { return waits.held() == 2; }, milliseconds(8000)));
+    EXPECT_EQ(guider.request("IsPulseGuidingGet", 3000), "Ok,IsPulseGuidingGet,1");
+    waits.hold(false);
+    EXPECT_TRUE(waitUntil([&] { return guider.request("IsPulseGuidingGet", 3000) == "Ok,IsPulseGuidingGet,0"; }));
+    EXPECT_EQ(m->lastTask(MountResource::Axis1), MountTaskTag::AxisStop);
 }
 
 // A trail is a motion like any other: uploaded while the controller pauses,

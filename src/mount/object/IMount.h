@@ -143,6 +143,8 @@ public:
     // a procedure that reads a sensor or the link first the user's press.
     virtual MotionGate& motionGate() = 0;
     // Stops both axes, whatever runs: a Go-To, hand slews, a trail, a park.
+    // On a parked mount it stops whatever holds the axes (a motion started
+    // there that has not moved yet) without moving them, and keeps the park.
     Q_INVOKABLE virtual void abortSlewAsync() = 0;
     virtual void stopAxisAsync(AXISID axis) = 0;
     // A signed speed (rad/s) added to the axis's tracking; 0 stops it. A
@@ -200,8 +202,11 @@ public:
     // Park and the saved park ("hibernate") position.
     virtual bool parked() = 0;
     Q_INVOKABLE virtual void setParkPositionAsync() = 0;
-    // Counts as a stop of both axes; false when a stop came after it was
-    // asked (then nothing is done).
+    // A park is a stop of both axes, counted once, when it is asked. This
+    // form is for a park whose stop its asker counted then (a server, as
+    // the request arrives, before it takes the arrival's moment): it counts
+    // nothing more, and is refused, false and nothing done, when a stop
+    // came since. The pages' form below counts the stop itself.
     virtual bool parkAsync() = 0;
     Q_INVOKABLE virtual void parkAsync(bool atHome) = 0;
     Q_INVOKABLE virtual void unparkAsync() = 0;

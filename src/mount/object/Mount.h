@@ -207,28 +207,57 @@ private:
 
     // Tracking and motion (the idle rule and its parts).
     // With `after`, only while the axis (each axis the idle task takes)
-    // was last taken by a task of that tag: the end of a motion idles only
-    // what it still holds.
-    void applyIdleRule(AXISID axis, Nullable<std::uint32_t> after = {});
-    void idleBothAxesAfter(std::uint32_t tag);
-    void idleBothAxes();
-    void startTrackingTask(Nullable<std::uint32_t> after = {});
-    void startAxisStopTask(AXISID axis, Nullable<std::uint32_t> after = {});
+    // was last taken by that very task, still held by the caller, or stands
+    // idle: the end of a motion idles only what it still holds.
+    void applyIdleRule(AXISID axis, const IMountTask* after = nullptr);
+    void idleBothAxesAfter(const IMountTask& ending);
+    void startTrackingTask(const IMountTask* after = nullptr);
+    void startAxisStopTask(AXISID axis, const IMountTask* after = nullptr);
     // Starts an idle task, with `after` as applyIdleRule says.
-    void startIdleTask(std::shared_ptr<IMountTask> task, Nullable<std::uint32_t> after);
+    void startIdleTask(std::shared_ptr<IMountTask> task, const IMountTask* after);
+    // Once a stop of the axis was counted: ends whatever holds it. A parked
+    // mount's axis is only stopped, so that the stop moves nothing and
+    // keeps the park (a motion may hold it without having moved yet, while
+    // it waits for the controller); one that stands already is sent
+    // nothing.
+    void stopHeldAxis(AXISID axis);
     void applyTrackingSettings();
     // The task part of applyTrackingSettings(), without telling listeners.
     void startTrackingTasks();
     bool slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
-    // A hand slew while a trail keeps the axes: sent from the worker, and
-    // only if no stop overtook it; one that raced a stop is stopped again.
-    void nudgeTrailAxis(AXISID axis, double speed, const MotionGate::Ask& ask);
+    // A trail as the hand slews on it see it. They go to the axis from the
+    // worker, and only while this very trail still holds the axis: its end
+    // waits for one being sent, so nothing is sent on a trail once a
+    // motion that replaced it (or a stop's idle task) may drive the axis.
+    struct TrailHold {
+        std::weak_ptr<const IMountTask> task;
+        std::mutex mutex;
+        bool ended = false;
+    };
+    // The trail holding the axis now, if one does.
+    std::shared_ptr<TrailHold> trailHolding(AXISID axis);
+    // A hand slew (speed 0: its stop) on a trail, sent from the worker while
+    // the trail holds the axis and no stop overtook `ask`; one that a stop
+    // overtook while it was sent is taken back before the trail can let go.
+    // `direction` is the record of the hand slew's direction (see
+    // takeDirection), cleared when the slew is not sent.
+    void sendOnTrail(TrailHold& trail, AXISID axis, double speed, const Nullable<MotionGate::Ask>& ask,
+                     std::uint64_t direction);
+    // Records a hand slew's direction while no stop overtook `ask`, under
+    // the lock a stop clears it under; its record number, or empty when a
+    // stop came.
+    Nullable<std::uint64_t> takeDirection(AXISID axis, int sign, const MotionGate::Ask& ask);
+    // Clears the direction of the hand slew recorded as `direction` if no
+    // other has been recorded since.
+    void dropDirection(AXISID axis, std::uint64_t direction);
+    // With mutex_ held: the hand slews are over.
+    void clearDirectionsLocked();
     // The ask of a motion of `axes` asked now; empty, and logged, when it
     // may not start (a stop overtook the request it answers, or the request
     // was for another mount).
     Nullable<MotionGate::Ask> askFor(const char* what, MotionGate::Axes axes);
     void onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo);
-    void onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret);
+    void onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet ret, const IMountTask& task);
     // Starts a Go-To that has passed (or does not need) the checks, asked
     // at `ask`; null when a stop came since.
     std::shared_ptr<GoToHandle> startSlewTo(const MountTarget& target, const MotionGate::Ask& ask);
@@ -269,8 +298,10 @@ private:
     // lost, a motion that did not arrive failed for want of answers.
     CmdRet endResult(CmdRet ret);
 
-    // Park.
-    bool parkAsync_internal(Nullable<bool> atHome);
+    // Park: its stop counted, `mark` the stops it has seen, the park's
+    // Go-To is queued on the worker (a parked mount's held axes are only
+    // stopped).
+    bool startPark(Nullable<bool> atHome, const MotionGate::Mark& mark);
     void armParkWatch();
     void removeParkWatch();
     void onParkWatch();
@@ -331,6 +362,9 @@ private:
     // their listeners are told once it let go. Recursive, should a start
     // ever nest on one thread.
     std::recursive_mutex goToEndMutex_;
+    // Held while a trail starts, so that trailHold_ names the latest trail
+    // the task manager took.
+    std::mutex trailStartMutex_;
 
     // Guards every field below.
     std::mutex mutex_;
@@ -341,6 +375,9 @@ private:
     TrackingParam trackingParam_;
     TrackingParam runningTrackingParam_;
     std::array<int, 2> manualSlewDirection_{0, 0};
+    // Counts the records of each axis's direction: a hand slew that is not
+    // sent clears only its own.
+    std::array<std::uint64_t, 2> directionRecords_{0, 0};
     std::array<bool, 2> lastSlewDirectionPositive_{true, true};
     Nullable<MountTarget> slewToTarget_;
     // Counts the Go-Tos started: a Go-To that ends after a later one was
@@ -357,6 +394,8 @@ private:
     Nullable<CallbackList<void()>::Handle> parkWatchHandle_;
     Nullable<std::uint32_t> testRunCountDown_Microsec_;
     Nullable<TrailPointsTaskInfo> trailPointsTaskInfo_;
+    // The latest trail asked to start, while it may hold the axes.
+    std::shared_ptr<TrailHold> trailHold_;
     bool controllerLost_ = false;
     // What controllerLossMessage answers; null until the controller is lost.
     const char* controllerLossMessage_ = nullptr;

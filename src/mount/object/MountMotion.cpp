@@ -85,7 +85,7 @@ void Mount::setPointAndTrackTarget(const MountTarget& target)
     applyTrackingSettings();
 }
 
-void Mount::startTrackingTask(Nullable<std::uint32_t> after)
+void Mount::startTrackingTask(const IMountTask* after)
 {
     // A lost controller is sent nothing more.
     if (controllerIsLost())
@@ -106,14 +106,14 @@ void Mount::startTrackingTask(Nullable<std::uint32_t> after)
     startIdleTask(task, after);
 }
 
-void Mount::startAxisStopTask(AXISID axis, Nullable<std::uint32_t> after)
+void Mount::startAxisStopTask(AXISID axis, const IMountTask* after)
 {
     if (controllerIsLost())
         return;
     startIdleTask(taskFactory_->makeAxisStopTask(axis), after);
 }
 
-void Mount::startIdleTask(std::shared_ptr<IMountTask> task, Nullable<std::uint32_t> after)
+void Mount::startIdleTask(std::shared_ptr<IMountTask> task, const IMountTask* after)
 {
     if (!after) {
         taskManager_->start(std::move(task), nullptr, nullptr);
@@ -121,30 +121,20 @@ void Mount::startIdleTask(std::shared_ptr<IMountTask> task, Nullable<std::uint32
     }
     // Handed on only from an axis the ending motion still holds, and never
     // over one that another motion took meanwhile (an altazimuth mount's
-    // tracking takes both axes).
-    Nullable<MountResource> held;
-    for (const MountResource r : task->requiredResources()) {
-        if (r != MountResource::Axis1 && r != MountResource::Axis2)
-            continue;
-        const std::uint32_t t = lastTask(r);
-        if (t == after.value())
-            held = r;
-        else if (t != MountTaskTag::AxisStop && t != MountTaskTag::Tracking)
-            return;
-    }
-    if (!held)
-        return;
-    taskManager_->startAfter(std::move(task), held.value(), after.value(), nullptr, nullptr);
+    // tracking takes both axes): the task manager judges it under the lock
+    // every start takes.
+    static const std::set<std::uint32_t> idle{MountTaskTag::AxisStop, MountTaskTag::Tracking};
+    taskManager_->startAfter(std::move(task), *after, idle, nullptr, nullptr);
 }
 
-void Mount::applyIdleRule(AXISID axis, Nullable<std::uint32_t> after)
+void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
 {
     const bool enabled = trackingEnabled();
     if (mountMode_ == MountMode_::AZ) {
         const AXISID other = axis == AXIS1 ? AXIS2 : AXIS1;
         const std::uint32_t t = lastTask(resourceOfAxis(other));
         const bool otherIdle = t == MountTaskTag::Tracking || t == MountTaskTag::AxisStop;
-        if (enabled && (otherIdle || (after && t == after.value())))
+        if (enabled && (otherIdle || (after && taskManager_->lastTakenBy(resourceOfAxis(other), *after))))
             startTrackingTask(after);
         else
             startAxisStopTask(axis, after);
@@ -156,16 +146,20 @@ void Mount::applyIdleRule(AXISID axis, Nullable<std::uint32_t> after)
         startAxisStopTask(axis, after);
 }
 
-void Mount::idleBothAxes()
+void Mount::stopHeldAxis(AXISID axis)
 {
-    applyIdleRule(AXIS1);
-    applyIdleRule(AXIS2);
+    if (!parked()) {
+        applyIdleRule(axis);
+        return;
+    }
+    if (lastTask(resourceOfAxis(axis)) != MountTaskTag::AxisStop)
+        startAxisStopTask(axis);
 }
 
-void Mount::idleBothAxesAfter(std::uint32_t tag)
+void Mount::idleBothAxesAfter(const IMountTask& ending)
 {
-    applyIdleRule(AXIS1, tag);
-    applyIdleRule(AXIS2, tag);
+    applyIdleRule(AXIS1, &ending);
+    applyIdleRule(AXIS2, &ending);
 }
 
 void Mount::applyTrackingSettings()
@@ -328,7 +322,7 @@ std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, const 
     std::thread::id outerStarter;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        manualSlewDirection_ = {0, 0};
+        clearDirectionsLocked();
         goTo = std::make_shared<GoToHandle>(++slewToCount_, target);
         openGoTos_.emplace(goTo->number(), goTo);
         outerStarter = goToStarter_;
@@ -348,10 +342,14 @@ std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, const 
                 dropped.swap(m.droppedGoTos_);
         }
     } restore{*this, outerStarter, dropped};
+    const std::shared_ptr<IMountTask> task = taskFactory_->makeSlewToTask(target.coord);
+    // The callbacks live in the task manager beside the task: it lives
+    // while they run.
     const std::shared_ptr<ICanceller> started = taskManager_->startMotion(
-        taskFactory_->makeSlewToTask(target.coord), ask,
-        [weak, goTo] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(goTo); }); },
-        [weak, goTo](CmdRet ret) { withMount(weak, [&](Mount& m) { m.onSlewToEnded(goTo, ret); }); });
+        task, ask, [weak, goTo] { withMount(weak, [&](Mount& m) { m.onSlewToStarted(goTo); }); },
+        [weak, goTo, task = task.get()](CmdRet ret) {
+            withMount(weak, [&](Mount& m) { m.onSlewToEnded(goTo, ret, *task); });
+        });
     if (!started) {
         // A stop came between the check above and the start: nothing
         // started, nothing was dropped, and the Go-To before this one is
@@ -394,7 +392,7 @@ void Mount::onSlewToStarted(const std::shared_ptr<GoToHandle>& goTo)
     goTo->markStarted();
 }
 
-void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRet)
+void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRet, const IMountTask& task)
 {
     const CmdRet ret = endResult(taskRet);
     const MountTarget& target = goTo->target();
@@ -451,7 +449,7 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
         // Only the axes this Go-To still holds: an axis a hand slew took
         // from it meanwhile goes on at the asked speed, and one a stop took
         // is idle already.
-        idleBothAxesAfter(MountTaskTag::SlewTo);
+        idleBothAxesAfter(task);
     }
     if (ret.ok()) {
         trackingListeners();
@@ -473,11 +471,41 @@ void Mount::abortSlewAsync()
     motionGate().stop(MotionGate::Axes::both());
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        manualSlewDirection_ = {0, 0};
+        clearDirectionsLocked();
     }
     if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints && command_ && command_->supportsCmdX())
         runner_->post([this] { command_->clearTrailPoints(); });
-    idleBothAxes();
+    stopHeldAxis(AXIS1);
+    stopHeldAxis(AXIS2);
+}
+
+void Mount::clearDirectionsLocked()
+{
+    for (const AXISID axis : {AXIS1, AXIS2}) {
+        manualSlewDirection_[axis] = 0;
+        ++directionRecords_[axis];
+    }
+}
+
+Nullable<std::uint64_t> Mount::takeDirection(AXISID axis, int sign, const MotionGate::Ask& ask)
+{
+    // A stop counts at the gate and then clears the directions under this
+    // lock: checked here, a stop either came first (the slew is refused)
+    // or clears the direction after it was set.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (motionGate().overtook(ask))
+        return {};
+    manualSlewDirection_[axis] = sign;
+    return ++directionRecords_[axis];
+}
+
+void Mount::dropDirection(AXISID axis, std::uint64_t direction)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (directionRecords_[axis] != direction)
+        return;
+    manualSlewDirection_[axis] = 0;
+    ++directionRecords_[axis];
 }
 
 void Mount::stopAxisAsync(AXISID axis) { slewAxisAsync(axis, 0.0); }
@@ -486,6 +514,19 @@ bool Mount::slewAxisAsync(AXISID axis, double speedRadPerSec) { return slewAxisA
 
 bool Mount::moveAxis(AXISID axis, double speedRadPerSec) { return slewAxisAsync_(axis, speedRadPerSec, true); }
 
+std::shared_ptr<Mount::TrailHold> Mount::trailHolding(AXISID axis)
+{
+    std::shared_ptr<TrailHold> trail;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        trail = trailHold_;
+    }
+    const std::shared_ptr<const IMountTask> task = trail ? trail->task.lock() : nullptr;
+    if (!task || !taskManager_->lastTakenBy(resourceOfAxis(axis), *task))
+        return nullptr;
+    return trail;
+}
+
 bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
 {
     if (!std::isfinite(speed)) {
@@ -493,67 +534,79 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
         return false;
     }
     const int sign = signOf(speed);
-    Nullable<MotionGate::Ask> ask;
     if (sign == 0) {
         // A stop counts first, whatever runs.
         motionGate().stop(MotionGate::Axes::only(axis));
-    } else {
-        ask = askFor("Hand slew", MotionGate::Axes::only(axis));
-        if (!ask)
-            return false;
-    }
-    if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints) {
-        // The trail task keeps the axes; the nudge goes straight to them,
-        // in order with the other commands of the mount's worker.
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            manualSlewDirection_[axis] = sign;
+            manualSlewDirection_[axis] = 0;
+            ++directionRecords_[axis];
         }
-        if (sign == 0)
-            runner_->post([this, axis] { axis_->axisSlew(axis, 0.0); });
-        else
-            runner_->post([this, axis, speed, ask = ask.value()] { nudgeTrailAxis(axis, speed, ask); });
+        // The trail task keeps the axes: the stop goes straight to the
+        // axis, in order with the hand slews sent on the trail.
+        if (const std::shared_ptr<TrailHold> trail = trailHolding(axis)) {
+            runner_->post([this, trail, axis] { sendOnTrail(*trail, axis, 0.0, {}, 0); });
+            return true;
+        }
+        stopHeldAxis(axis);
         return true;
+    }
+    const Nullable<MotionGate::Ask> ask = askFor("Hand slew", MotionGate::Axes::only(axis));
+    if (!ask)
+        return false;
+    // Read as running from the moment it is taken.
+    const Nullable<std::uint64_t> direction = takeDirection(axis, sign, ask.value());
+    if (!direction) {
+        MzLog("Mount: hand slew not started: a stop came after it was asked");
+        return false;
+    }
+    if (const std::shared_ptr<TrailHold> trail = trailHolding(axis)) {
+        runner_->post([this, trail, axis, speed, ask, d = direction.value()] {
+            sendOnTrail(*trail, axis, speed, ask, d);
+        });
+        return true;
+    }
+    if (!taskManager_->startMotion(taskFactory_->makeAxisSlewTask(axis, speed, absoluteSpeed), ask.value(), nullptr,
+                                   nullptr)) {
+        // A stop came as it started: the stop's word stands, and nobody is
+        // told of a direction the axis never took.
+        dropDirection(axis, direction.value());
+        return false;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        manualSlewDirection_[axis] = sign;
-        if (sign != 0)
-            lastSlewDirectionPositive_[axis] = speed > 0;
-    }
-    if (sign == 0) {
-        applyIdleRule(axis);
-        return true;
+        lastSlewDirectionPositive_[axis] = speed > 0;
     }
     slewDirectionListeners();
-    if (taskManager_->startMotion(taskFactory_->makeAxisSlewTask(axis, speed, absoluteSpeed), ask.value(), nullptr,
-                                  nullptr))
-        return true;
-    // A stop came as it started: the stop's word stands.
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (manualSlewDirection_[axis] == sign)
-        manualSlewDirection_[axis] = 0;
-    return false;
+    return true;
 }
 
-void Mount::nudgeTrailAxis(AXISID axis, double speed, const MotionGate::Ask& ask)
+void Mount::sendOnTrail(TrailHold& trail, AXISID axis, double speed, const Nullable<MotionGate::Ask>& ask,
+                        std::uint64_t direction)
 {
-    if (motionGate().overtook(ask)) {
-        MzLog("Mount: a hand slew on the trail not sent: a stop came after it was asked");
+    // Held while the command is sent: the trail's end waits for it, and
+    // nothing that replaces the trail drives the axis before that end.
+    std::lock_guard<std::mutex> holding(trail.mutex);
+    const std::shared_ptr<const IMountTask> task = trail.task.lock();
+    const bool holds = !trail.ended && task && taskManager_->lastTakenBy(resourceOfAxis(axis), *task);
+    const bool overtaken = ask && motionGate().overtook(ask.value());
+    if (!holds || overtaken) {
+        MzLog("Mount: a hand slew on the trail not sent: %s",
+              overtaken ? "a stop came after it was asked" : "the trail no longer holds the axis");
+        if (ask)
+            dropDirection(axis, direction);
         return;
     }
     axis_->axisSlew(axis, speed);
-    if (!motionGate().overtook(ask))
+    if (!ask || !motionGate().overtook(ask.value()))
         return;
     // The stop came while the nudge was being sent and may have reached the
-    // axis first. Only the nudge is undone: what the stop started (the
-    // axis's idle task, a park's Go-To) stays in charge.
+    // axis first: the nudge is taken back while the trail still holds the
+    // axis, before whatever the stop started (the axis's idle task, a
+    // park's Go-To) can drive it.
     MzLog("Mount: a stop came as a hand slew on the trail was sent: the axis is stopped again");
-    const std::uint32_t t = lastTask(resourceOfAxis(axis));
-    if (t == MountTaskTag::TrailPoints)
-        axis_->axisSlew(axis, 0.0);
-    else if (t == MountTaskTag::AxisStop || t == MountTaskTag::Tracking)
-        applyIdleRule(axis);
+    axis_->axisSlew(axis, 0.0);
+    dropDirection(axis, direction);
 }
 
 int Mount::manualSlewDirection(AXISID axis)

@@ -35,33 +35,49 @@ void Mount::setParkPositionAsync()
     });
 }
 
-bool Mount::parkAsync() { return parkAsync_internal({}); }
-
-void Mount::parkAsync(bool atHome) { parkAsync_internal(atHome); }
-
-bool Mount::parkAsync_internal(Nullable<bool> atHome)
+bool Mount::parkAsync()
 {
-    const MotionGate::Axes both = MotionGate::Axes::both();
-    const Nullable<MotionGate::Ask> asked = motionGate().askNow(both);
+    // Its stop was counted as it was asked (a server counts it as the
+    // request arrives): only a stop that came since refuses it, and nothing
+    // is counted again, so a motion asked after the park still starts.
+    const Nullable<MotionGate::Ask> ask = askFor("Park", MotionGate::Axes::both());
+    return ask && startPark({}, ask.value().mark);
+}
+
+void Mount::parkAsync(bool atHome)
+{
     // A park takes the axes from every motion asked for before it: it
     // counts as a stop. A stop that came after it was asked wins over it
     // as over any motion.
+    const MotionGate::Axes both = MotionGate::Axes::both();
+    const Nullable<MotionGate::Ask> asked = motionGate().askNow(both);
     const Nullable<MotionGate::Mark> mark =
         asked ? motionGate().stopAsked(asked.value().mark, both) : Nullable<MotionGate::Mark>();
     if (!mark) {
         MzLog("Mount: park not started: a stop came after it was asked (or it was asked of an earlier connection)");
-        return false;
+        return;
     }
+    startPark(atHome, mark.value());
+}
+
+bool Mount::startPark(Nullable<bool> atHome, const MotionGate::Mark& mark)
+{
+    const MotionGate::Axes both = MotionGate::Axes::both();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        manualSlewDirection_ = {0, 0};
+        clearDirectionsLocked();
     }
-    if (parked())
+    if (parked()) {
+        // Nothing to park, but the stop stops whatever holds the axes (a
+        // motion started on the parked mount that has not moved yet).
+        stopHeldAxis(AXIS1);
+        stopHeldAxis(AXIS2);
         return true;
+    }
     // Its Go-To waits its turn on the worker: a stop asked meanwhile (an
     // LED or PPEC write, or a pausing controller, keeps the worker busy)
     // refuses it there.
-    const MotionGate::Ask ask{mark.value(), both};
+    const MotionGate::Ask ask{mark, both};
     runner_->post([this, atHome, ask] {
         MountTarget target;
         target.name = QCoreApplication::translate("mount", "Park target").toStdString();
@@ -191,15 +207,15 @@ void Mount::autoHomeAsync(double decOffsetRad)
     if (!ask)
         return;
     const std::weak_ptr<Self> weak = weakSelf();
+    const std::shared_ptr<IMountTask> task = taskFactory_->makeAutoHomeTask(decOffsetRad);
     taskManager_->startMotion(
-        taskFactory_->makeAutoHomeTask(decOffsetRad), ask.value(),
-        [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoHomeChanged(); }); },
-        [weak](CmdRet) {
-            withMount(weak, [](Mount& m) {
+        task, ask.value(), [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoHomeChanged(); }); },
+        [weak, task = task.get()](CmdRet) {
+            withMount(weak, [task](Mount& m) {
                 m.setTrackingEnabled(false);
-                // Only what auto-home still holds: a motion asked since keeps
-                // the axes it took.
-                m.idleBothAxesAfter(MountTaskTag::AutoHome);
+                // Only what this auto-home still holds: a motion asked since
+                // (another auto-home too) keeps the axes it took.
+                m.idleBothAxesAfter(*task);
                 emit m.duringAutoHomeChanged();
             });
         });
@@ -331,11 +347,14 @@ bool Mount::pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs)
         return false;
     const double rate = positive ? getGuidingSpeed(axis) : -getGuidingSpeed(axis);
     const std::weak_ptr<Self> weak = weakSelf();
-    return taskManager_->startMotion(
-               taskFactory_->makePulseGuideTask(axis, rate, static_cast<unsigned>(durationMs)), ask.value(), nullptr,
-               [weak, axis](CmdRet) {
-                   withMount(weak, [axis](Mount& m) { m.applyIdleRule(axis, MountTaskTag::PulseGuide); });
-               })
+    const std::shared_ptr<IMountTask> task =
+        taskFactory_->makePulseGuideTask(axis, rate, static_cast<unsigned>(durationMs));
+    // Its end idles the axis only while this pulse holds it: a pulse asked
+    // meanwhile (a guider correcting again) runs on.
+    return taskManager_->startMotion(task, ask.value(), nullptr,
+                                     [weak, axis, task = task.get()](CmdRet) {
+                                         withMount(weak, [&](Mount& m) { m.applyIdleRule(axis, task); });
+                                     })
            != nullptr;
 }
 
@@ -538,8 +557,22 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
     auto progress = [weak](const TrailPointsProgress& p) {
         withMount(weak, [&](Mount& m) { emit m.trailPointsProgress(p); });
     };
+    const std::shared_ptr<IMountTask> task =
+        taskFactory_->makeTrailPointsTask(std::move(param), startUnixMs, progress);
+    const auto hold = std::make_shared<TrailHold>();
+    hold->task = task;
+    // The hand slews on a trail look for the latest one started: it is
+    // named before its start (until then it holds no axis), and the one
+    // before it again should it be refused.
+    const std::lock_guard<std::mutex> starting(trailStartMutex_);
+    std::shared_ptr<TrailHold> before;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        before = trailHold_;
+        trailHold_ = hold;
+    }
     const std::shared_ptr<ICanceller> started = taskManager_->startMotion(
-        taskFactory_->makeTrailPointsTask(std::move(param), startUnixMs, progress), ask.value(),
+        task, ask.value(),
         [weak, info] {
             withMount(weak, [&](Mount& m) {
                 {
@@ -549,13 +582,19 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                 emit m.trailPointsTaskChanged();
             });
         },
-        [weak](CmdRet taskRet) {
+        [weak, hold, task = task.get()](CmdRet taskRet) {
+            {
+                // Waits for a hand slew being sent on the trail; none is
+                // sent from here on.
+                std::lock_guard<std::mutex> ending(hold->mutex);
+                hold->ended = true;
+            }
             withMount(weak, [&](Mount& m) {
                 const CmdRet ret = m.endResult(taskRet);
                 m.setTrackingEnabled(false);
-                // Only what the trail still holds: a Go-To that replaced it
-                // keeps the axes.
-                m.idleBothAxesAfter(MountTaskTag::TrailPoints);
+                // Only what this trail still holds: a Go-To (or a trail)
+                // that replaced it keeps the axes.
+                m.idleBothAxesAfter(*task);
                 bool had;
                 {
                     std::lock_guard<std::mutex> lock(m.mutex_);
@@ -571,6 +610,11 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                     emit m.trailPointsTaskChanged();
             });
         });
+    if (!started) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (trailHold_ == hold)
+            trailHold_ = before;
+    }
     return started != nullptr;
 }
 
@@ -605,10 +649,10 @@ void Mount::autoAlignAsync(unsigned count)
     const std::weak_ptr<Self> weak = weakSelf();
     taskManager_->startMotion(
         task, ask.value(), [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoAlignChanged(); }); },
-        [weak](CmdRet) {
-            withMount(weak, [](Mount& m) {
+        [weak, task = task.get()](CmdRet) {
+            withMount(weak, [task](Mount& m) {
                 m.setTrackingEnabled(true);
-                m.idleBothAxesAfter(MountTaskTag::AutoAlign);
+                m.idleBothAxesAfter(*task);
                 emit m.duringAutoAlignChanged();
             });
         });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "core/threads/CallbackList.h"
 #include "core/threads/ICanceller.h"
@@ -40,12 +41,19 @@ public:
     virtual std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
                                                     std::function<void()> onStart,
                                                     std::function<void(CmdRet)> onDone) = 0;
-    // Starts the task only while `resource` was last taken by a task tagged
-    // `lastTag`: how the end of a task hands an axis on without pushing out
-    // a motion that took it meanwhile. Null, with nothing started, dropped
-    // or called, otherwise.
-    virtual std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, MountResource resource,
-                                                   std::uint32_t lastTag,
+    // Whether the latest start that took `resource` is `task`'s own: not
+    // another task of its kind started since (a pulse after a pulse, a
+    // trail after a trail). A motion task is started once, so its object
+    // names its start.
+    virtual bool lastTakenBy(MountResource resource, const IMountTask& task) = 0;
+    // How the end of a motion hands its axes on: starts the task only
+    // while at least one of its resources was last taken by `holder` (its
+    // own start) and each of the others by `holder` or by a task whose tag
+    // is in `idleTags`, checked under the lock every start takes, so a
+    // motion that took one meanwhile is never pushed out. Null, with
+    // nothing started, dropped or called, otherwise.
+    virtual std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, const IMountTask& holder,
+                                                   const std::set<std::uint32_t>& idleTags,
                                                    std::function<void()> onStart,
                                                    std::function<void(CmdRet)> onDone) = 0;
     // The stops of this mount, which every motion passes.

@@ -85,13 +85,44 @@ std::shared_ptr<ICanceller> MountTaskManager::start(std::shared_ptr<IMountTask> 
     return start(makeEntry(std::move(task), std::move(onStart), std::move(onDone)));
 }
 
-std::shared_ptr<ICanceller> MountTaskManager::startAfter(std::shared_ptr<IMountTask> task, MountResource resource,
-                                                         std::uint32_t lastTag,
+bool MountTaskManager::lastTakenBy(MountResource resource, const IMountTask& task)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastTakenByLocked(resource, task);
+}
+
+bool MountTaskManager::lastTakenByLocked(MountResource resource, const IMountTask& task) const
+{
+    // The caller keeps `task` alive: a recorded task that still lives at
+    // its address is that very task. No reference is taken here, so no
+    // task is ever destroyed under the lock.
+    const auto it = lastTaker_.find(resource);
+    return it != lastTaker_.end() && it->second.address == &task && !it->second.task.expired();
+}
+
+bool MountTaskManager::handedOnLocked(const Entry& entry, const std::set<MountResource>& resources) const
+{
+    bool held = false;
+    for (MountResource r : resources) {
+        if (lastTakenByLocked(r, *entry.holder)) {
+            held = true;
+            continue;
+        }
+        const auto it = lastTask_.find(r);
+        if (it == lastTask_.end() || entry.idleTags.count(it->second) == 0)
+            return false;
+    }
+    return held;
+}
+
+std::shared_ptr<ICanceller> MountTaskManager::startAfter(std::shared_ptr<IMountTask> task, const IMountTask& holder,
+                                                         const std::set<std::uint32_t>& idleTags,
                                                          std::function<void()> onStart,
                                                          std::function<void(CmdRet)> onDone)
 {
     EntryPtr entry = makeEntry(std::move(task), std::move(onStart), std::move(onDone));
-    entry->after = std::make_pair(resource, lastTag);
+    entry->holder = &holder;
+    entry->idleTags = idleTags;
     return start(entry);
 }
 
@@ -119,10 +150,14 @@ std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
             return nullptr;
         }
         const std::set<MountResource> resources = entry->task->requiredResources();
-        if (entry->after && lastTask_[entry->after.value().first] != entry->after.value().second)
+        if (entry->holder && !handedOnLocked(*entry, resources))
             return nullptr;
-        for (MountResource r : resources)
+        // The holder is the caller's, alive only for this call.
+        entry->holder = nullptr;
+        for (MountResource r : resources) {
             lastTask_[r] = entry->task->tag();
+            lastTaker_[r] = Taker{entry->task, entry->task.get()};
+        }
 
         for (auto it = pending_.begin(); it != pending_.end();) {
             if (intersects((*it)->task->requiredResources(), resources)) {

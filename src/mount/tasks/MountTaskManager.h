@@ -40,8 +40,9 @@ public:
     std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
                                             std::function<void()> onStart,
                                             std::function<void(CmdRet)> onDone) override;
-    std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, MountResource resource,
-                                           std::uint32_t lastTag,
+    bool lastTakenBy(MountResource resource, const IMountTask& task) override;
+    std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, const IMountTask& holder,
+                                           const std::set<std::uint32_t>& idleTags,
                                            std::function<void()> onStart,
                                            std::function<void(CmdRet)> onDone) override;
     MotionGate& motionGate() override { return *gate_; }
@@ -58,8 +59,10 @@ private:
         // the gate it is checked at.
         Nullable<MotionGate::Ask> ask;
         std::shared_ptr<const MotionGate> gate;
-        // Started only while this resource was last taken by this tag.
-        Nullable<std::pair<MountResource, std::uint32_t>> after;
+        // Started only while its resources were last taken by `holder`
+        // (one at least) or by a task tagged with one of `idleTags`.
+        const IMountTask* holder = nullptr;
+        std::set<std::uint32_t> idleTags;
     };
     using EntryPtr = std::shared_ptr<Entry>;
 
@@ -87,6 +90,8 @@ private:
     void launch(const EntryPtr& entry);
     std::vector<EntryPtr> conflictingRunning(const std::set<MountResource>& resources) const;
     bool runNextPending(std::vector<EntryPtr>& notStarted);
+    bool lastTakenByLocked(MountResource resource, const IMountTask& task) const;
+    bool handedOnLocked(const Entry& entry, const std::set<MountResource>& resources) const;
 
     std::shared_ptr<Self> self_;
     std::shared_ptr<ICancellableThreadContext> threadContext_;
@@ -96,6 +101,13 @@ private:
     std::list<EntryPtr> running_;
     std::list<EntryPtr> pending_;
     std::map<MountResource, std::uint32_t> lastTask_;
+    // The task whose start last took each resource; it may have ended and
+    // be gone. Its address tells it only while it lives.
+    struct Taker {
+        std::weak_ptr<const IMountTask> task;
+        const IMountTask* address = nullptr;
+    };
+    std::map<MountResource, Taker> lastTaker_;
 };
 
 }  // namespace Telk

@@ -29,9 +29,12 @@ CmdRet TrailPointsSender_Emulator::send(const TrailPoints& list, std::uint32_t s
             return CmdRetType_::Cancel;
         finder.recordUsedPoint(point.index);
         const U_ASTRO_COORD pos = list.getAxisPos(point.index);
-        const std::int64_t now = clock_->unixMs();
-        positions_->store(AXIS1, AxisPositionTime{pos.coord1, now});
-        positions_->store(AXIS2, AxisPositionTime{pos.coord2, now});
+        // A reading of now, on both clocks: its age is measured on the
+        // steady one, and a reading without it would never be recent.
+        AxisPositionTime reading = AxisPositionTime::readNow(pos.coord1, *clock_);
+        positions_->store(AXIS1, reading);
+        reading.position = pos.coord2;
+        positions_->store(AXIS2, reading);
         positions_->changed();
         if (progress)
             progress({TrailPointsDetailedState_::Tracking, static_cast<unsigned>(list.paramIndex(point.index) + 1)});

@@ -438,10 +438,11 @@ public:
 
     bool parked() override { return get(&State::parked); }
     void setParkPositionAsync() override { record("setParkPositionAsync()"); }
+    // Its stop was counted as it arrived (by the server), as the mount
+    // takes it.
     bool parkAsync() override
     {
-        const Nullable<MotionGate::Ask> ask = gate_.askNow(MotionGate::Axes::both());
-        if (!ask || !gate_.stopAsked(ask.value().mark, MotionGate::Axes::both()))
+        if (!gatePasses(MotionGate::Axes::both()))
             return false;
         record("parkAsync()");
         return true;

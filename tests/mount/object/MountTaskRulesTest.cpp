@@ -408,6 +408,9 @@ TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
         // leave it (or itself) moving the axis.
         ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.02));
         ASSERT_TRUE(r.log->waitFor("slew run"));
+        // Nobody hears of a direction the refused motion never took.
+        std::atomic<int> directionsTold{0};
+        r.mount->slewDirectionListeners.append([&] { ++directionsTold; });
         const std::string name = motion.task;
         r.factory->onMake = [&](const std::string& made) {
             if (made == name)
@@ -422,6 +425,8 @@ TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
         const std::uint32_t now = r.task(MountResource::Axis1);
         EXPECT_TRUE(now == MountTaskTag::Tracking || now == MountTaskTag::AxisStop) << mountTaskTagText(now);
         EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
+        EXPECT_EQ(directionsTold.load(), 0);
+        EXPECT_TRUE(r.mount->lastSlewDirectionPositive(AXIS1));
     }
 }
 
@@ -442,7 +447,7 @@ TEST(MountMotionGate, AStopWhileTheMotionWaitsForTheAxesWinsAndAnAbortWinsOverAW
 
     // Waits for the Go-To to let go of axis 1.
     ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
-    ASSERT_TRUE(r.mount->parkAsync());
+    r.mount->parkAsync(true);
     r.factory->last("goto")->release(CmdRetType_::Cancel);
     ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
     EXPECT_FALSE(r.log->waitFor("slew run", 1, milliseconds(300)));
@@ -477,7 +482,7 @@ TEST(MountMotionGate, AHandSlewOnATrailLosesToAStopBeforeOrWhileItIsSent)
         WorkerHold worker(*axis);
         worker.hold(*r.mount);
         ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
-        ASSERT_TRUE(r.mount->parkAsync());
+        r.mount->parkAsync(true);
         worker.release();
         r.mount->drainWorker();
         EXPECT_EQ(nudges(*axis), 0);
@@ -492,7 +497,7 @@ TEST(MountMotionGate, AHandSlewOnATrailLosesToAStopBeforeOrWhileItIsSent)
         axis->onCall = [&](const FakeMountAxis::Call& c) {
             if (c.op == FakeMountAxis::kSlew && c.arg == nudge && !parked) {
                 parked = true;
-                r.mount->parkAsync();
+                r.mount->parkAsync(true);
             }
         };
         ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
@@ -500,6 +505,33 @@ TEST(MountMotionGate, AHandSlewOnATrailLosesToAStopBeforeOrWhileItIsSent)
         axis->onCall = nullptr;
         ASSERT_TRUE(parked);
         EXPECT_EQ(axis->speedNow(AXIS1), 0.0);
+    }
+    {
+        // The nudge is taken back while the trail still holds the axis, so
+        // what comes after the stop, a Go-To asked then, is neither pushed
+        // out nor followed by the take-back.
+        SCOPED_TRACE("stopped while it is sent, then a Go-To");
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        bool stopped = false;
+        axis->onCall = [&](const FakeMountAxis::Call& c) {
+            if (c.op == FakeMountAxis::kSlew && c.arg == nudge && !stopped) {
+                stopped = true;
+                r.mount->abortSlewAsync();
+                r.mount->slewToAsync(r.star(TrackingRate::Sidereal));
+            }
+        };
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+        r.mount->drainWorker();
+        ASSERT_TRUE(stopped);
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+        axis->onCall = nullptr;
+        EXPECT_EQ(axis->speedNow(AXIS1), 0.0);
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::SlewTo);
+        EXPECT_TRUE(r.mount->slewingTo());
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
     }
 }
 
@@ -555,5 +587,177 @@ TEST(MountMotionGate, TheEndOfAMotionIdlesOnlyTheAxesItStillHolds)
         EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::SlewTo);
         EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::SlewTo);
         EXPECT_TRUE(r.mount->slewingTo());
+    }
+}
+
+// A motion that another of its kind replaces (a guider's second pulse, a
+// corrected pass uploaded while the first runs, auto-home or auto-alignment
+// asked again) ends without taking the axes from it: the second runs to its
+// own end, and the mount reports it running until then.
+TEST(MountMotionGate, AMotionReplacedByAnotherOfItsKindLeavesItRunningToItsEnd)
+{
+    struct Kind {
+        const char* task;
+        std::function<bool(RulesRig&)> ask;
+        std::function<bool(Mount&)> running;
+    };
+    const Kind kinds[] = {
+        {"pulse", [](RulesRig& r) { return r.mount->pulseGuideAxisAsync(AXIS1, true, 3000); },
+         [](Mount& m) { return m.duringPulseGuide(); }},
+        {"trail", [](RulesRig& r) { return r.mount->trackTrailPointsAsync(trailFor(r)); },
+         [](Mount& m) {
+             const Nullable<TrailPointsTaskInfo> info = m.trailPointsTaskInfo();
+             return m.trailPointsTracking() && info && !info.value().ended;
+         }},
+        {"home",
+         [](RulesRig& r) {
+             r.mount->autoHomeAsync(0.0);
+             return true;
+         },
+         [](Mount& m) { return m.duringAutoHome(); }},
+        {"align",
+         [](RulesRig& r) {
+             r.mount->autoAlignAsync(3);
+             return true;
+         },
+         [](Mount& m) { return m.duringAutoAlign(); }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.task);
+        const std::string run = std::string(k.task) + " run";
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+        ASSERT_TRUE(k.ask(r));
+        ASSERT_TRUE(r.log->waitFor(run));
+        const std::shared_ptr<FakeMountTask> first = r.factory->last(k.task);
+        ASSERT_TRUE(k.ask(r));
+        const std::shared_ptr<FakeMountTask> second = r.factory->last(k.task);
+        ASSERT_NE(first, second);
+        // The first is cancelled and ends; the second then runs.
+        ASSERT_TRUE(r.log->waitFor(run, 2));
+        ASSERT_TRUE(r.log->waitFor(std::string(k.task) + " ran"));
+        EXPECT_TRUE(k.running(*r.mount));
+        EXPECT_EQ(r.log->count("stop run"), 0);
+
+        second->release(CmdRetType_::Ok);
+        ASSERT_TRUE(pollUntil([&] { return !k.running(*r.mount); }));
+        ASSERT_TRUE(r.log->waitFor(std::string(k.task) + " ran", 2));
+        const std::uint32_t now = r.task(MountResource::Axis1);
+        EXPECT_TRUE(now == MountTaskTag::Tracking || now == MountTaskTag::AxisStop) << mountTaskTagText(now);
+    }
+}
+
+// A hand slew on a trail waits in the mount's worker (busy with another
+// command). Sent only while that very trail still holds the axis: not once
+// a Go-To asked meanwhile has replaced the trail, nor once the trail ended
+// on its own and the axis went idle. A hand slew not sent is not reported
+// as running.
+TEST(MountMotionGate, AHandSlewOnATrailIsSentOnlyWhileThatTrailHoldsTheAxis)
+{
+    const double nudge = 0.01;
+    struct Case {
+        const char* what;
+        std::function<void(RulesRig&)> meanwhile;
+        std::uint32_t holds;
+    };
+    const Case cases[] = {
+        {"a Go-To replaces the trail",
+         [](RulesRig& r) {
+             ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+             ASSERT_TRUE(r.log->waitFor("goto run"));
+         },
+         MountTaskTag::SlewTo},
+        {"the trail ends",
+         [](RulesRig& r) {
+             r.factory->last("trail")->release(CmdRetType_::Ok);
+             ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
+         },
+         MountTaskTag::AxisStop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        WorkerHold worker(*axis);
+        worker.hold(*r.mount);
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
+        c.meanwhile(r);
+        worker.release();
+        r.mount->drainWorker();
+        for (const FakeMountAxis::Call& call : axis->calls(FakeMountAxis::kSlew, AXIS1))
+            EXPECT_NE(call.arg, nudge);
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
+        EXPECT_EQ(r.task(MountResource::Axis1), c.holds);
+    }
+}
+
+// A park a server answers counted its stop as it arrived: at its turn the
+// mount counts nothing more, so a motion that arrived after the park, and
+// whose turn comes after the park's, still starts (it was asked later); one
+// that arrived before it is refused.
+TEST(MountMotionGate, AParkCountsItsStopOnceWhenItIsAsked)
+{
+    RulesRig r;
+    const MotionGate::Moment before = r.mount->motionGate().now();
+    // The park's arrival, as the server counts it.
+    r.mount->motionGate().stop(MotionGate::Axes::both());
+    const MotionGate::Moment parkArrived = r.mount->motionGate().now();
+    const MotionGate::Moment after = r.mount->motionGate().now();
+    {
+        const MotionGate::AskedAt asArrived(parkArrived);
+        ASSERT_TRUE(r.mount->parkAsync());
+    }
+    r.mount->drainWorker();
+    ASSERT_TRUE(r.log->waitFor("goto run"));
+    {
+        const MotionGate::AskedAt asArrived(before);
+        EXPECT_FALSE(r.mount->slewAxisAsync(AXIS2, 0.01));
+    }
+    {
+        const MotionGate::AskedAt asArrived(after);
+        EXPECT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+    }
+    EXPECT_TRUE(r.log->waitFor("slew run"));
+    EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::AxisSlew);
+}
+
+// Every stop on a parked mount stops whatever holds the axes (a Go-To
+// started there that has not moved yet, waiting for the controller) and
+// keeps the park: the axes are stopped, never handed to tracking, which
+// would move them.
+TEST(MountMotionGate, AStopOnAParkedMountStopsWhatHoldsTheAxesAndKeepsThePark)
+{
+    struct Stop {
+        const char* what;
+        std::function<void(Mount&)> stop;
+    };
+    const Stop stops[] = {
+        {"abort", [](Mount& m) { m.abortSlewAsync(); }},
+        {"axis 1 stopped", [](Mount& m) { m.stopAxisAsync(AXIS1); }},
+        {"rate 0", [](Mount& m) { m.moveAxis(AXIS1, 0.0); }},
+        {"park", [](Mount& m) { m.parkAsync(true); }},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        RulesRig r;
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
+        r.world.perMountData->setParkData(U_ASTRO_COORD{-1.0, 1.0});
+        ASSERT_TRUE(r.mount->parked());
+        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+        const int tracked = r.log->count("track run");
+
+        stop.stop(*r.mount);
+        ASSERT_TRUE(r.log->waitFor("goto ran"));
+        ASSERT_TRUE(pollUntil([&] {
+            return !r.mount->slewingTo() && r.task(MountResource::Axis1) == MountTaskTag::AxisStop
+                   && r.task(MountResource::Axis2) == MountTaskTag::AxisStop;
+        }));
+        r.mount->drainWorker();
+        EXPECT_EQ(r.log->count("track run"), tracked);
+        EXPECT_TRUE(r.mount->parked());
     }
 }

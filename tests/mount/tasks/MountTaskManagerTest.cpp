@@ -378,3 +378,72 @@ TEST(MountTaskManager, AListenerThatThrowsKeepsNoOtherFromHearing)
     ASSERT_TRUE(log->waitFor("a ended"));
     EXPECT_TRUE(log->waitFor("changed", 2));
 }
+
+// The end of a task hands a resource on only while that very task (its own
+// start, not another of its kind) last took it: a pulse that a second pulse
+// replaced, ending, leaves the second running; the second's end hands its
+// axis on. A task over both axes is handed on from one axis still the
+// ender's only while the other stands idle.
+TEST(MountTaskManager, AnEndHandsOnOnlyWhatThatVeryTaskStillHolds)
+{
+    ManagerRig rig;
+    const std::set<std::uint32_t> idle{MountTaskTag::AxisStop, MountTaskTag::Tracking};
+    const auto startAfter = [&](const std::string& name, std::shared_ptr<IMountTask> t, const IMountTask& holder) {
+        std::shared_ptr<ICanceller> c = rig.manager->startAfter(
+            std::move(t), holder, idle, nullptr, [log = rig.log, name](CmdRet r) {
+                log->add(name + " done " + std::to_string(static_cast<int>(r.type)));
+                log->add(name + " ended");
+            });
+        if (c)
+            rig.started.push_back(name);
+        return c;
+    };
+    const auto stopTask = [&](const std::string& name, std::set<MountResource> res) {
+        auto t = rig.task(name, MountTaskTag::AxisStop, std::move(res));
+        t->body = [] { return CmdRet(CmdRetType_::Ok); };
+        return t;
+    };
+
+    auto first = rig.task("pulse1", MountTaskTag::PulseGuide, kAxis1);
+    auto second = rig.task("pulse2", MountTaskTag::PulseGuide, kAxis1);
+    rig.start("pulse1", first);
+    ASSERT_TRUE(rig.log->waitFor("pulse1 run"));
+    rig.start("pulse2", second);
+    ASSERT_TRUE(rig.log->waitFor("pulse2 run"));
+    EXPECT_FALSE(rig.manager->lastTakenBy(MountResource::Axis1, *first));
+    EXPECT_TRUE(rig.manager->lastTakenBy(MountResource::Axis1, *second));
+
+    // The first pulse's end: nothing started, nothing dropped or cancelled.
+    EXPECT_EQ(startAfter("stop1", stopTask("stop1", kAxis1), *first), nullptr);
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::PulseGuide);
+    second->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("pulse2 done 0"));
+    EXPECT_FALSE(rig.log->has("stop1 run"));
+
+    // The second's end hands the axis on.
+    ASSERT_NE(startAfter("stop2", stopTask("stop2", kAxis1), *second), nullptr);
+    ASSERT_TRUE(rig.log->waitFor("stop2 ended"));
+
+    // A Go-To holds axis 2 only (axis 1 was taken by a hand slew): tracking
+    // over both axes is not handed on from it; once the slew has given way
+    // to a stop, it is.
+    auto goTo = rig.task("goto", MountTaskTag::SlewTo, kBothAxes);
+    goTo->ignoreCancel = true;
+    rig.start("goto", goTo);
+    ASSERT_TRUE(rig.log->waitFor("goto run"));
+    auto slew = rig.task("slew", MountTaskTag::AxisSlew, kAxis1);
+    rig.start("slew", slew);
+    auto tracking = [&](const std::string& name) {
+        auto t = rig.task(name, MountTaskTag::Tracking, kBothAxes);
+        t->body = [] { return CmdRet(CmdRetType_::Ok); };
+        return t;
+    };
+    EXPECT_EQ(startAfter("track1", tracking("track1"), *goTo), nullptr);
+    EXPECT_EQ(startAfter("stopA2", stopTask("stopA2", kAxis1), *goTo), nullptr);
+    ASSERT_NE(rig.start("stopB1", stopTask("stopB1", kAxis1)), nullptr);
+    ASSERT_NE(startAfter("track2", tracking("track2"), *goTo), nullptr);
+    goTo->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(rig.log->waitFor("track2 ended"));
+    EXPECT_FALSE(rig.log->has("slew run"));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), MountTaskTag::Tracking);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/LogCapture.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/fakes/FakePerMountDataBasic.h"
@@ -232,8 +234,11 @@ TEST(TrailPointsSender_Emulator, MovesTheEmulatedAxesAlongTheTrail)
         EmulatorMountAxis axes(cancellable, clock, positions, std::make_shared<FakePerMountDataBasic>(1.0),
                                std::make_shared<EmulatorSettings>(nullptr));
         std::vector<std::pair<AxisPositionTime, AxisPositionTime>> shown;
-        positions->changed.append(
-            [&] { shown.emplace_back(axes.lastAxisPosition(AXIS1), axes.lastAxisPosition(AXIS2)); });
+        std::vector<long long> ages;
+        positions->changed.append([&] {
+            shown.emplace_back(axes.lastAxisPosition(AXIS1), axes.lastAxisPosition(AXIS2));
+            ages.push_back(std::max(shown.back().first.ageMs(*clock), shown.back().second.ageMs(*clock)));
+        });
         const TrailPoints list = line(5, c.intervalUs, t0 + 1000);
         std::vector<unsigned> done;
         TrailPointsSender_Emulator sender(clock, cancellable, positions);
@@ -247,6 +252,8 @@ TEST(TrailPointsSender_Emulator, MovesTheEmulatedAxesAlongTheTrail)
             EXPECT_EQ(shown[k].first.position, list.points[index].coord1);
             EXPECT_EQ(shown[k].second.position, list.points[index].coord2);
             EXPECT_EQ(done[k], 100 + index + 1);
+            // A reading of the moment it is placed, as recent as a read.
+            EXPECT_EQ(ages[k], 0);
         }
     }
 
