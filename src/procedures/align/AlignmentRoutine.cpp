@@ -12,6 +12,7 @@
 #include "procedures/align/AlignSelectionUIStub.h"
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "procedures/align/IAlignStarCalculator.h"
+#include "procedures/common/PressMoment.h"
 #include "procedures/goto/CenteringUIStub.h"
 #include "procedures/info/InfoText.h"
 
@@ -200,6 +201,8 @@ void AlignmentRoutine::selectionUI_started()
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     if (!mount)
         return;
+    // Begin asks for the Go-To to the first star, which follows at once.
+    const MotionGate::Moment pressed = mount->motionGate().now();
     AlignmentType_::E type;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -223,7 +226,7 @@ void AlignmentRoutine::selectionUI_started()
             {0.0, 0.0}, AzAlt);
         break;
     default:
-        startSlewTo();
+        startSlewTo(pressed);
         break;
     }
 }
@@ -234,7 +237,7 @@ void AlignmentRoutine::showCentering(std::function<std::string()> name, const U_
                              guard_.bind([](AlignmentRoutine& self) { self.centeringUI_centered(); }));
 }
 
-void AlignmentRoutine::startSlewTo()
+void AlignmentRoutine::startSlewTo(const MotionGate::Moment& pressed)
 {
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     if (!mount)
@@ -248,7 +251,11 @@ void AlignmentRoutine::startSlewTo()
         std::lock_guard<std::mutex> lock(mutex_);
         goTo_.reset();
     }
-    const std::shared_ptr<GoToHandle> goTo = mount->startGoTo(target);
+    std::shared_ptr<GoToHandle> goTo;
+    {
+        const MotionGate::AskedAt asked(pressed);
+        goTo = mount->startGoTo(target);
+    }
     if (!goTo)
         return;  // refused: it never ends
     {
@@ -277,11 +284,16 @@ void AlignmentRoutine::onSlewToDone(CmdRet result)
 
 void AlignmentRoutine::centeringUI_centered()
 {
+    // Centre asks for the next star's Go-To (or, levelled and pointing
+    // north, the first star's): the user's press, though the Go-To reaches
+    // the mount only after the link reads and writes and the refit below.
+    // A Stop pressed meanwhile wins over it.
+    const MotionGate::Moment pressed = pressMoment(*mountConnection_);
     emit centeringUI_->shouldInclusivePop();
-    std::thread(guard_.bind([](AlignmentRoutine& self) { self.bg_centeringUI_centered(); })).detach();
+    std::thread(guard_.bind([pressed](AlignmentRoutine& self) { self.bg_centeringUI_centered(pressed); })).detach();
 }
 
-void AlignmentRoutine::bg_centeringUI_centered()
+void AlignmentRoutine::bg_centeringUI_centered(const MotionGate::Moment& pressed)
 {
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     if (!mount)
@@ -297,7 +309,7 @@ void AlignmentRoutine::bg_centeringUI_centered()
             std::lock_guard<std::mutex> lock(mutex_);
             run_.northLevelPending = false;
         }
-        startSlewTo();
+        startSlewTo(pressed);
         return;
     }
     const std::uint32_t current = run.current.value();
@@ -335,7 +347,7 @@ void AlignmentRoutine::bg_centeringUI_centered()
         std::lock_guard<std::mutex> lock(mutex_);
         run_.current = current + 1;
     }
-    startSlewTo();
+    startSlewTo(pressed);
 }
 
 }  // namespace Telk

@@ -10,6 +10,7 @@
 
 #include "core/values/Nullable.h"
 #include "mount/object/GoToHandle.h"
+#include "mount/tasks/MotionGate.h"
 #include "link/protocol/CmdRet.h"
 #include "pointing/model/AlignSamplePair.h"
 #include "procedures/align/AlignStar.h"
@@ -60,13 +61,15 @@ public:
 
     Q_INVOKABLE void start(Telk::AlignmentType_::E alignmentType);
 
-    // The steps.
+    // The steps. A Go-To to a star is asked by the press it follows (Begin,
+    // or Centre on the star before), never by the end of the Go-To before,
+    // which only opens the centring page: `pressed` is that press's moment.
     void listUI_itemSelected(int index012, int indexInList);
     void selectionUI_started();
     void centeringUI_centered();
     void onSlewToDone(CmdRet result);
-    void startSlewTo();
-    void bg_centeringUI_centered();
+    void startSlewTo(const MotionGate::Moment& pressed);
+    void bg_centeringUI_centered(const MotionGate::Moment& pressed);
 
 private:
     struct Run {

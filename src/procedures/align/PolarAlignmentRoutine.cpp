@@ -11,6 +11,7 @@
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "procedures/align/IAlignStarCalculator.h"
 #include "procedures/align/InstructionStepUIStub.h"
+#include "procedures/common/PressMoment.h"
 #include "procedures/goto/CenteringUIStub.h"
 #include "procedures/info/InfoText.h"
 
@@ -103,6 +104,9 @@ void PolarAlignmentRoutine::listUI_itemSelected(int /*index012*/, int indexInLis
 {
     if (!mountConnection_->connected())
         return;
+    // The pick asks for the Go-To to the star, which follows once the model
+    // gave its errors.
+    const MotionGate::Moment pressed = pressMoment(*mountConnection_);
     // The list is always the polar-alignment list (list 0).
     if (indexInList < 0 || static_cast<std::size_t>(indexInList) >= calculator_->list0().size())
         return;
@@ -117,10 +121,11 @@ void PolarAlignmentRoutine::listUI_itemSelected(int /*index012*/, int indexInLis
         state_.maz = mazMel.first;
         state_.mel = mazMel.second;
     }
-    slewTo(star.coord, &PolarAlignmentRoutine::slewToDone_Star);
+    slewTo(star.coord, &PolarAlignmentRoutine::slewToDone_Star, pressed);
 }
 
-void PolarAlignmentRoutine::slewTo(const U_ASTRO_COORD& rdJNow, void (PolarAlignmentRoutine::*done)(CmdRet))
+void PolarAlignmentRoutine::slewTo(const U_ASTRO_COORD& rdJNow, void (PolarAlignmentRoutine::*done)(CmdRet),
+                                   const MotionGate::Moment& pressed)
 {
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     if (!mount)
@@ -131,7 +136,11 @@ void PolarAlignmentRoutine::slewTo(const U_ASTRO_COORD& rdJNow, void (PolarAlign
         std::lock_guard<std::mutex> lock(mutex_);
         goTo_.reset();
     }
-    const std::shared_ptr<GoToHandle> goTo = mount->startGoTo(target);
+    std::shared_ptr<GoToHandle> goTo;
+    {
+        const MotionGate::AskedAt asked(pressed);
+        goTo = mount->startGoTo(target);
+    }
     if (!goTo)
         return;  // refused: it never ends
     {
@@ -163,11 +172,16 @@ void PolarAlignmentRoutine::centeringUI_centered()
 {
     if (!mountConnection_->connected())
         return;
+    // Centre asks for the Go-To to the star without the elevation error: the
+    // user's press, though the Go-To reaches the mount only after the
+    // position read below. A Stop pressed meanwhile wins over it.
+    const MotionGate::Moment pressed = pressMoment(*mountConnection_);
     emit centeringUI_->shouldInclusivePop();
-    std::thread(guard_.bind([](PolarAlignmentRoutine& self) { self.bg_centeringUI_centered(); })).detach();
+    std::thread(guard_.bind([pressed](PolarAlignmentRoutine& self) { self.bg_centeringUI_centered(pressed); }))
+        .detach();
 }
 
-void PolarAlignmentRoutine::bg_centeringUI_centered()
+void PolarAlignmentRoutine::bg_centeringUI_centered(const MotionGate::Moment& pressed)
 {
     const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
     if (!mount)
@@ -186,7 +200,8 @@ void PolarAlignmentRoutine::bg_centeringUI_centered()
         mel = state_.mel;
     }
     const U_ASTRO_COORD noMel = polarAligner_->removeFactor_Mel(p, mel);
-    slewTo(astroCalc_->calcCoord(AstroCoord{noMel, HDObsv}, RDJNow).coord, &PolarAlignmentRoutine::slewToDone_NoMel);
+    slewTo(astroCalc_->calcCoord(AstroCoord{noMel, HDObsv}, RDJNow).coord, &PolarAlignmentRoutine::slewToDone_NoMel,
+           pressed);
 }
 
 void PolarAlignmentRoutine::slewToDone_NoMel(CmdRet result)
@@ -201,12 +216,16 @@ void PolarAlignmentRoutine::adjustDone_NoMel()
 {
     if (!mountConnection_->connected())
         return;
+    // Next asks for the Go-To to the star without the azimuth error, which
+    // follows the model's rewrite.
+    const MotionGate::Moment pressed = pressMoment(*mountConnection_);
     if (!_redoAlignment(true))
         return;
     const State s = state();
     const U_ASTRO_COORD q = astroCalc_->calcCoord(AstroCoord{s.centred, RDJNow}, HDObsv).coord;
     const U_ASTRO_COORD noMaz = polarAligner_->removeFactor_Maz(q, s.maz);
-    slewTo(astroCalc_->calcCoord(AstroCoord{noMaz, HDObsv}, RDJNow).coord, &PolarAlignmentRoutine::slewToDone_NoMaz);
+    slewTo(astroCalc_->calcCoord(AstroCoord{noMaz, HDObsv}, RDJNow).coord, &PolarAlignmentRoutine::slewToDone_NoMaz,
+           pressed);
 }
 
 void PolarAlignmentRoutine::slewToDone_NoMaz(CmdRet result)

@@ -9,6 +9,7 @@
 #include "link/protocol/CmdRet.h"
 #include "procedures/common/CallbackGuard.h"
 #include "mount/object/GoToHandle.h"
+#include "mount/tasks/MotionGate.h"
 
 namespace Telk {
 
@@ -50,11 +51,13 @@ public:
 
     Q_INVOKABLE void start();
 
-    // The steps.
+    // The steps. Each Go-To is asked by the user's press it follows (the
+    // pick, Centre, Next), never by the end of the Go-To before, which only
+    // opens a page: `pressed` is that press's moment.
     void listUI_itemSelected(int index012, int indexInList);
     void slewToDone_Star(CmdRet result);
     void centeringUI_centered();
-    void bg_centeringUI_centered();
+    void bg_centeringUI_centered(const MotionGate::Moment& pressed);
     void slewToDone_NoMel(CmdRet result);
     void adjustDone_NoMel();
     void slewToDone_NoMaz(CmdRet result);
@@ -74,8 +77,10 @@ private:
 
     State state();
     bool _redoAlignment(bool mel);
-    // Go-To to an observed hour angle/declination, as the chosen star.
-    void slewTo(const U_ASTRO_COORD& rdJNow, void (PolarAlignmentRoutine::*done)(CmdRet));
+    // Go-To to a position of date, named as the chosen star, as asked at
+    // `pressed`.
+    void slewTo(const U_ASTRO_COORD& rdJNow, void (PolarAlignmentRoutine::*done)(CmdRet),
+                const MotionGate::Moment& pressed);
     void toast(const char* text);
 
     std::shared_ptr<IAlignStarCalculator> calculator_;

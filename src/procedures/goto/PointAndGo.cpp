@@ -7,6 +7,7 @@
 #include "core/ui/IShortMessageSink.h"
 #include "mount/IOriSensor.h"
 #include "mount/connect/IMountConnection.h"
+#include "procedures/common/PressMoment.h"
 #include "procedures/info/InfoText.h"
 
 namespace Telk {
@@ -26,16 +27,19 @@ PointAndGo::~PointAndGo() = default;
 
 void PointAndGo::startGoTo()
 {
+    // The Go-To is the user's press, though it reaches the mount only when
+    // the sensor answers: a Stop pressed before that wins over it.
+    const MotionGate::Moment pressed = pressMoment(*mountConnection_);
     // The sensor may answer after this object is gone (a request waits for
     // as long as the sensors take); such an answer is dropped.
     QPointer<PointAndGo> self(this);
-    oriSensor_->requestOne([self](Nullable<U_ASTRO_COORD> azAlt) {
+    oriSensor_->requestOne([self, pressed](Nullable<U_ASTRO_COORD> azAlt) {
         if (self)
-            self->onReading(azAlt);
+            self->onReading(azAlt, pressed);
     });
 }
 
-void PointAndGo::onReading(const Nullable<U_ASTRO_COORD>& azAlt)
+void PointAndGo::onReading(const Nullable<U_ASTRO_COORD>& azAlt, const MotionGate::Moment& pressed)
 {
     if (!azAlt)
         return;
@@ -55,6 +59,7 @@ void PointAndGo::onReading(const Nullable<U_ASTRO_COORD>& azAlt)
     target.name = trMount(QT_TRANSLATE_NOOP("mount", "Device orientation"));
     target.coord = {raDecNow, RDJNow};
     target.trackingRate = TrackingRate::Sidereal;
+    const MotionGate::AskedAt asked(pressed);
     mount->slewToAsync(target);
 }
 

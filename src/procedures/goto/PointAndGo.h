@@ -5,6 +5,7 @@
 
 #include "core/math/U_ASTRO_COORD.h"
 #include "core/values/Nullable.h"
+#include "mount/tasks/MotionGate.h"
 
 namespace Telk {
 
@@ -30,11 +31,13 @@ public:
     ~PointAndGo() override;
 
     // Asks the sensor for a reading and returns; the Go-To, if any, starts
-    // when the reading arrives.
+    // when the reading arrives, as asked at this call: the mount refuses it
+    // when a stop came meanwhile, or when it was connected only after the
+    // call.
     Q_INVOKABLE void startGoTo();
 
 private:
-    void onReading(const Nullable<U_ASTRO_COORD>& azAlt);
+    void onReading(const Nullable<U_ASTRO_COORD>& azAlt, const MotionGate::Moment& pressed);
 
     std::shared_ptr<IMountConnection> mountConnection_;
     std::shared_ptr<IOriSensor> oriSensor_;

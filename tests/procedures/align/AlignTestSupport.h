@@ -71,7 +71,9 @@ public:
 
 // Rates every star 5; removing an error shifts the star by a known amount
 // (Mel: declination + mel, Maz: hour angle + maz) so a test can tell the
-// Go-To targets apart; redos are recorded and answered as told.
+// Go-To targets apart; redos are recorded and answered as told. `onRemoveMel`
+// runs first when Mel is removed (the test acts while the procedure works
+// its way to the Go-To).
 class ScriptedPolarAligner : public Telk::IPolarAligner {
 public:
     std::function<std::uint8_t(const Telk::U_ASTRO_COORD&)> q = [](const Telk::U_ASTRO_COORD&) {
@@ -79,10 +81,13 @@ public:
     };
     bool redoAnswer = true;
     mutable std::vector<std::string> redos;
+    std::function<void()> onRemoveMel;
 
     std::uint8_t quality(const Telk::U_ASTRO_COORD& haDec) const override { return q(haDec); }
     Telk::U_ASTRO_COORD removeFactor_Mel(Telk::U_ASTRO_COORD haDec, double mel) const override
     {
+        if (onRemoveMel)
+            onRemoveMel();
         return {haDec.coord1, haDec.coord2 + mel};
     }
     Telk::U_ASTRO_COORD removeFactor_Maz(Telk::U_ASTRO_COORD haDec, double maz) const override

@@ -329,6 +329,52 @@ TEST_F(AlignmentRoutineTest, APageIsNotHeldUpWhileTheWorkAfterCentreWaits)
     settled();
 }
 
+// Centre asks for the next star's Go-To, which reaches the mount only after
+// the work after Centre (the position read, the refit) on the routine's own
+// thread: a Stop pressed meanwhile wins over it; one pressed before Centre,
+// while the user centres the star, does not.
+struct StopAroundStarCentre {
+    const char* name;
+    bool stopBeforeCentre;
+    bool stopWhileRefitting;
+    Log goTos;
+};
+
+void PrintTo(const StopAroundStarCentre& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct AlignmentRoutineStopTest : AlignmentRoutineTest, ::testing::WithParamInterface<StopAroundStarCentre> {};
+
+TEST_P(AlignmentRoutineStopTest, AStopAfterCentreWinsOverTheNextGoTo)
+{
+    const StopAroundStarCentre& c = GetParam();
+    sync->onAdd = [this, &c] {
+        if (c.stopWhileRefitting)
+            rig.mount->abortSlewAsync();
+    };
+    pickAndBegin(AlignmentType_::Star2);
+    ASSERT_TRUE(waitUntil([&] { return rig.mount->slewingTo(); }));
+    rig.mount->finishGoTo(CmdRetType_::Ok);
+    ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
+    if (c.stopBeforeCentre)
+        rig.mount->abortSlewAsync();
+    centring->center();
+    ASSERT_TRUE(waitUntil([&] { return sync->added().size() == 1; }));
+    // Gone, the routine has let its work after Centre end.
+    routine.reset();
+    EXPECT_EQ(goTos(), c.goTos);
+    EXPECT_EQ(rig.mount->callsOf("abortSlewAsync").size(), c.stopBeforeCentre || c.stopWhileRefitting ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, AlignmentRoutineStopTest,
+    ::testing::Values(StopAroundStarCentre{"NoStop", false, false, {"slewToAsync(Vega)", "slewToAsync(Altair)"}},
+                      StopAroundStarCentre{"StopWhileRefitting", false, true, {"slewToAsync(Vega)"}},
+                      StopAroundStarCentre{"StopBeforeCentre", true, false, {"slewToAsync(Vega)", "slewToAsync(Altair)"}}),
+    [](const ::testing::TestParamInfo<StopAroundStarCentre>& info) { return std::string(info.param.name); });
+
 // Without a mount, or on the selection page of an earlier run after a new
 // start emptied the picks, Begin does nothing.
 TEST_F(AlignmentRoutineTest, BeginWithoutMountOrStarsDoesNothing)

@@ -180,6 +180,55 @@ TEST_F(PolarAlignmentRoutineTest, ItsPagesFollowALanguageChange)
     EXPECT_EQ(pages.log().back(), "again instruction: Adjust Latitude of mount to bring star to center of eyepiece");
 }
 
+// Centre asks for the Go-To without the elevation error, which reaches the
+// mount only after the position read on the routine's own thread: a Stop
+// pressed meanwhile wins over it; one pressed before Centre, while the user
+// centres the star, does not.
+struct StopAroundPolarCentre {
+    const char* name;
+    bool stopBeforeCentre;
+    bool stopAfterTheRead;
+    std::size_t goTos;
+};
+
+void PrintTo(const StopAroundPolarCentre& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct PolarAlignmentRoutineStopTest : PolarAlignmentRoutineTest, ::testing::WithParamInterface<StopAroundPolarCentre> {};
+
+TEST_P(PolarAlignmentRoutineStopTest, AStopAfterCentreWinsOverTheCorrectedGoTo)
+{
+    const StopAroundPolarCentre& c = GetParam();
+    polar->onRemoveMel = [this, &c] {
+        if (c.stopAfterTheRead)
+            rig.mount->abortSlewAsync();
+    };
+    routine->start();
+    listStubs->select(0, 0);
+    settled();
+    arrive();
+    ASSERT_TRUE(waitUntil([&] { return pages.centringOpen; }));
+    if (c.stopBeforeCentre)
+        rig.mount->abortSlewAsync();
+    const int reads = rig.mount->reads();
+    centring->center();
+    ASSERT_TRUE(waitUntil([&] { return rig.mount->reads() > reads; }));
+    // Gone, the routine has let its work after Centre end.
+    routine.reset();
+    EXPECT_EQ(rig.mount->callsOf("slewToAsync").size(), c.goTos);
+    EXPECT_EQ(rig.mount->callsOf("abortSlewAsync").size(), c.stopBeforeCentre || c.stopAfterTheRead ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, PolarAlignmentRoutineStopTest,
+                         ::testing::Values(StopAroundPolarCentre{"NoStop", false, false, 2},
+                                           StopAroundPolarCentre{"StopAfterTheRead", false, true, 1},
+                                           StopAroundPolarCentre{"StopBeforeCentre", true, false, 2}),
+                         [](const ::testing::TestParamInfo<StopAroundPolarCentre>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(PolarAlignmentInstruction, TextsNameTheScrews)
 {
     EXPECT_EQ(PolarAlignmentRoutine::instructionTextLoc(false),

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "mount/fakes/GoToGate.h"
 #include "mount/fakes/MountObjectFakes.h"
+#include "mount/fakes/MountWorld.h"
 #include "mount/fakes/ScriptedOriSensor.h"
+#include "mount/tasks/MountResource.h"
+#include "mount/tasks/MountTaskTag.h"
 #include "procedures/fakes/ProceduresTestSupport.h"
 #include "procedures/goto/PointAndGo.h"
 
@@ -107,12 +111,12 @@ TEST_F(PointAndGoTest, RefusalsAndMissingReadingsStartNothing)
 }
 
 // The sensor answers when its readings come: startGoTo returns before
-// that, and the mount is looked for only then.
+// that, and the Go-To is asked of the mount only then.
 TEST_F(PointAndGoTest, TheGoToWaitsForTheReading)
 {
     sensor->setMode(Sensor::Mode::Hold);
-    pointAndGo->startGoTo();
     rig.connect();
+    pointAndGo->startGoTo();
     settled();
     EXPECT_TRUE(rig.mount->callsOf("slewToAsync").empty());
 
@@ -126,6 +130,89 @@ TEST_F(PointAndGoTest, TheGoToWaitsForTheReading)
     sensor->answerHeld();
     settled();
     EXPECT_EQ(rig.mount->callsOf("slewToAsync").size(), 1u);
+}
+
+// Point and Go over the real mount on the link's emulator, the sensor
+// answering when the test says. The gate holds every Go-To the mount takes
+// at its first step, so one that was taken stays the axes' latest task.
+struct PointAndGoOnEmulatedMount {
+    PointAndGoOnEmulatedMount()
+    {
+        sensor->setMode(Sensor::Mode::Hold);
+        // Azimuth 200 degrees, altitude 50 degrees: a Go-To the mount allows.
+        constexpr double kDegree = 0.017453292519943295;
+        sensor->setPointing({200 * kDegree, 50 * kDegree});
+        if (mount)
+            gate->watch(mount.get());
+        connection->setMount(mount);
+    }
+    ~PointAndGoOnEmulatedMount()
+    {
+        gate->release();
+        connection->setMount(nullptr);
+    }
+
+    // The pages' Stop, once the mount has handed its stop to the axes.
+    void stop()
+    {
+        mount->abortSlewAsync();
+        mount->drainWorker();
+    }
+    bool goToTaken() { return mount->lastTask(MountResource::Axis1) == MountTaskTag::SlewTo; }
+
+    MountTest::MountWorld world;
+    std::shared_ptr<MountTest::GoToGate> gate = MountTest::GoToGate::install(*world.cancellable);
+    std::shared_ptr<Mount> mount = world.makeEmulatedMount(MountMode_::EQ);
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    std::shared_ptr<Sensor> sensor = std::make_shared<Sensor>();
+    PointAndGo pointAndGo{connection, sensor, world.astroCalc, std::make_shared<ScriptedCatalogSettings>(),
+                          std::make_shared<MountTest::RecordingMessageSink>()};
+};
+
+// The Go-To is asked when the user presses Point and Go, though it reaches
+// the mount only when the sensor answers: a Stop pressed in between wins
+// over it, one pressed before the press does not. A press while no mount
+// was connected starts nothing on the mount connected before the answer.
+TEST(PointAndGoOnEmulatedMountTest, AStopBeforeTheSensorAnswersWinsOverThePress)
+{
+    const struct Case {
+        const char* name;
+        bool stopBeforePress;
+        bool connectedAtPress;
+        bool stopBeforeAnswer;
+        bool starts;
+    } cases[] = {
+        {"no stop", false, true, false, true},
+        {"Stop before the sensor answers", false, true, true, false},
+        {"Stop before the press", true, true, false, true},
+        {"pressed with no mount connected", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointAndGoOnEmulatedMount m;
+        ASSERT_NE(m.mount, nullptr);
+        if (c.stopBeforePress)
+            m.stop();
+        if (!c.connectedAtPress)
+            m.connection->setMount(nullptr);
+        m.pointAndGo.startGoTo();
+        m.connection->setMount(m.mount);
+        if (c.stopBeforeAnswer)
+            m.stop();
+        ASSERT_FALSE(m.goToTaken()) << "nothing before the answer";
+
+        m.sensor->answerHeld();
+        // The mount takes a Go-To, or refuses it, before slewToAsync returns.
+        EXPECT_EQ(m.goToTaken(), c.starts);
+        if (c.starts) {
+            EXPECT_TRUE(waitUntil([&] {
+                const Nullable<MountTarget> running = m.mount->slewToTarget();
+                return m.mount->slewingTo() && running && running.value().name == "Device orientation";
+            }));
+        } else {
+            EXPECT_FALSE(m.mount->slewingTo());
+        }
+    }
 }
 
 }  // namespace
