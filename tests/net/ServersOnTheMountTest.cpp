@@ -374,6 +374,46 @@ TEST(ServersOnTheMount, AStopWinsOverEveryMotionWaitingForAPausingController)
     }
 }
 
+namespace {
+
+// A connected mount with tracking off, parked, whose controller then
+// pauses; null when it could not be brought there.
+std::shared_ptr<Mount> parkedAndPaused(ServersOverUdp& s)
+{
+    if (!s.connect())
+        return nullptr;
+    std::shared_ptr<Mount> m = s.r.mount();
+    m->setTrackingEnabled(false);
+    m->parkAsync(true);
+    if (!Telk::Test::pollUntil([&] { return m->parked(); }) || !pause(s, m))
+        return nullptr;
+    return m;
+}
+
+// The stops of a parked mount; a client's is answered at once, as the
+// protocol answers a parked mount.
+enum class ParkedStop { TextAbort, TextMoveAxisZero, LetterCancel, PagesAbort };
+
+void stopParked(ServersOverUdp& s, Mount& m, ParkedStop stop)
+{
+    switch (stop) {
+    case ParkedStop::TextAbort:
+        EXPECT_EQ(TcpClient(s.textPort).request("AbortSlew", 1000), "InvalidOperation,AbortSlew");
+        break;
+    case ParkedStop::TextMoveAxisZero:
+        EXPECT_EQ(TcpClient(s.textPort).request("MoveAxis,0,0", 1000), "InvalidOperation,MoveAxis");
+        break;
+    case ParkedStop::LetterCancel:
+        EXPECT_EQ(TcpClient(s.letterPort).request("M", 1000), "#");
+        break;
+    case ParkedStop::PagesAbort:
+        m.abortSlewAsync();
+        break;
+    }
+}
+
+}  // namespace
+
 // Every stop counts, whatever the mount's state: on a parked mount a client
 // asks to unpark and then for a hand slew, both waiting for the pausing
 // controller; a stop from another client (answered as the protocol answers
@@ -382,42 +422,27 @@ TEST(ServersOnTheMount, AStopWinsOverEveryMotionWaitingForAPausingController)
 // and no axis moves.
 TEST(ServersOnTheMount, AStopOnAParkedMountWinsOverTheMotionsWaitingBehindAnUnpark)
 {
-    enum class Stop { TextAbort, TextMoveAxisZero, PagesAbort };
     struct Case {
         const char* what;
-        Stop stop;
+        ParkedStop stop;
     };
     const Case cases[] = {
-        {"another client's abort", Stop::TextAbort},
-        {"another client's rate 0", Stop::TextMoveAxisZero},
-        {"the pages' abort", Stop::PagesAbort},
+        {"another client's abort", ParkedStop::TextAbort},
+        {"another client's rate 0", ParkedStop::TextMoveAxisZero},
+        {"the pages' abort", ParkedStop::PagesAbort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ServersOverUdp s(watchTiming(milliseconds(60000)));
-        ASSERT_TRUE(s.connect());
-        std::shared_ptr<Mount> m = s.r.mount();
-        m->setTrackingEnabled(false);
-        m->parkAsync(true);
-        ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->parked(); }));
-        ASSERT_TRUE(pause(s, m));
+        const std::shared_ptr<Mount> m = parkedAndPaused(s);
+        ASSERT_TRUE(m);
 
         TcpClient client(s.textPort);
         client.send("Unpark");
         std::this_thread::sleep_for(milliseconds(300));
         client.send("MoveAxis,0,4");
         std::this_thread::sleep_for(milliseconds(300));
-        switch (c.stop) {
-        case Stop::TextAbort:
-            EXPECT_EQ(TcpClient(s.textPort).request("AbortSlew", 1000), "InvalidOperation,AbortSlew");
-            break;
-        case Stop::TextMoveAxisZero:
-            EXPECT_EQ(TcpClient(s.textPort).request("MoveAxis,0,0", 1000), "InvalidOperation,MoveAxis");
-            break;
-        case Stop::PagesAbort:
-            m->abortSlewAsync();
-            break;
-        }
+        stopParked(s, *m, c.stop);
         endPause(s, m);
 
         std::string got;
@@ -444,26 +469,21 @@ TEST(ServersOnTheMount, AStopOnAParkedMountWinsOverTheMotionsWaitingBehindAnUnpa
 // moves, and the mount is still parked.
 TEST(ServersOnTheMount, AStopOnAParkedMountStopsAGoToStartedThereAndKeepsThePark)
 {
-    enum class Stop { TextAbort, TextMoveAxisZero, LetterCancel, PagesAbort };
     struct Case {
         const char* what;
-        Stop stop;
+        ParkedStop stop;
     };
     const Case cases[] = {
-        {"another client's abort", Stop::TextAbort},
-        {"another client's rate 0 of one axis", Stop::TextMoveAxisZero},
-        {"the one-letter cancel", Stop::LetterCancel},
-        {"the pages' abort", Stop::PagesAbort},
+        {"another client's abort", ParkedStop::TextAbort},
+        {"another client's rate 0 of one axis", ParkedStop::TextMoveAxisZero},
+        {"the one-letter cancel", ParkedStop::LetterCancel},
+        {"the pages' abort", ParkedStop::PagesAbort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ServersOverUdp s(watchTiming(milliseconds(60000)));
-        ASSERT_TRUE(s.connect());
-        std::shared_ptr<Mount> m = s.r.mount();
-        m->setTrackingEnabled(false);
-        m->parkAsync(true);
-        ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->parked(); }));
-        ASSERT_TRUE(pause(s, m));
+        const std::shared_ptr<Mount> m = parkedAndPaused(s);
+        ASSERT_TRUE(m);
 
         // 90 degrees from the park, started at once: it waits for the
         // controller inside the mount.
@@ -473,20 +493,7 @@ TEST(ServersOnTheMount, AStopOnAParkedMountStopsAGoToStartedThereAndKeepsThePark
         target.trackingRate = TrackingRate::Sidereal;
         ASSERT_TRUE(m->slewToAsync(target));
         ASSERT_TRUE(Telk::Test::pollUntil([&] { return m->slewingTo(); }));
-        switch (c.stop) {
-        case Stop::TextAbort:
-            EXPECT_EQ(TcpClient(s.textPort).request("AbortSlew", 1000), "InvalidOperation,AbortSlew");
-            break;
-        case Stop::TextMoveAxisZero:
-            EXPECT_EQ(TcpClient(s.textPort).request("MoveAxis,0,0", 1000), "InvalidOperation,MoveAxis");
-            break;
-        case Stop::LetterCancel:
-            EXPECT_EQ(TcpClient(s.letterPort).request("M", 1000), "#");
-            break;
-        case Stop::PagesAbort:
-            m->abortSlewAsync();
-            break;
-        }
+        stopParked(s, *m, c.stop);
         endPause(s, m);
 
         ASSERT_TRUE(waitUntil([&] {

@@ -327,6 +327,27 @@ const std::vector<Motion>& everyMotion()
     return motions;
 }
 
+// Every stop, from the pages or as a server asks it.
+struct Stop {
+    const char* what;
+    std::function<void(Mount&)> stop;
+    // Whether it stops whatever holds the axes; a trail stop stops them
+    // only while a trail holds them.
+    bool stopsAnyMotion;
+};
+
+const std::vector<Stop>& everyStop()
+{
+    static const std::vector<Stop> stops = {
+        {"abort", [](Mount& m) { m.abortSlewAsync(); }, true},
+        {"axis 1 stopped", [](Mount& m) { m.stopAxisAsync(AXIS1); }, true},
+        {"rate 0", [](Mount& m) { m.moveAxis(AXIS1, 0.0); }, true},
+        {"trail stop, no trail running", [](Mount& m) { m.stopTrailPointsAsync(); }, false},
+        {"park", [](Mount& m) { m.parkAsync(true); }, true},
+    };
+    return stops;
+}
+
 }  // namespace
 
 // A motion asked before a stop (it waited its turn: a request behind a
@@ -335,18 +356,7 @@ const std::vector<Motion>& everyMotion()
 // where it has nothing to stop (the mount parked, no trail running yet).
 TEST(MountMotionGate, AStopWinsOverEveryMotionAskedBeforeIt)
 {
-    struct Stop {
-        const char* what;
-        std::function<void(Mount&)> stop;
-    };
-    const Stop stops[] = {
-        {"abort", [](Mount& m) { m.abortSlewAsync(); }},
-        {"axis 1 stopped", [](Mount& m) { m.stopAxisAsync(AXIS1); }},
-        {"rate 0", [](Mount& m) { m.moveAxis(AXIS1, 0.0); }},
-        {"trail stop, no trail running", [](Mount& m) { m.stopTrailPointsAsync(); }},
-        {"park", [](Mount& m) { m.parkAsync(true); }},
-    };
-    for (const Stop& stop : stops) {
+    for (const Stop& stop : everyStop()) {
         for (const Motion& motion : everyMotion()) {
             SCOPED_TRACE(std::string(stop.what) + ", then " + motion.task);
             RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
@@ -729,17 +739,9 @@ TEST(MountMotionGate, AParkCountsItsStopOnceWhenItIsAsked)
 // would move them.
 TEST(MountMotionGate, AStopOnAParkedMountStopsWhatHoldsTheAxesAndKeepsThePark)
 {
-    struct Stop {
-        const char* what;
-        std::function<void(Mount&)> stop;
-    };
-    const Stop stops[] = {
-        {"abort", [](Mount& m) { m.abortSlewAsync(); }},
-        {"axis 1 stopped", [](Mount& m) { m.stopAxisAsync(AXIS1); }},
-        {"rate 0", [](Mount& m) { m.moveAxis(AXIS1, 0.0); }},
-        {"park", [](Mount& m) { m.parkAsync(true); }},
-    };
-    for (const Stop& stop : stops) {
+    for (const Stop& stop : everyStop()) {
+        if (!stop.stopsAnyMotion)
+            continue;
         SCOPED_TRACE(stop.what);
         RulesRig r;
         r.mount->setTrackingEnabled(true);
