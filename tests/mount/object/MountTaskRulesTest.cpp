@@ -497,40 +497,35 @@ TEST(MountMotionGate, AHandSlewOnATrailLosesToAStopBeforeOrWhileItIsSent)
         r.mount->drainWorker();
         EXPECT_EQ(nudges(*axis), 0);
     }
-    {
-        SCOPED_TRACE("stopped while it is sent");
-        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
-        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
-        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
-        ASSERT_TRUE(r.log->waitFor("trail run"));
-        bool parked = false;
-        axis->onCall = [&](const FakeMountAxis::Call& c) {
-            if (c.op == FakeMountAxis::kSlew && c.arg == nudge && !parked) {
-                parked = true;
-                r.mount->parkAsync(true);
-            }
-        };
-        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
-        r.mount->drainWorker();
-        axis->onCall = nullptr;
-        ASSERT_TRUE(parked);
-        EXPECT_EQ(axis->speedNow(AXIS1), 0.0);
-    }
-    {
-        // The nudge is taken back while the trail still holds the axis, so
-        // what comes after the stop, a Go-To asked then, is neither pushed
-        // out nor followed by the take-back.
-        SCOPED_TRACE("stopped while it is sent, then a Go-To");
+    // Stopped while it is sent: the nudge is taken back while the trail
+    // still holds the axis, so what comes after the stop (the park's own
+    // Go-To, a Go-To asked then) is neither pushed out nor followed by the
+    // take-back.
+    struct WhileSent {
+        const char* what;
+        std::function<void(RulesRig&)> stop;
+        bool thenGoTo;
+    };
+    const WhileSent whileSent[] = {
+        {"a park while it is sent", [](RulesRig& r) { r.mount->parkAsync(true); }, false},
+        {"an abort while it is sent, then a Go-To",
+         [](RulesRig& r) {
+             r.mount->abortSlewAsync();
+             r.mount->slewToAsync(r.star(TrackingRate::Sidereal));
+         },
+         true},
+    };
+    for (const WhileSent& c : whileSent) {
+        SCOPED_TRACE(c.what);
         auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
         RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
         ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
         ASSERT_TRUE(r.log->waitFor("trail run"));
         bool stopped = false;
-        axis->onCall = [&](const FakeMountAxis::Call& c) {
-            if (c.op == FakeMountAxis::kSlew && c.arg == nudge && !stopped) {
+        axis->onCall = [&](const FakeMountAxis::Call& call) {
+            if (call.op == FakeMountAxis::kSlew && call.arg == nudge && !stopped) {
                 stopped = true;
-                r.mount->abortSlewAsync();
-                r.mount->slewToAsync(r.star(TrackingRate::Sidereal));
+                c.stop(r);
             }
         };
         ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
@@ -539,9 +534,11 @@ TEST(MountMotionGate, AHandSlewOnATrailLosesToAStopBeforeOrWhileItIsSent)
         ASSERT_TRUE(r.log->waitFor("goto run"));
         axis->onCall = nullptr;
         EXPECT_EQ(axis->speedNow(AXIS1), 0.0);
-        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::SlewTo);
-        EXPECT_TRUE(r.mount->slewingTo());
         EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
+        if (c.thenGoTo) {
+            EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::SlewTo);
+            EXPECT_TRUE(r.mount->slewingTo());
+        }
     }
 }
 
