@@ -4,11 +4,17 @@
 // on the network server thread; so is a position read while the mount has a
 // recent reading (the first read of each half second goes to a request
 // worker, which asks the controller and hands the answer back).
+//
+// BM_OneDatagram: what the server thread spends taking one datagram apart
+// and dispatching what it holds (the answers' work not run), for datagrams
+// of many requests glued together and of a long junk argument; answers is
+// how many requests it was taken as, examined the bytes the scan looked at.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/MountWorld.h"
@@ -59,6 +65,37 @@ void BM_RightAscensionDeclinationGet(benchmark::State& state)
     roundTrips(state, "RightAscensionDeclinationGet", "Ok,RightAscensionDeclinationGet,");
 }
 BENCHMARK(BM_RightAscensionDeclinationGet)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+std::string repeated(const std::string& request, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += request;
+    return out;
+}
+
+void oneDatagram(benchmark::State& state, const std::string& datagram)
+{
+    const Telk::CBytes bytes(datagram);
+    std::size_t answers = 0;
+    for (auto _ : state) {
+        const Telk::INetServer::Answer answer = g_rig->server->handleUdp(bytes);
+        answers = 1 + answer.more.size();
+        benchmark::DoNotOptimize(answers);
+    }
+    state.counters["answers"] = static_cast<double>(answers);
+    state.counters["examined"] = static_cast<double>(
+        g_rig->server->requestsBackToBack(datagram.data(), datagram.size()).bytesExamined);
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(datagram.size()));
+}
+
+BENCHMARK_CAPTURE(oneDatagram, 32_ServerVersion, repeated("ServerVersion", 32))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneDatagram, 5000_ServerVersion, repeated("ServerVersion", 5000))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneDatagram, 7000_AbortSlew, repeated("AbortSlew", 7000))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneDatagram, junk_argument_32000, "TargetDeclinationSet," + std::string(32000, 'T'))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(oneDatagram, junk_argument_65000, "TargetDeclinationSet," + std::string(65000, 'T'))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Requests of the comma-separated text protocol, over TCP (where a request
 // may also start a trail-point upload) and UDP: any bytes get a reply of the
-// form status,name[,values] or none, never a fault, and the server keeps
-// answering afterwards; every field reads as a number exactly when it says
-// it is one.
+// form status,name[,values] or none, never a fault, and no more replies than
+// one datagram may buy; the server keeps answering afterwards; every field
+// reads as a number exactly when it says it is one.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // UDP: the datagram is the request, answered now or later.
     for (auto& [id, handler] : harness.host->udp) {
         INetServer::Answer answer = handler(CBytes(request));
+        fuzz::check(answer.more.size() < MzaServer::kMaxRequestsPerRead, "one datagram bought too many answers");
         NullCancellable wanted;
         checkReply(answer.work ? answer.work(wanted) : answer.now);
     }

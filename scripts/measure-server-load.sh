@@ -11,7 +11,9 @@
 # there it also measures what the clients see while the controller pauses
 # for 3 s, what a client polling the position through a 7.5 s pause gets,
 # what eight uploads completed during a 6 s pause hold, and what clients
-# see while it is silent until the application finds it lost.
+# see while it is silent until the application finds it lost. It also
+# counts the answers one datagram of thousands of glued requests brings
+# back, and times another client's stop during a flood of junk datagrams.
 #
 #   bash scripts/measure-server-load.sh [--udp [--extended]] [MB] [CLIENTS] [APP] [WHAT]
 #
@@ -22,7 +24,7 @@
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
 # slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-poll,
 # pause-uploads,pause-stop,parked-stop,parked-goto-stop,trail-stop,glued-stop,
-# goto-hand-slew,pulse-twice,silence (default all).
+# goto-hand-slew,pulse-twice,glued-datagrams,silence (default all).
 # MZ_KEEP_APP_LOG=FILE keeps the application's log in FILE. Not part of
 # ctest. Exit status 77: cannot run here.
 set -euo pipefail
@@ -45,7 +47,9 @@ DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-poll,pause-uploads,pause-stop,parked-stop
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,parked-goto-stop
 [ "$MOUNT" = udp ] && [ -n "${MZ_CONTROLLER_ARGS:-}" ] && DEFAULT_WHAT=$DEFAULT_WHAT,trail-stop
-[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-stop,goto-hand-slew,pulse-twice,silence
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-stop,goto-hand-slew,pulse-twice
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-datagrams
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,silence
 WHAT=${ARGS[3]:-$DEFAULT_WHAT}
 
 if [ -z "${MZ_IN_PRIVATE_NET:-}" ]; then

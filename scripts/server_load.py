@@ -85,6 +85,13 @@ Once (text port):
   silence       (CONTROLLER_PID) during a Go-To the controller falls silent
                 until the application finds it lost: the slowest answer
                 other clients got meanwhile and what a position request got
+
+  glued-datagrams (CONTROLLER_PID) one datagram of 5,000 ServerVersion and
+                one of 7,000 AbortSlew glued together: how many answers
+                each brings back; then, with an axis at 4 deg/s, 20
+                datagrams of TargetDeclinationSet and a long junk argument
+                (65,000 and 32,000 bytes), and another client's
+                MoveAxis,0,0 over TCP right after them: when it is answered
 """
 import errno
 import os
@@ -960,6 +967,83 @@ def silence(pid, controller):
     signal_controller(controller, "answering again")
 
 
+# --- glued-datagrams ---------------------------------------------------------
+
+def datagram_answers(payload, quiet_s=1.0):
+    """Sends one datagram and counts the datagrams that come back until none
+    has come for `quiet_s`: (answers, their bytes)."""
+    u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    # Room for thousands of small answers, so that they are counted, not
+    # lost in this socket's buffer.
+    try:
+        u.setsockopt(socket.SOL_SOCKET, 33, 16 * MB)  # SO_RCVBUFFORCE (root)
+    except OSError:
+        u.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16 * MB)
+    u.sendto(payload, (HOST, TEXT))
+    count, size = 0, 0
+    u.settimeout(quiet_s)
+    try:
+        while True:
+            count += 1
+            size += len(u.recv(1 << 16))
+    except socket.timeout:
+        count -= 1
+    u.close()
+    return count, size
+
+
+def stop_during_junk(junk, datagrams=20):
+    """An axis at 4 deg/s; `datagrams` datagrams of `junk` sent at once, then
+    another client's MoveAxis,0,0 over TCP: seconds until it is answered,
+    and the answer."""
+    text_request(b"MoveAxis,0,4")
+    time.sleep(1.0)
+    client = socket.create_connection((HOST, TEXT), timeout=5)
+    flood = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    for _ in range(datagrams):
+        flood.sendto(junk, (HOST, TEXT))
+    client.sendall(b"MoveAxis,0,0")
+    sent = time.monotonic()
+    got = b""
+    client.settimeout(5)
+    try:
+        while b"Ok,MoveAxis" not in got:
+            chunk = client.recv(4096)
+            if not chunk:
+                break
+            got += chunk
+    except OSError:
+        pass
+    took = time.monotonic() - sent
+    client.close()
+    flood.close()
+    text_request(b"AbortSlew")
+    time.sleep(0.5)
+    return took, got
+
+
+def glued_datagrams(pid, controller):
+    controller_answers()
+    text_request(b"AbortSlew")
+    time.sleep(1.0)
+    print("  glued-datagrams  requests glued together in one datagram:")
+    for name, times in ((b"ServerVersion", 5000), (b"AbortSlew", 7000)):
+        payload = name * times
+        count, size = datagram_answers(payload)
+        print("    %d x %s (%d bytes): %d answer datagrams, %d bytes"
+              % (times, name.decode(), len(payload), count, size))
+    print("    another client's MoveAxis,0,0 over TCP, an axis at 4 deg/s:")
+    for length, datagrams in ((0, 0), (65000, 20), (32000, 20)):
+        junk = b"TargetDeclinationSet," + b"T" * length
+        took, got = stop_during_junk(junk, datagrams)
+        what = ("right after 20 datagrams of TargetDeclinationSet and %d junk bytes" % length if datagrams
+                else "alone")
+        print("      %-70s %s" % (what, "answered after %.1f ms" % (took * 1000) if b"Ok,MoveAxis" in got
+                                   else "NOT answered (%r)" % got[:48]))
+
+# --- end of glued-datagrams ----------------------------------------------------
+
+
 def main():
     pid = int(sys.argv[1])
     megabytes = int(sys.argv[2]) if len(sys.argv) > 2 else 200
@@ -989,7 +1073,8 @@ def main():
     cases = (("pause", pause), ("pause-order", pause_order), ("pause-poll", pause_poll),
              ("pause-uploads", pause_uploads), ("pause-stop", pause_stop), ("parked-stop", parked_stop),
              ("parked-goto-stop", parked_goto_stop), ("trail-stop", trail_stop), ("glued-stop", glued_stop),
-             ("goto-hand-slew", goto_hand_slew), ("pulse-twice", pulse_twice), ("silence", silence))
+             ("goto-hand-slew", goto_hand_slew), ("pulse-twice", pulse_twice),
+             ("glued-datagrams", glued_datagrams), ("silence", silence))
     if controller and any(name in what for name, _ in cases):
         print("the motor controller")
         for name, run in cases:

@@ -1,6 +1,7 @@
 #include "net/MzaArgument.h"
 
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "core/values/NumberText.h"
@@ -28,17 +29,29 @@ bool MzaArgument::isInteger() const { return liParseInt32(text_).hasValue(); }
 bool MzaArgument::isLong() const { return liParseInt64(text_).hasValue(); }
 bool MzaArgument::isDouble() const { return liParseDouble(text_).hasValue(); }
 
-bool MzaArgument::isType(char letter) const
+bool MzaArgument::isType(char letter) const { return mzaTextIsType(text_.data(), text_.size(), letter); }
+
+bool mzaTextIsType(const char* p, std::size_t n, char letter)
 {
+    // The number parsers take an int length: a longer text is no number.
+    if (letter != 's' && n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return false;
+    const int len = static_cast<int>(n);
     switch (letter) {
     case 's':
-        return isString();
-    case 'i':
-        return isInteger();
-    case 'l':
-        return isLong();
-    case 'd':
-        return isDouble();
+        return std::memchr(p, ',', n) == nullptr;
+    case 'i': {
+        std::int32_t v;
+        return liParseInt32(p, len, v);
+    }
+    case 'l': {
+        std::int64_t v;
+        return liParseInt64(p, len, v);
+    }
+    case 'd': {
+        double v;
+        return liParseDouble(p, len, v);
+    }
     default:
         return false;
     }

@@ -52,4 +52,8 @@ std::vector<MzaArgument> parseMzaArguments(const CBytes& b);
 // each is of its letter's type ("dd": two doubles).
 bool mzaArgumentsMatch(const std::vector<MzaArgument>& args, const char* pattern);
 
+// Whether the text p[0, n) is of the type `letter` names, as
+// MzaArgument::isType reads it, without copying it.
+bool mzaTextIsType(const char* p, std::size_t n, char letter);
+
 }  // namespace Telk

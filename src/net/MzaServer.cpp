@@ -14,7 +14,6 @@ namespace Telk {
 
 namespace {
 
-constexpr std::size_t kMaxRequest = 1024;
 constexpr char kUploadPrefix[] = "TrackTrailPoints";
 constexpr std::size_t kUploadPrefixLen = sizeof kUploadPrefix - 1;
 
@@ -53,8 +52,12 @@ MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstro
       uploadBudget_(std::make_shared<TrailUploadBudget>(limits.uploadBudgetBytes)),
       requestForms_(requestForms())
 {
-    for (std::size_t f = 0; f < requestForms_.size(); ++f)
-        formsByFirstByte_[static_cast<unsigned char>(requestForms_[f].name.front())].push_back(f);
+    for (std::size_t f = requestForms_.size(); f-- > 0;) {
+        auto& range = namesStartingWith_[static_cast<unsigned char>(requestForms_[f].name.front())];
+        if (range.second == 0)
+            range.second = f + 1;
+        range.first = f;
+    }
     std::shared_ptr<ServerLife<MzaServer>> life = life_;
     changedHandle_ = netServer_->changed.append([life] {
         if (const auto self = life->use())
@@ -98,7 +101,7 @@ void MzaServer::startServer()
     if (!tcpStarted_) {
         INetServer::TcpHandler h;
         // The upload is read as it arrives: a request never needs more.
-        h.limits.maxRequestBytes = kMaxRequest;
+        h.limits.maxRequestBytes = kMaxRequestBytes;
         h.handler = [life](INetServer::IStream* stream) {
             if (const auto self = life->use())
                 self->handleTcp(stream);
@@ -135,7 +138,7 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
     if (!state)
         state = std::make_unique<TcpClientState>();
     auto& client = static_cast<TcpClientState&>(*state);
-    // Every request that has arrived, kMaxRequest bytes at most each: what
+    // Every request that has arrived, kMaxRequestBytes at most each: what
     // is left in the stream would only be read once more arrives. Each is
     // taken as it arrives, also while an earlier one waits for its answer
     // (its own answer then waits its turn).
@@ -145,7 +148,7 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
                 return;
             continue;
         }
-        char buf[kMaxRequest];
+        char buf[kMaxRequestBytes];
         const long long n = stream->peek(buf, static_cast<long long>(sizeof buf));
         if (n <= 0)
             return;
@@ -269,43 +272,66 @@ INetServer::Answer MzaServer::handleUdp(const CBytes& datagram)
 std::vector<INetServer::Answer> MzaServer::answerTextRequests(const char* p, std::size_t n)
 {
     std::vector<INetServer::Answer> answers;
-    const std::vector<std::pair<std::size_t, std::size_t>> requests = requestsBackToBack(p, n);
-    if (requests.empty()) {
+    const BackToBack split = requestsBackToBack(p, n);
+    if (split.requests.empty()) {
         answers.push_back(answerTextCommand(p, n));
         return answers;
     }
     // Each taken as it would be alone, in the order sent: a stop among
     // them acts at once, and a motion before it is overtaken by it.
-    for (const auto& [begin, end] : requests)
+    for (const auto& [begin, end] : split.requests)
         answers.push_back(answerTextCommand(p + begin, end - begin));
     return answers;
 }
 
 namespace {
 
+// Whether a byte may stand in a number as the protocol reads numbers
+// (blanks, a sign, digits, a point, an exponent): a text holding any other
+// byte is no number, and nor is any text that begins with it.
+bool mayBeInNumber(char c)
+{
+    return (c >= '0' && c <= '9') || (c != '\0' && std::strchr(" \t\n\v\f\r+-.eE", c) != nullptr);
+}
+
+bool isNumberForm(char letter) { return letter == 'i' || letter == 'l' || letter == 'd'; }
+
 // Calls `at` with every position where a request's arguments of `form`
-// (see mzaArgumentsMatch) could end, read from `pos` (just after its name):
-// each argument up to the next ',', the last one also up to any point
-// before it where `mayFollow` says a further request could begin.
-template <typename MayFollow, typename At>
-void argumentEnds(const char* p, std::size_t n, std::size_t pos, const std::string& form, MayFollow mayFollow,
-                  At at)
+// (see mzaArgumentsMatch) could end, read from `pos` (just after its name)
+// and no further than `limit`: each argument up to the next ',', the last
+// one also up to any point before it where further requests follow whole
+// (`followed`). Adds the bytes it looks at to `examined`: the last
+// argument's text is scanned once, and checked only where requests follow
+// it, which within a number can only be where its digits end.
+template <typename Followed, typename At>
+void argumentEnds(const char* p, std::size_t limit, std::size_t pos, const std::string& form, Followed followed,
+                  At at, std::size_t& examined)
 {
     for (std::size_t k = 0; k < form.size(); ++k) {
-        if (pos >= n || p[pos] != ',')
+        if (pos >= limit || p[pos] != ',')
             return;
         const std::size_t begin = pos + 1;
-        const char* comma = static_cast<const char*>(std::memchr(p + begin, ',', n - begin));
-        const std::size_t fieldEnd = comma ? static_cast<std::size_t>(comma - p) : n;
+        const char* comma = static_cast<const char*>(std::memchr(p + begin, ',', limit - begin));
+        const std::size_t fieldEnd = comma ? static_cast<std::size_t>(comma - p) : limit;
         if (k + 1 < form.size()) {
-            if (!MzaArgument(std::string(p + begin, fieldEnd - begin)).isType(form[k]))
+            examined += fieldEnd - begin;
+            // An argument that runs past the limit makes a request longer
+            // than any the server takes.
+            if (!comma || !mzaTextIsType(p + begin, fieldEnd - begin, form[k]))
                 return;
+            examined += fieldEnd - begin;
             pos = fieldEnd;
             continue;
         }
+        const bool number = isNumberForm(form[k]);
         for (std::size_t end = begin + 1; end <= fieldEnd; ++end) {
-            if ((end == fieldEnd || mayFollow(end))
-                && MzaArgument(std::string(p + begin, end - begin)).isType(form[k]))
+            ++examined;
+            if (number && !mayBeInNumber(p[end - 1]))
+                return;
+            if (!followed(end))
+                continue;
+            examined += end - begin;
+            if (mzaTextIsType(p + begin, end - begin, form[k]))
                 at(end);
         }
         return;
@@ -315,47 +341,75 @@ void argumentEnds(const char* p, std::size_t n, std::size_t pos, const std::stri
 
 }  // namespace
 
-std::vector<std::pair<std::size_t, std::size_t>> MzaServer::requestsBackToBack(const char* p, std::size_t n) const
+MzaServer::BackToBack MzaServer::requestsBackToBack(const char* p, std::size_t n) const
 {
-    // Only the names that begin with the byte at `at` are tried there: a
-    // read that is no request is passed over at once.
-    const auto startsName = [this, p](std::size_t at) {
-        return !formsByFirstByte_[static_cast<unsigned char>(p[at])].empty();
-    };
-    if (n == 0 || !startsName(0))
-        return {};
+    BackToBack out;
+    // A read that is no request is passed over at once; one too long for
+    // kMaxRequestsPerRead requests is one request.
+    const auto startingWith = [this](char c) { return namesStartingWith_[static_cast<unsigned char>(c)]; };
+    if (n == 0 || n > kMaxRequestsPerRead * kMaxRequestBytes || startingWith(p[0]).second == 0)
+        return out;
     // ways[i]: in how many ways p[i..n) cuts into whole requests (0, 1, or
     // 2 for more); next[i]: where the first of them ends, when one way.
-    std::vector<int> ways(n + 1, 0);
+    std::vector<unsigned char> ways(n + 1, 0);
     std::vector<std::size_t> next(n + 1, n);
     ways[n] = 1;
+    const auto followed = [&ways](std::size_t end) { return ways[end] > 0; };
+    const auto byteAt = [](std::size_t k) {
+        return [k](const RequestForm& a, unsigned char c) { return static_cast<unsigned char>(a.name[k]) < c; };
+    };
+    const auto byteBefore = [](std::size_t k) {
+        return [k](unsigned char c, const RequestForm& a) { return c < static_cast<unsigned char>(a.name[k]); };
+    };
     for (std::size_t i = n; i-- > 0;) {
+        const auto [first, last] = startingWith(p[i]);
+        if (last == 0)
+            continue;
+        // A request that begins here is looked for no further than the
+        // longest one the server takes.
+        const std::size_t limit = std::min(n, i + kMaxRequestBytes);
         int found = 0;
-        for (const std::size_t f : formsByFirstByte_[static_cast<unsigned char>(p[i])]) {
-            const RequestForm& request = requestForms_[f];
-            const std::string& name = request.name;
-            if (n - i < name.size() || std::memcmp(p + i, name.data(), name.size()) != 0)
-                continue;
-            for (const std::string& form : request.forms) {
-                argumentEnds(p, n, i + name.size(), form, startsName, [&](std::size_t end) {
-                    if (ways[end] > 0) {
-                        found += ways[end];
-                        next[i] = end;
-                    }
-                });
+        // The names that p[i..) begins with, read a byte at a time: those
+        // in [lo, hi) begin with p[i, i + k), and one that is that long
+        // stands first among them.
+        ++out.bytesExamined;
+        auto lo = requestForms_.begin() + static_cast<std::ptrdiff_t>(first);
+        auto hi = requestForms_.begin() + static_cast<std::ptrdiff_t>(last);
+        for (std::size_t k = 1;; ++k) {
+            for (; lo != hi && lo->name.size() == k; ++lo) {
+                for (const std::string& form : lo->forms) {
+                    argumentEnds(
+                        p, limit, i + k, form, followed,
+                        [&](std::size_t end) {
+                            found += ways[end];
+                            next[i] = end;
+                        },
+                        out.bytesExamined);
+                }
             }
+            if (lo == hi || i + k == limit)
+                break;
+            const unsigned char c = static_cast<unsigned char>(p[i + k]);
+            ++out.bytesExamined;
+            lo = std::lower_bound(lo, hi, c, byteAt(k));
+            hi = std::upper_bound(lo, hi, c, byteBefore(k));
         }
-        ways[i] = std::min(found, 2);
+        ways[i] = static_cast<unsigned char>(std::min(found, 2));
     }
     if (ways[0] != 1)
-        return {};
+        return out;
     std::vector<std::pair<std::size_t, std::size_t>> requests;
-    for (std::size_t i = 0; i < n; i = next[i])
+    for (std::size_t i = 0; i < n; i = next[i]) {
+        // More than one read may hold is answered as one request, as
+        // anything else the server cannot take apart.
+        if (requests.size() == kMaxRequestsPerRead)
+            return out;
         requests.emplace_back(i, next[i]);
+    }
     // One request stays one, whatever it holds.
-    if (requests.size() < 2)
-        return {};
-    return requests;
+    if (requests.size() >= 2)
+        out.requests = std::move(requests);
+    return out;
 }
 
 // --- dispatch ---------------------------------------------------------------

@@ -103,14 +103,34 @@ public:
     void startServer();
     void stopServer();
 
+    // The longest request the server takes: a read of a stream is at most
+    // this, and so is each of the requests a read or datagram holds back
+    // to back.
+    static constexpr std::size_t kMaxRequestBytes = 1024;
+    // The most requests one read or datagram is taken as: however small a
+    // request is, one packet buys no more answers than this, nor holds the
+    // server's thread for more of them.
+    static constexpr std::size_t kMaxRequestsPerRead = 32;
+
     void handleTcp(INetServer::IStream* stream);
     INetServer::Answer handleUdp(const CBytes& datagram);
     // The answers to what one read of a stream (or one datagram) holds: one
     // request, or several whole requests sent back to back without a
     // separator (each a name the server knows with arguments of a form it
-    // takes, and only when the read cuts into them in exactly one way),
-    // each answered as it would be alone, in order.
+    // takes, kMaxRequestBytes at most, and only when the read cuts into
+    // them in exactly one way, into kMaxRequestsPerRead at most), each
+    // answered as it would be alone, in order.
     std::vector<INetServer::Answer> answerTextRequests(const char* p, std::size_t n);
+
+    // Where each request begins and ends when a read holds several whole
+    // ones back to back (empty otherwise), and how many bytes the scan
+    // looked at to tell: each byte a bounded number of times, whatever the
+    // read holds.
+    struct BackToBack {
+        std::vector<std::pair<std::size_t, std::size_t>> requests;
+        std::size_t bytesExamined = 0;
+    };
+    BackToBack requestsBackToBack(const char* p, std::size_t n) const;
     // The answer to one request: the reply now (empty when nothing is to be
     // sent), or the work that makes it off the server thread. What fails as
     // it arrives is answered "Error".
@@ -136,10 +156,8 @@ private:
         std::string name;
         std::vector<std::string> forms;
     };
+    // Every one, sorted by name.
     std::vector<RequestForm> requestForms();
-    // Where each request begins and ends when `p` holds several whole ones
-    // back to back; empty otherwise.
-    std::vector<std::pair<std::size_t, std::size_t>> requestsBackToBack(const char* p, std::size_t n) const;
     // answerTextCommand, but what fails is thrown.
     INetServer::Answer answerArrived(const char* p, std::size_t n);
 
@@ -277,9 +295,11 @@ private:
     const std::shared_ptr<TrailUploadBudget> uploadBudget_;
 
     std::unordered_map<std::string, CmdSpec> actions_;
+    // Sorted by name: the names that begin alike stand together.
     const std::vector<RequestForm> requestForms_;
-    // The forms whose name begins with each byte.
-    std::array<std::vector<std::size_t>, 256> formsByFirstByte_;
+    // Where the names that begin with each byte stand among them: [first,
+    // last), empty for a byte no name begins with.
+    std::array<std::pair<std::size_t, std::size_t>, 256> namesStartingWith_{};
 
     // The target right ascension and declination (radians), shared by every
     // client and set or read by commands on the server thread and off it:

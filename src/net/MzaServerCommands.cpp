@@ -1,6 +1,7 @@
 // The commands of the text protocol. Units on the wire: degrees for
 // azimuth, altitude, declination, site and offsets; hours for right
 // ascension and sidereal time; degrees per second for rates.
+#include <algorithm>
 #include <cmath>
 
 #include "astro/coords/IAstroCalc.h"
@@ -204,6 +205,7 @@ std::vector<MzaServer::RequestForm> MzaServer::requestForms()
         add(entry.first);
     for (const auto& entry : actionSpecs())
         out.push_back({"Action," + entry.first, {""}});
+    std::sort(out.begin(), out.end(), [](const RequestForm& a, const RequestForm& b) { return a.name < b.name; });
     return out;
 }
 

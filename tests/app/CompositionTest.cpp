@@ -1067,7 +1067,9 @@ protected:
     }
 };
 
-const char* const kLostSilent = "The mount does not answer: disconnected. Tracking and any Go-To have stopped.";
+const char* const kLostSilent =
+    "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last "
+    "command: connect again to control it.";
 const char* const kLostRestarted =
     "The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.";
 
@@ -1160,8 +1162,8 @@ TEST_P(CompositionOnController, ARestartedControllerIsNotMovedAndConnectingAgain
 
 // However the controller is lost, with a Go-To on its way or the mount
 // only tracking: one message, kept until the user closes it, names the
-// cause and says that tracking and any Go-To stopped, in the language of
-// the moment (no toast says it as well). The session ends with it.
+// cause and what the telescope may still do, in the language of the moment
+// (no toast says it as well). The session ends with it.
 TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
 {
     struct Case {
@@ -1176,7 +1178,8 @@ TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
          "Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und "
          "GoTo wurden gestoppt."},
         {"silent while tracking", false, false, kLostSilent,
-         "Die Montierung antwortet nicht: getrennt. Nachführung und GoTo wurden gestoppt."},
+         "Die Montierung antwortet nicht und wurde getrennt. Sie kann mit ihrem letzten Befehl noch nachführen "
+         "oder ein GoTo beenden: erneut verbinden, um sie zu steuern."},
     };
     compose();
     for (const Case& c : cases) {

@@ -1191,8 +1191,8 @@ QVariant shownProperty(MenuWalker& walker, const char* name, const char* propert
 // A Go-To from the pages while the controller, reached over the real UDP
 // link, falls silent: the dialog says that the mount does not answer as
 // soon as an exchange goes unanswered (long before the session ends); when
-// the session ends one message, no toast beside it, says why and that
-// tracking and the Go-To stopped, and stays up until the user closes it. A
+// the session ends one message, no toast beside it, says why and to
+// connect again, and stays up until the user closes it. A
 // two-line toast then stands clear of the slew pad.
 TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
 {
@@ -1248,7 +1248,8 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_TRUE(result.value("sessionEnded").toBool());
     EXPECT_TRUE(result.value("keptShown").toBool());
     EXPECT_EQ(result.value("keptText").toString(),
-              "The mount does not answer: disconnected. Tracking and any Go-To have stopped.");
+              "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at "
+              "its last command: connect again to control it.");
     EXPECT_EQ(result.value("toasts").toInt(), 0) << "told twice";
     EXPECT_TRUE(result.value("closed").toBool());
     EXPECT_EQ(result.value("toastLines").toInt(), 2);

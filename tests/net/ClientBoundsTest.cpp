@@ -63,6 +63,11 @@ TEST(ClientBoundsTest, AFloodingClientIsReadNoFasterThanItIsServed)
     }
 }
 
+// A client that asks without reading its answers is dropped once the
+// answers it left unread in the application pass the server's bound, and
+// the application never holds more of them. The client connects as one
+// behind a slow link, so that the system does not take megabytes of small
+// answers first: the bound is reached after some ten thousand requests.
 TEST(ClientBoundsTest, AClientThatNeverReadsItsAnswersIsDropped)
 {
     for (const Server& s : kServers) {
@@ -70,7 +75,7 @@ TEST(ClientBoundsTest, AClientThatNeverReadsItsAnswersIsDropped)
             continue;  // the planetarium server answers nothing
         SCOPED_TRACE(s.name);
         AllServers r;
-        FloodClient flood(s.port(r), s.request, FloodClient::Replies::Ignore);
+        FloodClient flood(s.port(r), s.request, FloodClient::Replies::Ignore, FloodClient::Link::Slow);
         ASSERT_TRUE(waitUntil([&] { return flood.sent() > 64 * 1024; }, std::chrono::seconds(30)));
         EXPECT_TRUE(s.otherServed(r));
         EXPECT_TRUE(waitUntil([&] { return flood.closedByServer(); }, std::chrono::seconds(30)));

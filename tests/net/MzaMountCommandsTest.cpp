@@ -567,3 +567,72 @@ TEST(MzaMountCommandsTest, AParkCountsAsAStopOnceAsItArrives)
     EXPECT_EQ(answer(later), "Ok,MoveAxis");
     EXPECT_EQ(r.mount->calls(), (std::vector<std::string>{"parkAsync()", "moveAxis(1,0.034907)"}));
 }
+
+// However small the requests one read or datagram holds back to back, it
+// is taken as kMaxRequestsPerRead of them at most, each kMaxRequestBytes at
+// most: past either it is answered as one unknown request, so that one
+// packet buys a bounded number of answers. Nor does a read that cannot be
+// taken apart hold the server's thread: the scan looks at each byte a
+// bounded number of times, whatever the read holds (a long argument of
+// junk is passed over, not tried at every length).
+TEST(MzaMountCommandsTest, OneReadYieldsABoundedNumberOfAnswersForBoundedWork)
+{
+    MountRig r;
+    const auto repeat = [](const std::string& request, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i)
+            out += request;
+        return out;
+    };
+    const std::size_t most = MzaServer::kMaxRequestsPerRead;
+    const std::size_t longest = MzaServer::kMaxRequestBytes;
+    const std::string declination = "TargetDeclinationSet,";
+    // With it, a request of exactly the longest length.
+    const std::string longestArgument = std::string(longest - declination.size() - 1, '0') + "1";
+    struct Case {
+        const char* what;
+        std::string read;
+        std::size_t answers;
+        // The answer when it is taken as one request.
+        std::string one;
+    };
+    const std::string version = "ServerVersion";
+    const Case cases[] = {
+        {"as many requests as a read is taken as", repeat(version, most), most, ""},
+        {"one request more", repeat(version, most + 1), 1, "Unknown," + repeat(version, most + 1)},
+        {"a datagram of 5,000 requests", repeat(version, 5000), 1, "Unknown," + repeat(version, 5000)},
+        {"a datagram of 7,000 stops", repeat("AbortSlew", 7000), 1, "Unknown," + repeat("AbortSlew", 7000)},
+        {"the longest request, then another", declination + longestArgument + version, 2, ""},
+        {"a byte longer, then another", declination + "0" + longestArgument + version, 1,
+         "Error,TargetDeclinationSet"},
+        {"a long argument of junk", declination + std::string(30000, 'T'), 1, "Error,TargetDeclinationSet"},
+        {"a datagram's worth of junk", declination + std::string(65000, 'T'), 1, "Error,TargetDeclinationSet"},
+        {"long numbers, each before a name", repeat("MoveAxis,0," + std::string(900, '0') + "1", most + 1), 1,
+         "Error,MoveAxis"},
+        {"an exponent's letter beginning a name", repeat("MoveAxis,0,1EquatorialSystemGet", 1000), 1,
+         "Error,MoveAxis"},
+    };
+    // Each byte is read against the names it may begin or go on, and once
+    // or twice within an argument; never for every length an argument
+    // might have.
+    constexpr std::size_t kExaminedPerByte = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.mount->clearCalls();
+        std::vector<std::string> replies;
+        for (INetServer::Answer& a : r.rig->server->answerTextRequests(c.read.data(), c.read.size())) {
+            NullCancellable wanted;
+            replies.push_back(a.work ? a.work(wanted) : a.now);
+        }
+        EXPECT_EQ(replies.size(), c.answers);
+        if (c.answers == 1 && replies.size() == 1) {
+            EXPECT_EQ(replies.front(), c.one);
+            // Nothing that it holds acts.
+            EXPECT_EQ(r.mount->calls(), std::vector<std::string>{});
+        }
+        const INetServer::Answer datagram = r.rig->server->handleUdp(CBytes(c.read));
+        EXPECT_EQ(1 + datagram.more.size(), c.answers);
+        EXPECT_LE(r.rig->server->requestsBackToBack(c.read.data(), c.read.size()).bytesExamined,
+                  kExaminedPerByte * c.read.size());
+    }
+}

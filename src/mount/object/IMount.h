@@ -98,8 +98,9 @@ public:
     // thread); from then on the mount is served as if it were not there.
     virtual bool controllerGone() { return false; }
     // Once the controller was lost (see controllerLost), what the user is
-    // to be told: the cause and that tracking and any Go-To stopped, a
-    // source text of the translation context "mount"; null until then.
+    // to be told: the cause, what the telescope may still do, and to connect
+    // again, a source text of the translation context "mount"; null until
+    // then.
     virtual const char* controllerLossMessage() { return nullptr; }
 
     // The user's wish to have the positions read twice a second (they are

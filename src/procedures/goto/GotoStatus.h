@@ -23,7 +23,7 @@ class IUiBlockingMessage;
 // again, are heard on the mount's threads and reach QML queued.
 //
 // A controller lost for good (silent or restarted) ends the session: the
-// mount's message that says why, and that tracking and any Go-To stopped,
+// mount's message that says why, and what the user is to do about it,
 // is kept up (by the blocking message) until the user closes it, Go-To or
 // not. A Go-To that ends otherwise, or whose mount goes, while its
 // controller does not answer leaves the message that the mount does not

@@ -6,6 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -34,7 +41,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-const char* const kNotAnswering = "The mount does not answer: disconnected. Tracking and any Go-To have stopped.";
+const char* const kNotAnswering =
+    "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last "
+    "command: connect again to control it.";
 const char* const kRestarted =
     "The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.";
 
@@ -59,6 +68,60 @@ ControllerWatch::Timing quickWatch()
     t.quiet = milliseconds(300);
     t.retry = milliseconds(200);
     return t;
+}
+
+// How the application says it, in a language of its translation files:
+// the text as its catalog gives it, and whether the files hold it finished.
+struct Said {
+    QString text;
+    bool finished = false;
+};
+
+// The translation of `source` (context "mount") in language `code`: from
+// the compiled catalog the application loads, finished as its file says.
+Said saidIn(const QString& code, const char* source)
+{
+    if (code == QLatin1String("en"))
+        return {QString::fromUtf8(source), true};
+    Said said;
+    QTranslator catalog;
+    if (catalog.load(QStringLiteral(":/translation/app_%1.qm").arg(code)))
+        said.text = catalog.translate("mount", source);
+    QFile file(QStringLiteral(MZ_TRANSLATION_DIR "/app_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return said;
+    QXmlStreamReader ts(&file);
+    QString context;
+    bool inMessage = false;
+    bool ours = false;
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (!ts.isStartElement())
+            continue;
+        if (ts.name() == QLatin1String("name"))
+            context = ts.readElementText();
+        else if (ts.name() == QLatin1String("message"))
+            inMessage = true;
+        else if (inMessage && ts.name() == QLatin1String("source"))
+            ours = context == QLatin1String("mount") && ts.readElementText() == QString::fromUtf8(source);
+        else if (ours && ts.name() == QLatin1String("translation")) {
+            said.finished = ts.attributes().value(QLatin1String("type")).isEmpty() && !ts.readElementText().isEmpty();
+            return said;
+        }
+    }
+    return said;
+}
+
+// The codes of the languages the application offers, English first.
+std::vector<QString> offeredLanguages()
+{
+    std::vector<QString> codes{QStringLiteral("en")};
+    QFile list(QStringLiteral(":/translation/info.json"));
+    if (!list.open(QIODevice::ReadOnly))
+        return codes;
+    for (const QJsonValue& language : QJsonDocument::fromJson(list.readAll()).array())
+        codes.push_back(language.toObject().value(QStringLiteral("languageCode")).toString());
+    return codes;
 }
 
 }  // namespace
@@ -103,6 +166,45 @@ TEST(ControllerLoss, ASilentControllerIsReportedItsGoToFailsAndConnectingAgainWo
         ASSERT_TRUE(r.connect());
         EXPECT_TRUE(r.goToArrives(r.fixedPlace(150, 35)));
         EXPECT_TRUE(r.world.messages->texts().empty());
+    }
+}
+
+// A controller that only falls silent (a Wi-Fi drop) keeps its last
+// command: the telescope may go on tracking or finish its slew although the
+// session ended. So the message the mount leaves, in every language
+// offered, does not say that tracking or a Go-To stopped, and says to
+// connect again. The restart message, true as it is, says both in each
+// language: its words for connecting again must be in the silence message,
+// and its sentence on what stopped must not.
+TEST(ControllerLoss, TheSilenceMessageSaysToConnectAgainAndNothingOfAStop)
+{
+    LossRig r(quickWatch());
+    ASSERT_TRUE(r.connect());
+    std::shared_ptr<Mount> m = r.mount();
+    r.simulated.setSilent(true);
+    ASSERT_TRUE(pollUntil([&] { return m->controllerLossMessage() != nullptr; }));
+    const std::string told = m->controllerLossMessage();
+    m.reset();
+    ASSERT_TRUE(r.waitDisconnected());
+
+    const std::vector<QString> codes = offeredLanguages();
+    ASSERT_GT(codes.size(), 1u) << "no translation list";
+    // "<cause>: <connect again>. <what stopped>." in the restart message.
+    const QRegularExpression restartParts(QStringLiteral("^[^:：]*[:：]\\s*([^.。]+)[.。]\\s*(\\S.*)$"));
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        const Said silence = saidIn(code, told.c_str());
+        const Said restart = saidIn(code, kRestarted);
+        EXPECT_TRUE(silence.finished) << "the silence message is not translated, or not marked finished";
+        ASSERT_FALSE(silence.text.isEmpty());
+        const QRegularExpressionMatch parts = restartParts.match(restart.text);
+        ASSERT_TRUE(parts.hasMatch()) << restart.text.toStdString();
+        const QString connectAgain = parts.captured(1).trimmed();
+        const QString whatStopped = parts.captured(2).trimmed();
+        EXPECT_TRUE(silence.text.contains(connectAgain, Qt::CaseInsensitive))
+            << silence.text.toStdString() << " | " << connectAgain.toStdString();
+        EXPECT_FALSE(silence.text.contains(whatStopped, Qt::CaseInsensitive))
+            << silence.text.toStdString() << " | " << whatStopped.toStdString();
     }
 }
 

@@ -4,10 +4,19 @@
 // as fast as the server takes it, until stopped or until the server closes
 // the connection. It reads and drops whatever comes back, or never reads.
 // Talks to 127.0.0.1 only.
+//
+// A client that never reads may connect as one behind a slow link does:
+// with a small receive buffer and small segments. The system then holds a
+// few tens of kilobytes of the answers on both ends of the connection, and
+// the rest waits in the server soon, rather than once megabytes of small
+// answers have filled the system's buffers (on loopback, whose segments are
+// 64 KiB, the sending end's buffer starts at megabytes).
 
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -22,9 +31,19 @@ class FloodClient {
 public:
     enum class Replies { Read, Ignore };
 
-    FloodClient(std::uint16_t port, const std::string& pattern, Replies replies)
+    enum class Link { Loopback, Slow };
+
+    FloodClient(std::uint16_t port, const std::string& pattern, Replies replies, Link link = Link::Loopback)
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        // Before connecting: the window and the segment size are offered
+        // then, and the server's end sizes its buffer by them.
+        if (link == Link::Slow) {
+            const int receiveBuffer = 4096;
+            const int segment = 536;
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+            ::setsockopt(fd_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        }
         const sockaddr_in a = loopback(port);
         if (::connect(fd_, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
             closed_ = true;

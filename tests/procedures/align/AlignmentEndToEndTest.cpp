@@ -17,11 +17,13 @@
 #include <cmath>
 #include <cstdio>
 #include <future>
+#include <mutex>
 #include <vector>
 
 #include "catalog/CatalogSettings.h"
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/MountWorld.h"
+#include "mount/tasks/SlewToSettings.h"
 #include "pointing/alignment/AlignIterator.h"
 #include "pointing/alignment/AlignStarRater.h"
 #include "pointing/alignment/Aligner.h"
@@ -66,6 +68,12 @@ struct AlignmentEndToEnd : ::testing::Test {
     AlignmentEndToEnd()
     {
         paced->follow(*mount);
+        mount->slewToStateListeners.append([this] {
+            const Nullable<MountTarget> target = mount->slewToTarget();
+            std::lock_guard<std::mutex> lock(targetMutex);
+            if (target)
+                latestTarget = target;
+        });
         connection->setMount(mount);
         // Candidates all round the sky at two altitudes, as bright as each
         // other, so the lists order them by rating.
@@ -202,6 +210,9 @@ struct AlignmentEndToEnd : ::testing::Test {
 
     // Where the mount really points; the user's screws change it.
     aligntest::MountError error = kError;
+    // The target of the latest Go-To, as the mount took it.
+    std::mutex targetMutex;
+    Nullable<MountTarget> latestTarget;
     MountTest::MountWorld world;
     std::shared_ptr<aligntest::GoToPacedTime> paced = std::make_shared<aligntest::GoToPacedTime>(world.clock);
     std::shared_ptr<Mount> mount = [this] {
@@ -322,15 +333,32 @@ TEST_F(AlignmentEndToEnd, PolarAlignmentLeadsTheScrewsToTheTrueAxis)
 
     // The mount has gone where the star would be without one error; the
     // user turns that error's screws until the star is centred, and presses
-    // Next.
+    // Next. Where the routine sent the mount is where the model puts the
+    // target of its Go-To: the star must be there, within 1', once the axis
+    // is right. Where the Go-To stopped lies within its arrival tolerance
+    // (2') of that, by however its passes fell in time (more so on a busy
+    // machine), so the star seen from there may be off by as much again.
     const auto adjust = [&](const char* screws, double& term) {
         SCOPED_TRACE(screws);
         ASSERT_TRUE(ProceduresTest::waitUntil(
             [&] { return pages.count(std::string("instruction: Adjust ") + screws) == 1; }));
         term = 0.0;
-        const double off = offCentre(star.coord);
-        std::printf("star off centre once the %s screws are right: %.2f'\n", screws, off / kArcmin);
-        EXPECT_LT(off, 1 * kArcmin);
+        Nullable<MountTarget> target;
+        {
+            std::lock_guard<std::mutex> lock(targetMutex);
+            target = latestTarget;
+        }
+        ASSERT_TRUE(target && target.value().coord.type == RDJNow);
+        const U_ASTRO_COORD at = mount->readMountAxis().value();
+        const U_ASTRO_COORD aim =
+            world.pae->getMountAxis(world.alignment->toMAAligned_SlewTo(hdObsvNow(target.value().coord.coord), at));
+        const double aimOff = pointingSeparation(aim, errorAxes(hdObsvNow(star.coord), error, aim));
+        const double landed = pointingSeparation(at, aim);
+        std::printf("once the %s screws are right: the star %.2f' from where the mount was sent, %.2f' from where "
+                    "it stopped (%.2f' from there)\n",
+                    screws, aimOff / kArcmin, offCentre(star.coord) / kArcmin, landed / kArcmin);
+        EXPECT_LT(aimOff, 1 * kArcmin);
+        EXPECT_LE(landed, SlewToSettings::kEqToleranceRad * (1 + 1e-9));
         instructionStub->pressNext();
     };
     adjust("Latitude", error.polarElevation);
