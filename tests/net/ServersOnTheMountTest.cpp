@@ -472,18 +472,26 @@ TEST(ServersOnTheMount, AStopOnAParkedMountStopsAGoToStartedThereAndKeepsThePark
     struct Case {
         const char* what;
         ParkedStop stop;
+        // Of every three replies once the controller answers again, the
+        // first is lost.
+        bool lossy;
     };
     const Case cases[] = {
-        {"another client's abort", ParkedStop::TextAbort},
-        {"another client's rate 0 of one axis", ParkedStop::TextMoveAxisZero},
-        {"the one-letter cancel", ParkedStop::LetterCancel},
-        {"the pages' abort", ParkedStop::PagesAbort},
+        {"another client's abort", ParkedStop::TextAbort, false},
+        {"another client's rate 0 of one axis", ParkedStop::TextMoveAxisZero, false},
+        {"the one-letter cancel", ParkedStop::LetterCancel, false},
+        {"the pages' abort", ParkedStop::PagesAbort, false},
+        {"another client's abort, replies lost", ParkedStop::TextAbort, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ServersOverUdp s(watchTiming(milliseconds(60000)));
         const std::shared_ptr<Mount> m = parkedAndPaused(s);
         ASSERT_TRUE(m);
+        if (c.lossy) {
+            s.r.line->loseFirst = 1;
+            s.r.line->loseEvery = 3;
+        }
 
         // 90 degrees from the park, started at once: it waits for the
         // controller inside the mount.
@@ -501,6 +509,7 @@ TEST(ServersOnTheMount, AStopOnAParkedMountStopsAGoToStartedThereAndKeepsThePark
                    && m->lastTask(MountResource::Axis2) == MountTaskTag::AxisStop;
         }, milliseconds(15000)));
         std::this_thread::sleep_for(milliseconds(1500));
+        s.r.line->loseEvery = 0;
         EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
         EXPECT_EQ(s.r.simulated.runningSpeed(0).value_or(0), 0.0);
         EXPECT_EQ(s.r.simulated.runningSpeed(1).value_or(0), 0.0);

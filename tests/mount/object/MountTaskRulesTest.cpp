@@ -471,32 +471,11 @@ TEST(MountMotionGate, AStopWhileTheMotionWaitsForTheAxesWinsAndAnAbortWinsOverAW
 }
 
 // A hand slew while a trail keeps the axes goes to the axis from the
-// worker. One a stop overtook while it waited there is never sent; one
-// whose sending a stop overtook is stopped again at once (a park's own
-// Go-To then takes the axes).
+// worker. One whose sending a stop overtook is stopped again at once (one a
+// stop overtook while it waited there is never sent: the next test).
 TEST(MountMotionGate, AHandSlewOnATrailLosesToAStopBeforeOrWhileItIsSent)
 {
     const double nudge = 0.01;
-    const auto nudges = [nudge](FakeMountAxis& axis) {
-        int n = 0;
-        for (const FakeMountAxis::Call& c : axis.calls(FakeMountAxis::kSlew, AXIS1))
-            n += c.arg == nudge;
-        return n;
-    };
-    {
-        SCOPED_TRACE("stopped while it waits in the worker");
-        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
-        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
-        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
-        ASSERT_TRUE(r.log->waitFor("trail run"));
-        WorkerHold worker(*axis);
-        worker.hold(*r.mount);
-        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
-        r.mount->parkAsync(true);
-        worker.release();
-        r.mount->drainWorker();
-        EXPECT_EQ(nudges(*axis), 0);
-    }
     // Stopped while it is sent: the nudge is taken back while the trail
     // still holds the axis, so what comes after the stop (the park's own
     // Go-To, a Go-To asked then) is neither pushed out nor followed by the
@@ -654,10 +633,10 @@ TEST(MountMotionGate, AMotionReplacedByAnotherOfItsKindLeavesItRunningToItsEnd)
 }
 
 // A hand slew on a trail waits in the mount's worker (busy with another
-// command). Sent only while that very trail still holds the axis: not once
-// a Go-To asked meanwhile has replaced the trail, nor once the trail ended
-// on its own and the axis went idle. A hand slew not sent is not reported
-// as running.
+// command). Sent only while that very trail still holds the axis and no
+// stop came: not once a stop (a park) overtook it, nor once a Go-To asked
+// meanwhile has replaced the trail, nor once the trail ended on its own and
+// the axis went idle. A hand slew not sent is not reported as running.
 TEST(MountMotionGate, AHandSlewOnATrailIsSentOnlyWhileThatTrailHoldsTheAxis)
 {
     const double nudge = 0.01;
@@ -673,6 +652,7 @@ TEST(MountMotionGate, AHandSlewOnATrailIsSentOnlyWhileThatTrailHoldsTheAxis)
              ASSERT_TRUE(r.log->waitFor("goto run"));
          },
          MountTaskTag::SlewTo},
+        {"a park (a stop) while it waits", [](RulesRig& r) { r.mount->parkAsync(true); }, MountTaskTag::SlewTo},
         {"the trail ends",
          [](RulesRig& r) {
              r.factory->last("trail")->release(CmdRetType_::Ok);
