@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <map>
@@ -206,15 +207,21 @@ private:
     std::weak_ptr<Self> weakSelf() const { return self_; }
 
     // Tracking and motion (the idle rule and its parts).
-    // With `after`, only while the axis (each axis the idle task takes)
-    // was last taken by that very task, still held by the caller, or stands
-    // idle: the end of a motion idles only what it still holds.
+    // Tracking, where the settings ask it and the mount is not parked, else
+    // a stop of the axis, as the task manager allows under its lock. With
+    // `after` (the end of that motion), only while the axis (each axis the
+    // idle task takes) was last taken by that very task or stands idle: the
+    // end of a motion idles only what it still holds. Without, a stop of
+    // the axis ends whatever holds it, and tracking over both axes starts
+    // only while the other one stands idle.
     void applyIdleRule(AXISID axis, const IMountTask* after = nullptr);
     void idleBothAxesAfter(const IMountTask& ending);
-    void startTrackingTask(const IMountTask* after = nullptr);
-    void startAxisStopTask(AXISID axis, const IMountTask* after = nullptr);
-    // Starts an idle task, with `after` as applyIdleRule says.
-    void startIdleTask(std::shared_ptr<IMountTask> task, const IMountTask* after);
+    // Starts tracking, or stops the axis, whatever holds the axes (the
+    // tracking settings asked it).
+    void startTrackingTask();
+    void startAxisStopTask(AXISID axis);
+    // The tracking task for `param`; null, and logged, when there is none.
+    std::shared_ptr<IMountTask> makeTrackingTask(const TrackingParam& param);
     // Once a stop of the axis was counted: ends whatever holds it. A parked
     // mount's axis is only stopped, so that the stop moves nothing and
     // keeps the park (a motion may hold it without having moved yet, while
@@ -226,15 +233,19 @@ private:
     void startTrackingTasks();
     bool slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
     // A trail as the hand slews on it see it. They go to the axis from the
-    // worker, and only while this very trail still holds the axis: its end
-    // waits for one being sent, so nothing is sent on a trail once a
-    // motion that replaced it (or a stop's idle task) may drive the axis.
+    // worker, and only while this very trail has started and still holds
+    // the axis: its end waits for one being sent, so nothing is sent on a
+    // trail once a motion that replaced it (or a stop's idle task) may drive
+    // the axis. A trail that has not started (it waits for the axes) is
+    // sent nothing: its end, which a stop or a newer motion may run on its
+    // own thread when it drops the trail, never waits for the controller.
     struct TrailHold {
         std::weak_ptr<const IMountTask> task;
         std::mutex mutex;
+        std::atomic<bool> started{false};
         bool ended = false;
     };
-    // The trail holding the axis now, if one does.
+    // The trail that has started and holds the axis now, if one does.
     std::shared_ptr<TrailHold> trailHolding(AXISID axis);
     // A hand slew (speed 0: its stop) on a trail, sent from the worker while
     // the trail holds the axis and no stop overtook `ask`; one that a stop

@@ -85,7 +85,17 @@ void Mount::setPointAndTrackTarget(const MountTarget& target)
     applyTrackingSettings();
 }
 
-void Mount::startTrackingTask(const IMountTask* after)
+std::shared_ptr<IMountTask> Mount::makeTrackingTask(const TrackingParam& param)
+{
+    try {
+        return taskFactory_->makeTrackingTask(mountMode_, param);
+    } catch (const std::exception& e) {
+        MzLog("Mount: no tracking task: %s", e.what());
+        return nullptr;
+    }
+}
+
+void Mount::startTrackingTask()
 {
     // A lost controller is sent nothing more.
     if (controllerIsLost())
@@ -96,54 +106,50 @@ void Mount::startTrackingTask(const IMountTask* after)
         runningTrackingParam_ = trackingParam_;
         param = trackingParam_;
     }
-    std::shared_ptr<IMountTask> task;
-    try {
-        task = taskFactory_->makeTrackingTask(mountMode_, param);
-    } catch (const std::exception& e) {
-        MzLog("Mount: no tracking task: %s", e.what());
-        return;
-    }
-    startIdleTask(task, after);
+    if (std::shared_ptr<IMountTask> task = makeTrackingTask(param))
+        taskManager_->start(std::move(task), nullptr, nullptr);
 }
 
-void Mount::startAxisStopTask(AXISID axis, const IMountTask* after)
+void Mount::startAxisStopTask(AXISID axis)
 {
     if (controllerIsLost())
         return;
-    startIdleTask(taskFactory_->makeAxisStopTask(axis), after);
-}
-
-void Mount::startIdleTask(std::shared_ptr<IMountTask> task, const IMountTask* after)
-{
-    if (!after) {
-        taskManager_->start(std::move(task), nullptr, nullptr);
-        return;
-    }
-    // Handed on only from an axis the ending motion still holds, and never
-    // over one that another motion took meanwhile (an altazimuth mount's
-    // tracking takes both axes): the task manager judges it under the lock
-    // every start takes.
-    static const std::set<std::uint32_t> idle{MountTaskTag::AxisStop, MountTaskTag::Tracking};
-    taskManager_->startAfter(std::move(task), *after, idle, nullptr, nullptr);
+    taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr);
 }
 
 void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
 {
-    const bool enabled = trackingEnabled();
-    if (mountMode_ == MountMode_::AZ) {
-        const AXISID other = axis == AXIS1 ? AXIS2 : AXIS1;
-        const std::uint32_t t = lastTask(resourceOfAxis(other));
-        const bool otherIdle = t == MountTaskTag::Tracking || t == MountTaskTag::AxisStop;
-        if (enabled && (otherIdle || (after && taskManager_->lastTakenBy(resourceOfAxis(other), *after))))
-            startTrackingTask(after);
-        else
-            startAxisStopTask(axis, after);
+    if (controllerIsLost())
         return;
+    // Tracking turns an equatorial mount's first axis and both axes of an
+    // altazimuth mount. It is never started on a parked mount: it would
+    // move the mount out of its park.
+    const bool track = (mountMode_ == MountMode_::AZ || axis == AXIS1) && trackingEnabled() && !parked();
+    std::vector<std::shared_ptr<IMountTask>> choices;
+    TrackingParam param;
+    if (track) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            param = trackingParam_;
+        }
+        choices.push_back(makeTrackingTask(param));
     }
-    if (axis == AXIS1 && enabled)
-        startTrackingTask(after);
-    else
-        startAxisStopTask(axis, after);
+    choices.push_back(taskFactory_->makeAxisStopTask(axis));
+    // Decided where it is checked, under the lock every start takes: the
+    // end of a motion hands on only the axes it still holds (and tracking
+    // over both axes only where the other one is its own or idle), and a
+    // stop ends whatever holds its axis but never takes the other one from
+    // a motion. Where tracking may not start, the axis stands.
+    IMountTaskManager::HandOn handOn;
+    handOn.holder = after;
+    if (!after)
+        handOn.stopped = resourceOfAxis(axis);
+    handOn.idleTags = {MountTaskTag::AxisStop, MountTaskTag::Tracking};
+    const int started = taskManager_->startIdle(choices, handOn);
+    if (track && started == 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        runningTrackingParam_ = param;
+    }
 }
 
 void Mount::stopHeldAxis(AXISID axis)
@@ -521,7 +527,7 @@ std::shared_ptr<Mount::TrailHold> Mount::trailHolding(AXISID axis)
         std::lock_guard<std::mutex> lock(mutex_);
         trail = trailHold_;
     }
-    const std::shared_ptr<const IMountTask> task = trail ? trail->task.lock() : nullptr;
+    const std::shared_ptr<const IMountTask> task = trail && trail->started ? trail->task.lock() : nullptr;
     if (!task || !taskManager_->lastTakenBy(resourceOfAxis(axis), *task))
         return nullptr;
     return trail;
@@ -543,18 +549,27 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
             ++directionRecords_[axis];
         }
         // The trail task keeps the axes: the stop goes straight to the
-        // axis, in order with the hand slews sent on the trail.
-        if (const std::shared_ptr<TrailHold> trail = trailHolding(axis)) {
-            runner_->post([this, trail, axis] { sendOnTrail(*trail, axis, 0.0, {}, 0); });
-            return true;
+        // axis, in order with the hand slews sent on the trail. Not on a
+        // parked mount: a zero speed is a motion command there, which would
+        // end the park, and the trail would keep the axes; the stop ends
+        // the trail instead.
+        if (!parked()) {
+            if (const std::shared_ptr<TrailHold> trail = trailHolding(axis)) {
+                runner_->post([this, trail, axis] { sendOnTrail(*trail, axis, 0.0, {}, 0); });
+                return true;
+            }
         }
         stopHeldAxis(axis);
         return true;
     }
-    const Nullable<MotionGate::Ask> ask = askFor("Hand slew", MotionGate::Axes::only(axis));
-    if (!ask)
+    const Nullable<MotionGate::Ask> ask = motionGate().askNow(MotionGate::Axes::only(axis));
+    if (!ask) {
+        MzLog("Mount: hand slew asked of an earlier connection is not started");
         return false;
-    // Read as running from the moment it is taken.
+    }
+    // Read as running from the moment it is taken. Whether a stop came
+    // since it was asked is decided there, under the lock a stop clears the
+    // directions under.
     const Nullable<std::uint64_t> direction = takeDirection(axis, sign, ask.value());
     if (!direction) {
         MzLog("Mount: hand slew not started: a stop came after it was asked");
@@ -566,8 +581,21 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
         });
         return true;
     }
-    if (!taskManager_->startMotion(taskFactory_->makeAxisSlewTask(axis, speed, absoluteSpeed), ask.value(), nullptr,
-                                   nullptr)) {
+    // The slew runs on after its task has sent it, until a stop or another
+    // motion takes the axis. One that never took it (a stop overtook it on
+    // its thread) or whose command failed hands the axis on like the end of
+    // any motion, and is not reported as running.
+    const std::weak_ptr<Self> weak = weakSelf();
+    const std::shared_ptr<IMountTask> task = taskFactory_->makeAxisSlewTask(axis, speed, absoluteSpeed);
+    const auto onDone = [weak, axis, d = direction.value(), slew = task.get()](CmdRet ret) {
+        if (ret.ok())
+            return;
+        withMount(weak, [&](Mount& m) {
+            m.dropDirection(axis, d);
+            m.applyIdleRule(axis, slew);
+        });
+    };
+    if (!taskManager_->startMotion(task, ask.value(), nullptr, onDone)) {
         // A stop came as it started: the stop's word stands, and nobody is
         // told of a direction the axis never took.
         dropDirection(axis, direction.value());
@@ -588,7 +616,8 @@ void Mount::sendOnTrail(TrailHold& trail, AXISID axis, double speed, const Nulla
     // nothing that replaces the trail drives the axis before that end.
     std::lock_guard<std::mutex> holding(trail.mutex);
     const std::shared_ptr<const IMountTask> task = trail.task.lock();
-    const bool holds = !trail.ended && task && taskManager_->lastTakenBy(resourceOfAxis(axis), *task);
+    const bool holds =
+        trail.started && !trail.ended && task && taskManager_->lastTakenBy(resourceOfAxis(axis), *task);
     const bool overtaken = ask && motionGate().overtook(ask.value());
     if (!holds || overtaken) {
         MzLog("Mount: a hand slew on the trail not sent: %s",

@@ -573,7 +573,9 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
     }
     const std::shared_ptr<ICanceller> started = taskManager_->startMotion(
         task, ask.value(),
-        [weak, info] {
+        [weak, info, hold] {
+            // From here on the trail drives the axes: hand slews go to it.
+            hold->started = true;
             withMount(weak, [&](Mount& m) {
                 {
                     std::lock_guard<std::mutex> lock(m.mutex_);

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "core/threads/CallbackList.h"
 #include "core/threads/ICanceller.h"
+#include "core/values/Nullable.h"
 #include "mount/tasks/IMountTask.h"
 #include "mount/tasks/MotionGate.h"
 
@@ -46,16 +48,23 @@ public:
     // trail after a trail). A motion task is started once, so its object
     // names its start.
     virtual bool lastTakenBy(MountResource resource, const IMountTask& task) = 0;
-    // How the end of a motion hands its axes on: starts the task only
-    // while at least one of its resources was last taken by `holder` (its
-    // own start) and each of the others by `holder` or by a task whose tag
-    // is in `idleTags`, checked under the lock every start takes, so a
-    // motion that took one meanwhile is never pushed out. Null, with
-    // nothing started, dropped or called, otherwise.
-    virtual std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, const IMountTask& holder,
-                                                   const std::set<std::uint32_t>& idleTags,
-                                                   std::function<void()> onStart,
-                                                   std::function<void(CmdRet)> onDone) = 0;
+    // How an axis goes back to tracking or to standing, after a motion
+    // ended or once a stop was counted (the idle rule): starts the first of
+    // `choices` that may take every one of its resources, judged under the
+    // lock every start takes, with no callbacks, and returns its index; -1,
+    // with nothing started, dropped or called, when none may. A resource may
+    // be taken when `handOn.holder` (the ending motion's own start) last
+    // took it, when the task that last took it is tagged with one of
+    // `handOn.idleTags`, or when it is `handOn.stopped` (a stop ends
+    // whatever holds that axis). With a holder, one resource at least must
+    // still be its own: the end of a motion hands on only what it holds, and
+    // a motion that took an axis meanwhile is never pushed out.
+    struct HandOn {
+        const IMountTask* holder = nullptr;
+        Nullable<MountResource> stopped;
+        std::set<std::uint32_t> idleTags;
+    };
+    virtual int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) = 0;
     // The stops of this mount, which every motion passes.
     virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.

@@ -100,30 +100,43 @@ bool MountTaskManager::lastTakenByLocked(MountResource resource, const IMountTas
     return it != lastTaker_.end() && it->second.address == &task && !it->second.task.expired();
 }
 
-bool MountTaskManager::handedOnLocked(const Entry& entry, const std::set<MountResource>& resources) const
+bool MountTaskManager::mayTakeLocked(const std::set<MountResource>& resources, const HandOn& handOn) const
 {
     bool held = false;
     for (MountResource r : resources) {
-        if (lastTakenByLocked(r, *entry.holder)) {
+        if (handOn.holder && lastTakenByLocked(r, *handOn.holder)) {
             held = true;
             continue;
         }
+        if (handOn.stopped.hasValue() && handOn.stopped.value() == r)
+            continue;
         const auto it = lastTask_.find(r);
-        if (it == lastTask_.end() || entry.idleTags.count(it->second) == 0)
+        if (it == lastTask_.end() || handOn.idleTags.count(it->second) == 0)
             return false;
     }
-    return held;
+    return held || !handOn.holder;
 }
 
-std::shared_ptr<ICanceller> MountTaskManager::startAfter(std::shared_ptr<IMountTask> task, const IMountTask& holder,
-                                                         const std::set<std::uint32_t>& idleTags,
-                                                         std::function<void()> onStart,
-                                                         std::function<void(CmdRet)> onDone)
+int MountTaskManager::startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn)
 {
-    EntryPtr entry = makeEntry(std::move(task), std::move(onStart), std::move(onDone));
-    entry->holder = &holder;
-    entry->idleTags = idleTags;
-    return start(entry);
+    std::vector<EntryPtr> dropped;
+    std::exception_ptr noThread;
+    EntryPtr entry;
+    int chosen = -1;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+            if (!choices[i] || !mayTakeLocked(choices[i]->requiredResources(), handOn))
+                continue;
+            entry = makeEntry(choices[i], nullptr, nullptr);
+            chosen = static_cast<int>(i);
+            startLocked(entry, dropped, noThread);
+            break;
+        }
+    }
+    if (entry)
+        afterStart(entry, dropped, noThread);
+    return chosen;
 }
 
 std::shared_ptr<ICanceller> MountTaskManager::startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
@@ -149,38 +162,47 @@ std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
             MzLog("Mount task '%s' not started: a stop came after it was asked", tagOf(entry->task).c_str());
             return nullptr;
         }
-        const std::set<MountResource> resources = entry->task->requiredResources();
-        if (entry->holder && !handedOnLocked(*entry, resources))
-            return nullptr;
-        // The holder is the caller's, alive only for this call.
-        entry->holder = nullptr;
-        for (MountResource r : resources) {
-            lastTask_[r] = entry->task->tag();
-            lastTaker_[r] = Taker{entry->task, entry->task.get()};
-        }
+        startLocked(entry, dropped, noThread);
+    }
+    afterStart(entry, dropped, noThread);
+    return entry->canceller;
+}
 
-        for (auto it = pending_.begin(); it != pending_.end();) {
-            if (intersects((*it)->task->requiredResources(), resources)) {
-                dropped.push_back(*it);
-                it = pending_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>& dropped,
+                                   std::exception_ptr& noThread)
+{
+    const std::set<MountResource> resources = entry->task->requiredResources();
+    for (MountResource r : resources) {
+        lastTask_[r] = entry->task->tag();
+        lastTaker_[r] = Taker{entry->task, entry->task.get()};
+    }
 
-        const std::vector<EntryPtr> conflicts = conflictingRunning(resources);
-        if (conflicts.empty()) {
-            try {
-                launch(entry);
-            } catch (const std::system_error&) {
-                noThread = std::current_exception();
-            }
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (intersects((*it)->task->requiredResources(), resources)) {
+            dropped.push_back(*it);
+            it = pending_.erase(it);
         } else {
-            pending_.push_back(entry);
-            for (const auto& c : conflicts)
-                c->canceller->cancel();
+            ++it;
         }
     }
+
+    const std::vector<EntryPtr> conflicts = conflictingRunning(resources);
+    if (conflicts.empty()) {
+        try {
+            launch(entry);
+        } catch (const std::system_error&) {
+            noThread = std::current_exception();
+        }
+    } else {
+        pending_.push_back(entry);
+        for (const auto& c : conflicts)
+            c->canceller->cancel();
+    }
+}
+
+void MountTaskManager::afterStart(const EntryPtr& entry, const std::vector<EntryPtr>& dropped,
+                                  const std::exception_ptr& noThread)
+{
     for (const auto& d : dropped) {
         MzLog("Mount task '%s' dropped for '%s' before it ran", tagOf(d->task).c_str(), tagOf(entry->task).c_str());
         finish(d, CmdRetType_::Cancel);
@@ -188,7 +210,6 @@ std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
     tasksChanged.callGuarded("MountTaskManager: a listener of the tasks");
     if (noThread)
         std::rethrow_exception(noThread);
-    return entry->canceller;
 }
 
 void MountTaskManager::cancelAll()

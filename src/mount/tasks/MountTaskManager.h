@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <exception>
 #include <list>
 #include <map>
 #include <memory>
@@ -41,10 +42,7 @@ public:
                                             std::function<void()> onStart,
                                             std::function<void(CmdRet)> onDone) override;
     bool lastTakenBy(MountResource resource, const IMountTask& task) override;
-    std::shared_ptr<ICanceller> startAfter(std::shared_ptr<IMountTask> task, const IMountTask& holder,
-                                           const std::set<std::uint32_t>& idleTags,
-                                           std::function<void()> onStart,
-                                           std::function<void(CmdRet)> onDone) override;
+    int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) override;
     MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;
 
@@ -59,10 +57,6 @@ private:
         // the gate it is checked at.
         Nullable<MotionGate::Ask> ask;
         std::shared_ptr<const MotionGate> gate;
-        // Started only while its resources were last taken by `holder`
-        // (one at least) or by a task tagged with one of `idleTags`.
-        const IMountTask* holder = nullptr;
-        std::set<std::uint32_t> idleTags;
     };
     using EntryPtr = std::shared_ptr<Entry>;
 
@@ -82,6 +76,13 @@ private:
     static EntryPtr makeEntry(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
                               std::function<void(CmdRet)> onDone);
     std::shared_ptr<ICanceller> start(EntryPtr entry);
+    // The part of a start under mutex_: records the entry as the last taker
+    // of its resources, drops the waiting tasks it conflicts with and
+    // launches it or cancels what it waits for.
+    void startLocked(const EntryPtr& entry, std::vector<EntryPtr>& dropped, std::exception_ptr& noThread);
+    // After a start, with mutex_ let go: ends the dropped tasks, tells the
+    // listeners, passes on a failure to get a thread.
+    void afterStart(const EntryPtr& entry, const std::vector<EntryPtr>& dropped, const std::exception_ptr& noThread);
     // Calls the entry's onDone once, keeping an exception from it on this side.
     static void finish(const EntryPtr& entry, CmdRet result);
 
@@ -91,7 +92,7 @@ private:
     std::vector<EntryPtr> conflictingRunning(const std::set<MountResource>& resources) const;
     bool runNextPending(std::vector<EntryPtr>& notStarted);
     bool lastTakenByLocked(MountResource resource, const IMountTask& task) const;
-    bool handedOnLocked(const Entry& entry, const std::set<MountResource>& resources) const;
+    bool mayTakeLocked(const std::set<MountResource>& resources, const HandOn& handOn) const;
 
     std::shared_ptr<Self> self_;
     std::shared_ptr<ICancellableThreadContext> threadContext_;

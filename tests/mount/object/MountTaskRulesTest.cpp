@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "common/TestAngles.h"
@@ -50,12 +51,16 @@ public:
     {
         return make("goto", MountTaskTag::SlewTo, {MountResource::Axis1, MountResource::Axis2}, false);
     }
-    std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E, const TrackingParam& param) override
+    // As the real tasks: an equatorial mount tracks on its first axis, an
+    // altazimuth mount on both.
+    std::shared_ptr<IMountTask> makeTrackingTask(MountMode_::E mode, const TrackingParam& param) override
     {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             trackingParams_.push_back(param);
         }
+        if (mode == MountMode_::AZ)
+            return make("track", MountTaskTag::Tracking, {MountResource::Axis1, MountResource::Axis2}, true);
         return make("track", MountTaskTag::Tracking, {MountResource::Axis1}, true);
     }
     std::shared_ptr<IMountTask> makeAutoHomeTask(double) override
@@ -738,5 +743,369 @@ TEST(MountMotionGate, AStopOnAParkedMountStopsWhatHoldsTheAxesAndKeepsThePark)
         r.mount->drainWorker();
         EXPECT_EQ(r.log->count("track run"), tracked);
         EXPECT_TRUE(r.mount->parked());
+    }
+}
+
+// --- where the axes go once a motion ends or is stopped ---------------------
+
+namespace {
+
+// Parks the mount as the pages do: the park's Go-To ends on the park
+// position, the park data is kept and the park watch armed.
+void parkAtHome(RulesRig& r)
+{
+    const int goTos = r.log->count("goto run");
+    r.mount->parkAsync(true);
+    r.mount->drainWorker();
+    ASSERT_TRUE(r.log->waitFor("goto run", goTos + 1));
+    r.factory->last("goto")->release(CmdRetType_::Ok);
+    ASSERT_TRUE(pollUntil([&] { return r.mount->parked() && !r.mount->slewingTo(); }));
+}
+
+// The commands that move an axis (a stop does not).
+std::size_t motionCommands(const FakeMountAxis& axis)
+{
+    std::size_t n = 0;
+    for (const char* op : {FakeMountAxis::kSlew, FakeMountAxis::kSlewTo, FakeMountAxis::kSlewToSlew,
+                           FakeMountAxis::kSetPosition})
+        n += axis.calls(op).size();
+    return n;
+}
+
+// Holds the fake axis in the command that sends `speed` until released; the
+// test sees it in flight.
+class SlewHold {
+public:
+    SlewHold(FakeMountAxis& axis, double speed) : axis_(axis)
+    {
+        axis.onCall = [this, speed](const FakeMountAxis::Call& c) {
+            if (c.op != FakeMountAxis::kSlew || c.arg != speed)
+                return;
+            std::unique_lock<std::mutex> lock(mutex_);
+            inFlight_ = true;
+            cv_.notify_all();
+            cv_.wait(lock, [this] { return released_; });
+        };
+    }
+    // Call once no command is in flight any more.
+    ~SlewHold()
+    {
+        release();
+        axis_.onCall = nullptr;
+    }
+    bool inFlight()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return inFlight_;
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    FakeMountAxis& axis_;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool inFlight_ = false;
+    bool released_ = false;
+};
+
+bool standing(RulesRig& r)
+{
+    return r.task(MountResource::Axis1) == MountTaskTag::AxisStop
+           && r.task(MountResource::Axis2) == MountTaskTag::AxisStop;
+}
+
+}  // namespace
+
+// On an altazimuth mount tracking takes both axes, so whether an axis goes
+// back to tracking depends on the other one; that choice is made where it
+// is checked, under the lock every start takes. A hand slew that takes the
+// other axis just as a Go-To ends keeps it, and this axis stands (it is not
+// left held by the ended Go-To); tracking resumes over both once the slew
+// is stopped. A stop of one axis never pushes out a hand slew that took the
+// other. A Go-To's end hands both axes to tracking at once, stopping
+// neither.
+TEST(MountMotionGate, AnAltazimuthAxisReturnsToTrackingOnlyWhereTheOtherAxisAllowsIt)
+{
+    {
+        SCOPED_TRACE("a hand slew takes axis 2 as a Go-To ends");
+        RulesRig r(MountMode_::AZ);
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+        std::atomic<bool> slewed{false};
+        // The Go-To's end makes its tracking task, then starts it.
+        r.factory->onMake = [&](const std::string& made) {
+            if (made == "track" && !slewed.exchange(true))
+                r.mount->slewAxisAsync(AXIS2, 0.01);
+        };
+        r.factory->last("goto")->release(CmdRetType_::Ok);
+        ASSERT_TRUE(pollUntil([&] { return slewed.load() && !r.mount->slewingTo(); }));
+        ASSERT_TRUE(r.log->waitFor("slew run"));
+        r.factory->onMake = nullptr;
+        ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
+        EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::AxisSlew);
+        EXPECT_TRUE(r.mount->trackingEnabled());
+
+        // The hand slew stopped: tracking takes both axes again.
+        r.mount->stopAxisAsync(AXIS2);
+        ASSERT_TRUE(pollUntil([&] {
+            return r.task(MountResource::Axis1) == MountTaskTag::Tracking
+                   && r.task(MountResource::Axis2) == MountTaskTag::Tracking;
+        }));
+        EXPECT_TRUE(r.mount->realTracking());
+    }
+    {
+        SCOPED_TRACE("axis 1 stopped as a hand slew takes axis 2");
+        RulesRig r(MountMode_::AZ);
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+        ASSERT_TRUE(r.log->waitFor("slew run"));
+        std::atomic<bool> slewed{false};
+        r.factory->onMake = [&](const std::string& made) {
+            if (made == "track" && !slewed.exchange(true))
+                r.mount->slewAxisAsync(AXIS2, -0.01);
+        };
+        r.mount->stopAxisAsync(AXIS1);
+        ASSERT_TRUE(slewed.load());
+        r.factory->onMake = nullptr;
+        ASSERT_TRUE(r.log->waitFor("slew run", 2));
+        ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
+        EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::AxisSlew);
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS2), -1);
+        // The first hand slew was stopped; the second runs on.
+        EXPECT_FALSE(r.log->waitFor("slew ran", 2, milliseconds(100)));
+    }
+    {
+        SCOPED_TRACE("a Go-To ends with tracking on");
+        RulesRig r(MountMode_::AZ);
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+        const int stops = r.log->count("stop run");
+        const int tracked = r.log->count("track run");
+        r.factory->last("goto")->release(CmdRetType_::Ok);
+        ASSERT_TRUE(pollUntil([&] {
+            return !r.mount->slewingTo() && r.task(MountResource::Axis1) == MountTaskTag::Tracking
+                   && r.task(MountResource::Axis2) == MountTaskTag::Tracking;
+        }));
+        r.mount->drainWorker();
+        EXPECT_EQ(r.log->count("stop run"), stops);
+        EXPECT_EQ(r.log->count("track run"), tracked + 1);
+    }
+}
+
+// On a parked mount a stop of one axis ends what holds the axes without a
+// motion command and keeps the park, on either kind of mount and for either
+// axis: a trail (a client's upload that has not moved yet) is ended rather
+// than sent a zero speed, and with tracking on, the end of a Go-To started
+// there hands neither axis to tracking, which would move the mount.
+TEST(MountMotionGate, AOneAxisStopOnAParkedMountSendsNoMotionAndKeepsThePark)
+{
+    struct Case {
+        const char* what;
+        MountMode_::E mode;
+        bool trail;
+    };
+    const Case cases[] = {
+        {"equatorial, a trail", MountMode_::EQ, true},
+        {"altazimuth, a trail", MountMode_::AZ, true},
+        {"equatorial, tracking on, a Go-To", MountMode_::EQ, false},
+        {"altazimuth, tracking on, a Go-To", MountMode_::AZ, false},
+    };
+    const struct {
+        const char* what;
+        std::function<void(Mount&, AXISID)> stop;
+    } stops[] = {
+        {"the pages' axis stop", [](Mount& m, AXISID a) { m.stopAxisAsync(a); }},
+        {"a client's rate 0", [](Mount& m, AXISID a) { m.moveAxis(a, 0.0); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& stop : stops) {
+            for (const AXISID stopped : {AXIS1, AXIS2}) {
+                SCOPED_TRACE(testing::Message() << c.what << "; " << stop.what << " of axis " << stopped + 1);
+                auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+                RulesRig r(c.mode, std::make_shared<TrailCommand>(), axis);
+                parkAtHome(r);
+                if (c.trail) {
+                    ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+                    ASSERT_TRUE(r.log->waitFor("trail run"));
+                } else {
+                    r.mount->setTrackingEnabled(true);
+                    ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+                    const int goTos = r.log->count("goto run");
+                    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+                    ASSERT_TRUE(r.log->waitFor("goto run", goTos + 1));
+                }
+                const std::size_t motions = motionCommands(*axis);
+                const int tracked = r.log->count("track run");
+
+                stop.stop(*r.mount, stopped);
+                ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo() && standing(r); }));
+                r.mount->drainWorker();
+                EXPECT_EQ(motionCommands(*axis), motions);
+                EXPECT_EQ(r.log->count("track run"), tracked);
+                EXPECT_TRUE(r.mount->parked());
+                EXPECT_FALSE(r.mount->trailPointsTracking());
+            }
+        }
+    }
+}
+
+// A hand slew asked while a trail waits for the axes (behind a motion that a
+// pausing controller holds) is sent to no trail: nothing is sent on a trail
+// that has not started. A stop, or a Go-To, that then drops the waiting
+// trail returns at once: it never waits on its caller's thread for an
+// exchange with the controller.
+TEST(MountMotionGate, AStopThatDropsAWaitingTrailNeverWaitsForTheController)
+{
+    const double nudge = 0.01;
+    const struct {
+        const char* what;
+        std::function<void(RulesRig&)> stop;
+    } stops[] = {
+        {"the pages' stop", [](RulesRig& r) { r.mount->abortSlewAsync(); }},
+        {"a client's axis stop", [](RulesRig& r) { r.mount->moveAxis(AXIS1, 0.0); }},
+        {"a Go-To", [](RulesRig& r) { r.mount->slewToAsync(r.star(TrackingRate::Sidereal)); }},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+        const std::shared_ptr<FakeMountTask> stuck = r.factory->last("goto");
+        stuck->ignoreCancel = true;
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_EQ(r.task(MountResource::Axis1), MountTaskTag::TrailPoints);
+
+        SlewHold controller(*axis, nudge);
+        EXPECT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+        // The nudge goes to the axis (the controller then holds it) or
+        // waits as a motion of its own.
+        ASSERT_TRUE(pollUntil([&] { return controller.inFlight() || r.factory->last("slew") != nullptr; }));
+        std::atomic<bool> returned{false};
+        std::thread stopping([&] {
+            stop.stop(r);
+            returned = true;
+        });
+        EXPECT_TRUE(pollUntil([&] { return returned.load(); }, std::chrono::seconds(5)));
+        controller.release();
+        stopping.join();
+        stuck->release(CmdRetType_::Cancel);
+        ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) != MountTaskTag::TrailPoints; }));
+        r.mount->drainWorker();
+        EXPECT_TRUE(axis->calls(FakeMountAxis::kSlew, AXIS1).empty());
+    }
+}
+
+// A hand slew whose task refuses it on its thread (a stop that started no
+// task of its own came while it waited for the axis: a trail stop with no
+// trail running) hands its axis on like the end of any motion: tracking
+// resumes, and the slew is not reported as running.
+TEST(MountMotionGate, AHandSlewRefusedOnItsThreadHandsItsAxisOn)
+{
+    RulesRig r;
+    r.mount->setTrackingEnabled(true);
+    ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    ASSERT_TRUE(r.log->waitFor("goto run"));
+    const std::shared_ptr<FakeMountTask> stuck = r.factory->last("goto");
+    stuck->ignoreCancel = true;
+    // Waits for the Go-To to let go of axis 1.
+    ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+    ASSERT_EQ(r.task(MountResource::Axis1), MountTaskTag::AxisSlew);
+    r.mount->stopTrailPointsAsync();
+    stuck->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
+    EXPECT_TRUE(r.mount->realTracking());
+    EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
+    EXPECT_FALSE(r.log->has("slew run"));
+}
+
+// A stop while a hand slew is being sent on a trail: the take-back reaches
+// the axis before whatever replaced the trail (here a Go-To asked right
+// after the stop) sends its first command, because the trail's end waits
+// for the hand slew being sent.
+TEST(MountMotionGate, WhatReplacesATrailStartsOnlyOnceAHandSlewOnItIsTakenBack)
+{
+    const double nudge = 0.01;
+    auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+    RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+    ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+    ASSERT_TRUE(r.log->waitFor("trail run"));
+    SlewHold controller(*axis, nudge);
+    ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+    ASSERT_TRUE(pollUntil([&] { return controller.inFlight(); }));
+
+    // What the axis had been sent when the Go-To began.
+    std::atomic<bool> takenBackFirst{false};
+    r.factory->onMake = [&](const std::string& made) {
+        if (made != "goto")
+            return;
+        r.factory->last("goto")->body = [&] {
+            const std::vector<FakeMountAxis::Call> slews = axis->calls(FakeMountAxis::kSlew, AXIS1);
+            takenBackFirst = !slews.empty() && slews.back().arg == 0.0;
+            return CmdRet(CmdRetType_::Cancel);
+        };
+    };
+    r.mount->abortSlewAsync();
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    r.factory->onMake = nullptr;
+    EXPECT_FALSE(r.log->waitFor("goto run", 1, milliseconds(300)));
+    controller.release();
+    ASSERT_TRUE(r.log->waitFor("goto ran"));
+    EXPECT_TRUE(takenBackFirst.load());
+    EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 0);
+}
+
+// A hand slew goes to a trail only while that very trail holds the axis: one
+// asked once a Go-To has taken the axes from a trail that has not let go
+// yet (a pausing controller holds it) runs as a hand slew of its own, and
+// one asked before a stop of its axis is refused, not taken and dropped.
+TEST(MountMotionGate, AHandSlewGoesToATrailOnlyWhileItHoldsTheAxisAndNoStopCame)
+{
+    const double nudge = 0.01;
+    {
+        SCOPED_TRACE("a Go-To has taken the axes from the trail");
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        const std::shared_ptr<FakeMountTask> trail = r.factory->last("trail");
+        trail->ignoreCancel = true;
+        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+        trail->release(CmdRetType_::Cancel);
+        ASSERT_TRUE(r.log->waitFor("slew run"));
+        r.mount->drainWorker();
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::AxisSlew);
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
+        EXPECT_TRUE(axis->calls(FakeMountAxis::kSlew, AXIS1).empty());
+    }
+    {
+        SCOPED_TRACE("asked before a stop of its axis");
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        const MotionGate::Moment asked = r.mount->motionGate().now();
+        r.mount->moveAxis(AXIS2, 0.0);
+        {
+            const MotionGate::AskedAt asArrived(asked);
+            EXPECT_FALSE(r.mount->slewAxisAsync(AXIS2, nudge));
+        }
+        r.mount->drainWorker();
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS2), 0);
+        for (const FakeMountAxis::Call& call : axis->calls(FakeMountAxis::kSlew, AXIS2))
+            EXPECT_NE(call.arg, nudge);
+        EXPECT_TRUE(r.mount->trailPointsTracking());
     }
 }

@@ -383,23 +383,25 @@ TEST(MountTaskManager, AListenerThatThrowsKeepsNoOtherFromHearing)
 // start, not another of its kind) last took it: a pulse that a second pulse
 // replaced, ending, leaves the second running; the second's end hands its
 // axis on. A task over both axes is handed on from one axis still the
-// ender's only while the other stands idle.
+// ender's only while the other stands idle; where it may not, the next
+// choice (the ender's own axis stopped) is taken, in the same decision.
 TEST(MountTaskManager, AnEndHandsOnOnlyWhatThatVeryTaskStillHolds)
 {
     ManagerRig rig;
     const std::set<std::uint32_t> idle{MountTaskTag::AxisStop, MountTaskTag::Tracking};
-    const auto startAfter = [&](const std::string& name, std::shared_ptr<IMountTask> t, const IMountTask& holder) {
-        std::shared_ptr<ICanceller> c = rig.manager->startAfter(
-            std::move(t), holder, idle, nullptr, [log = rig.log, name](CmdRet r) {
-                log->add(name + " done " + std::to_string(static_cast<int>(r.type)));
-                log->add(name + " ended");
-            });
-        if (c)
-            rig.started.push_back(name);
-        return c;
+    const auto after = [&](const IMountTask& holder) {
+        IMountTaskManager::HandOn h;
+        h.holder = &holder;
+        h.idleTags = idle;
+        return h;
     };
     const auto stopTask = [&](const std::string& name, std::set<MountResource> res) {
         auto t = rig.task(name, MountTaskTag::AxisStop, std::move(res));
+        t->body = [] { return CmdRet(CmdRetType_::Ok); };
+        return t;
+    };
+    auto tracking = [&](const std::string& name) {
+        auto t = rig.task(name, MountTaskTag::Tracking, kBothAxes);
         t->body = [] { return CmdRet(CmdRetType_::Ok); };
         return t;
     };
@@ -414,36 +416,89 @@ TEST(MountTaskManager, AnEndHandsOnOnlyWhatThatVeryTaskStillHolds)
     EXPECT_TRUE(rig.manager->lastTakenBy(MountResource::Axis1, *second));
 
     // The first pulse's end: nothing started, nothing dropped or cancelled.
-    EXPECT_EQ(startAfter("stop1", stopTask("stop1", kAxis1), *first), nullptr);
+    EXPECT_EQ(rig.manager->startIdle({stopTask("stop1", kAxis1)}, after(*first)), -1);
     EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::PulseGuide);
     second->release(CmdRetType_::Ok);
     ASSERT_TRUE(rig.log->waitFor("pulse2 done 0"));
     EXPECT_FALSE(rig.log->has("stop1 run"));
 
     // The second's end hands the axis on.
-    ASSERT_NE(startAfter("stop2", stopTask("stop2", kAxis1), *second), nullptr);
-    ASSERT_TRUE(rig.log->waitFor("stop2 ended"));
+    ASSERT_EQ(rig.manager->startIdle({stopTask("stop2", kAxis1)}, after(*second)), 0);
+    ASSERT_TRUE(rig.log->waitFor("stop2 ran"));
 
     // A Go-To holds axis 2 only (axis 1 was taken by a hand slew): tracking
-    // over both axes is not handed on from it; once the slew has given way
-    // to a stop, it is.
+    // over both axes is not handed on from it, nor a stop of axis 1; its
+    // own axis 2 then stands. Once the slew has given way to a stop,
+    // tracking is handed on.
     auto goTo = rig.task("goto", MountTaskTag::SlewTo, kBothAxes);
     goTo->ignoreCancel = true;
     rig.start("goto", goTo);
     ASSERT_TRUE(rig.log->waitFor("goto run"));
     auto slew = rig.task("slew", MountTaskTag::AxisSlew, kAxis1);
     rig.start("slew", slew);
-    auto tracking = [&](const std::string& name) {
-        auto t = rig.task(name, MountTaskTag::Tracking, kBothAxes);
+    EXPECT_EQ(rig.manager->startIdle({tracking("track1"), stopTask("stopA1", kAxis1)}, after(*goTo)), -1);
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::AxisSlew);
+    ASSERT_NE(rig.start("stopB1", stopTask("stopB1", kAxis1)), nullptr);
+    ASSERT_EQ(rig.manager->startIdle({tracking("track2"), stopTask("stopA2", kAxis2)}, after(*goTo)), 0);
+    goTo->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(rig.log->waitFor("track2 ran"));
+    EXPECT_FALSE(rig.log->has("slew run"));
+    EXPECT_FALSE(rig.log->has("stopA2 run"));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), MountTaskTag::Tracking);
+
+    // A Go-To over both axes whose axis 2 a hand slew took just as it
+    // ended: tracking over both would push the slew out, so its axis 1
+    // stands instead; the slew keeps axis 2.
+    auto goTo2 = rig.task("goto2", MountTaskTag::SlewTo, kBothAxes);
+    rig.start("goto2", goTo2);
+    ASSERT_TRUE(rig.log->waitFor("goto2 run"));
+    auto slew2 = rig.task("slew2", MountTaskTag::AxisSlew, kAxis2);
+    slew2->body = [] { return CmdRet(CmdRetType_::Ok); };
+    rig.start("slew2", slew2);
+    ASSERT_EQ(rig.manager->startIdle({tracking("track3"), stopTask("stopC1", kAxis1)}, after(*goTo2)), 1);
+    ASSERT_TRUE(rig.log->waitFor("stopC1 ran"));
+    EXPECT_FALSE(rig.log->has("track3 run"));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::AxisStop);
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), MountTaskTag::AxisSlew);
+}
+
+// A stop's idle task (no ender) takes its own axis whatever holds it, but
+// tracking over both axes only while the other one stands idle: a hand
+// slew on the other axis is never pushed out.
+TEST(MountTaskManager, AStopsIdleTaskTakesItsOwnAxisButNeverTheOtherFromAMotion)
+{
+    ManagerRig rig;
+    IMountTaskManager::HandOn stopOfAxis1;
+    stopOfAxis1.stopped = MountResource::Axis1;
+    stopOfAxis1.idleTags = {MountTaskTag::AxisStop, MountTaskTag::Tracking};
+    const auto endsAtOnce = [&](const std::string& name, std::uint32_t tag, std::set<MountResource> res) {
+        auto t = rig.task(name, tag, std::move(res));
         t->body = [] { return CmdRet(CmdRetType_::Ok); };
         return t;
     };
-    EXPECT_EQ(startAfter("track1", tracking("track1"), *goTo), nullptr);
-    EXPECT_EQ(startAfter("stopA2", stopTask("stopA2", kAxis1), *goTo), nullptr);
-    ASSERT_NE(rig.start("stopB1", stopTask("stopB1", kAxis1)), nullptr);
-    ASSERT_NE(startAfter("track2", tracking("track2"), *goTo), nullptr);
-    goTo->release(CmdRetType_::Cancel);
-    ASSERT_TRUE(rig.log->waitFor("track2 ended"));
-    EXPECT_FALSE(rig.log->has("slew run"));
+
+    auto slew1 = rig.task("slew1", MountTaskTag::AxisSlew, kAxis1);
+    rig.start("slew1", slew1);
+    auto slew2 = rig.task("slew2", MountTaskTag::AxisSlew, kAxis2);
+    rig.start("slew2", slew2);
+    ASSERT_TRUE(rig.log->waitFor("slew2 run"));
+    EXPECT_EQ(rig.manager->startIdle({endsAtOnce("track1", MountTaskTag::Tracking, kBothAxes),
+                                      endsAtOnce("stop1", MountTaskTag::AxisStop, kAxis1)},
+                                     stopOfAxis1),
+              1);
+    ASSERT_TRUE(rig.log->waitFor("stop1 ran"));
+    EXPECT_FALSE(rig.log->has("track1 run"));
+    EXPECT_FALSE(rig.log->has("slew2 ran"));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), MountTaskTag::AxisSlew);
+
+    // The other axis stands: tracking takes both.
+    ASSERT_NE(rig.start("stop2", endsAtOnce("stop2", MountTaskTag::AxisStop, kAxis2)), nullptr);
+    ASSERT_TRUE(rig.log->waitFor("stop2 ended"));
+    EXPECT_EQ(rig.manager->startIdle({endsAtOnce("track2", MountTaskTag::Tracking, kBothAxes),
+                                      endsAtOnce("stop3", MountTaskTag::AxisStop, kAxis1)},
+                                     stopOfAxis1),
+              0);
+    ASSERT_TRUE(rig.log->waitFor("track2 ran"));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::Tracking);
     EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), MountTaskTag::Tracking);
 }
