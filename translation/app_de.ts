@@ -1653,6 +1653,10 @@
         <translation>Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und GoTo wurden gestoppt.</translation>
     </message>
     <message>
+        <source>The mount was moving when it was connected and has been stopped.</source>
+        <translation>Die Montierung bewegte sich beim Verbinden und wurde angehalten.</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Auto-Home abgelehnt: Der Versatz ist keine Zahl</translation>
     </message>

@@ -1653,6 +1653,10 @@
         <translation>La montura se reinició y perdió su posición: conecte de nuevo. El seguimiento y cualquier GoTo en curso se han detenido.</translation>
     </message>
     <message>
+        <source>The mount was moving when it was connected and has been stopped.</source>
+        <translation>La montura se estaba moviendo al conectarse y se ha detenido.</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Auto Home rechazado: el desplazamiento no es un número</translation>
     </message>

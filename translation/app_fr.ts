@@ -1653,6 +1653,10 @@
         <translation>La monture a redémarré et a perdu sa position&#xa0;: reconnectez-la. Le suivi et tout GoTo en cours sont arrêtés.</translation>
     </message>
     <message>
+        <source>The mount was moving when it was connected and has been stopped.</source>
+        <translation>La monture était en mouvement lors de la connexion et a été arrêtée.</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Auto Home refusé&#xa0;: le décalage n&apos;est pas un nombre</translation>
     </message>

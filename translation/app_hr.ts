@@ -1653,6 +1653,10 @@
             <translation>Montaža se ponovno pokrenula i izgubila položaj: ponovno se povežite. Praćenje i svako Idi na u tijeku su zaustavljeni.</translation>
         </message>
         <message>
+            <source>The mount was moving when it was connected and has been stopped.</source>
+            <translation>Montaža se kretala pri povezivanju i zaustavljena je.</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatski početni položaj odbijen: pomak nije broj</translation>
         </message>

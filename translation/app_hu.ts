@@ -1653,6 +1653,10 @@
             <translation>A mechanika újraindult és elvesztette a pozícióját: csatlakozzon újra. A követés és a folyamatban lévő ráállás leállt.</translation>
         </message>
         <message>
+            <source>The mount was moving when it was connected and has been stopped.</source>
+            <translation>A mechanika mozgott a csatlakozáskor, és leállításra került.</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatikus alaphelyzet elutasítva: az eltolás nem szám</translation>
         </message>

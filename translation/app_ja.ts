@@ -1653,6 +1653,10 @@
         <translation>架台が再起動して位置を失いました：再接続してください。追尾と導入は停止しました。</translation>
     </message>
     <message>
+        <source>The mount was moving when it was connected and has been stopped.</source>
+        <translation>接続時に架台が動いていたため、停止しました。</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>オートホームできません: オフセットが数値ではありません</translation>
     </message>

@@ -1653,6 +1653,10 @@
             <translation>De montering is opnieuw opgestart en kent haar positie niet meer: maak opnieuw verbinding. Het volgen en een lopende Ga naar zijn gestopt.</translation>
         </message>
         <message>
+            <source>The mount was moving when it was connected and has been stopped.</source>
+            <translation>De montering bewoog bij het verbinden en is gestopt.</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatische thuispositie geweigerd: de verschuiving is geen getal</translation>
         </message>

@@ -1653,6 +1653,10 @@
             <translation>Montaż uruchomił się ponownie i utracił swoją pozycję: połącz ponownie. Prowadzenie i naprowadzanie zostały zatrzymane.</translation>
         </message>
         <message>
+            <source>The mount was moving when it was connected and has been stopped.</source>
+            <translation>Montaż poruszał się podczas łączenia i został zatrzymany.</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Automatyczna pozycja domowa odrzucona: przesunięcie nie jest liczbą</translation>
         </message>

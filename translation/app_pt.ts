@@ -1653,6 +1653,10 @@
             <translation>A montagem reiniciou e perdeu a sua posição: ligue novamente. O rastreamento e qualquer Ir para em curso foram parados.</translation>
         </message>
         <message>
+            <source>The mount was moving when it was connected and has been stopped.</source>
+            <translation>A montagem estava em movimento ao ligar e foi parada.</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Posição inicial automática recusada: o deslocamento não é um número</translation>
         </message>

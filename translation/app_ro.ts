@@ -1653,6 +1653,10 @@
             <translation>Montura a repornit și și-a pierdut poziția: conectați din nou. Urmărirea și orice Mergi la în curs au fost oprite.</translation>
         </message>
         <message>
+            <source>The mount was moving when it was connected and has been stopped.</source>
+            <translation>Montura se mișca la conectare și a fost oprită.</translation>
+        </message>
+        <message>
             <source>Auto-home refused: the offset is not a number</source>
             <translation>Poziție inițială automată refuzată: decalajul nu este un număr</translation>
         </message>

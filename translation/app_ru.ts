@@ -1653,6 +1653,10 @@
         <translation>Монтировка перезапустилась и потеряла своё положение: подключитесь снова. Ведение и наведение остановлены.</translation>
     </message>
     <message>
+        <source>The mount was moving when it was connected and has been stopped.</source>
+        <translation>Монтировка двигалась при подключении и была остановлена.</translation>
+    </message>
+    <message>
         <source>Auto-home refused: the offset is not a number</source>
         <translation>Автопоиск исходной позиции отклонён: смещение не является числом</translation>
     </message>

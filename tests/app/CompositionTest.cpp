@@ -1305,4 +1305,111 @@ INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnLossyLetters, ::testing::Values(Te
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnLossyExtended, ::testing::Values(Telk::Test::MountKind::Udp),
                          [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
 
+
+// The controller tracks on by itself while the application has given it
+// up (a Wi-Fi drop). Tracking was started from the tracking page; the
+// controller falls silent until the application disconnects and keeps its
+// message up, then answers again and Connect is pressed again. From the
+// moment the mount is there, the tracking page, the header's tracking icon
+// and the text server read tracking at the sidereal rate, and the
+// controller's first axis ran on at its speed: the connect neither stopped
+// nor restarted it, so an exposure goes on. On a clean link with the letter
+// commands, and on a lossy one with the extended commands.
+class CompositionReconnecting : public CompositionOnMount {
+protected:
+    explicit CompositionReconnecting(Telk::Test::MountUnderTest::Link link) : CompositionOnMount(link) {}
+
+    // Frames of the first axis that stop it or start it afresh, in either
+    // command set, since the frames were last cleared.
+    std::vector<std::string> firstAxisStopsOrStarts()
+    {
+        std::vector<std::string> out;
+        for (const std::string& f : mount.fake()->frames()) {
+            if (f.size() < 3 || f[2] != '1')
+                continue;
+            const bool letter = std::string("KLJG").find(f[1]) != std::string::npos;
+            const bool extendedStop = f.compare(1, 4, "X102") == 0 && f.find_first_not_of('0', 5) == std::string::npos;
+            if (letter || extendedStop || f.compare(1, 4, "X104") == 0)
+                out.push_back(f);
+        }
+        return out;
+    }
+    bool firstAxisSentASpeed()
+    {
+        for (const std::string& f : mount.fake()->frames())
+            if (f.size() >= 5 && (f.compare(1, 2, "I1") == 0 || f.compare(1, 4, "X102") == 0))
+                return true;
+        return false;
+    }
+
+    void trackingIsTakenUpAtTheNextConnect()
+    {
+        Telk::MountTest::SimulatedController& controller = *mount.controller();
+        const std::uint16_t textPort = Telk::Test::freePort();
+        compose({{"server.mza.port", int(textPort)}});
+        ASSERT_TRUE(connectInEq());
+        Telk::Test::UdpClient textClient(textPort);
+        EXPECT_EQ(textClient.request("TrackingGet").value_or("<none>"), "Ok,TrackingGet,0");
+
+        qmlValue(QStringLiteral("inj_trackingUI.setTrackingStatus(%1)").arg(int(TrackingStatus_::Sidereal)));
+        ASSERT_TRUE(waitForQml("inj_mountConnection.mount.realTracking"));
+        // The controller's first axis at the sidereal rate, in steps per
+        // second of its count of 4,096,000 a turn.
+        const double sidereal = 7.292115845221407e-5 * 4096000 / (2 * M_PI);
+        ASSERT_TRUE(waitFor([&] {
+            const std::optional<double> v = controller.runningSpeed(0);
+            return v && std::fabs(std::fabs(v.value()) - sidereal) < 1e-3 * sidereal;
+        }));
+        const double tracked = controller.runningSpeed(0).value();
+
+        controller.setSilent(true);
+        ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+        EXPECT_NE(qmlValue("inj_uiBlockingMessage.messageText").toString(), "");
+        EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Idle));
+        ASSERT_TRUE(controller.runningSpeed(0).has_value()) << "the controller tracks on by itself";
+
+        controller.setSilent(false);
+        mount.fake()->clearFrames();
+        toasted.clear();
+        ASSERT_TRUE(connectInEq());
+        EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Sidereal));
+        EXPECT_TRUE(qmlValue("inj_mountConnection.mount.realTracking").toBool());
+        EXPECT_EQ(textClient.request("TrackingGet").value_or("<none>"), "Ok,TrackingGet,1");
+        EXPECT_EQ(textClient.request("TrackingRateGet").value_or("<none>"), "Ok,TrackingRateGet,0");
+        EXPECT_EQ(textClient.request("SlewingGet").value_or("<none>"), "Ok,SlewingGet,0");
+
+        // The tracking task's command has reached the controller: the same
+        // speed, and nothing stopped the axis on the way.
+        ASSERT_TRUE(waitFor([&] { return firstAxisSentASpeed(); }));
+        EXPECT_TRUE(firstAxisStopsOrStarts().empty());
+        ASSERT_TRUE(controller.runningSpeed(0).has_value());
+        EXPECT_NEAR(controller.runningSpeed(0).value(), tracked, 1e-4 * sidereal);
+        EXPECT_TRUE(toasted.isEmpty()) << toasted.join(" | ").toStdString();
+    }
+};
+
+class CompositionReconnectingLetters : public CompositionReconnecting {
+protected:
+    CompositionReconnectingLetters() : CompositionReconnecting({}) {}
+};
+class CompositionReconnectingLossyExtended : public CompositionReconnecting {
+protected:
+    CompositionReconnectingLossyExtended() : CompositionReconnecting(Telk::Test::MountUnderTest::lossyLink(true)) {}
+};
+
+TEST_P(CompositionReconnectingLetters, AConnectWhileTheControllerTracksReportsAndKeepsTracking)
+{
+    trackingIsTakenUpAtTheNextConnect();
+}
+TEST_P(CompositionReconnectingLossyExtended, AConnectWhileTheControllerTracksReportsAndKeepsTracking)
+{
+    trackingIsTakenUpAtTheNextConnect();
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, CompositionReconnectingLetters, ::testing::Values(Telk::Test::MountKind::Udp),
+                         [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Mounts, CompositionReconnectingLossyExtended,
+                         ::testing::Values(Telk::Test::MountKind::Udp),
+                         [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
+
 }  // namespace

@@ -1,11 +1,15 @@
 #include "mount/object/Mount.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <random>
 #include <stdexcept>
 
 #include "core/log/MzLog.h"
 #include "mount/object/MountSelf.h"
+#include "mount/object/TrackingRateFinder.h"
 #include "mount/tasks/MountTaskTag.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
 #include "pointing/model/AlignSamplePair.h"
@@ -14,6 +18,48 @@ namespace Telk {
 
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;
+
+using SteadyClock = std::chrono::steady_clock;
+// How a running first axis's speed is read at a connect: its position
+// every 10 to 50 ms (or as the link answers, when slower), for at least
+// two seconds, and on until the rate is settled, but no longer than ten:
+// enough to tell the sidereal rate from the solar one on a count of a few
+// million steps a turn. The pauses are drawn at random: at a steady pace
+// the count's steps drift slowly through the readings, and the slope of
+// that sawtooth can be several times what the readings' scatter says.
+constexpr int kRateReadAfterMinMs = 10;
+constexpr int kRateReadAfterMaxMs = 50;
+constexpr std::chrono::milliseconds kRateLookAtLeast{2000};
+constexpr std::chrono::milliseconds kRateLookAtMost{10000};
+// How long the axes stopped at a connect may take to stand.
+constexpr std::chrono::milliseconds kStopWithin{15000};
+constexpr std::chrono::milliseconds kStandingReadEvery{100};
+
+// The log tells which step a failed connect stopped at and what the link
+// said there; the connect pop-up shows only the outcome.
+CmdRet connectStopped(const char* step, CmdRet r)
+{
+    MzLog("Mount: connect stopped %s: %s", step, CmdRetTypeSourceText(r.type));
+    return r;
+}
+
+const char* motionText(int status)
+{
+    return status == 0 ? "standing" : (status == 1 ? "running at a speed" : "going to a target");
+}
+
+const char* rateName(TrackingRate rate)
+{
+    switch (rate) {
+    case TrackingRate::Lunar:
+        return "lunar";
+    case TrackingRate::Solar:
+        return "solar";
+    case TrackingRate::Sidereal:
+        break;
+    }
+    return "sidereal";
+}
 }  // namespace
 
 Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
@@ -160,12 +206,7 @@ int Mount::mcVersion(AXISID axis) { return device_->mcVersion(axis); }
 
 CmdRet Mount::connect()
 {
-    // The log tells which step a failed connect stopped at and what the link
-    // said there; the connect pop-up shows only the outcome.
-    const auto stopped = [](const char* step, CmdRet r) {
-        MzLog("Mount: connect stopped %s: %s", step, CmdRetTypeSourceText(r.type));
-        return r;
-    };
+    const auto stopped = connectStopped;
     // The device maps the first axis of an equatorial mount a quarter turn
     // from the controller's count, so it needs the mount's own mode.
     CmdRet r = device_->initRead(false, mountMode_);
@@ -232,6 +273,157 @@ CmdRet Mount::connect()
     // believes them.
     if (controllerWatch_)
         controllerWatch_->start();
+    // What the mount reports of its motion, from the moment it is published,
+    // is what the controller does.
+    return takeUpControllerMotion();
+}
+
+CmdRet Mount::takeUpControllerMotion()
+{
+    // Read afresh: the first reads of the connect came before the axes were
+    // set up, and the controller may have changed its motion since.
+    int motion[2] = {0, 0};
+    for (AXISID a : {AXIS1, AXIS2}) {
+        const CmdResp<int> status = axis_->updateAxisStatus(a);
+        if (!status.isOk())
+            return connectStopped("reading what the axes do", status.ret);
+        motion[a] = status.value();
+    }
+    if (motion[AXIS1] == 0 && motion[AXIS2] == 0)
+        return CmdRetType_::Ok;
+    MzLog("Mount: at the connect the first axis is %s, the second %s", motionText(motion[AXIS1]),
+          motionText(motion[AXIS2]));
+
+    // An equatorial first axis at a tracking rate tracks on by itself (the
+    // application ended, or the link dropped, while it tracked): taken up,
+    // so that a connect never stops an exposure.
+    FirstAxisRate tracking;
+    if (mountMode_ == MountMode_::EQ && motion[AXIS1] == 1) {
+        tracking = measureFirstAxisRate();
+        if (!tracking.ret.ok())
+            return connectStopped("reading the first axis's speed", tracking.ret);
+    }
+    std::vector<AXISID> toStop;
+    if (motion[AXIS1] != 0 && !tracking.rate)
+        toStop.push_back(AXIS1);
+    if (motion[AXIS2] != 0)
+        toStop.push_back(AXIS2);
+
+    if (tracking.rate) {
+        // Recorded as the speed the axis runs at: the tracking task's
+        // command is then a change of speed to the same speed, never a stop
+        // and a new start.
+        axis_->setLastTrackingSpeedRps(AXIS1, tracking.axisRps);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            trackingEnabled_ = true;
+            trackingParam_ = TrackingParam{tracking.rate.value(), {}};
+        }
+        MzLog("Mount: the first axis tracks at the %s rate: taken up as the mount's tracking",
+              rateName(tracking.rate.value()));
+        applyTrackingSettings();
+    }
+    if (toStop.empty())
+        return CmdRetType_::Ok;
+    const CmdRet r = stopAxesAtConnect(toStop);
+    if (!r.ok())
+        return connectStopped("stopping the axes it found moving", r);
+    const char* const text =
+        QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been stopped.");
+    MzLog("Mount: %s", text);
+    if (messages_)
+        messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
+    return CmdRetType_::Ok;
+}
+
+Mount::FirstAxisRate Mount::measureFirstAxisRate()
+{
+    // The hemisphere decides the sign as for the tracking task.
+    const int sign = location_->location().latitudeRad >= 0 ? 1 : -1;
+    double resolution = 0;
+    try {
+        resolution = device_->stepToRad(AXIS1, 1);
+    } catch (const std::exception&) {
+        // A device that knows no step size: the readings' scatter alone tells.
+    }
+    TrackingRateFinder finder(sign, resolution);
+    const SteadyClock::time_point start = SteadyClock::now();
+    const auto seconds = [start](SteadyClock::time_point t) {
+        return std::chrono::duration<double>(t - start).count();
+    };
+    std::minstd_rand pauses(static_cast<std::minstd_rand::result_type>(start.time_since_epoch().count()));
+    std::uniform_int_distribution<int> pauseMs(kRateReadAfterMinMs, kRateReadAfterMaxMs);
+    SteadyClock::time_point next = start;
+    for (;;) {
+        std::this_thread::sleep_until(next);
+        const SteadyClock::time_point asked = SteadyClock::now();
+        const CmdResp<AxisPositionTime> p = axis_->updateAxisPosition(AXIS1);
+        const SteadyClock::time_point answered = SteadyClock::now();
+        if (!p.isOk())
+            return {p.ret};
+        finder.add(seconds(asked), seconds(answered), p.value().position);
+        next = asked + std::chrono::milliseconds(pauseMs(pauses));
+        const SteadyClock::duration looked = answered - start;
+        if ((looked >= kRateLookAtLeast && finder.settled()) || looked >= kRateLookAtMost)
+            break;
+    }
+    const Nullable<TrackingRateFinder::Speed> speed = finder.speed();
+    FirstAxisRate out;
+    out.ret = CmdRetType_::Ok;
+    out.rate = finder.rate();
+    if (speed)
+        MzLog("Mount: the first axis turns at %.9g rad/s (standard error %.2g, %zu readings in %.1f s)%s",
+              speed.value().rps, speed.value().standardError, speed.value().readings,
+              seconds(SteadyClock::now()), finder.settled() ? "" : ", not settled");
+    if (out.rate)
+        out.axisRps = finder.axisRps(out.rate.value());
+    return out;
+}
+
+CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
+{
+    struct Ends {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::size_t left = 0;
+        CmdRet failed = CmdRetType_::Ok;
+    };
+    const auto ends = std::make_shared<Ends>();
+    ends->left = axes.size();
+    for (AXISID a : axes) {
+        if (controllerIsLost())
+            return CmdRetType_::Timeout;
+        MzLog("Mount: the %s axis is stopped", a == AXIS1 ? "first" : "second");
+        taskManager_->start(taskFactory_->makeAxisStopTask(a), nullptr, [ends](CmdRet r) {
+            std::lock_guard<std::mutex> lock(ends->mutex);
+            if (!r.ok())
+                ends->failed = r;
+            --ends->left;
+            ends->done.notify_all();
+        });
+    }
+    {
+        std::unique_lock<std::mutex> lock(ends->mutex);
+        if (!ends->done.wait_for(lock, kStopWithin, [&] { return ends->left == 0; }))
+            return CmdRetType_::Timeout;
+        if (!ends->failed.ok())
+            return ends->failed;
+    }
+    // A stop command ends a slew; the axis still slows down for a moment.
+    // The mount is published only once they stand.
+    const SteadyClock::time_point deadline = SteadyClock::now() + kStopWithin;
+    for (AXISID a : axes) {
+        for (;;) {
+            const CmdResp<int> status = axis_->updateAxisStatus(a);
+            if (!status.isOk())
+                return status.ret;
+            if (status.value() == 0)
+                break;
+            if (SteadyClock::now() >= deadline)
+                return CmdRetType_::Timeout;
+            std::this_thread::sleep_for(kStandingReadEvery);
+        }
+    }
     return CmdRetType_::Ok;
 }
 

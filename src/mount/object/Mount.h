@@ -301,6 +301,23 @@ private:
     // then been told why, in the motion's words.
     bool refusedTarget(const char* context, const MountTarget& target, const TargetRefusalTexts& texts);
 
+    // The last step of a connect: from fresh status reads, the mount takes
+    // up what the controller's axes do. An equatorial first axis running at
+    // a tracking rate goes on as the mount's tracking at that rate, with no
+    // stop in between; whatever else runs (a slew or Go-To the mount did not
+    // start, an altazimuth mount's axes) is stopped and the user told.
+    CmdRet takeUpControllerMotion();
+    struct FirstAxisRate {
+        CmdRet ret;
+        Nullable<TrackingRate> rate;
+        double axisRps = 0;  // the rate's speed, signed as tracking drives it
+    };
+    // Reads the first axis's position until the tracking rate it runs at is
+    // known, or known to be none.
+    FirstAxisRate measureFirstAxisRate();
+    // Stops the axes with the mount's stop tasks and waits until they stand.
+    CmdRet stopAxesAtConnect(const std::vector<AXISID>& axes);
+
     // The controller watch found the controller silent or restarted: tell
     // the user, end every motion as failed, start none.
     void onControllerLost(ControllerWatch::Loss loss);

@@ -118,6 +118,33 @@ public:
             return std::nullopt;
         return a.speed;
     }
+    // Runs an axis as its own keys, or a session before this one, left it:
+    // at a speed (steps per second, signed) in the slow range, as the
+    // period nearest to it gives; or on to a count, at the Go-To speed.
+    // For axes that move in time.
+    void runAt(int axis, double stepsPerSecond)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        advance();
+        Axis& a = axes_[axis];
+        a.goTo = false;
+        a.highSpeed = false;
+        a.positive = stepsPerSecond > 0;
+        a.stride = static_cast<int>(std::lround(stepTimerHz_ / std::fabs(stepsPerSecond)));
+        a.speed = slewSpeed(a);
+        a.afterSpeed = 0;
+        a.running = true;
+    }
+    void goTo(int axis, int steps)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        advance();
+        Axis& a = axes_[axis];
+        a.goTo = true;
+        a.target = steps;
+        a.afterSpeed = 0;
+        a.running = true;
+    }
     // Stops answering (the link goes silent) or answers again.
     void setSilent(bool on)
     {
