@@ -5,6 +5,11 @@
 // recent reading (the first read of each half second goes to a request
 // worker, which asks the controller and hands the answer back).
 //
+// BM_BackToBack: 100 "ServerVersion" written at once on one connection, as
+// a script writes requests without waiting, until all 100 answers are in:
+// requests per second; one read is taken 32 requests at most at a time,
+// the rest at the connection's next turns.
+//
 // BM_OneDatagram: what the server thread spends taking one datagram apart
 // and dispatching what it holds (the answers' work not run), for datagrams
 // of many requests glued together and of a long junk argument; answers is
@@ -73,6 +78,32 @@ std::string repeated(const std::string& request, std::size_t times)
         out += request;
     return out;
 }
+
+void BM_BackToBack(benchmark::State& state)
+{
+    constexpr std::size_t kRequests = 100;
+    const std::string written = repeated("ServerVersion", kRequests);
+    const std::size_t answersBytes = kRequests * std::string("Ok,ServerVersion,2,4,18").size();
+    Telk::Test::TcpClient client(g_rig->port);
+    if (!client.connected()) {
+        state.SkipWithError("cannot connect");
+        return;
+    }
+    for (auto _ : state) {
+        client.send(written);
+        std::size_t got = 0;
+        while (got < answersBytes) {
+            const std::string piece = client.receiveOnce();
+            if (piece.empty()) {
+                state.SkipWithError("an answer did not come");
+                return;
+            }
+            got += piece.size();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(kRequests));
+}
+BENCHMARK(BM_BackToBack)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void oneDatagram(benchmark::State& state, const std::string& datagram)
 {

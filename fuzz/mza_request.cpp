@@ -1,8 +1,11 @@
 // Requests of the comma-separated text protocol, over TCP (where a request
 // may also start a trail-point upload) and UDP: any bytes get a reply of the
 // form status,name[,values] or none, never a fault, and no more replies than
-// one datagram may buy; the server keeps answering afterwards; every field
-// reads as a number exactly when it says it is one.
+// one datagram may buy; over TCP each read gives no more answers than one
+// read may, and one that leaves the rest for later takes something, so
+// that the whole stream is read (as it arrives in pieces of a host's
+// buffer too); the server keeps answering afterwards; every field reads as
+// a number exactly when it says it is one.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -61,16 +64,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkReply(answer.work ? answer.work(wanted) : answer.now);
     }
 
-    // TCP: what the client has sent so far; an answer made later comes
-    // before the next request is taken, as the host serves it.
+    // TCP: what the client has sent so far, all buffered or read a little
+    // more than the longest request at a time; an answer made later comes
+    // before the next request is taken, as the host serves it. The handler
+    // is called again when it leaves the rest for later (on what was
+    // buffered until then), and when the host reads on.
     for (auto& [id, handler] : harness.host->tcp) {
-        Test::MemoryStream stream(request);
-        if (!request.empty()) {
-            do
+        for (const std::size_t window : {std::size_t(0), MzaServer::kMaxRequestBytes + 100}) {
+            Test::MemoryStream stream(request, window);
+            while (!request.empty() && !stream.closed) {
+                const std::size_t answers = stream.answers;
+                const std::size_t taken = stream.taken();
+                stream.readLater = false;
                 handler.handler(&stream);
-            while (stream.answerPending() && stream.bytesAvailable() > 0 && !stream.closed);
+                fuzz::check(stream.answers - answers <= MzaServer::kMaxRequestsPerRead,
+                            "one read bought too many answers");
+                fuzz::check(stream.taken() > taken || !stream.readLater,
+                            "a read left the rest for later but took nothing");
+                stream.answerPending();
+                if (stream.readLater)
+                    continue;
+                if (!stream.moreThanBuffered())
+                    break;
+                stream.readOn();
+            }
+            checkReply(stream.out);
         }
-        checkReply(stream.out);
     }
 
     // Still answering.

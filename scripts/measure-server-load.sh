@@ -13,7 +13,9 @@
 # what eight uploads completed during a 6 s pause hold, and what clients
 # see while it is silent until the application finds it lost. It also
 # counts the answers one datagram of thousands of glued requests brings
-# back, and times another client's stop during a flood of junk datagrams.
+# back, times another client's stop during a flood of junk datagrams, and
+# counts the answers to requests written back to back on one connection
+# (40 SlewingGet and a stop while an axis runs; 100 TargetDeclinationSet).
 #
 #   bash scripts/measure-server-load.sh [--udp [--extended]] [MB] [CLIENTS] [APP] [WHAT]
 #
@@ -24,7 +26,7 @@
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
 # slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-poll,
 # pause-uploads,pause-stop,parked-stop,parked-goto-stop,trail-stop,glued-stop,
-# goto-hand-slew,pulse-twice,glued-datagrams,silence (default all).
+# goto-hand-slew,pulse-twice,glued-datagrams,pipelined,silence (default all).
 # MZ_KEEP_APP_LOG=FILE keeps the application's log in FILE. Not part of
 # ctest. Exit status 77: cannot run here.
 set -euo pipefail
@@ -48,7 +50,7 @@ DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,parked-goto-stop
 [ "$MOUNT" = udp ] && [ -n "${MZ_CONTROLLER_ARGS:-}" ] && DEFAULT_WHAT=$DEFAULT_WHAT,trail-stop
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-stop,goto-hand-slew,pulse-twice
-[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-datagrams
+[ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-datagrams,pipelined
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,silence
 WHAT=${ARGS[3]:-$DEFAULT_WHAT}
 

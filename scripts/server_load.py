@@ -92,6 +92,12 @@ Once (text port):
                 datagrams of TargetDeclinationSet and a long junk argument
                 (65,000 and 32,000 bytes), and another client's
                 MoveAxis,0,0 over TCP right after them: when it is answered
+  pipelined     (CONTROLLER_PID) the first axis at 4 deg/s; 40 SlewingGet and
+                an AbortSlew in one send, as a script writes them without
+                waiting: the answers, in order, and how fast the axes move
+                4-6 s later; then 100 TargetDeclinationSet (over 2 KB) in
+                one send: how many are answered Ok, and the target's
+                declination afterwards
 """
 import errno
 import os
@@ -1043,6 +1049,96 @@ def glued_datagrams(pid, controller):
 
 # --- end of glued-datagrams ----------------------------------------------------
 
+# --- pipelined ------------------------------------------------------------------
+
+STATUS_WORDS = (b"InvalidOperation", b"InvalidValue", b"Unimplemented", b"Unknown", b"Error", b"Ok")
+
+
+def answer_names(got):
+    """The command each answer in `got` names, in order: the answers come
+    without end marks, each a status word, a comma, the name and the
+    values, up to the next status word and comma."""
+    import re
+    starts = [m.start() for m in re.finditer(rb"(?:%s)," % b"|".join(STATUS_WORDS), got)]
+    answers = [got[a:b] for a, b in zip(starts, starts[1:] + [len(got)])]
+    return [a.split(b",")[1].decode(errors="replace") for a in answers]
+
+
+def whatever_follows(s, quiet_s):
+    """What arrives on `s` until none has come for `quiet_s`."""
+    got = b""
+    s.setblocking(True)
+    s.settimeout(quiet_s)
+    try:
+        while True:
+            chunk = s.recv(65536)
+            if not chunk:
+                break
+            got += chunk
+    except OSError:
+        pass
+    return got
+
+
+def away_from_the_pole():
+    """A Go-To to 45 deg of altitude (whichever of four directions the Sun
+    guard lets it go to), waited for: there the first axis moves the view."""
+    for az in (0, 90, 270, 180):
+        if text_request(b"SlewToAltAzAsync,%d,45" % az).startswith(b"Ok,"):
+            break
+    end = time.monotonic() + 120
+    time.sleep(1.0)
+    while time.monotonic() < end and text_request(b"SlewingGet") != b"Ok,SlewingGet,0":
+        time.sleep(0.5)
+
+
+def pipelined(pid, controller):
+    controller_answers()
+    text_request(b"AbortSlew")
+    time.sleep(1.0)
+    away_from_the_pole()
+    text_request(b"MoveAxis,0,4")
+    time.sleep(1.0)
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    # As a script writes them, back to back without waiting for answers.
+    s.sendall(b"SlewingGet" * 40 + b"AbortSlew")
+    sent = time.monotonic()
+    got = answers_of(s, b"AbortSlew", 5)
+    got += whatever_follows(s, 0.3)
+    s.close()
+    names = answer_names(got)
+    in_order = names == ["SlewingGet"] * 40 + ["AbortSlew"]
+    speed, _ = speed_after(max(0.0, 4 - (time.monotonic() - sent)))
+    print("  pipelined  the first axis at 4 deg/s; 40 SlewingGet and an AbortSlew in one send (%d bytes):"
+          % (10 * 40 + 9))
+    print("    %d answers, %d bytes (%s): %r; 4-6 s later the axes move at %.3f deg/s"
+          % (len(names), len(got), "40 SlewingGet, then AbortSlew" if in_order else "NOT 40 SlewingGet then AbortSlew",
+             got[:48], speed))
+    text_request(b"AbortSlew")
+    values = [i - 10 for i in range(100)]
+    payload = b"".join(b"TargetDeclinationSet,%d.25" % v for v in values)
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    s.sendall(payload)
+    got = b""
+    end = time.monotonic() + 5
+    s.setblocking(False)
+    while time.monotonic() < end and got.count(b"Ok,TargetDeclinationSet") < len(values):
+        try:
+            chunk = s.recv(65536)
+            if not chunk:
+                break
+            got += chunk
+        except OSError:
+            time.sleep(0.01)
+    got += whatever_follows(s, 0.3)
+    s.close()
+    names = answer_names(got)
+    print("    %d TargetDeclinationSet,<n>.25 in one send (%d bytes): %d answers, %d Ok (%r); the target's"
+          " declination then: %r" % (len(values), len(payload), len(names), got.count(b"Ok,TargetDeclinationSet"),
+                                     got[:48], text_request(b"TargetDeclinationGet")))
+
+# --- end of pipelined -----------------------------------------------------------
+
 
 def main():
     pid = int(sys.argv[1])
@@ -1074,7 +1170,7 @@ def main():
              ("pause-uploads", pause_uploads), ("pause-stop", pause_stop), ("parked-stop", parked_stop),
              ("parked-goto-stop", parked_goto_stop), ("trail-stop", trail_stop), ("glued-stop", glued_stop),
              ("goto-hand-slew", goto_hand_slew), ("pulse-twice", pulse_twice),
-             ("glued-datagrams", glued_datagrams), ("silence", silence))
+             ("glued-datagrams", glued_datagrams), ("pipelined", pipelined), ("silence", silence))
     if controller and any(name in what for name, _ in cases):
         print("the motor controller")
         for name, run in cases:

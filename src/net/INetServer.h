@@ -100,7 +100,7 @@ public:
         // the client's further bytes arrive: each request is taken as it
         // comes, and its answer waits its turn. A client with more answers
         // waiting than the host lets one have (a few hundred, or their
-        // bytes) is dropped.
+        // bytes: see answersRoom) is dropped.
         virtual void answerLater(AnswerWork work) = 0;
         // Answers the request just taken on the worker thread, after the
         // client's earlier answers: at once when none waits. `work` must not
@@ -110,6 +110,21 @@ public:
         // (data that arrives first calls it as ever, and the wish is then
         // gone): for the rest of a request awaited with a time limit.
         virtual void wakeAfter(std::chrono::milliseconds delay) = 0;
+        // Whether more of the client's bytes have arrived than are buffered:
+        // the host reads a bounded amount ahead of the handler, and reads on
+        // as the handler takes what is buffered.
+        virtual bool moreThanBuffered() const = 0;
+        // How many more answers the client may have waiting behind the one
+        // being made before it would pass the host's bound (each counted as
+        // the most one answer may hold): requests past them are left in the
+        // stream for later (readOnLater), not taken.
+        virtual long long answersRoom() const = 0;
+        // Leaves what is still buffered for a later call of the handler,
+        // made even if nothing more arrives: soon, once the other clients
+        // had their turn, or, while the client has no room for further
+        // answers, once some of its answers have gone out. What is left is
+        // not held against the client as data that forms no request.
+        virtual void readOnLater() = 0;
         // The protocol's own state of this client; empty at first.
         virtual std::unique_ptr<ClientState>& clientState() = 0;
     };
@@ -122,7 +137,8 @@ public:
         // The longest request the handler must see whole. The host reads
         // no more than this (or a few kilobytes, if more) from a client
         // before the handler has taken it, and drops a client whose bytes
-        // still reach it after the handler has run: they form no request.
+        // still reach it after the handler has run, unless the handler left
+        // them for a later call: they form no request.
         long long maxRequestBytes = 4096;
         // Replies queued for a client that is not reading them: a write
         // past this (beyond one reply) is refused and the client dropped.
@@ -146,9 +162,9 @@ public:
         {
         }
         // Called whenever the client has new data; never empty. It should
-        // take every complete request that is buffered (or stop at one it
-        // answers later): bytes it leaves are offered again only when more
-        // arrive.
+        // take every complete request that is buffered, or a bounded share
+        // of them and leave the rest for a later call (readOnLater): bytes
+        // it leaves otherwise are offered again only when more arrive.
         std::function<void(IStream*)> handler;
         // Called once a second with every open client, in connection order,
         // while there is at least one. May be empty.

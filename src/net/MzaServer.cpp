@@ -138,52 +138,69 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
     if (!state)
         state = std::make_unique<TcpClientState>();
     auto& client = static_cast<TcpClientState&>(*state);
-    // Every request that has arrived, kMaxRequestBytes at most each: what
-    // is left in the stream would only be read once more arrives. Each is
-    // taken as it arrives, also while an earlier one waits for its answer
-    // (its own answer then waits its turn).
-    for (;;) {
-        if (client.upload) {
-            if (!continueUpload(stream, client))
-                return;
-            continue;
+    // One read per call: its requests (kMaxRequestsPerRead at most), or a
+    // piece of an upload. What follows stays in the stream and is read at
+    // the next call, which the host makes after the other clients' turns,
+    // so that no client holds the thread for long and none loses what it
+    // wrote. Each request is taken as it arrives, also while an earlier
+    // one waits for its answer (its own answer then waits its turn).
+    if (!client.upload) {
+        // Past the answers the client may have waiting, its requests stay
+        // in the stream until some of those have gone out.
+        const long long room = stream->answersRoom();
+        if (room <= 0) {
+            if (stream->bytesAvailable() > 0)
+                stream->readOnLater();
+            return;
         }
         char buf[kMaxRequestBytes];
         const long long n = stream->peek(buf, static_cast<long long>(sizeof buf));
         if (n <= 0)
             return;
-
-        if (static_cast<std::size_t>(n) > kUploadPrefixLen
-            && std::memcmp(buf, kUploadPrefix, kUploadPrefixLen) == 0 && buf[kUploadPrefixLen] == ',') {
-            const long long prefix = static_cast<long long>(kUploadPrefixLen + 1);
-            if (stream->skip(prefix) != prefix) {
-                MzLog("MzaServer TCP: unexpected stream skip error");
-                return;
-            }
-            client.upload = std::make_unique<TcpClientState::Upload>(uploadBudget_);
-            client.upload->lastPiece = Clock::now();
-            client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
-            continue;
+        if (static_cast<std::size_t>(n) <= kUploadPrefixLen || std::memcmp(buf, kUploadPrefix, kUploadPrefixLen) != 0
+            || buf[kUploadPrefixLen] != ',') {
+            takeRequests(stream, buf, static_cast<std::size_t>(n), static_cast<std::size_t>(room));
+            return;
         }
-        if (stream->skip(n) != n) {
+        const long long prefix = static_cast<long long>(kUploadPrefixLen + 1);
+        if (stream->skip(prefix) != prefix) {
             MzLog("MzaServer TCP: unexpected stream skip error");
             return;
         }
-        for (INetServer::Answer& answer : answerTextRequests(buf, static_cast<std::size_t>(n))) {
-            if (answer.work) {
-                if (answer.onHostThread)
-                    stream->answerInTurn(std::move(answer.work));
-                else
-                    stream->answerLater(std::move(answer.work));
-                continue;
-            }
-            // A refused write: the client leaves its replies unread (or
-            // sends more than waits for its answers) and is dropped.
-            if (!answer.now.empty()
-                && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
-                return;
-        }
+        client.upload = std::make_unique<TcpClientState::Upload>(uploadBudget_);
+        client.upload->lastPiece = Clock::now();
+        client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
     }
+    if (continueUpload(stream, client) && stream->bytesAvailable() > 0)
+        stream->readOnLater();
+}
+
+void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::size_t n, std::size_t room)
+{
+    const bool goesOn = stream->bytesAvailable() > static_cast<long long>(n) || stream->moreThanBuffered();
+    StreamRead read = answerStreamRead(buf, n, goesOn, room);
+    if (read.used == 0)
+        return;  // the host reads on: the request the read ends with goes on
+    const long long used = static_cast<long long>(read.used);
+    if (stream->skip(used) != used) {
+        MzLog("MzaServer TCP: unexpected stream skip error");
+        return;
+    }
+    for (INetServer::Answer& answer : read.answers) {
+        if (answer.work) {
+            if (answer.onHostThread)
+                stream->answerInTurn(std::move(answer.work));
+            else
+                stream->answerLater(std::move(answer.work));
+            continue;
+        }
+        // A refused write: the client leaves its replies unread (or
+        // sends more than waits for its answers) and is dropped.
+        if (!answer.now.empty() && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
+            return;
+    }
+    if (stream->bytesAvailable() > 0)
+        stream->readOnLater();
 }
 
 bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& client)
@@ -228,8 +245,8 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
             }
             return methodRetToResponseBytes(ret, kUploadPrefix);
         }));
-        // What follows the block is read on, as any request that arrives
-        // while an answer waits.
+        // What follows the block is read on, at the next call, as any
+        // request that arrives while an answer waits.
         return true;
     }
     case TrailUploadReader::State::Failed:
@@ -272,8 +289,11 @@ INetServer::Answer MzaServer::handleUdp(const CBytes& datagram)
 std::vector<INetServer::Answer> MzaServer::answerTextRequests(const char* p, std::size_t n)
 {
     std::vector<INetServer::Answer> answers;
-    const BackToBack split = requestsBackToBack(p, n);
-    if (split.requests.empty()) {
+    const BackToBack split = requestsBackToBack(p, n, false);
+    // One request, or more than one datagram is taken as: a datagram is the
+    // client's own unit, and one never buys more than kMaxRequestsPerRead
+    // answers.
+    if (split.requests.empty() || split.rest < n) {
         answers.push_back(answerTextCommand(p, n));
         return answers;
     }
@@ -282,6 +302,31 @@ std::vector<INetServer::Answer> MzaServer::answerTextRequests(const char* p, std
     for (const auto& [begin, end] : split.requests)
         answers.push_back(answerTextCommand(p + begin, end - begin));
     return answers;
+}
+
+MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most)
+{
+    StreamRead read;
+    if (n == 0 || most == 0)
+        return read;
+    std::vector<std::pair<std::size_t, std::size_t>> requests = requestsBackToBack(p, n, goesOn).requests;
+    if (requests.empty()) {
+        // The stream goes on past a request that has not all been read
+        // yet: it is read with what follows, once the host has read on. A
+        // read as long as the longest request is that request, whatever
+        // it holds; so is one that is all the client has written.
+        if (goesOn && n < kMaxRequestBytes)
+            return read;
+        requests.emplace_back(0, n);
+    }
+    if (requests.size() > most)
+        requests.resize(most);
+    read.used = requests.back().second;
+    // Each taken as it would be alone, in the order sent: a stop among
+    // them acts at once, and a motion before it is overtaken by it.
+    for (const auto& [begin, end] : requests)
+        read.answers.push_back(answerTextCommand(p + begin, end - begin));
+    return read;
 }
 
 namespace {
@@ -300,30 +345,42 @@ bool isNumberForm(char letter) { return letter == 'i' || letter == 'l' || letter
 // (see mzaArgumentsMatch) could end, read from `pos` (just after its name)
 // and no further than `limit`: each argument up to the next ',', the last
 // one also up to any point before it where further requests follow whole
-// (`followed`). Adds the bytes it looks at to `examined`: the last
+// (`followed`). Calls `open` when the text up to `limit` may be the
+// beginning of such arguments, none of them over yet: a request the
+// limit may have cut. Adds the bytes it looks at to `examined`: the last
 // argument's text is scanned once, and checked only where requests follow
 // it, which within a number can only be where its digits end.
-template <typename Followed, typename At>
+template <typename Followed, typename At, typename Open>
 void argumentEnds(const char* p, std::size_t limit, std::size_t pos, const std::string& form, Followed followed,
-                  At at, std::size_t& examined)
+                  At at, Open open, std::size_t& examined)
 {
     for (std::size_t k = 0; k < form.size(); ++k) {
-        if (pos >= limit || p[pos] != ',')
+        if (pos >= limit) {
+            open();
+            return;
+        }
+        if (p[pos] != ',')
             return;
         const std::size_t begin = pos + 1;
         const char* comma = static_cast<const char*>(std::memchr(p + begin, ',', limit - begin));
         const std::size_t fieldEnd = comma ? static_cast<std::size_t>(comma - p) : limit;
+        const bool number = isNumberForm(form[k]);
         if (k + 1 < form.size()) {
             examined += fieldEnd - begin;
-            // An argument that runs past the limit makes a request longer
-            // than any the server takes.
-            if (!comma || !mzaTextIsType(p + begin, fieldEnd - begin, form[k]))
+            if (!comma) {
+                // An argument that runs to the limit: the beginning of one,
+                // if a number may begin so.
+                examined += fieldEnd - begin;
+                if (!number || std::all_of(p + begin, p + fieldEnd, mayBeInNumber))
+                    open();
+                return;
+            }
+            if (!mzaTextIsType(p + begin, fieldEnd - begin, form[k]))
                 return;
             examined += fieldEnd - begin;
             pos = fieldEnd;
             continue;
         }
-        const bool number = isNumberForm(form[k]);
         for (std::size_t end = begin + 1; end <= fieldEnd; ++end) {
             ++examined;
             if (number && !mayBeInNumber(p[end - 1]))
@@ -334,6 +391,9 @@ void argumentEnds(const char* p, std::size_t limit, std::size_t pos, const std::
             if (mzaTextIsType(p + begin, end - begin, form[k]))
                 at(end);
         }
+        // The last argument may go on past the limit (it holds no comma).
+        if (!comma)
+            open();
         return;
     }
     at(pos);
@@ -341,7 +401,21 @@ void argumentEnds(const char* p, std::size_t limit, std::size_t pos, const std::
 
 }  // namespace
 
-MzaServer::BackToBack MzaServer::requestsBackToBack(const char* p, std::size_t n) const
+MzaServer::BackToBack MzaServer::requestsBackToBack(const char* p, std::size_t n, bool cut) const
+{
+    BackToBack out = requestsBackToBackOnce(p, n, cut);
+    // A read cut just after a number's exponent letter ("…12E") may hold a
+    // number that goes on or a name that begins there: read a byte
+    // shorter, it is neither, and the requests before are told apart.
+    if (cut && out.requests.empty() && out.ambiguous && n > 1) {
+        const std::size_t examined = out.bytesExamined;
+        out = requestsBackToBackOnce(p, n - 1, true);
+        out.bytesExamined += examined;
+    }
+    return out;
+}
+
+MzaServer::BackToBack MzaServer::requestsBackToBackOnce(const char* p, std::size_t n, bool cut) const
 {
     BackToBack out;
     // A read that is no request is passed over at once; one too long for
@@ -350,10 +424,16 @@ MzaServer::BackToBack MzaServer::requestsBackToBack(const char* p, std::size_t n
     if (n == 0 || n > kMaxRequestsPerRead * kMaxRequestBytes || startingWith(p[0]).second == 0)
         return out;
     // ways[i]: in how many ways p[i..n) cuts into whole requests (0, 1, or
-    // 2 for more); next[i]: where the first of them ends, when one way.
+    // 2 for more), the last of them, when the read is cut, a request that
+    // runs to its end, whole or not; next[i]: where the first of them ends,
+    // when one way; last[i]: whether that one way is the request that runs
+    // to the end of a cut read.
     std::vector<unsigned char> ways(n + 1, 0);
     std::vector<std::size_t> next(n + 1, n);
-    ways[n] = 1;
+    std::vector<unsigned char> last(n + 1, 0);
+    // A cut read may have cut its last request anywhere: one that ends
+    // exactly where the read ends is not known to be whole.
+    ways[n] = cut ? 0 : 1;
     const auto followed = [&ways](std::size_t end) { return ways[end] > 0; };
     const auto byteAt = [](std::size_t k) {
         return [k](const RequestForm& a, unsigned char c) { return static_cast<unsigned char>(a.name[k]) < c; };
@@ -362,53 +442,65 @@ MzaServer::BackToBack MzaServer::requestsBackToBack(const char* p, std::size_t n
         return [k](unsigned char c, const RequestForm& a) { return c < static_cast<unsigned char>(a.name[k]); };
     };
     for (std::size_t i = n; i-- > 0;) {
-        const auto [first, last] = startingWith(p[i]);
-        if (last == 0)
+        const auto [first, lastName] = startingWith(p[i]);
+        if (lastName == 0)
             continue;
         // A request that begins here is looked for no further than the
         // longest one the server takes.
         const std::size_t limit = std::min(n, i + kMaxRequestBytes);
         int found = 0;
+        // A request begins here that runs to the end of a cut read.
+        bool runsToEnd = false;
+        const auto at = [&](std::size_t end) {
+            if (cut && end == n) {
+                runsToEnd = true;
+            } else if (ways[end] > 0) {
+                found += ways[end];
+                next[i] = end;
+            }
+        };
+        const auto open = [&] { runsToEnd = runsToEnd || (cut && limit == n); };
         // The names that p[i..) begins with, read a byte at a time: those
         // in [lo, hi) begin with p[i, i + k), and one that is that long
         // stands first among them.
         ++out.bytesExamined;
         auto lo = requestForms_.begin() + static_cast<std::ptrdiff_t>(first);
-        auto hi = requestForms_.begin() + static_cast<std::ptrdiff_t>(last);
+        auto hi = requestForms_.begin() + static_cast<std::ptrdiff_t>(lastName);
         for (std::size_t k = 1;; ++k) {
             for (; lo != hi && lo->name.size() == k; ++lo) {
-                for (const std::string& form : lo->forms) {
-                    argumentEnds(
-                        p, limit, i + k, form, followed,
-                        [&](std::size_t end) {
-                            found += ways[end];
-                            next[i] = end;
-                        },
-                        out.bytesExamined);
-                }
+                for (const std::string& form : lo->forms)
+                    argumentEnds(p, limit, i + k, form, followed, at, open, out.bytesExamined);
             }
-            if (lo == hi || i + k == limit)
+            if (lo == hi)
                 break;
+            if (i + k == limit) {
+                // Names that go on past the limit: one the read cut.
+                open();
+                break;
+            }
             const unsigned char c = static_cast<unsigned char>(p[i + k]);
             ++out.bytesExamined;
             lo = std::lower_bound(lo, hi, c, byteAt(k));
             hi = std::upper_bound(lo, hi, c, byteBefore(k));
         }
-        ways[i] = static_cast<unsigned char>(std::min(found, 2));
+        ways[i] = static_cast<unsigned char>(std::min(found + (runsToEnd ? 1 : 0), 2));
+        last[i] = runsToEnd && found == 0;
     }
-    if (ways[0] != 1)
+    if (ways[0] != 1) {
+        out.ambiguous = ways[0] > 1;
         return out;
-    std::vector<std::pair<std::size_t, std::size_t>> requests;
-    for (std::size_t i = 0; i < n; i = next[i]) {
-        // More than one read may hold is answered as one request, as
-        // anything else the server cannot take apart.
-        if (requests.size() == kMaxRequestsPerRead)
-            return out;
-        requests.emplace_back(i, next[i]);
     }
-    // One request stays one, whatever it holds.
-    if (requests.size() >= 2)
+    std::vector<std::pair<std::size_t, std::size_t>> requests;
+    std::size_t i = 0;
+    // The last request of a cut read is left for the next read; past
+    // kMaxRequestsPerRead, the rest is.
+    for (; i < n && !last[i] && requests.size() < kMaxRequestsPerRead; i = next[i])
+        requests.emplace_back(i, next[i]);
+    // A read that is one request stays one, whatever it holds.
+    if (requests.size() >= 2 || (cut && !requests.empty())) {
         out.requests = std::move(requests);
+        out.rest = i;
+    }
     return out;
 }
 

@@ -107,30 +107,55 @@ public:
     // this, and so is each of the requests a read or datagram holds back
     // to back.
     static constexpr std::size_t kMaxRequestBytes = 1024;
-    // The most requests one read or datagram is taken as: however small a
-    // request is, one packet buys no more answers than this, nor holds the
-    // server's thread for more of them.
+    // The most requests taken from one read of a stream or one datagram:
+    // however small a request is, one read holds the server's thread for
+    // no more of them, and one packet buys no more answers. A stream's
+    // further requests are taken at its next read; a datagram that holds
+    // more is one request.
     static constexpr std::size_t kMaxRequestsPerRead = 32;
 
     void handleTcp(INetServer::IStream* stream);
     INetServer::Answer handleUdp(const CBytes& datagram);
-    // The answers to what one read of a stream (or one datagram) holds: one
-    // request, or several whole requests sent back to back without a
-    // separator (each a name the server knows with arguments of a form it
-    // takes, kMaxRequestBytes at most, and only when the read cuts into
-    // them in exactly one way, into kMaxRequestsPerRead at most), each
-    // answered as it would be alone, in order.
+    // The answers to what one datagram holds: one request, or several whole
+    // requests sent back to back without a separator (each a name the
+    // server knows with arguments of a form it takes, kMaxRequestBytes at
+    // most, and only when the datagram cuts into them in exactly one way,
+    // into kMaxRequestsPerRead at most), each answered as it would be
+    // alone, in order.
     std::vector<INetServer::Answer> answerTextRequests(const char* p, std::size_t n);
 
+    // What one read of a stream is taken as: the answers to the requests
+    // at its front, in order, and how many of its bytes they were; what
+    // follows stays in the stream for the next read (none taken: the read
+    // is the beginning of a request that goes on in what the host has not
+    // read yet).
+    struct StreamRead {
+        std::vector<INetServer::Answer> answers;
+        std::size_t used = 0;
+    };
+    // `goesOn`: the stream holds more than the read. The read is taken as
+    // its requests back to back, `most` of them at most (and
+    // kMaxRequestsPerRead); when the stream goes on, as the whole requests
+    // before the last, which the read may have cut: that one is read with
+    // what follows. Otherwise it is one request: a read that is all the
+    // client has written, or as long as a request may be.
+    StreamRead answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most);
+
     // Where each request begins and ends when a read holds several whole
-    // ones back to back (empty otherwise), and how many bytes the scan
-    // looked at to tell: each byte a bounded number of times, whatever the
-    // read holds.
+    // ones back to back (empty otherwise), kMaxRequestsPerRead at most,
+    // and where what the read holds after them begins; and how many bytes
+    // the scan looked at to tell: each byte a bounded number of times,
+    // whatever the read holds. A `cut` read may end inside a request: its
+    // last request, whole or not, is not among them (one request before it
+    // is enough), and the rest begins with it.
     struct BackToBack {
         std::vector<std::pair<std::size_t, std::size_t>> requests;
+        std::size_t rest = 0;
         std::size_t bytesExamined = 0;
+        // The read cuts into requests in more than one way.
+        bool ambiguous = false;
     };
-    BackToBack requestsBackToBack(const char* p, std::size_t n) const;
+    BackToBack requestsBackToBack(const char* p, std::size_t n, bool cut = false) const;
     // The answer to one request: the reply now (empty when nothing is to be
     // sent), or the work that makes it off the server thread. What fails as
     // it arrives is answered "Error".
@@ -160,6 +185,12 @@ private:
     std::vector<RequestForm> requestForms();
     // answerTextCommand, but what fails is thrown.
     INetServer::Answer answerArrived(const char* p, std::size_t n);
+    // Takes the requests of one read of the stream (`buf`, peeked), `room`
+    // of them at most, and answers them; the rest is left for the next
+    // call.
+    void takeRequests(INetServer::IStream* stream, const char* buf, std::size_t n, std::size_t room);
+    // One scan of requestsBackToBack.
+    BackToBack requestsBackToBackOnce(const char* p, std::size_t n, bool cut) const;
 
     using Member = MethodRet (MzaServer::*)(const Args&);
     struct MemberSpec {

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
+#include <sys/ioctl.h>
+
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -127,6 +129,9 @@ struct NetServer::Client {
     // set for it.
     std::optional<Clock::time_point> wakeAt;
     std::optional<Clock::time_point> wakeTimerAt;
+    // The handler left requests for later while the client had no room for
+    // their answers: it is called again once some of them have gone out.
+    bool waitsForRoom = false;
 };
 
 // Fields other than the client lists are fixed once the entry is made; the
@@ -367,6 +372,25 @@ void NetServer::Stream::wakeAfter(std::chrono::milliseconds delay)
     wake_ = std::max(delay, std::chrono::milliseconds(0));
 }
 
+bool NetServer::Stream::moreThanBuffered() const
+{
+    int held = 0;
+    const qintptr fd = socket_->socketDescriptor();
+    return fd >= 0 && ::ioctl(static_cast<int>(fd), FIONREAD, &held) == 0 && held > 0;
+}
+
+long long NetServer::Stream::answersRoom() const
+{
+    if (overflowed_ || tooManyWaiting_)
+        return 0;
+    // Each further answer counted as one still to be made, the most a
+    // request's answer is held as.
+    const long long each = kWaitingEntryBytes + kWaitingWorkBytes;
+    const long long byCount = kMaxWaitingAnswers - static_cast<long long>(waiting.size());
+    const long long byBytes = (kMaxWaitingBytes - waiting.bytes()) / each;
+    return std::max(0LL, std::min(byCount, byBytes));
+}
+
 long long NetServer::Stream::read(char* buf, long long n) { return socket_->read(buf, n); }
 
 // --- TCP ------------------------------------------------------------------
@@ -506,6 +530,7 @@ void NetServer::serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_
     // request that acts at once (a stop) never waits behind it, and each
     // arrival is a request of its own. Its answer waits its turn.
     client->wakeAt.reset();
+    client->waitsForRoom = false;
     notePeak(*client);
     // A client the handler closed is only waiting for its last answers:
     // the handler can no longer tell where its requests begin.
@@ -523,6 +548,7 @@ void NetServer::serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_
         MzLog("NetServer: TCP port %u: a request failed with an unknown exception", unsigned(entry->port));
     }
     const std::optional<std::chrono::milliseconds> wake = client->stream.takeWake();
+    const bool readOnLater = client->stream.takeReadOnLater();
     if (client->gone)
         return;
     if (client->stream.closing())
@@ -541,7 +567,17 @@ void NetServer::serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_
         return;
     if (wake)
         scheduleWake(entry, client, *wake);
-    if (!enforceLimits(entry, client, true))
+    // What the handler left for later is read on after the other clients'
+    // turns; while the client's answers fill their bound, once some of
+    // them have gone out (the requests wait in the stream meanwhile, and
+    // the system holds back the client's further bytes).
+    if (readOnLater) {
+        if (client->stream.answersRoom() > 0)
+            scheduleWake(entry, client, std::chrono::milliseconds(0));
+        else
+            client->waitsForRoom = true;
+    }
+    if (!enforceLimits(entry, client, !readOnLater))
         notePeak(*client);
 }
 
@@ -610,6 +646,12 @@ void NetServer::answered(const std::shared_ptr<TcpEntry>& entry, const std::shar
     advance(entry, client);
     if (client->gone)
         return;
+    // Requests left in the stream while the client's answers filled their
+    // bound are taken now that there is room again.
+    if (client->waitsForRoom && client->stream.answersRoom() > 0) {
+        serve(entry, client);
+        return;
+    }
     // A handler that left requests in the buffer behind its answer (it
     // stops at one it answers later) sees them again now.
     if (!client->stream.answering && client->stream.bytesAvailable() > 0) {

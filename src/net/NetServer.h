@@ -33,11 +33,13 @@ class RequestWorkers;
 // Requests are taken as they arrive; their answers leave in the order asked.
 // What waits is bounded: a TCP client has at most one answer being made off
 // the worker thread and, behind it, kMaxWaitingAnswers answers holding
-// kMaxWaitingBytes at most (a client past either is dropped), a datagram
-// sender the same (past them an answer is dropped), for at most
-// kUdpSendersAnswering senders per UDP server, and a server at most one tick
-// message. The bounds let a client that asks a few times a second wait out
-// any pause of the controller shorter than its silence window.
+// kMaxWaitingBytes at most (its handler leaves further requests in the
+// stream, read once answers have gone out; a client past either is
+// dropped), a datagram sender the same (past them an answer is dropped),
+// for at most kUdpSendersAnswering senders per UDP server, and a server at
+// most one tick message. The bounds let a client that asks a few times a
+// second wait out any pause of the controller shorter than its silence
+// window.
 class NetServer : public INetServer {
 public:
     struct Timing {
@@ -127,6 +129,10 @@ public:
         void answerLater(AnswerWork work) override;
         void answerInTurn(AnswerWork work) override;
         void wakeAfter(std::chrono::milliseconds delay) override;
+        // What the system holds for the socket beyond the read buffer.
+        bool moreThanBuffered() const override;
+        long long answersRoom() const override;
+        void readOnLater() override { readOnLater_ = true; }
         std::unique_ptr<ClientState>& clientState() override { return state_; }
         // What is buffered, up to n bytes, without waiting.
         long long read(char* buf, long long n);
@@ -143,6 +149,7 @@ public:
         // goes behind it.
         bool busy() const { return answering != nullptr || !waiting.empty(); }
         std::optional<std::chrono::milliseconds> takeWake() { return std::exchange(wake_, std::nullopt); }
+        bool takeReadOnLater() { return std::exchange(readOnLater_, false); }
         // Sends at once (the host, in the client's order).
         long long writeNow(const char* buf, long long n);
 
@@ -159,6 +166,7 @@ public:
         bool overflowed_ = false;
         bool tooManyWaiting_ = false;
         bool closing_ = false;
+        bool readOnLater_ = false;
         std::optional<std::chrono::milliseconds> wake_;
         std::unique_ptr<ClientState> state_;
     };

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,8 @@
 #include "mount/connect/WritableMountConnection.h"
 #include "mount/fakes/FakeMount.h"
 #include "net/MzaTestRig.h"
+#include "net/fakes/MemoryStream.h"
+#include "net/fakes/TextAnswers.h"
 #include "net/fakes/UploadBlock.h"
 
 using namespace Telk;
@@ -79,6 +82,30 @@ void expectExchanges(MountRig& r, const std::vector<Exchange>& cases)
         r.mount->clearCalls();
         EXPECT_EQ(r.reply(c.request), c.reply);
         EXPECT_EQ(r.asked(), c.calls);
+    }
+}
+
+// Serves a client's stream as the host does: calls the handler again while
+// it leaves requests for later (those calls see what was buffered until
+// then), and once it waits for more, reads on; the answers made later are
+// made between calls. The most answers one call gave.
+std::size_t serve(MzaServer& server, MemoryStream& stream)
+{
+    std::size_t mostPerCall = 0;
+    for (;;) {
+        const std::size_t answers = stream.answers;
+        const std::size_t taken = stream.taken();
+        stream.readLater = false;
+        server.handleTcp(&stream);
+        mostPerCall = std::max(mostPerCall, stream.answers - answers);
+        stream.answerPending();
+        if (stream.closed || (stream.readLater && stream.taken() == taken))
+            return mostPerCall;
+        if (stream.readLater)
+            continue;
+        if (!stream.moreThanBuffered())
+            return mostPerCall;
+        stream.readOn();
     }
 }
 
@@ -539,6 +566,73 @@ TEST(MzaMountCommandsTest, RequestsSentBackToBackAreTakenOneByOne)
     EXPECT_EQ(answers(""), (Answers{"Unknown,"}));
 }
 
+// Requests a client writes back to back on one connection, without waiting
+// for answers, are each answered, in order, however many it writes at once:
+// more than one read is taken as at a time, more than a read of the stream
+// holds (the request a read cuts is read with what follows, never taken
+// short: the last value set is the one read back), and many times what the
+// server reads at a time.
+TEST(MzaMountCommandsTest, RequestsWrittenBackToBackOnAConnectionAreEachAnswered)
+{
+    MountRig r;
+    r.rig->settle();
+    struct Case {
+        const char* what;
+        std::string sent;
+        std::vector<std::string> answers;
+    };
+    const auto versions = [](int count) {
+        Case c{"", "", std::vector<std::string>(count, "Ok,ServerVersion,2,4,18")};
+        for (int i = 0; i < count; ++i)
+            c.sent += "ServerVersion";
+        return c;
+    };
+    // Declinations of every length the values have (written with `zeros`
+    // more digits that change nothing), then the last read back.
+    const auto declinations = [](int count, std::size_t zeros) {
+        const auto value = [](int i) { return fmt::format("{}.25", i % 170 - 85); };
+        Case c{"", "", std::vector<std::string>(count, "Ok,TargetDeclinationSet")};
+        for (int i = 0; i < count; ++i)
+            c.sent += "TargetDeclinationSet," + value(i) + std::string(zeros, '0');
+        c.sent += "TargetDeclinationGet";
+        c.answers.push_back("Ok,TargetDeclinationGet," + value(count - 1));
+        return c;
+    };
+    Case cases[] = {versions(MzaServer::kMaxRequestsPerRead + 1), declinations(100, 0), declinations(100, 24),
+                    declinations(2000, 0)};
+    cases[0].what = "one request more than a read is taken as";
+    cases[1].what = "100 requests, 2.6 KB";
+    cases[2].what = "100 requests of some 50 bytes: fewer than a read is taken as fit in one";
+    cases[3].what = "2,000 requests, 52 KB";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TcpClient client(r.rig->port);
+        ASSERT_TRUE(client.send(c.sent));
+        std::string got;
+        std::vector<std::string> answers;
+        // Until all have come, or one that came (and is whole: another
+        // follows it) is not the one expected.
+        const auto settled = [&] {
+            got += client.receive(100, 5);
+            answers = textAnswers(got);
+            if (answers.size() >= c.answers.size())
+                return true;
+            for (std::size_t k = 0; k + 1 < answers.size(); ++k) {
+                if (answers[k] != c.answers[k])
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(waitUntil(settled));
+        std::size_t same = 0;
+        while (same < answers.size() && same < c.answers.size() && answers[same] == c.answers[same])
+            ++same;
+        EXPECT_EQ(same, c.answers.size()) << "then " << (same < answers.size() ? answers[same].substr(0, 80) : "none")
+                                          << ", of " << answers.size() << " answers";
+        EXPECT_EQ(answers.size(), c.answers.size());
+    }
+}
+
 // A park is a stop, counted once, as the request arrives: a motion that
 // arrived before it is refused at its turn, one that arrived after it is
 // taken although its turn comes after the park's.
@@ -568,13 +662,16 @@ TEST(MzaMountCommandsTest, AParkCountsAsAStopOnceAsItArrives)
     EXPECT_EQ(r.mount->calls(), (std::vector<std::string>{"parkAsync()", "moveAxis(1,0.034907)"}));
 }
 
-// However small the requests one read or datagram holds back to back, it
-// is taken as kMaxRequestsPerRead of them at most, each kMaxRequestBytes at
-// most: past either it is answered as one unknown request, so that one
-// packet buys a bounded number of answers. Nor does a read that cannot be
-// taken apart hold the server's thread: the scan looks at each byte a
-// bounded number of times, whatever the read holds (a long argument of
-// junk is passed over, not tried at every length).
+// However small the requests one read of a stream or one datagram holds
+// back to back, no more than kMaxRequestsPerRead of them are taken from
+// it, each kMaxRequestBytes at most: one read holds the server's thread for
+// a bounded time and buys a bounded number of answers. On a stream the
+// further requests are taken at the next reads, none lost, whether the
+// stream has all arrived or the host reads it a few kilobytes at a time; a
+// datagram that holds more is answered as one unknown request. Nor does a
+// read that cannot be taken apart hold the server's thread: the scan looks
+// at each byte a bounded number of times, whatever the read holds (a long
+// argument of junk is passed over, not tried at every length).
 TEST(MzaMountCommandsTest, OneReadYieldsABoundedNumberOfAnswersForBoundedWork)
 {
     MountRig r;
@@ -589,28 +686,37 @@ TEST(MzaMountCommandsTest, OneReadYieldsABoundedNumberOfAnswersForBoundedWork)
     const std::string declination = "TargetDeclinationSet,";
     // With it, a request of exactly the longest length.
     const std::string longestArgument = std::string(longest - declination.size() - 1, '0') + "1";
+    const std::string version = "ServerVersion";
+    const std::string versionAnswer = "Ok,ServerVersion,2,4,18";
     struct Case {
         const char* what;
         std::string read;
-        std::size_t answers;
-        // The answer when it is taken as one request.
+        // Over a stream: how many answers, and the last.
+        std::size_t streamAnswers;
+        std::string streamLast;
+        // In one datagram: how many answers, and the answer when it is one
+        // request.
+        std::size_t datagramAnswers;
         std::string one;
     };
-    const std::string version = "ServerVersion";
     const Case cases[] = {
-        {"as many requests as a read is taken as", repeat(version, most), most, ""},
-        {"one request more", repeat(version, most + 1), 1, "Unknown," + repeat(version, most + 1)},
-        {"a datagram of 5,000 requests", repeat(version, 5000), 1, "Unknown," + repeat(version, 5000)},
-        {"a datagram of 7,000 stops", repeat("AbortSlew", 7000), 1, "Unknown," + repeat("AbortSlew", 7000)},
-        {"the longest request, then another", declination + longestArgument + version, 2, ""},
-        {"a byte longer, then another", declination + "0" + longestArgument + version, 1,
+        {"as many requests as a read is taken as", repeat(version, most), most, versionAnswer, most, ""},
+        {"one request more", repeat(version, most + 1), most + 1, versionAnswer, 1,
+         "Unknown," + repeat(version, most + 1)},
+        {"5,000 requests", repeat(version, 5000), 5000, versionAnswer, 1, "Unknown," + repeat(version, 5000)},
+        {"7,000 stops", repeat("AbortSlew", 7000), 7000, "Ok,AbortSlew", 1, "Unknown," + repeat("AbortSlew", 7000)},
+        {"the longest request, then another", declination + longestArgument + version, 2, versionAnswer, 2, ""},
+        // Over a stream, a request too long is cut after the longest length.
+        {"a byte longer, then another", declination + "0" + longestArgument + version, 2, "Unknown,1" + version, 1,
          "Error,TargetDeclinationSet"},
-        {"a long argument of junk", declination + std::string(30000, 'T'), 1, "Error,TargetDeclinationSet"},
-        {"a datagram's worth of junk", declination + std::string(65000, 'T'), 1, "Error,TargetDeclinationSet"},
-        {"long numbers, each before a name", repeat("MoveAxis,0," + std::string(900, '0') + "1", most + 1), 1,
-         "Error,MoveAxis"},
-        {"an exponent's letter beginning a name", repeat("MoveAxis,0,1EquatorialSystemGet", 1000), 1,
-         "Error,MoveAxis"},
+        {"a long argument of junk", declination + std::string(30000, 'T'), 30, "Unknown," + std::string(325, 'T'), 1,
+         "Error,TargetDeclinationSet"},
+        {"a datagram's worth of junk", declination + std::string(65000, 'T'), 64, "Unknown," + std::string(509, 'T'),
+         1, "Error,TargetDeclinationSet"},
+        {"long numbers, each before a name", repeat("MoveAxis,0," + std::string(900, '0') + "1", most + 1), most + 1,
+         "Ok,MoveAxis", 1, "Error,MoveAxis"},
+        {"an exponent's letter beginning a name", repeat("MoveAxis,0,1EquatorialSystemGet", 1000), 2000,
+         "Ok,EquatorialSystemGet,1", 1, "Error,MoveAxis"},
     };
     // Each byte is read against the names it may begin or go on, and once
     // or twice within an argument; never for every length an argument
@@ -624,15 +730,107 @@ TEST(MzaMountCommandsTest, OneReadYieldsABoundedNumberOfAnswersForBoundedWork)
             NullCancellable wanted;
             replies.push_back(a.work ? a.work(wanted) : a.now);
         }
-        EXPECT_EQ(replies.size(), c.answers);
-        if (c.answers == 1 && replies.size() == 1) {
+        EXPECT_EQ(replies.size(), c.datagramAnswers);
+        if (c.datagramAnswers == 1 && replies.size() == 1) {
             EXPECT_EQ(replies.front(), c.one);
             // Nothing that it holds acts.
             EXPECT_EQ(r.mount->calls(), std::vector<std::string>{});
         }
         const INetServer::Answer datagram = r.rig->server->handleUdp(CBytes(c.read));
-        EXPECT_EQ(1 + datagram.more.size(), c.answers);
+        EXPECT_EQ(1 + datagram.more.size(), c.datagramAnswers);
         EXPECT_LE(r.rig->server->requestsBackToBack(c.read.data(), c.read.size()).bytesExamined,
                   kExaminedPerByte * c.read.size());
+
+        // All arrived, a little more than the longest request buffered at a
+        // time, and as much as the host buffers.
+        for (const std::size_t window : {std::size_t(0), longest + 76, std::size_t(4096)}) {
+            SCOPED_TRACE(window);
+            MemoryStream stream(c.read, window);
+            const std::size_t mostPerCall = serve(*r.rig->server, stream);
+            EXPECT_EQ(stream.taken(), c.read.size());
+            EXPECT_LE(mostPerCall, most);
+            const std::vector<std::string> answers = textAnswers(stream.out);
+            EXPECT_EQ(answers.size(), c.streamAnswers);
+            EXPECT_EQ(answers.empty() ? "" : answers.back(), c.streamLast);
+        }
+        // A read of the stream, scanned twice at most (once more a byte
+        // shorter when it ends just after an exponent's letter).
+        const std::size_t read = std::min(longest, c.read.size());
+        EXPECT_LE(r.rig->server->requestsBackToBack(c.read.data(), read, true).bytesExamined,
+                  2 * kExaminedPerByte * read);
     }
+}
+
+// A read the stream goes on past (it holds more than the read) may end
+// inside a request: the whole requests before that one are taken, and that
+// one is read with what follows, never taken short. A read that is all the
+// stream holds is taken whole, and so, as one request, is a read as long as
+// the longest request. No more are taken than the client has room for
+// answers: the rest is left for a later call.
+TEST(MzaMountCommandsTest, AReadTheStreamGoesOnPastLeavesItsLastRequestForTheNext)
+{
+    MountRig r;
+    const std::string version = "Ok,ServerVersion,2,4,18";
+    const auto repeat = [](const std::string& request, std::size_t times) {
+        std::string out;
+        for (std::size_t i = 0; i < times; ++i)
+            out += request;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string read;
+        bool goesOn;
+        std::size_t most;
+        std::vector<std::string> answers;
+        std::size_t used;
+        // The target's declination read back after it ("": not read).
+        std::string declination;
+    };
+    const std::string twoValues = "TargetDeclinationSet,12.25TargetDeclinationSet,1";
+    const Case cases[] = {
+        {"a value cut short", twoValues, true, 32, {"Ok,TargetDeclinationSet"}, 26, "12.25"},
+        {"the same, all the client wrote", twoValues, false, 32,
+         {"Ok,TargetDeclinationSet", "Ok,TargetDeclinationSet"}, twoValues.size(), "1"},
+        {"a name cut short", "ServerVersionSlewingGe", true, 32, {version}, 13, ""},
+        {"a number, or a name after it", "ServerVersionMoveAxis,0,4E", true, 32, {version}, 13, ""},
+        {"one request, cut short", "MoveAxis,0,4", true, 32, {}, 0, ""},
+        {"as long as the longest request", std::string(1024, 'x'), true, 32, {"Unknown," + std::string(1024, 'x')},
+         1024, ""},
+        {"more than a read is taken as", repeat("ServerVersion", 33), false, 32, std::vector<std::string>(32, version),
+         32 * 13, ""},
+        {"more than the client has room for", repeat("ServerVersion", 10), false, 3,
+         std::vector<std::string>(3, version), 3 * 13, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.mount->clearCalls();
+        MzaServer::StreamRead read = r.rig->server->answerStreamRead(c.read.data(), c.read.size(), c.goesOn, c.most);
+        std::vector<std::string> answers;
+        for (INetServer::Answer& a : read.answers) {
+            NullCancellable wanted;
+            answers.push_back(a.work ? a.work(wanted) : a.now);
+        }
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(read.used, c.used);
+        if (read.used == 0) {
+            EXPECT_EQ(r.mount->calls(), std::vector<std::string>{});
+        }
+        if (!c.declination.empty()) {
+            EXPECT_EQ(r.reply("TargetDeclinationGet"), "Ok,TargetDeclinationGet," + c.declination);
+        }
+    }
+
+    // A client with no room for answers has nothing taken; with room for
+    // two, two. The rest is left for a later call.
+    MemoryStream stream(repeat("ServerVersion", 3));
+    stream.room = 0;
+    r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(stream.taken(), 0u);
+    EXPECT_TRUE(stream.readLater);
+    stream.room = 2;
+    stream.readLater = false;
+    r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(stream.out, version + version);
+    EXPECT_TRUE(stream.readLater);
 }

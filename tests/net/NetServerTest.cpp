@@ -745,6 +745,50 @@ TEST(NetServerTest, AClientWithTooManyAnswersWaitingIsDropped)
     EXPECT_EQ(TcpClient(port).request("y"), "y!");
 }
 
+// A handler that takes no more requests than the client has room for
+// answers leaves the rest in the stream while its answers fill their
+// bound: the client is not dropped, the host reads on once answers have
+// gone out (the handler is called again though nothing more arrives), and
+// every request is answered, in order.
+TEST(NetServerTest, AClientWhoseAnswersFillTheirBoundIsReadOnOnceTheyGoOut)
+{
+    LogCapture log;
+    Gate gate;
+    std::atomic<int> taken{0};
+    NetServer server;
+    const std::uint16_t port = freePort();
+    // Each byte a request, eight at most per call: 'w' is answered "W" once
+    // the gate opens, any other byte with itself.
+    INetServer::TcpHandler h;
+    h.handler = [&gate, &taken](INetServer::IStream* s) {
+        const long long most = std::min<long long>(8, s->answersRoom());
+        char c;
+        for (long long k = 0; k < most && s->peek(&c, 1) == 1; ++k) {
+            s->skip(1);
+            ++taken;
+            if (c == 'w')
+                s->answerLater(gate.waitThen("W"));
+            else
+                s->write(&c, 1);
+        }
+        if (s->bytesAvailable() > 0)
+            s->readOnLater();
+    };
+    server.addTcpServer(port, h);
+    drain(server.thread());
+
+    TcpClient client(port);
+    const std::string more(2 * NetServer::kMaxWaitingAnswers, 'x');
+    ASSERT_TRUE(client.send("w" + more));
+    // The answer being made, and as many as may wait behind it.
+    ASSERT_TRUE(waitUntil([&] { return taken == 1 + NetServer::kMaxWaitingAnswers; }));
+    drain(server.thread());
+    EXPECT_EQ(taken, 1 + NetServer::kMaxWaitingAnswers);
+    gate.open = true;
+    EXPECT_EQ(receiveBytes(client, 1 + more.size()), "W" + more);
+    EXPECT_FALSE(log.contains("drops client"));
+}
+
 // What bounds a client is what its waiting answers hold, bytes as well as
 // count: a client whose long answers pile up behind one being made is
 // dropped long before it has as many waiting as a client may, and the log

@@ -34,6 +34,7 @@
 #include "net/StellariumServer.h"
 #include "net/fakes/AnswerTimes.h"
 #include "net/fakes/StellariumClient.h"
+#include "net/fakes/TextAnswers.h"
 #include "net/fakes/UploadBlock.h"
 
 using namespace Telk;
@@ -724,13 +725,35 @@ TEST(ServersOnTheMount, RequestsSentDuringAPauseAreAnsweredOneByOneInOrder)
     EXPECT_EQ(got.find("Unknown"), std::string::npos) << got;
 }
 
-// A stop sent glued to another request, as a script does that asks and stops
-// without waiting, is taken as a stop: an axis running at 4°/s stops at once,
-// and both requests are answered, in order. Over TCP and in one datagram.
-TEST(ServersOnTheMount, AStopGluedToAnotherRequestStopsTheAxisAndBothAreAnswered)
+// Requests sent back to back, as a script does that asks and stops without
+// waiting, are each taken and answered, in order, and a stop among them is
+// taken as a stop: an axis running at 4°/s stops at once. A stop glued to
+// another request, over TCP and in one datagram; 40 requests and a stop in
+// one TCP send, more than one read is taken as at a time.
+TEST(ServersOnTheMount, RequestsSentBackToBackAreAllAnsweredInOrderAndAStopAmongThemActs)
 {
-    for (const bool datagram : {false, true}) {
-        SCOPED_TRACE(datagram ? "one datagram" : "one TCP send");
+    struct Case {
+        const char* what;
+        bool datagram;
+        std::string sent;
+        // The answers' status and name, in order.
+        std::vector<std::string> answered;
+    };
+    std::string fortyAndStop;
+    std::vector<std::string> fortyThenStop;
+    for (int i = 0; i < 40; ++i) {
+        fortyAndStop += "SlewingGet";
+        fortyThenStop.push_back("Ok,SlewingGet");
+    }
+    fortyAndStop += "AbortSlew";
+    fortyThenStop.push_back("Ok,AbortSlew");
+    const Case cases[] = {
+        {"a stop glued to a request, one TCP send", false, "SlewingGetMoveAxis,0,0", {"Ok,SlewingGet", "Ok,MoveAxis"}},
+        {"a stop glued to a request, one datagram", true, "SlewingGetMoveAxis,0,0", {"Ok,SlewingGet", "Ok,MoveAxis"}},
+        {"40 requests and a stop, one TCP send", false, fortyAndStop, fortyThenStop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ServersOverUdp s(watchTiming(milliseconds(60000)));
         ASSERT_TRUE(s.connect());
         std::shared_ptr<Mount> m = s.r.mount();
@@ -742,27 +765,72 @@ TEST(ServersOnTheMount, AStopGluedToAnotherRequestStopsTheAxisAndBothAreAnswered
             fast = std::fabs(s.r.simulated.runningSpeed(0).value_or(0));
             return fast > 0;
         }));
+        // The last request's name: once it shows, every answer before it
+        // has come too.
+        const std::string& last = c.answered.back();
+        const std::string lastName = last.substr(last.find(',') + 1);
         std::string got;
-        if (datagram) {
+        if (c.datagram) {
             UdpClient client(s.textPort);
-            client.send("SlewingGetMoveAxis,0,0");
-            got += client.receive(3000).value_or("(none)") + "|";
-            got += client.receive(3000).value_or("(none)");
+            client.send(c.sent);
+            for (std::size_t i = 0; i < c.answered.size(); ++i)
+                got += client.receive(3000).value_or("(none)");
         } else {
             TcpClient client(s.textPort);
-            client.send("SlewingGetMoveAxis,0,0");
+            client.send(c.sent);
             ASSERT_TRUE(waitUntil([&] {
                 got += client.receive(100, 5);
-                return got.find("MoveAxis") != std::string::npos;
+                return got.find(lastName) != std::string::npos;
             })) << got;
         }
-        EXPECT_TRUE(startsWith(got, "Ok,SlewingGet,")) << got;
-        EXPECT_EQ(got.substr(got.size() - 11), "Ok,MoveAxis") << got;
-        EXPECT_EQ(got.find("Unknown"), std::string::npos) << got;
+        std::vector<std::string> answered;
+        for (const std::string& answer : textAnswers(got))
+            answered.push_back(answer.substr(0, answer.find(',', answer.find(',') + 1)));
+        EXPECT_EQ(answered, c.answered) << got;
         // Stopped, or tracking at most (a thousandth of the hand rate).
         EXPECT_TRUE(waitUntil([&] { return std::fabs(s.r.simulated.runningSpeed(0).value_or(0)) < fast / 100; },
                               milliseconds(3000)));
     }
+}
+
+// A client that writes more requests than may wait for their answers while
+// the controller pauses is not dropped: those past the bound wait in the
+// stream, unread, and once the controller answers again every request is
+// answered, in order.
+TEST(ServersOnTheMount, RequestsPastTheWaitingBoundWaitUnreadThroughAPause)
+{
+    ServersOverUdp s(watchTiming(milliseconds(60000)));
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    ASSERT_TRUE(pause(s, m));
+    TcpClient client(s.textPort);
+    const std::size_t past = 100;
+    const std::size_t count = NetServer::kMaxWaitingAnswers + past;
+    std::string sent;
+    for (std::size_t i = 0; i < count; ++i)
+        sent += "SlewingGet";
+    ASSERT_TRUE(client.send(sent));
+    // The server has taken as many as may wait and holds the rest unread.
+    ASSERT_TRUE(waitUntil([&] {
+        const long long held = s.netServer->clientBytes().now;
+        return held > 0 && held <= static_cast<long long>(past * 10);
+    }));
+    endPause(s, m);
+    std::string got;
+    std::vector<std::string> answers;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            got += client.receive(100, 5);
+            answers = textAnswers(got);
+            return answers.size() >= count;
+        },
+        std::chrono::seconds(60)));
+    EXPECT_EQ(answers.size(), count);
+    std::size_t slewing = 0;
+    for (const std::string& answer : answers)
+        slewing += startsWith(answer, "Ok,SlewingGet,") ? 1 : 0;
+    EXPECT_EQ(slewing, count);
+    EXPECT_TRUE(s.r.connection->connected());
 }
 
 // A client asking for the position a few times a second, on one connection
