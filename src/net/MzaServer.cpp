@@ -186,6 +186,7 @@ void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::
         MzLog("MzaServer TCP: unexpected stream skip error");
         return;
     }
+    requestsTaken_ += read.answers.size();
     for (INetServer::Answer& answer : read.answers) {
         if (answer.work) {
             if (answer.onHostThread)

@@ -115,6 +115,10 @@ public:
     static constexpr std::size_t kMaxRequestsPerRead = 32;
 
     void handleTcp(INetServer::IStream* stream);
+    // How many requests the server has taken from its clients' connections
+    // so far, each as it arrived: what a client wrote has been read once
+    // this has counted it. Any thread.
+    std::uint64_t requestsTaken() const { return requestsTaken_.load(); }
     INetServer::Answer handleUdp(const CBytes& datagram);
     // The answers to what one datagram holds: one request, or several whole
     // requests sent back to back without a separator (each a name the
@@ -319,6 +323,7 @@ private:
     INetServer::UdpId udpId_ = 0;
     bool udpStarted_ = false;
     CallbackList<void()>::Handle changedHandle_ = 0;
+    std::atomic<std::uint64_t> requestsTaken_{0};
 
     // Lets the destructor wait for the calls still using the server (on
     // the server thread and off it) and keeps later ones out.

@@ -438,11 +438,14 @@ TEST(ServersOnTheMount, AStopOnAParkedMountWinsOverTheMotionsWaitingBehindAnUnpa
         const std::shared_ptr<Mount> m = parkedAndPaused(s);
         ASSERT_TRUE(m);
 
+        // Each request is read (taken as it arrives) before the next is
+        // sent, and the stop comes only once both were.
         TcpClient client(s.textPort);
+        const std::uint64_t taken = s.text->requestsTaken();
         client.send("Unpark");
-        std::this_thread::sleep_for(milliseconds(300));
+        ASSERT_TRUE(waitUntil([&] { return s.text->requestsTaken() >= taken + 1; }));
         client.send("MoveAxis,0,4");
-        std::this_thread::sleep_for(milliseconds(300));
+        ASSERT_TRUE(waitUntil([&] { return s.text->requestsTaken() >= taken + 2; }));
         stopParked(s, *m, c.stop);
         endPause(s, m);
 

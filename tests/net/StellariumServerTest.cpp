@@ -89,12 +89,16 @@ TEST(StellariumServerTest, AGoToMessageSendsTheMountThere)
     EXPECT_NEAR(started.value().coord.coord.coord2, targetJ2000.coord2, 1e-8);
     ASSERT_TRUE(waitUntil([&] { return !r.mount->slewingTo(); }));
 
-    // The client sees the mount arrive.
-    std::optional<StellariumClient::Position> p = c.nextPosition();
-    ASSERT_TRUE(p);
-    p = c.nextPosition();
-    ASSERT_TRUE(p);
-    EXPECT_NEAR(p->decRad, targetJ2000.coord2, 3 * kArcmin);
+    // The client sees the mount arrive. The positions sent while it slewed
+    // may still wait in the client's buffer (many, on a slow machine): it
+    // reads on through them to those sent since.
+    bool arrived = false;
+    for (int i = 0; i < 1000 && !arrived; ++i) {
+        const std::optional<StellariumClient::Position> p = c.nextPosition();
+        ASSERT_TRUE(p);
+        arrived = std::fabs(p->decRad - targetJ2000.coord2) <= 3 * kArcmin;
+    }
+    EXPECT_TRUE(arrived);
 }
 
 TEST(StellariumServerTest, GoTosTheMountRefusesAreDropped)

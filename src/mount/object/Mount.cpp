@@ -359,8 +359,11 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
         const SteadyClock::time_point asked = SteadyClock::now();
         const CmdResp<AxisPositionTime> p = axis_->updateAxisPosition(AXIS1);
         const SteadyClock::time_point answered = SteadyClock::now();
-        if (!p.isOk())
-            return {p.ret};
+        if (!p.isOk()) {
+            FirstAxisRate failed;
+            failed.ret = p.ret;
+            return failed;
+        }
         finder.add(seconds(asked), seconds(answered), p.value().position);
         next = asked + std::chrono::milliseconds(pauseMs(pauses));
         const SteadyClock::duration looked = answered - start;

@@ -271,11 +271,14 @@ TEST(ConnectSession, ASilentLinkEndsTheSessionWhenSoConfigured)
 
         std::thread([&] { emit link->converseTimeout(); }).join();
         r.settle();
-        EXPECT_EQ(r.connection->connected(), !disconnect);
         if (disconnect) {
+            // The session ends on the main thread, as its events come.
+            EXPECT_TRUE(Telk::Test::waitUntil(
+                [&] { return !r.connection->connected() && r.sessionsDone() == 2 && destroyedOn != nullptr; }));
             EXPECT_EQ(destroyedOn, QCoreApplication::instance()->thread());
             EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Disconnected", ""));
-            EXPECT_EQ(r.sessionsDone(), 2);
+        } else {
+            EXPECT_TRUE(r.connection->connected());
         }
     }
 }

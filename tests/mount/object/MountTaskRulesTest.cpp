@@ -886,7 +886,7 @@ TEST(MountMotionGate, AnAltazimuthAxisReturnsToTrackingOnlyWhereTheOtherAxisAllo
         SCOPED_TRACE("a Go-To ends with tracking on");
         RulesRig r(MountMode_::AZ);
         r.mount->setTrackingEnabled(true);
-        ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+        ASSERT_TRUE(r.log->waitFor("track ran"));
         ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
         ASSERT_TRUE(r.log->waitFor("goto run"));
         const int stops = r.log->count("stop run");
