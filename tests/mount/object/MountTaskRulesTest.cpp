@@ -82,7 +82,12 @@ public:
 
     // Runs as each task is made: in the mount, after a motion passed the
     // gate's check and before the task manager has it.
-    std::function<void(const std::string& name)> onMake;
+    // Set or cleared from the test's thread while task threads make tasks.
+    void setOnMake(std::function<void(const std::string& name)> fn)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        onMake_ = std::move(fn);
+    }
 
     std::shared_ptr<FakeMountTask> last(const std::string& name)
     {
@@ -106,6 +111,11 @@ private:
             std::lock_guard<std::mutex> lock(mutex_);
             made_[name] = t;
         }
+        std::function<void(const std::string&)> onMake;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            onMake = onMake_;
+        }
         if (onMake)
             onMake(name);
         return t;
@@ -116,6 +126,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<FakeMountTask>> made_;
     std::vector<TrackingParam> trackingParams_;
+    std::function<void(const std::string& name)> onMake_;
 };
 
 // Mount-wide commands of a controller that follows trails on its own.
@@ -427,13 +438,13 @@ TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
         std::atomic<int> directionsTold{0};
         r.mount->slewDirectionListeners.append([&] { ++directionsTold; });
         const std::string name = motion.task;
-        r.factory->onMake = [&](const std::string& made) {
+        r.factory->setOnMake([&](const std::string& made) {
             if (made == name)
                 r.mount->abortSlewAsync();
-        };
+        });
         const int runsBefore = r.log->count(name + " run");
         const bool taken = motion.ask(r);
-        r.factory->onMake = nullptr;
+        r.factory->setOnMake(nullptr);
         if (motion.tag != MountTaskTag::AutoHome && motion.tag != MountTaskTag::AutoAlign)
             EXPECT_FALSE(taken);
         EXPECT_FALSE(r.log->waitFor(name + " run", runsBefore + 1, milliseconds(100)));
@@ -556,14 +567,14 @@ TEST(MountMotionGate, TheEndOfAMotionIdlesOnlyTheAxesItStillHolds)
         ASSERT_TRUE(r.log->waitFor("goto run"));
         std::atomic<bool> slewed{false};
         // The Go-To's end makes the tracking task for axis 1, then starts it.
-        r.factory->onMake = [&](const std::string& made) {
+        r.factory->setOnMake([&](const std::string& made) {
             if (made == "track" && !slewed.exchange(true))
                 r.mount->slewAxisAsync(AXIS1, 0.01);
-        };
+        });
         r.factory->last("goto")->release(CmdRetType_::Ok);
         ASSERT_TRUE(pollUntil([&] { return slewed.load() && !r.mount->slewingTo(); }));
         ASSERT_TRUE(r.log->waitFor("slew run"));
-        r.factory->onMake = nullptr;
+        r.factory->setOnMake(nullptr);
         EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::AxisSlew);
         EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
         EXPECT_FALSE(r.log->waitFor("slew ran", 1, milliseconds(100)));
@@ -750,6 +761,12 @@ TEST(MountMotionGate, AStopOnAParkedMountStopsWhatHoldsTheAxesAndKeepsThePark)
 
 namespace {
 
+bool standing(RulesRig& r)
+{
+    return r.task(MountResource::Axis1) == MountTaskTag::AxisStop
+           && r.task(MountResource::Axis2) == MountTaskTag::AxisStop;
+}
+
 // Parks the mount as the pages do: the park's Go-To ends on the park
 // position, the park data is kept and the park watch armed.
 void parkAtHome(RulesRig& r)
@@ -759,7 +776,7 @@ void parkAtHome(RulesRig& r)
     r.mount->drainWorker();
     ASSERT_TRUE(r.log->waitFor("goto run", goTos + 1));
     r.factory->last("goto")->release(CmdRetType_::Ok);
-    ASSERT_TRUE(pollUntil([&] { return r.mount->parked() && !r.mount->slewingTo(); }));
+    ASSERT_TRUE(pollUntil([&] { return r.mount->parked() && !r.mount->slewingTo() && standing(r); }));
 }
 
 // The commands that move an axis (a stop does not).
@@ -813,12 +830,6 @@ private:
     bool released_ = false;
 };
 
-bool standing(RulesRig& r)
-{
-    return r.task(MountResource::Axis1) == MountTaskTag::AxisStop
-           && r.task(MountResource::Axis2) == MountTaskTag::AxisStop;
-}
-
 }  // namespace
 
 // On an altazimuth mount tracking takes both axes, so whether an axis goes
@@ -840,14 +851,14 @@ TEST(MountMotionGate, AnAltazimuthAxisReturnsToTrackingOnlyWhereTheOtherAxisAllo
         ASSERT_TRUE(r.log->waitFor("goto run"));
         std::atomic<bool> slewed{false};
         // The Go-To's end makes its tracking task, then starts it.
-        r.factory->onMake = [&](const std::string& made) {
+        r.factory->setOnMake([&](const std::string& made) {
             if (made == "track" && !slewed.exchange(true))
                 r.mount->slewAxisAsync(AXIS2, 0.01);
-        };
+        });
         r.factory->last("goto")->release(CmdRetType_::Ok);
         ASSERT_TRUE(pollUntil([&] { return slewed.load() && !r.mount->slewingTo(); }));
         ASSERT_TRUE(r.log->waitFor("slew run"));
-        r.factory->onMake = nullptr;
+        r.factory->setOnMake(nullptr);
         ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
         EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::AxisSlew);
         EXPECT_TRUE(r.mount->trackingEnabled());
@@ -868,13 +879,13 @@ TEST(MountMotionGate, AnAltazimuthAxisReturnsToTrackingOnlyWhereTheOtherAxisAllo
         ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
         ASSERT_TRUE(r.log->waitFor("slew run"));
         std::atomic<bool> slewed{false};
-        r.factory->onMake = [&](const std::string& made) {
+        r.factory->setOnMake([&](const std::string& made) {
             if (made == "track" && !slewed.exchange(true))
                 r.mount->slewAxisAsync(AXIS2, -0.01);
-        };
+        });
         r.mount->stopAxisAsync(AXIS1);
         ASSERT_TRUE(slewed.load());
-        r.factory->onMake = nullptr;
+        r.factory->setOnMake(nullptr);
         ASSERT_TRUE(r.log->waitFor("slew run", 2));
         ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::AxisStop; }));
         EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::AxisSlew);
@@ -896,9 +907,9 @@ TEST(MountMotionGate, AnAltazimuthAxisReturnsToTrackingOnlyWhereTheOtherAxisAllo
             return !r.mount->slewingTo() && r.task(MountResource::Axis1) == MountTaskTag::Tracking
                    && r.task(MountResource::Axis2) == MountTaskTag::Tracking;
         }));
-        r.mount->drainWorker();
+        ASSERT_TRUE(r.log->waitFor("track ran", tracked + 1));
+        EXPECT_FALSE(r.log->waitFor("track run", tracked + 2, milliseconds(100)));
         EXPECT_EQ(r.log->count("stop run"), stops);
-        EXPECT_EQ(r.log->count("track run"), tracked + 1);
     }
 }
 
@@ -1047,7 +1058,7 @@ TEST(MountMotionGate, WhatReplacesATrailStartsOnlyOnceAHandSlewOnItIsTakenBack)
 
     // What the axis had been sent when the Go-To began.
     std::atomic<bool> takenBackFirst{false};
-    r.factory->onMake = [&](const std::string& made) {
+    r.factory->setOnMake([&](const std::string& made) {
         if (made != "goto")
             return;
         r.factory->last("goto")->body = [&] {
@@ -1055,10 +1066,10 @@ TEST(MountMotionGate, WhatReplacesATrailStartsOnlyOnceAHandSlewOnItIsTakenBack)
             takenBackFirst = !slews.empty() && slews.back().arg == 0.0;
             return CmdRet(CmdRetType_::Cancel);
         };
-    };
+    });
     r.mount->abortSlewAsync();
     ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
-    r.factory->onMake = nullptr;
+    r.factory->setOnMake(nullptr);
     EXPECT_FALSE(r.log->waitFor("goto run", 1, milliseconds(300)));
     controller.release();
     ASSERT_TRUE(r.log->waitFor("goto ran"));
