@@ -115,7 +115,9 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto locationOpenSetting = std::make_shared<OpenLocationSetting>();
     auto bluetoothOpenSetting = std::make_shared<OpenBluetoothSetting>();
     auto uiSetting = std::make_shared<UISetting>(kvStore);
-    auto clock = std::make_shared<CRealClock>();
+    std::shared_ptr<IClock> clock = options.clock;
+    if (!clock)
+        clock = std::make_shared<CRealClock>();
     auto astroClock = std::make_shared<AstroClock>(clock);
     auto astroCalc = std::make_shared<AstroCalc>(location, astroClock);
     auto altRange = std::make_shared<AltRange>(kvStore);

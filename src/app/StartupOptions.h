@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/time/IClock.h"
 #include "link/udp/IUDPBroadcaster.h"
 #include "link/udp/UdpRemoteHost.h"
 
@@ -35,6 +36,11 @@ struct StartupOptions {
     // at. Tests that connect the whole application to a simulated
     // controller on loopback give its port. Unset: the mounts' own port.
     std::optional<std::uint16_t> mountUdpPort;
+    // Never from the command line either: the clock every object of the
+    // run reads the time from. Tests that aim the mount set the moment, so
+    // that the Sun, the sky and the altitude limits stand where they need
+    // them whatever the hour of the run. Unset: the system clock.
+    std::shared_ptr<IClock> clock;
 };
 
 // What the command line asks of this start: a run with its options, or only

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/DependencyInjectToQml.h"
+#include "astro/visibility/ISunVisibility.h"
 #include "catalog/camera/ITaskProfile_Camera.h"
 #include "pointing/alignment/ISyncManager.h"
 #include "pointing/store/IAlignmentDataContainer.h"
@@ -35,6 +36,7 @@
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "pointing/store/PerMountData.h"
 #include "procedures/info/IInfoList.h"
+#include "app/GoToRefusals.h"
 #include "app/MountUnderTest.h"
 #include "common/QmlFacingReads.h"
 #include "common/WaitUntil.h"
@@ -159,6 +161,15 @@ protected:
         return QString::fromStdString(files.writableDir()) + "/Settings.txt";
     }
 
+    // A run at the tests' moment: what the lists show of the sky, which
+    // stars are up, is that of the moment, whatever the hour of the run.
+    static StartupOptions atTheTestMoment()
+    {
+        StartupOptions options;
+        options.clock = Telk::Test::clockAtTheTestMoment();
+        return options;
+    }
+
     // The object handed to the pages under `name` (null when none is).
     QObject* object(const char* name) { return engine.rootContext()->contextProperty(name).value<QObject*>(); }
 
@@ -247,6 +258,32 @@ TEST_F(Composition, EmulatorRunWrapsOnlyTheConnectionSettings)
             EXPECT_STREQ(got, "Telk::ConnectionTypeRunOverride");
         else
             EXPECT_STREQ(got, want) << normal[i].name.toStdString();
+    }
+}
+
+// A test hands the run its clock, and the objects read the time from it: at
+// noon and at midnight of the first-start place (longitude 0) the Sun
+// stands above and below the horizon, whatever the hour of the run.
+TEST_F(Composition, TheRunReadsTheTimeFromTheClockGiven)
+{
+    struct Case {
+        const char* moment;  // UTC
+        bool sunUp;
+    };
+    const Case cases[] = {{"2026-07-01T12:00:00", true}, {"2026-07-01T00:00:00", false},
+                          {"2026-12-14T21:00:00", false}, {"2026-12-14T09:00:00", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        StartupOptions options;
+        options.clock = Telk::Test::RunningClock::fromUtc(c.moment);
+        PDepContainer runHolder;
+        const std::vector<QmlInjection> objects = composeObjectGraph(&engine, runHolder, options);
+        ISunVisibility* sun = nullptr;
+        for (const QmlInjection& i : objects)
+            if (i.name == "inj_sunVisibility")
+                sun = qobject_cast<ISunVisibility*>(i.object.get());
+        ASSERT_NE(sun, nullptr);
+        EXPECT_EQ(sun->sunAboveHorizon(), c.sunUp);
     }
 }
 
@@ -341,7 +378,7 @@ TEST_F(Composition, PagesReachTheirObjects)
 // solar system; each view is its own object.
 TEST_F(Composition, CatalogueViewsListTheShippedCatalogues)
 {
-    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    dependencyInjectToQml(&engine, keepAlive, holder, atTheTestMoment());
     EXPECT_EQ(qmlValue("inj_astroList_ss.list.length").toInt(), 0);  // not shown yet
     qmlValue("inj_catalogSettings.enableAltRangeViewFilter = false");
     qmlValue("inj_astroList_ss.setDisplayed(true)");
@@ -615,6 +652,28 @@ protected:
         return waitFor([&] { return qmlValue(expression).toBool(); });
     }
 
+    // The same for a Go-To asked of the application (its end, or a point on
+    // its way): a refusal of it fails at once, saying why.
+    testing::AssertionResult waitOnGoTo(const std::function<bool()>& pred,
+                                        std::chrono::seconds bound = std::chrono::seconds(60))
+    {
+        return Telk::Test::waitOnGoTo(goToRefusals, pred, bound);
+    }
+    testing::AssertionResult waitOnGoToQml(const QString& expression)
+    {
+        return waitOnGoTo([&] { return qmlValue(expression).toBool(); });
+    }
+
+    // Whether the connected mount may go to each target at the run's
+    // moment, by its own Sun guard and altitude limits.
+    testing::AssertionResult mayGoTo(const std::vector<MountTarget>& targets)
+    {
+        const std::shared_ptr<IMount> m = mountObject();
+        if (!m)
+            return testing::AssertionFailure() << "no mount connected";
+        return Telk::Test::mayGoToEach(*m, targets, *mount.clock());
+    }
+
     // Connect as the session button does; both mounts run in either mode,
     // so the mode question comes first and is answered EQ.
     bool connectInEq()
@@ -659,6 +718,7 @@ protected:
     }
 
     QStringList toasted;
+    Telk::Test::GoToRefusals goToRefusals;
 };
 
 // The pages reach a working mount: Connect, the mode question answered,
@@ -690,9 +750,10 @@ TEST_P(CompositionOnMount, ThePagesConnectAndMoveTheMount)
     EXPECT_TRUE(waitFor([&] { return qmlValue("inj_appCore.autoguiderRate1").toInt() == 0; }));
 
     // A terrestrial object of the user goes to the connected mount.
+    ASSERT_TRUE(mayGoTo({Telk::Test::axisTarget("Mast", 5, 85)}));
     qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast'; o.axis1 = 5;"
              " o.axis2 = 85; o.startGoTo(); return o.name })()");
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(waitOnGoTo([&] {
         return !qmlValue("inj_mountConnection.mount.slewingTo").toBool() && std::abs(axisDeg(0) - 5) < 0.1;
     }));
 
@@ -722,7 +783,7 @@ std::string sectionsOf(QObject* list)
 // in the new language without being opened again.
 TEST_F(Composition, TextsMadeOnceFollowALanguageChange)
 {
-    dependencyInjectToQml(&engine, keepAlive, holder, StartupOptions{});
+    dependencyInjectToQml(&engine, keepAlive, holder, atTheTestMoment());
     auto* listStubs = qobject_cast<AlignStarListUIStubs*>(object("inj_alignStarListUIStubs"));
     auto* selectionStub = qobject_cast<AlignSelectionUIStub*>(object("inj_alignSelectionUIStub"));
     ASSERT_NE(listStubs, nullptr);
@@ -839,9 +900,10 @@ TEST_P(CompositionOnMount, GoToTrackingParkAndAbortFromThePages)
                               " if (inj_objectInfoList.slewToProhibition === undefined) return i } return -1 })()")
                          .toInt();
     ASSERT_GE(star, 0) << "no star of the list may be gone to now";
+    ASSERT_TRUE(mayGoTo({Telk::Test::axisTarget("Far", 60, 0)}));
     qmlValue("inj_objectInfoList.startGoTo()");
-    ASSERT_TRUE(waitForQml("inj_gotoStatus.goToRunning"));
-    ASSERT_TRUE(waitForQml("!inj_gotoStatus.goToRunning && inj_mountConnection.mount.realTracking"));
+    ASSERT_TRUE(waitOnGoToQml("inj_gotoStatus.goToRunning"));
+    ASSERT_TRUE(waitOnGoToQml("!inj_gotoStatus.goToRunning && inj_mountConnection.mount.realTracking"));
     EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Sidereal));
 
     // Tracking off, then on again, as the tracking page switches it.
@@ -862,7 +924,7 @@ TEST_P(CompositionOnMount, GoToTrackingParkAndAbortFromThePages)
     // A Go-To aborted on its way ends there, short of its target.
     qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Far'; o.axis1 = 60;"
              " o.axis2 = 0; o.startGoTo(); return o.name })()");
-    ASSERT_TRUE(waitFor([&] { return axisDeg(1) < 80; }));
+    ASSERT_TRUE(waitOnGoTo([&] { return axisDeg(1) < 80; }));
     qmlValue("inj_mountConnection.mount.abortSlewAsync()");
     ASSERT_TRUE(waitForQml("!inj_mountConnection.mount.slewingTo"));
     // The positions are read twice a second: one read after the stop, and
@@ -892,8 +954,9 @@ TEST_P(CompositionOnMount, AParkDuringAGoToParks)
     ASSERT_NE(perMountData, nullptr);
     ASSERT_FALSE(perMountData->parkData().hasValue());
 
+    ASSERT_TRUE(mayGoTo({Telk::Test::axisTarget("Far", 60, 0)}));
     goToFromThePages(60, 0);
-    ASSERT_TRUE(waitFor([&] { return axisDeg(1) < 85; }));
+    ASSERT_TRUE(waitOnGoTo([&] { return axisDeg(1) < 85; }));
     ASSERT_TRUE(qmlValue("inj_mountConnection.mount.slewingTo").toBool());
     qmlValue("inj_mountConnection.mount.parkAsync(true)");
 
@@ -927,11 +990,12 @@ TEST_P(CompositionOnMount, EveryPropertyOfTheHandedOverObjectsReads)
     ASSERT_TRUE(connectInEq());
     qmlValue("inj_mountConnection.mount.setPeriodicPositionRead(true)");
     readAll("connected");
+    ASSERT_TRUE(mayGoTo({Telk::Test::axisTarget("Mast", 40, 45)}));
     qmlValue("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast'; o.axis1 = 40;"
              " o.axis2 = 45; o.startGoTo(); return o.name })()");
-    ASSERT_TRUE(waitForQml("inj_gotoStatus.goToRunning"));
+    ASSERT_TRUE(waitOnGoToQml("inj_gotoStatus.goToRunning"));
     readAll("during a Go-To");
-    ASSERT_TRUE(waitForQml("!inj_mountConnection.mount.slewingTo"));
+    ASSERT_TRUE(waitOnGoToQml("!inj_mountConnection.mount.slewingTo"));
     readAll("after the Go-To");
 }
 
@@ -973,6 +1037,18 @@ TEST_P(CompositionOnMount, SyncsNearThePoleAreRefusedAndLaterGoTosLand)
     ASSERT_NE(pointing, nullptr);
     const QString refused = "Sync refused: too near the pole to correct the pointing";
     const auto told = [&](int times) { return waitFor([&] { return toasted.count(refused) == times; }); };
+    // Where the Go-Tos below go, by azimuth and altitude: places a few
+    // tens of degrees apart (the emulated mount slews in real time).
+    const std::vector<std::array<double, 2>> afterRefusedSyncs{{60, 40}, {100, 35}, {140, 55}};
+    const std::vector<std::array<double, 2>> afterSyncsWhereItStood{{140, 30}, {110, 45}};
+    const auto mark = [](const std::array<double, 2>& p) {
+        return MountTarget{"mark", {{p[0] * M_PI / 180, p[1] * M_PI / 180}, AzAltObsv}, TrackingRate::Sidereal};
+    };
+    std::vector<MountTarget> marks;
+    for (const auto& places : {afterRefusedSyncs, afterSyncsWhereItStood})
+        for (const auto& p : places)
+            marks.push_back(mark(p));
+    ASSERT_TRUE(mayGoTo(marks));
 
     // The place the text server reports, synced on.
     Telk::Test::UdpClient text(textPort);
@@ -1002,7 +1078,7 @@ TEST_P(CompositionOnMount, SyncsNearThePoleAreRefusedAndLaterGoTosLand)
     qmlValue("inj_objectInfoList.astroObjShow(inj_astroList_star.getAstroObj(0))");
     ASSERT_EQ(qmlValue("inj_objectInfoList.slewToProhibition === undefined").toBool(), true);
     qmlValue("inj_objectInfoList.startGoTo()");
-    ASSERT_TRUE(waitFor([&] { return shown.count() == 1; }));
+    ASSERT_TRUE(waitOnGoTo([&] { return shown.count() == 1; }));
     qmlValue("inj_centeringUIStub.center()");
     EXPECT_TRUE(told(3));
     pass(300);
@@ -1011,22 +1087,20 @@ TEST_P(CompositionOnMount, SyncsNearThePoleAreRefusedAndLaterGoTosLand)
     EXPECT_TRUE(pointing->syncSamples().samples.empty());
     EXPECT_EQ(pointing->alignedStarCount(), 0);
 
-    // Places a few tens of degrees apart: the emulated mount slews in real
-    // time.
     const auto goTosLand = [&](const char* when, const std::vector<std::array<double, 2>>& places) {
         SCOPED_TRACE(when);
         for (const auto& p : places) {
             SCOPED_TRACE(testing::Message() << "Go-To to az " << p[0] << ", alt " << p[1]);
-            const U_ASTRO_COORD azAlt{p[0] * M_PI / 180, p[1] * M_PI / 180};
-            const std::shared_ptr<GoToHandle> goTo = m->startGoTo({"mark", {azAlt, AzAltObsv}, TrackingRate::Sidereal});
-            ASSERT_NE(goTo, nullptr);
-            ASSERT_TRUE(waitFor([&] { return goTo->ended(); }));
+            const U_ASTRO_COORD azAlt = mark(p).coord.coord;
+            const std::shared_ptr<GoToHandle> goTo = m->startGoTo(mark(p));
+            ASSERT_NE(goTo, nullptr) << goToRefusals.first().value_or("refused without a word");
+            ASSERT_TRUE(waitOnGoTo([&] { return goTo->ended(); }));
             ASSERT_TRUE(goTo->result().value().ok());
             const double off = angularSeparation(trueHDObsv(*m, mount.controller()), azAltToHADec(azAlt, latitude));
             EXPECT_LT(off * 180 / M_PI * 60, 2.0) << "arcminutes off the target";
         }
     };
-    goTosLand("after the refused syncs", {{60, 40}, {100, 35}, {140, 55}});
+    goTosLand("after the refused syncs", afterRefusedSyncs);
 
     // Where the mount stands now, synced on over the text server: taken,
     // and no Go-To moves.
@@ -1040,7 +1114,7 @@ TEST_P(CompositionOnMount, SyncsNearThePoleAreRefusedAndLaterGoTosLand)
     const std::string higher = "SyncToAltAz," + std::to_string(az) + "," + std::to_string(alt + 5.0 / 60);
     EXPECT_EQ(text.request(higher).value_or("<none>"), "Ok,SyncToAltAz");
     EXPECT_EQ(pointing->syncSamples().samples.size(), 1u);
-    goTosLand("after two syncs where the mount stood", {{140, 30}, {110, 45}});
+    goTosLand("after two syncs where the mount stood", afterSyncsWhereItStood);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnMount,
@@ -1095,8 +1169,9 @@ TEST_P(CompositionOnController, ASilentControllerIsReportedAndConnectingAgainWor
     Telk::Test::UdpClient textClient(textPort);
     EXPECT_EQ(textClient.request("SlewingGet").value_or("<none>"), "Ok,SlewingGet,0");
 
+    ASSERT_TRUE(mayGoTo({Telk::Test::axisTarget("Far", 60, 0)}));
     goToFromThePages(60, 0);
-    ASSERT_TRUE(waitFor([&] { return axisDeg(1) < 85; }));
+    ASSERT_TRUE(waitOnGoTo([&] { return axisDeg(1) < 85; }));
     EXPECT_EQ(textClient.request("SlewingGet").value_or("<none>"), "Ok,SlewingGet,1");
     QElapsedTimer sinceSilent;
     controller().setSilent(true);
@@ -1190,8 +1265,9 @@ TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
         std::shared_ptr<IMount> m = mountObject();
         ASSERT_NE(m, nullptr);
         if (c.goTo) {
+            ASSERT_TRUE(mayGoTo({Telk::Test::axisTarget("Far", 60, 0)}));
             goToFromThePages(60, 0);
-            ASSERT_TRUE(waitForQml("inj_gotoStatus.goToRunning"));
+            ASSERT_TRUE(waitOnGoToQml("inj_gotoStatus.goToRunning"));
         }
         toasted.clear();
 
@@ -1254,6 +1330,10 @@ protected:
         // degree, degrees) on both axes.
         const double targets[][2] = {{60, 10}, {58, 8},    {58.2, 8.05}, {70, -20}, {69.7, -20.3},
                                      {30, 40}, {30.05, 40}, {-10, 60},   {-10.4, 59.9}, {-9, 61}};
+        std::vector<MountTarget> aims;
+        for (const auto& t : targets)
+            aims.push_back(Telk::Test::axisTarget("Far", t[0], t[1]));
+        ASSERT_TRUE(mayGoTo(aims));
         double worstRad = 0;
         for (const auto& t : targets) {
             SCOPED_TRACE(testing::Message() << "Go-To to " << t[0] << ", " << t[1]);
@@ -1263,7 +1343,7 @@ protected:
                 ends->push_back(r);
             });
             goToFromThePages(t[0], t[1]);
-            ASSERT_TRUE(Telk::Test::waitUntil([&] { return count() > before; }, std::chrono::seconds(120)));
+            ASSERT_TRUE(waitOnGoTo([&] { return count() > before; }, std::chrono::seconds(120)));
             {
                 std::lock_guard<std::mutex> lock(*endsMutex);
                 EXPECT_TRUE(ends->back().ok()) << "ended " << CmdRetTypeString(ends->back().type);

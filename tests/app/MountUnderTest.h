@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/StartupOptions.h"
+#include "common/RunningClock.h"
 #include "core/files/QtFileUtil.h"
 #include "core/ui/AppVersion.h"
 #include "link/connect/ConnectionType.h"
@@ -26,6 +27,19 @@
 namespace Telk::Test {
 
 enum class MountKind { Emulated, Udp };
+
+// The moment the whole-application tests start at, in UTC: their clock
+// reads it when the application is composed and runs on from there, so the
+// Sun and the sky stand where the tests need them at any hour of the run.
+// Midnight at the application's first-start place (on the equator, at
+// longitude 0) in early July: the Sun is far below the horizon, half a turn
+// in hour angle from the axis positions the tests aim at (hour angles from
+// -10 to 70 degrees), so no Go-To of theirs meets the Sun guard; the night's
+// stars are up, Vega near the meridian.
+inline constexpr const char* kTestMoment = "2026-07-01T00:00:00";
+
+// A clock that starts at the tests' moment now.
+inline std::shared_ptr<RunningClock> clockAtTheTestMoment() { return RunningClock::fromUtc(kTestMoment); }
 
 inline const char* nameOf(MountKind kind) { return kind == MountKind::Emulated ? "emulated" : "UDP"; }
 
@@ -75,13 +89,19 @@ public:
     // emulated mount.
     MountTest::SimulatedController* controller() { return controller_.get(); }
     FakeUdpController* fake() { return udp_.get(); }
+    // The clock the application was composed with (null before prepare).
+    std::shared_ptr<IClock> clock() const { return clock_; }
 
-    // Points this run at the mount: the run's options, and the settings the
+    // Points this run at the mount: the run's options (the tests' moment
+    // for its clock, unless the test gave one), and the settings the
     // composition reads from the settings file (call before it reads them),
     // with `extra` settings of the test's own.
-    void prepare(StartupOptions& options, const QJsonObject& extra = {}) const
+    void prepare(StartupOptions& options, const QJsonObject& extra = {})
     {
         options.emulator = kind_ == MountKind::Emulated;
+        if (!options.clock)
+            options.clock = clockAtTheTestMoment();
+        clock_ = options.clock;
         if (udp_)
             options.mountUdpPort = udp_->port();
         QJsonObject settings = storedSettings();
@@ -119,6 +139,7 @@ private:
 
     MountKind kind_;
     bool lossy_ = false;
+    std::shared_ptr<IClock> clock_;
     std::unique_ptr<FakeUdpController> udp_;
     std::unique_ptr<MountTest::SimulatedController> controller_;
 };

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/DependencyInjectToQml.h"
+#include "app/GoToRefusals.h"
 #include "app/MountUnderTest.h"
 #include "app/RunApplication.h"
 #include "common/IsolatedHome.h"
@@ -581,6 +582,24 @@ public:
             std::chrono::seconds(30));
     }
 
+    // The same for a Go-To asked of the pages (its end, or a point on its
+    // way): a refusal of it ends the wait at once, a problem that says why.
+    bool settleOnGoTo(const QString& what, const std::function<bool()>& pred)
+    {
+        std::optional<std::string> refused;
+        const bool reached = settle([&] {
+            if (pred())
+                return true;
+            refused = goToRefusals.first();
+            return refused.has_value();
+        });
+        if (refused) {
+            problems << what + ": the Go-To was refused: " + QString::fromStdString(*refused);
+            return false;
+        }
+        return reached;
+    }
+
     int depth() { return eval("inj_stackView.depth").toInt(); }
 
     // The page on top has been laid out and drawn.
@@ -613,6 +632,20 @@ public:
         const int before = depth();
         act();
         if (!settle([&] { return depth() == before + 1; }) || !drawn()) {
+            problems << name + " did not open";
+            return false;
+        }
+        return true;
+    }
+
+    // `act` asks for a Go-To whose end pushes one page, named `name`; true
+    // once it is drawn. A refusal of the Go-To ends the wait at once.
+    bool openOnGoTo(const QString& name, const std::function<void()>& act)
+    {
+        goToRefusals.clear();
+        const int before = depth();
+        act();
+        if (!settleOnGoTo(name, [&] { return depth() == before + 1; }) || !drawn()) {
             problems << name + " did not open";
             return false;
         }
@@ -737,6 +770,8 @@ public:
     }
 
     QStringList opened, notOpened, problems;
+    // The Go-Tos refused since the walk began, or since the last clear.
+    Telk::Test::GoToRefusals goToRefusals;
     // Entries whose action only opens a page.
     QSet<QString> pageActions;
     // Per page, the object names of the buttons that open further pages.
@@ -949,8 +984,8 @@ public:
             QObject* begin = w_.onTop("beginButton");
             if (!begin)
                 w_.problems << "no Begin Alignment button";
-            else if (w_.open("the centring page after the Go-To",
-                             [&] { QMetaObject::invokeMethod(begin, "clicked"); }))
+            else if (w_.openOnGoTo("the centring page after the Go-To",
+                                   [&] { QMetaObject::invokeMethod(begin, "clicked"); }))
                 centre(samples());
         }
         backHome();
@@ -1200,9 +1235,23 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     const QJsonObject result = runOnMount(
         Telk::Test::MountKind::Udp,
         [&under](MenuWalker& walker, QJsonObject& result) {
+            // Clear of the Sun guard at the run's moment, by the mount's
+            // own check.
+            auto* m = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
+            const testing::AssertionResult may =
+                m ? Telk::Test::mayGoToEach(*m, {Telk::Test::axisTarget("Mast", 40, 45)}, *under->clock())
+                  : testing::AssertionFailure() << "no mount";
+            if (!may) {
+                walker.problems << QString::fromStdString(may.message());
+                return;
+            }
+            walker.goToRefusals.clear();
             walker.eval("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast';"
                         " o.axis1 = 40; o.axis2 = 45; o.startGoTo() })()");
-            result["dialogOpened"] = walker.settle([&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
+            result["dialogOpened"] = walker.settleOnGoTo(
+                "the Go-To dialog", [&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
+            if (!result["dialogOpened"].toBool())
+                return;
             result["distanceShown"] = shownProperty(walker, "remainingAngle", "visible").toBool();
             QElapsedTimer silence;
             under->controller()->setSilent(true);
