@@ -191,24 +191,38 @@ bool UnixUDP::changeLocalPort()
     const int old = socket_.value();
     const bool resent = sendsOnPort_ > 1;
     sendsOnPort_ = 0;
-    if (!resent && waiting_.size() + 1 >= kPortTurns) {
-        waiting_.push_back({old, socketWaitMs_});
+    const auto now = std::chrono::steady_clock::now();
+    if (!resent)
+        waiting_.push_back({old, socketWaitMs_, now});
+    // The socket idle longest comes round again once it has rested a whole
+    // read time-out: a copy of its last reply, late by any number of quick
+    // exchanges, has come in by then and is dropped before its next frame
+    // goes out.
+    if (!waiting_.empty() && now - waiting_.front().idleSince >= std::chrono::milliseconds(readTimeoutMs_)) {
         socket_ = waiting_.front().fd;
         socketWaitMs_ = waiting_.front().waitMs;
         waiting_.pop_front();
+        if (resent)
+            ::close(old);
         return true;
     }
     // A new socket, opened while the others are still open so that the
     // system cannot hand back one of their ports.
     const Nullable<int> fresh = openSocket();
     if (fresh.isNull()) {
+        if (!resent)
+            socket_.reset();  // closed with the waiting ones
         Close();
         return false;
     }
     if (resent)
         ::close(old);
-    else
-        waiting_.push_back({old, socketWaitMs_});
+    // Past kMaxPorts the one idle longest is closed rather than reused
+    // before it has rested: what still comes to its port is dropped there.
+    while (waiting_.size() > kMaxPorts - 1) {
+        ::close(waiting_.front().fd);
+        waiting_.pop_front();
+    }
     socket_ = fresh;
     socketWaitMs_ = readTimeoutMs_;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -18,13 +19,18 @@ namespace Telk {
 // The converser changes the local port before every exchange, so that a
 // late or duplicated reply to one frame can never be taken for the next.
 // Opening and closing a socket costs about as much as a whole loopback
-// round trip, so the link takes turns on a few sockets, each bound to a
-// port of its own: the next exchange always listens on another port, and a
-// socket comes round again only after kPortTurns - 1 other exchanges, when
-// the converser first drops whatever reached it meanwhile. A socket that
-// sent its frame more than once may still draw answers to the resends: it
-// is closed, not reused, and a new one (bound while the others are still
-// open, so on a port of its own) takes its turn.
+// round trip, so the link takes turns on sockets it keeps open, each bound
+// to a port of its own: the next exchange always listens on another port,
+// and a socket comes round again only once it has rested a whole read
+// time-out, when the converser first drops whatever reached it meanwhile.
+// How many exchanges that is depends on how quick they are, so a copy of a
+// reply that comes several exchanges late still finds its own socket;
+// while none has rested a new one is opened, up to kMaxPorts kept open
+// (past that the one idle longest is closed, and what comes to its port is
+// dropped there). A socket that sent its frame more than once may still
+// draw answers to the resends: it is closed, not reused, and a new one
+// (bound while the others are still open, so on a port of its own) takes
+// its turn.
 //
 // A read is one blocking receive bounded by the socket's receive time-out,
 // set to the wait asked for and kept while the waits stay the same.
@@ -34,8 +40,8 @@ public:
     // receive time-out would block a silent link forever.
     static constexpr unsigned kMinReadTimeoutMs = 10;
     static constexpr unsigned kMaxDatagram = 1500;
-    // Sockets the link takes turns on.
-    static constexpr size_t kPortTurns = 4;
+    // Most sockets the link keeps open to take turns on.
+    static constexpr size_t kMaxPorts = 64;
 
     UnixUDP(std::string localAddress, UdpRemoteHost remote, std::uint16_t port, unsigned readTimeoutMs);
     ~UnixUDP() override;
@@ -73,6 +79,7 @@ private:
     struct Port {
         int fd;
         unsigned waitMs;  // its receive time-out, as last set
+        std::chrono::steady_clock::time_point idleSince;  // its last exchange ended
     };
 
     Nullable<std::uint32_t> remoteAddress_;

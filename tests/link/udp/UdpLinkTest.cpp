@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -187,28 +188,55 @@ TEST(UnixUDP, ClearsQueuedDatagramsAndForgetsTheOldPort)
     EXPECT_EQ(udp.read().StdString(), "fresh");
 }
 
-// Every port change listens on another port; the sockets are taken in
-// turn. One that sent its frame more than once may still draw answers to
-// the resends, so its port never comes back.
-TEST(UnixUDP, PortChangesNeverReuseTheLastPortNorOneThatResent)
+// Every port change listens on another port. A socket comes round again
+// only once it has rested a whole read time-out, so quick exchanges each
+// get a port of their own, and no more than kMaxPorts stay open. One that
+// sent its frame more than once may still draw answers to the resends, so
+// its port never comes back.
+TEST(UnixUDP, APortComesRoundOnlyOnceItHasRestedAndNeverAfterAResend)
 {
     PeerSocket mount;
-    UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 300);
-    std::vector<std::uint16_t> ports {udp.localPort()};
-    for (int i = 0; i < 12; ++i) {
-        ASSERT_TRUE(udp.changeLocalPort());
-        ports.push_back(udp.localPort());
-        EXPECT_NE(ports.back(), ports[ports.size() - 2]);
-    }
-    EXPECT_EQ(std::set<std::uint16_t>(ports.begin(), ports.end()).size(), UnixUDP::kPortTurns);
+    {
+        UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 60000);
+        std::vector<std::uint16_t> ports {udp.localPort()};
+        for (int i = 0; i < 12; ++i) {
+            ASSERT_TRUE(udp.changeLocalPort());
+            ports.push_back(udp.localPort());
+        }
+        EXPECT_EQ(std::set<std::uint16_t>(ports.begin(), ports.end()).size(), ports.size());
 
-    ASSERT_TRUE(udp.write(CBytes(":e1\r")));
-    ASSERT_TRUE(udp.write(CBytes(":e1\r")));  // resent
-    const std::uint16_t resent = udp.localPort();
-    for (int i = 0; i < 12; ++i) {
+        const auto openFds = [] {
+            size_t n = 0;
+            for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+                n += e.is_symlink() ? 1 : 0;
+            return n;
+        };
+        const size_t before = openFds();
+        for (size_t i = 0; i < 3 * UnixUDP::kMaxPorts; ++i)
+            ASSERT_TRUE(udp.changeLocalPort());
+        // This link's sockets: the 13 above, then at most kMaxPorts.
+        EXPECT_LE(openFds(), before - ports.size() + UnixUDP::kMaxPorts);
+    }
+    {
+        // The shortest time-out the link allows: a few of its lengths are
+        // enough rest.
+        UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, UnixUDP::kMinReadTimeoutMs);
+        const std::uint16_t first = udp.localPort();
         ASSERT_TRUE(udp.changeLocalPort());
-        EXPECT_NE(udp.localPort(), resent);
+        EXPECT_NE(udp.localPort(), first);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * UnixUDP::kMinReadTimeoutMs));
+        ASSERT_TRUE(udp.changeLocalPort());
+        EXPECT_EQ(udp.localPort(), first);
+
         ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+        ASSERT_TRUE(udp.write(CBytes(":e1\r")));  // resent
+        const std::uint16_t resent = udp.localPort();
+        for (int i = 0; i < 12; ++i) {
+            ASSERT_TRUE(udp.changeLocalPort());
+            EXPECT_NE(udp.localPort(), resent);
+            ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+            std::this_thread::sleep_for(std::chrono::milliseconds(UnixUDP::kMinReadTimeoutMs));
+        }
     }
 }
 
@@ -342,6 +370,39 @@ TEST(UdpLink, DuplicatedReplyIsNeverTakenForTheNextCommand)
         EXPECT_EQ(pos.value(), 0x800000);  // not the version digits read as a position
         EXPECT_EQ(fake.countFrames(":j1"), 1);
     }
+}
+
+// A copy of a reply can come late, after the link has made several quick
+// exchanges: it must never pass for the reply of whichever exchange then
+// listens, on any socket. The mount here sends a copy of the first reply
+// to the first exchange's port ahead of every later reply.
+TEST(UdpLink, AReplysCopyComingExchangesLateIsNeverTaken)
+{
+    PeerSocket mount;
+    constexpr int kExchanges = 12;
+    std::thread peer([&] {
+        std::uint16_t firstFrom = 0;
+        for (int i = 0; i < kExchanges; ++i) {
+            std::string frame;
+            const std::uint16_t from = mount.receive(&frame);
+            if (from == 0)
+                return;
+            if (i == 0)
+                firstFrom = from;
+            else
+                mount.sendTo(firstFrom, "=FFFFFF\r");
+            mount.sendTo(from, "=" + std::string(6, static_cast<char>('0' + i % 10)) + "\r");
+        }
+    });
+    auto udp = std::make_shared<UnixUDP>("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 2000);
+    UDPConverser link(udp, makeSettings(2000, 0), std::make_shared<NullCancellable>());
+    for (int i = 0; i < kExchanges; ++i) {
+        const CmdResp<CBytes> r = link.converse(CBytes(":j1\r"));
+        ASSERT_EQ(r.ret.type, CmdRetType_::Ok) << "exchange " << i;
+        EXPECT_EQ(r.value().StdString(), "=" + std::string(6, static_cast<char>('0' + i % 10)) + "\r")
+            << "exchange " << i;
+    }
+    peer.join();
 }
 
 // Consecutive clean exchanges each get their own reply.
