@@ -36,7 +36,6 @@
 #include "common/IsolatedHome.h"
 #include "core/math/Angles.h"
 #include "core/time/AstroClock.h"
-#include "core/time/CRealClock.h"
 #include "mount/connect/IConnectable.h"
 #include "mount/connect/IMountConnection.h"
 #include "mount/ui/MountModePopupStub.h"
@@ -123,7 +122,9 @@ void goToSeries(benchmark::State& state, MountMode_::E mode)
             return;
         }
         const std::shared_ptr<IMount> mount = connection->mountShared();
-        AstroCalc calc(location, std::make_shared<AstroClock>(std::make_shared<CRealClock>()));
+        // The application's own clock (the tests' fixed moment, running on):
+        // targets and arrivals are reckoned at the time the mount goes by.
+        AstroCalc calc(location, std::make_shared<AstroClock>(mountUnderTest.clock()));
 
         int arrived = 0, refused = 0, failed = 0;
         double worst = 0, sum = 0;
