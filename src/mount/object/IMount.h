@@ -150,7 +150,8 @@ public:
     virtual void stopAxisAsync(AXISID axis) = 0;
     // A signed speed (rad/s) added to the axis's tracking; 0 stops it. A
     // speed that is not a number is refused; so is a motion that a stop
-    // overtook: false then.
+    // overtook, and one asked while a trail waits for the axes (it would
+    // drop the trail; once the trail runs, hand slews go on it): false then.
     virtual bool slewAxisAsync(AXISID axis, double speedRadPerSec) = 0;
     // The same, the speed taken as it is.
     virtual bool moveAxis(AXISID axis, double speedRadPerSec) = 0;

@@ -575,12 +575,14 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
         MzLog("Mount: hand slew not started: a stop came after it was asked");
         return false;
     }
-    if (const std::shared_ptr<TrailHold> trail = trailHolding(axis)) {
+    const auto goOnTrail = [&](const std::shared_ptr<TrailHold>& trail) {
         runner_->post([this, trail, axis, speed, ask, d = direction.value()] {
             sendOnTrail(*trail, axis, speed, ask, d);
         });
         return true;
-    }
+    };
+    if (const std::shared_ptr<TrailHold> trail = trailHolding(axis))
+        return goOnTrail(trail);
     // The slew runs on after its task has sent it, until a stop or another
     // motion takes the axis. One that never took it (a stop overtook it on
     // its thread) or whose command failed hands the axis on like the end of
@@ -595,9 +597,19 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
             m.applyIdleRule(axis, slew);
         });
     };
-    if (!taskManager_->startMotion(task, ask.value(), nullptr, onDone)) {
-        // A stop came as it started: the stop's word stands, and nobody is
-        // told of a direction the axis never took.
+    if (!startHandSlew(task, ask.value(), onDone)) {
+        const bool stopped = motionGate().overtook(ask.value());
+        // The trail that took the axis has started meanwhile: the slew goes
+        // on it after all.
+        if (!stopped) {
+            if (const std::shared_ptr<TrailHold> trail = trailHolding(axis))
+                return goOnTrail(trail);
+        }
+        // A stop came as it started (its word stands), or a trail waits for
+        // the axes, which the slew would have dropped: nothing is sent, and
+        // nobody is told of a direction the axis never took.
+        MzLog("Mount: hand slew not started: %s",
+              stopped ? "a stop came after it was asked" : "a trail waits for the axes");
         dropDirection(axis, direction.value());
         return false;
     }
@@ -607,6 +619,23 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
     }
     slewDirectionListeners();
     return true;
+}
+
+std::shared_ptr<ICanceller> Mount::startHandSlew(const std::shared_ptr<IMountTask>& slew, const MotionGate::Ask& ask,
+                                                 const std::function<void(CmdRet)>& onDone)
+{
+    // The latest trail the task manager took, and no other started
+    // meanwhile: the task manager spares it while it holds the axis, whether
+    // it waits for the axes or has started.
+    const std::lock_guard<std::mutex> trails(trailStartMutex_);
+    std::shared_ptr<TrailHold> hold;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hold = trailHold_;
+    }
+    if (const std::shared_ptr<const IMountTask> trail = hold ? hold->task.lock() : nullptr)
+        return taskManager_->startMotionSparing(slew, ask, *trail, nullptr, onDone);
+    return taskManager_->startMotion(slew, ask, nullptr, onDone);
 }
 
 void Mount::sendOnTrail(TrailHold& trail, AXISID axis, double speed, const Nullable<MotionGate::Ask>& ask,

@@ -43,6 +43,17 @@ public:
     virtual std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
                                                     std::function<void()> onStart,
                                                     std::function<void(CmdRet)> onDone) = 0;
+    // The same for a motion that never takes an axis from `spared` (a hand
+    // slew, which goes to the trail `spared` once that trail has started):
+    // refused as well, null returned with nothing started, dropped or
+    // called, while the latest start that took one of its resources is
+    // `spared`'s own. A trail that waits for the axes is thus never dropped
+    // by it. Judged under the lock every start takes; the caller keeps
+    // `spared` alive for the call.
+    virtual std::shared_ptr<ICanceller> startMotionSparing(std::shared_ptr<IMountTask> task,
+                                                           const MotionGate::Ask& ask, const IMountTask& spared,
+                                                           std::function<void()> onStart,
+                                                           std::function<void(CmdRet)> onDone) = 0;
     // Whether the latest start that took `resource` is `task`'s own: not
     // another task of its kind started since (a pulse after a pulse, a
     // trail after a trail). A motion task is started once, so its object

@@ -143,13 +143,28 @@ std::shared_ptr<ICanceller> MountTaskManager::startMotion(std::shared_ptr<IMount
                                                           std::function<void()> onStart,
                                                           std::function<void(CmdRet)> onDone)
 {
+    return start(makeMotionEntry(std::move(task), ask, std::move(onStart), std::move(onDone)));
+}
+
+std::shared_ptr<ICanceller> MountTaskManager::startMotionSparing(std::shared_ptr<IMountTask> task,
+                                                                 const MotionGate::Ask& ask, const IMountTask& spared,
+                                                                 std::function<void()> onStart,
+                                                                 std::function<void(CmdRet)> onDone)
+{
+    return start(makeMotionEntry(std::move(task), ask, std::move(onStart), std::move(onDone)), &spared);
+}
+
+MountTaskManager::EntryPtr MountTaskManager::makeMotionEntry(std::shared_ptr<IMountTask> task,
+                                                             const MotionGate::Ask& ask, std::function<void()> onStart,
+                                                             std::function<void(CmdRet)> onDone) const
+{
     EntryPtr entry = makeEntry(std::move(task), std::move(onStart), std::move(onDone));
     entry->ask = ask;
     entry->gate = gate_;
-    return start(entry);
+    return entry;
 }
 
-std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
+std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry, const IMountTask* spared)
 {
     std::vector<EntryPtr> dropped;
     std::exception_ptr noThread;
@@ -161,6 +176,15 @@ std::shared_ptr<ICanceller> MountTaskManager::start(EntryPtr entry)
         if (entry->ask && gate_->overtook(entry->ask.value())) {
             MzLog("Mount task '%s' not started: a stop came after it was asked", tagOf(entry->task).c_str());
             return nullptr;
+        }
+        if (spared) {
+            for (MountResource r : entry->task->requiredResources()) {
+                if (lastTakenByLocked(r, *spared)) {
+                    MzLog("Mount task '%s' not started: '%s' holds its axes", tagOf(entry->task).c_str(),
+                          mountTaskTagText(spared->tag()).c_str());
+                    return nullptr;
+                }
+            }
         }
         startLocked(entry, dropped, noThread);
     }

@@ -41,6 +41,9 @@ public:
     std::shared_ptr<ICanceller> startMotion(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
                                             std::function<void()> onStart,
                                             std::function<void(CmdRet)> onDone) override;
+    std::shared_ptr<ICanceller> startMotionSparing(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
+                                                   const IMountTask& spared, std::function<void()> onStart,
+                                                   std::function<void(CmdRet)> onDone) override;
     bool lastTakenBy(MountResource resource, const IMountTask& task) override;
     int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) override;
     MotionGate& motionGate() override { return *gate_; }
@@ -75,7 +78,12 @@ private:
                            EntryPtr entry);
     static EntryPtr makeEntry(std::shared_ptr<IMountTask> task, std::function<void()> onStart,
                               std::function<void(CmdRet)> onDone);
-    std::shared_ptr<ICanceller> start(EntryPtr entry);
+    // An entry for a motion asked at `ask`, checked at this manager's gate.
+    EntryPtr makeMotionEntry(std::shared_ptr<IMountTask> task, const MotionGate::Ask& ask,
+                             std::function<void()> onStart, std::function<void(CmdRet)> onDone) const;
+    // With `spared`, refused while that task last took one of the entry's
+    // resources (see startMotionSparing).
+    std::shared_ptr<ICanceller> start(EntryPtr entry, const IMountTask* spared = nullptr);
     // The part of a start under mutex_: records the entry as the last taker
     // of its resources, drops the waiting tasks it conflicts with and
     // launches it or cancels what it waits for.

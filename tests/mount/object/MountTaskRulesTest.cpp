@@ -970,10 +970,28 @@ TEST(MountMotionGate, AOneAxisStopOnAParkedMountSendsNoMotionAndKeepsThePark)
     }
 }
 
+namespace {
+
+// A client's trail waiting for the axes behind a Go-To that a pausing
+// controller holds (it ignores its cancel): that Go-To, for the test to let
+// go; null when the mount was not brought there.
+std::shared_ptr<FakeMountTask> trailWaitingBehindAGoTo(RulesRig& r)
+{
+    if (!r.mount->slewToAsync(r.star(TrackingRate::Sidereal)) || !r.log->waitFor("goto run"))
+        return nullptr;
+    const std::shared_ptr<FakeMountTask> stuck = r.factory->last("goto");
+    stuck->ignoreCancel = true;
+    if (!r.mount->trackTrailPointsAsync(trailFor(r)) || r.task(MountResource::Axis1) != MountTaskTag::TrailPoints)
+        return nullptr;
+    return stuck;
+}
+
+}  // namespace
+
 // A hand slew asked while a trail waits for the axes (behind a motion that a
-// pausing controller holds) is sent to no trail: nothing is sent on a trail
-// that has not started. A stop, or a Go-To, that then drops the waiting
-// trail returns at once: it never waits on its caller's thread for an
+// pausing controller holds) is refused: nothing is sent on a trail that has
+// not started. A stop, or a Go-To, that then drops the waiting trail wins
+// over it and returns at once: it never waits on its caller's thread for an
 // exchange with the controller.
 TEST(MountMotionGate, AStopThatDropsAWaitingTrailNeverWaitsForTheController)
 {
@@ -990,18 +1008,11 @@ TEST(MountMotionGate, AStopThatDropsAWaitingTrailNeverWaitsForTheController)
         SCOPED_TRACE(stop.what);
         auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
         RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
-        ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
-        ASSERT_TRUE(r.log->waitFor("goto run"));
-        const std::shared_ptr<FakeMountTask> stuck = r.factory->last("goto");
-        stuck->ignoreCancel = true;
-        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
-        ASSERT_EQ(r.task(MountResource::Axis1), MountTaskTag::TrailPoints);
+        const std::shared_ptr<FakeMountTask> stuck = trailWaitingBehindAGoTo(r);
+        ASSERT_TRUE(stuck);
 
         SlewHold controller(*axis, nudge);
-        EXPECT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
-        // The nudge goes to the axis (the controller then holds it) or
-        // waits as a motion of its own.
-        ASSERT_TRUE(pollUntil([&] { return controller.inFlight() || r.factory->last("slew") != nullptr; }));
+        EXPECT_FALSE(r.mount->slewAxisAsync(AXIS1, nudge));
         std::atomic<bool> returned{false};
         std::thread stopping([&] {
             stop.stop(r);
@@ -1014,6 +1025,87 @@ TEST(MountMotionGate, AStopThatDropsAWaitingTrailNeverWaitsForTheController)
         ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) != MountTaskTag::TrailPoints; }));
         r.mount->drainWorker();
         EXPECT_TRUE(axis->calls(FakeMountAxis::kSlew, AXIS1).empty());
+        EXPECT_FALSE(r.log->has("trail run"));
+    }
+}
+
+// A press of the pad, or a client's hand slew, while a client's trail waits
+// for the axes (behind a Go-To that a pausing controller holds) would drop
+// the trail, whose end turns tracking off and stops the second axis: it is
+// refused (the protocol answers it as any refused motion) and leaves the
+// trail to run once the axes are free, tracking on and neither axis sent
+// anything. The same press once the trail runs goes on the trail.
+TEST(MountMotionGate, AHandSlewWhileATrailWaitsForTheAxesLeavesTheTrailToRun)
+{
+    const double nudge = 0.01;
+    const struct {
+        const char* what;
+        std::function<bool(Mount&, AXISID, double)> press;
+    } presses[] = {
+        // What the pad's slewing control calls.
+        {"the pad", [](Mount& m, AXISID a, double v) { return m.slewAxisAsync(a, v); }},
+        {"a client's MoveAxis", [](Mount& m, AXISID a, double v) { return m.moveAxis(a, v); }},
+    };
+    for (const auto& press : presses) {
+        for (const AXISID pressed : {AXIS1, AXIS2}) {
+            SCOPED_TRACE(testing::Message() << press.what << ", axis " << pressed + 1);
+            auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+            RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+            r.mount->setTrackingEnabled(true);
+            ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+            const std::shared_ptr<FakeMountTask> stuck = trailWaitingBehindAGoTo(r);
+            ASSERT_TRUE(stuck);
+            const int stops = r.log->count("stop run");
+
+            EXPECT_FALSE(press.press(*r.mount, pressed, nudge));
+            EXPECT_EQ(r.mount->manualSlewDirection(pressed), 0);
+            EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::TrailPoints);
+            EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::TrailPoints);
+            EXPECT_TRUE(r.mount->trackingEnabled());
+
+            stuck->release(CmdRetType_::Cancel);
+            ASSERT_TRUE(r.log->waitFor("trail run"));
+            ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
+            r.mount->drainWorker();
+            EXPECT_TRUE(r.mount->trailPointsTracking());
+            EXPECT_TRUE(r.mount->trackingEnabled());
+            EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::TrailPoints);
+            EXPECT_EQ(r.log->count("stop run"), stops);
+            EXPECT_FALSE(r.log->has("slew run"));
+            EXPECT_TRUE(axis->calls(FakeMountAxis::kSlew).empty());
+
+            EXPECT_TRUE(press.press(*r.mount, pressed, nudge));
+            r.mount->drainWorker();
+            const std::vector<FakeMountAxis::Call> sent = axis->calls(FakeMountAxis::kSlew, pressed);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].arg, nudge);
+            EXPECT_TRUE(r.mount->trailPointsTracking());
+            EXPECT_FALSE(r.log->has("trail ran"));
+        }
+    }
+    {
+        SCOPED_TRACE("the trail starts as the press is taken");
+        auto axis = std::make_shared<FakeMountAxis>(MountWorld().clock);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), axis);
+        const std::shared_ptr<FakeMountTask> stuck = trailWaitingBehindAGoTo(r);
+        ASSERT_TRUE(stuck);
+        // The press found no trail running; the trail starts before the
+        // press's own task would.
+        r.factory->setOnMake([&](const std::string& made) {
+            if (made != "slew")
+                return;
+            stuck->release(CmdRetType_::Cancel);
+            ASSERT_TRUE(r.log->waitFor("trail run"));
+        });
+        EXPECT_TRUE(r.mount->slewAxisAsync(AXIS1, nudge));
+        r.factory->setOnMake(nullptr);
+        r.mount->drainWorker();
+        const std::vector<FakeMountAxis::Call> sent = axis->calls(FakeMountAxis::kSlew, AXIS1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].arg, nudge);
+        EXPECT_EQ(r.mount->manualSlewDirection(AXIS1), 1);
+        EXPECT_TRUE(r.mount->trailPointsTracking());
+        EXPECT_FALSE(r.log->has("slew run"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -58,6 +59,23 @@ struct ManagerRig {
                 log->add(name + " done " + std::to_string(static_cast<int>(r.type)));
                 log->add(name + " ended");
             });
+    }
+
+    // A motion asked now that spares `spared`; refused (null) when it may
+    // not take its resources from it.
+    std::shared_ptr<ICanceller> startSparing(const std::string& name, std::shared_ptr<IMountTask> t,
+                                             const IMountTask& spared)
+    {
+        const MotionGate::Ask ask = manager->motionGate().askNow(MotionGate::Axes::both()).value();
+        std::shared_ptr<ICanceller> c = manager->startMotionSparing(
+            std::move(t), ask, spared, [log = log, name] { log->add(name + " start"); },
+            [log = log, name](CmdRet r) {
+                log->add(name + " done " + std::to_string(static_cast<int>(r.type)));
+                log->add(name + " ended");
+            });
+        if (c)
+            started.push_back(name);
+        return c;
     }
 
     std::shared_ptr<TCCancellable> context = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
@@ -501,4 +519,43 @@ TEST(MountTaskManager, AStopsIdleTaskTakesItsOwnAxisButNeverTheOtherFromAMotion)
     ASSERT_TRUE(rig.log->waitFor("track2 ran"));
     EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::Tracking);
     EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), MountTaskTag::Tracking);
+}
+
+// A motion that spares a task (a hand slew, sparing the trail it goes to)
+// never takes a resource from it: while that task's start was the last to
+// take one of the motion's resources, whether it waits for them (here
+// behind a Go-To that ignores its cancel, as a controller that pauses
+// holds it) or runs, the motion is refused with nothing started, dropped,
+// cancelled or called. Once another start took the resource, it starts as
+// any motion.
+TEST(MountTaskManager, AMotionThatSparesATaskNeverTakesAResourceFromIt)
+{
+    ManagerRig rig;
+    auto goTo = rig.task("goto", MountTaskTag::SlewTo, kBothAxes);
+    goTo->ignoreCancel = true;
+    rig.start("goto", goTo);
+    ASSERT_TRUE(rig.log->waitFor("goto run"));
+    auto trail = rig.task("trail", MountTaskTag::TrailPoints, kBothAxes);
+    rig.start("trail", trail);
+    const int changes = rig.tasksChanged;
+
+    EXPECT_EQ(rig.startSparing("slew1", rig.task("slew1", MountTaskTag::AxisSlew, kAxis2), *trail), nullptr);
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis2), MountTaskTag::TrailPoints);
+    EXPECT_TRUE(rig.manager->lastTakenBy(MountResource::Axis2, *trail));
+    EXPECT_EQ(rig.tasksChanged.load(), changes);
+    goTo->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(rig.log->waitFor("trail run"));
+
+    EXPECT_EQ(rig.startSparing("slew2", rig.task("slew2", MountTaskTag::AxisSlew, kAxis1), *trail), nullptr);
+    EXPECT_FALSE(rig.log->waitFor("trail ran", 1, std::chrono::milliseconds(50)));
+
+    // A Go-To took the axes from the trail: the slew takes its axis.
+    auto goTo2 = rig.task("goto2", MountTaskTag::SlewTo, kBothAxes);
+    rig.start("goto2", goTo2);
+    ASSERT_TRUE(rig.log->waitFor("goto2 run"));
+    EXPECT_NE(rig.startSparing("slew3", rig.task("slew3", MountTaskTag::AxisSlew, kAxis1), *trail), nullptr);
+    EXPECT_TRUE(rig.log->waitFor("slew3 run"));
+    EXPECT_EQ(rig.manager->lastTask(MountResource::Axis1), MountTaskTag::AxisSlew);
+    EXPECT_FALSE(rig.log->has("slew1 run"));
+    EXPECT_FALSE(rig.log->has("slew2 run"));
 }
