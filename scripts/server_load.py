@@ -73,6 +73,12 @@ Once (text port):
                 set) a trail of 120 points 65 deg away uploaded 3 s into a
                 5 s pause, another client's AbortSlew 0.7 s later: the
                 upload's answer and how far the axes move
+  trail-hand-slew (CONTROLLER_PID, a controller with the extended command
+                set) eight times: tracking on, a Go-To 70 deg away, and 1 s
+                into it one send of a trail (240 points near where the mount
+                pointed) and MoveAxis,0,0.5 behind it, as a script uploads
+                and nudges: the answers, and 0.5 s later the trail's status
+                and whether the mount tracks
   glued-stop    (CONTROLLER_PID) an axis at 4 deg/s; SlewingGet and its
                 rate 0 in one send: the answers, and how fast the axes move
                 4-6 s later
@@ -864,6 +870,29 @@ def trail_stop(pid, controller):
     text_request(b"AbortSlew")
 
 
+def trail_hand_slew(pid, controller, runs=8):
+    import math
+    print("  trail-hand-slew  a trail and MoveAxis,0,0.5 in one send 1 s into a Go-To, tracking on;")
+    print("    the answers, then 0.5 s later the trail's status and TrackingGet:")
+    for _ in range(runs):
+        controller_answers()
+        text_request(b"AbortSlew")
+        text_request(b"TrackingSet,1")
+        time.sleep(1.5)
+        values = text_request(b"RightAscensionDeclinationGet").decode().split(",")
+        ra, dec = float(values[2]), float(values[3])
+        az, _ = azalt()
+        text_request(b"SlewToAltAzAsync,%.3f,50" % ((az + 70) % 360))
+        time.sleep(1.0)
+        s = socket.create_connection((HOST, TEXT), timeout=5)
+        s.sendall(trail_block(math.radians(ra * 15 - 5), math.radians(dec), 240, 500000) + b"MoveAxis,0,0.5")
+        got = answers_of(s, b"MoveAxis", 5)
+        s.close()
+        time.sleep(0.5)
+        print("    %r; %r, %r" % (got, text_request(b"TrackTrailPointsStatusGet"), text_request(b"TrackingGet")))
+        text_request(b"AbortSlew")
+
+
 def glued_stop(pid, controller):
     controller_answers()
     text_request(b"AbortSlew")
@@ -1168,7 +1197,8 @@ def main():
     # In this order; last, the application gives the mount up.
     cases = (("pause", pause), ("pause-order", pause_order), ("pause-poll", pause_poll),
              ("pause-uploads", pause_uploads), ("pause-stop", pause_stop), ("parked-stop", parked_stop),
-             ("parked-goto-stop", parked_goto_stop), ("trail-stop", trail_stop), ("glued-stop", glued_stop),
+             ("parked-goto-stop", parked_goto_stop), ("trail-stop", trail_stop),
+             ("trail-hand-slew", trail_hand_slew), ("glued-stop", glued_stop),
              ("goto-hand-slew", goto_hand_slew), ("pulse-twice", pulse_twice),
              ("glued-datagrams", glued_datagrams), ("pipelined", pipelined), ("silence", silence))
     if controller and any(name in what for name, _ in cases):
