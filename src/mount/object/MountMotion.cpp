@@ -450,7 +450,11 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
                 trackingEnabled_ = sky;
             }
         }
-        if (ret.ok())
+        // Axes a stop took since the Go-To ended follow the tracking
+        // settings, but an end never starts tracking on a parked mount (a
+        // Go-To that ended there without moving it): it would move the
+        // mount out of its park.
+        if (ret.ok() && !parked())
             startTrackingTasks();
         // Only the axes this Go-To still holds: an axis a hand slew took
         // from it meanwhile goes on at the asked speed, and one a stop took
