@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "common/TestAngles.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"
@@ -421,7 +422,9 @@ TEST(MountMotionGate, AMotionAskedOfAnotherMountIsRefused)
 
 // A stop that lands after the motion passed the mount's check but before
 // the task manager has it still wins: the motion is refused there, under
-// the lock the stop's own tasks take, and never pushes them out.
+// the lock the stop's own tasks take, and never pushes them out. A Go-To
+// refused there is logged as every refusal of a Go-To is, naming it, so
+// that whoever waits on it hears at once.
 TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
 {
     // The park's Go-To starts from the worker: its case is the next test's.
@@ -443,10 +446,14 @@ TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
                 r.mount->abortSlewAsync();
         });
         const int runsBefore = r.log->count(name + " run");
+        Telk::Test::LogCapture said;
         const bool taken = motion.ask(r);
         r.factory->setOnMake(nullptr);
         if (motion.tag != MountTaskTag::AutoHome && motion.tag != MountTaskTag::AutoAlign)
             EXPECT_FALSE(taken);
+        if (motion.tag == MountTaskTag::SlewTo) {
+            EXPECT_TRUE(said.contains("Mount: Go-To 'star' not started: a stop came after it was asked"));
+        }
         EXPECT_FALSE(r.log->waitFor(name + " run", runsBefore + 1, milliseconds(100)));
         const std::uint32_t now = r.task(MountResource::Axis1);
         EXPECT_TRUE(now == MountTaskTag::Tracking || now == MountTaskTag::AxisStop) << mountTaskTagText(now);
