@@ -44,6 +44,7 @@ public:
         lastGiven_ = d;
         return d;
     }
+    void setReadTimeoutMs(unsigned) override {}
     bool exhausted() const { return script_.exhausted(); }
     const CBytes& lastGiven() const { return lastGiven_; }
 

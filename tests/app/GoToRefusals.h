@@ -21,15 +21,16 @@
 #include "core/time/IClock.h"
 #include "mount/object/IMount.h"
 #include "mount/tasks/MountTarget.h"
+#include "mount/tasks/MountTaskTag.h"
 
 namespace Telk::Test {
 
 // The Go-Tos refused while it lives (since it was made or last cleared).
-// Every refusal is written to the log, by the mount or by the page or
-// server that refuses before asking it, whatever else tells the user (a
-// toast for the Sun, a page's state or a false result for the altitude
-// limits, nothing for a stop that came first): the log is where all of
-// them are seen.
+// Every refusal is written to the log, by the mount, by the task manager
+// that runs its task, or by the page or server that refuses before asking
+// it, whatever else tells the user (a toast for the Sun, a page's state or
+// a false result for the altitude limits, nothing for a stop that came
+// first): the log is where all of them are seen.
 class GoToRefusals {
 public:
     GoToRefusals()
@@ -66,11 +67,17 @@ public:
     // Go-To refused: the target is too close to the Sun", "Go-To 'x'
     // refused: outside the altitude limits", "MzaServer: Go-To to ...
     // refused: ...", "Mount: Go-To 'x' not started: a stop came after it
-    // was asked".
+    // was asked"; or the task manager's word on a Go-To's task that it
+    // would not start or run, or could not: "Mount task 'slto' not started:
+    // ...", "Mount task 'slto' not run: ...", "Mount task 'slto' could not
+    // get a thread: ...".
     static bool isRefusal(const std::string& line)
     {
-        return line.find("Go-To") != std::string::npos
-            && (line.find(" refused") != std::string::npos || line.find("not started") != std::string::npos);
+        const auto has = [&line](const std::string& part) { return line.find(part) != std::string::npos; };
+        if (has("Go-To") && (has(" refused") || has("not started")))
+            return true;
+        static const std::string goToTask = "Mount task '" + mountTaskTagText(MountTaskTag::SlewTo) + "' ";
+        return has(goToTask + "not started") || has(goToTask + "not run") || has(goToTask + "could not get a thread");
     }
 
 private:

@@ -22,6 +22,11 @@ public:
     // The converser waits in short slices with it so that a cancellation
     // ends a wait early.
     virtual CBytes readWithin(unsigned timeoutMs) = 0;
+    // The read time-out now in force, told before every exchange: the user
+    // may change it while connected, and a reply, or a copy of one, may
+    // come as late as the longest time-out in force since its frame went
+    // out.
+    virtual void setReadTimeoutMs(unsigned ms) = 0;
 };
 
 }  // namespace Telk

@@ -23,13 +23,18 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
     using Clock = std::chrono::steady_clock;
     if (cancellable_->isCancelled())
         return CmdResp<CBytes>(CmdRetType_::Cancel);
+    // The time-out is read at every exchange (the settings page may change
+    // it while connected); the transport is told before it chooses a port,
+    // so that a port that sent under a longer one rests for that one.
+    const int timeoutMs = settings_->readTimeoutMsForType();
+    udp_->setReadTimeoutMs(static_cast<unsigned>(std::max(timeoutMs, 0)));
     // Another port for every exchange: a reply to the last frame, late or
     // duplicated, is then sent where nothing listens for it now.
     if (!udp_->changeLocalPort())
         return CmdResp<CBytes>(CmdRetType_::Timeout);
     udp_->clearReadBuffer();
     const int retries = retryCountForThisThread(settings_->maxRetryCount());
-    const auto timeout = std::chrono::milliseconds(settings_->readTimeoutMsForType());
+    const auto timeout = std::chrono::milliseconds(timeoutMs);
     for (int attempt = 0;; ++attempt) {
         if (cancellable_->isCancelled())
             return CmdResp<CBytes>(CmdRetType_::Cancel);

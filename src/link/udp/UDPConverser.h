@@ -10,9 +10,10 @@
 namespace Telk {
 
 // Exchanges over UDP: one datagram per attempt, resent while retries
-// remain. Before every exchange the transport moves to another local port
-// and drops what is waiting there, so no reply to an earlier frame (late,
-// or sent twice) can be taken for this one's.
+// remain. Before every exchange the transport is told the read time-out in
+// force, moves to another local port and drops what is waiting there, so
+// no reply to an earlier frame (late, or sent twice) can be taken for this
+// one's.
 class UDPConverser : public IConverser {
     Q_OBJECT
 public:

@@ -94,6 +94,7 @@ bool UnixUDP::Open()
     remoteAddress_ = remote;
     socket_ = fd;
     socketWaitMs_ = readTimeoutMs_;
+    socketRestMs_ = readTimeoutMs_;
     return true;
 }
 
@@ -117,6 +118,9 @@ bool UnixUDP::write(const CBytes& bytes)
     const ssize_t n = ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     const int err = errno;
     ++sendsOnPort_;
+    // Its replies, and any copy of them, come within the time-out in force
+    // now, or a longer one in force before it comes round again.
+    socketRestMs_ = readTimeoutMs_;
     if (n < 0) {
         MzLog("UnixUDP::write() error: %s", std::strerror(err));
         return false;
@@ -125,6 +129,14 @@ bool UnixUDP::write(const CBytes& bytes)
 }
 
 CBytes UnixUDP::read() { return readWithin(readTimeoutMs_); }
+
+void UnixUDP::setReadTimeoutMs(unsigned ms)
+{
+    readTimeoutMs_ = std::max(ms, kMinReadTimeoutMs);
+    socketRestMs_ = std::max(socketRestMs_, readTimeoutMs_);
+    for (Port& p : waiting_)
+        p.restMs = std::max(p.restMs, readTimeoutMs_);
+}
 
 bool UnixUDP::setSocketWait(unsigned ms)
 {
@@ -193,15 +205,17 @@ bool UnixUDP::changeLocalPort()
     sendsOnPort_ = 0;
     const auto now = std::chrono::steady_clock::now();
     if (!resent)
-        waiting_.push_back({old, socketWaitMs_, now});
-    // The socket idle longest comes round again once it has rested a whole
-    // read time-out: a copy of its last reply, late by any number of quick
-    // exchanges, has come in by then and is dropped before its next frame
-    // goes out.
-    if (!waiting_.empty() && now - waiting_.front().idleSince >= std::chrono::milliseconds(readTimeoutMs_)) {
-        socket_ = waiting_.front().fd;
-        socketWaitMs_ = waiting_.front().waitMs;
-        waiting_.pop_front();
+        waiting_.push_back({old, socketWaitMs_, now, socketRestMs_});
+    // A socket comes round again once it has rested the longest read
+    // time-out in force since it last sent: a copy of its last reply, late
+    // by any number of quick exchanges, has come in by then and is dropped
+    // before its next frame goes out.
+    const auto rested = restedPort(now);
+    if (rested != waiting_.end()) {
+        socket_ = rested->fd;
+        socketWaitMs_ = rested->waitMs;
+        socketRestMs_ = rested->restMs;
+        waiting_.erase(rested);
         if (resent)
             ::close(old);
         return true;
@@ -225,7 +239,17 @@ bool UnixUDP::changeLocalPort()
     }
     socket_ = fresh;
     socketWaitMs_ = readTimeoutMs_;
+    socketRestMs_ = readTimeoutMs_;
     return true;
+}
+
+std::deque<UnixUDP::Port>::iterator UnixUDP::restedPort(std::chrono::steady_clock::time_point now)
+{
+    // Idle longest first; one that sent under a longer time-out may still
+    // rest while one idle for less already has.
+    return std::find_if(waiting_.begin(), waiting_.end(), [now](const Port& p) {
+        return now - p.idleSince >= std::chrono::milliseconds(p.restMs);
+    });
 }
 
 std::uint16_t UnixUDP::localPort() const

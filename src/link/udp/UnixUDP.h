@@ -21,8 +21,10 @@ namespace Telk {
 // Opening and closing a socket costs about as much as a whole loopback
 // round trip, so the link takes turns on sockets it keeps open, each bound
 // to a port of its own: the next exchange always listens on another port,
-// and a socket comes round again only once it has rested a whole read
-// time-out, when the converser first drops whatever reached it meanwhile.
+// and a socket comes round again only once it has rested the longest read
+// time-out in force since it last sent (the user may change the time-out
+// while connected: raised, replies and their copies may come later than
+// before), when the converser first drops whatever reached it meanwhile.
 // How many exchanges that is depends on how quick they are, so a copy of a
 // reply that comes several exchanges late still finds its own socket;
 // while none has rested a new one is opened, up to kMaxPorts kept open
@@ -54,6 +56,8 @@ public:
     void clearReadBuffer() override;
     bool changeLocalPort() override;
     CBytes readWithin(unsigned timeoutMs) override;
+    // Raised to at least kMinReadTimeoutMs, as the one it was made with.
+    void setReadTimeoutMs(unsigned ms) override;
 
     bool Open();
     void Close();
@@ -80,11 +84,15 @@ private:
         int fd;
         unsigned waitMs;  // its receive time-out, as last set
         std::chrono::steady_clock::time_point idleSince;  // its last exchange ended
+        unsigned restMs;  // the longest read time-out in force since it last sent
     };
+    // The first waiting socket that has rested long enough, or end().
+    std::deque<Port>::iterator restedPort(std::chrono::steady_clock::time_point now);
 
     Nullable<std::uint32_t> remoteAddress_;
     Nullable<int> socket_;
     unsigned socketWaitMs_ = 0;  // the current socket's receive time-out
+    unsigned socketRestMs_ = 0;  // the current socket's Port::restMs
     std::deque<Port> waiting_;   // the other sockets, the one idle longest first
     int sendsOnPort_ = 0;        // frames sent since the last port change
 };

@@ -18,6 +18,12 @@ bool isSkyTarget(CoordType t) { return t == RDJ2000 || t == RDJNow; }
 
 int signOf(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
+// Every refusal of a Go-To is written to the log, naming it.
+void logOvertakenGoTo(const MountTarget& target)
+{
+    MzLog("Mount: Go-To '%s' not started: a stop came after it was asked", target.name.c_str());
+}
+
 }  // namespace
 
 // ------------------------------------------------------------- tracking
@@ -302,7 +308,7 @@ bool Mount::refusedTarget(const char* context, const MountTarget& target, const 
 std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, const MotionGate::Ask& ask)
 {
     if (motionGate().overtook(ask)) {
-        MzLog("Mount: Go-To '%s' not started: a stop came after it was asked", target.name.c_str());
+        logOvertakenGoTo(target);
         return nullptr;
     }
     std::vector<DroppedGoTo> dropped;
@@ -360,6 +366,7 @@ std::shared_ptr<GoToHandle> Mount::startSlewTo(const MountTarget& target, const 
         // A stop came between the check above and the start: nothing
         // started, nothing was dropped, and the Go-To before this one is
         // the latest again.
+        logOvertakenGoTo(target);
         std::lock_guard<std::mutex> lock(mutex_);
         openGoTos_.erase(goTo->number());
         if (slewToCount_ == goTo->number())
@@ -450,7 +457,11 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
                 trackingEnabled_ = sky;
             }
         }
-        if (ret.ok())
+        // Axes a stop took since the Go-To ended follow the tracking
+        // settings, but an end never starts tracking on a parked mount (a
+        // Go-To that ended there without moving it): it would move the
+        // mount out of its park.
+        if (ret.ok() && !parked())
             startTrackingTasks();
         // Only the axes this Go-To still holds: an axis a hand slew took
         // from it meanwhile goes on at the asked speed, and one a stop took

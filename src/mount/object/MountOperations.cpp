@@ -651,10 +651,22 @@ void Mount::autoAlignAsync(unsigned count)
     const std::weak_ptr<Self> weak = weakSelf();
     taskManager_->startMotion(
         task, ask.value(), [weak] { withMount(weak, [](Mount& m) { emit m.duringAutoAlignChanged(); }); },
-        [weak, task = task.get()](CmdRet) {
-            withMount(weak, [task](Mount& m) {
-                m.setTrackingEnabled(true);
+        [weak, task = task.get()](CmdRet taskRet) {
+            withMount(weak, [task, taskRet](Mount& m) {
+                // Only a run that ended Ok turns tracking on, and only the
+                // idle rule starts it: on the axes this run still holds (as
+                // decided under the lock every start takes), never on a
+                // parked mount, where a stop leaves the axes standing.
+                const bool ok = m.endResult(taskRet).ok();
+                if (ok) {
+                    std::lock_guard<std::mutex> lock(m.mutex_);
+                    m.trackingEnabled_ = true;
+                }
                 m.idleBothAxesAfter(*task);
+                if (ok) {
+                    m.trackingListeners();
+                    emit m.trackingChanged_q();
+                }
                 emit m.duringAutoAlignChanged();
             });
         });

@@ -240,6 +240,40 @@ TEST(UnixUDP, APortComesRoundOnlyOnceItHasRestedAndNeverAfterAResend)
     }
 }
 
+// The converser tells the read time-out in force before every exchange. A
+// socket rests for the longest one in force since it last sent: raised
+// after it sent, the raised one; lowered, still the one it sent under.
+TEST(UnixUDP, APortRestsTheLongestReadTimeoutInForceSinceItSent)
+{
+    constexpr unsigned kShort = UnixUDP::kMinReadTimeoutMs;
+    constexpr unsigned kLong = 60000;
+    const struct {
+        const char* what;
+        unsigned atSend;
+        unsigned after;
+    } cases[] = {
+        {"raised after it sent", kShort, kLong},
+        {"lowered after it sent", kLong, kShort},
+    };
+    PeerSocket mount;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UnixUDP udp("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, kShort);
+        udp.setReadTimeoutMs(c.atSend);
+        ASSERT_TRUE(udp.changeLocalPort());
+        const std::uint16_t sent = udp.localPort();
+        ASSERT_TRUE(udp.write(CBytes(":e1\r")));
+        udp.setReadTimeoutMs(c.after);
+        ASSERT_TRUE(udp.changeLocalPort());
+        // Rested several short time-outs, far from the long one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * kShort));
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(udp.changeLocalPort());
+            EXPECT_NE(udp.localPort(), sent);
+        }
+    }
+}
+
 TEST(UdpLink, AnswersAndGarbage)
 {
     FakeUdpController fake;
@@ -405,6 +439,61 @@ TEST(UdpLink, AReplysCopyComingExchangesLateIsNeverTaken)
     peer.join();
 }
 
+// The read time-out is a setting the user may change while connected.
+// Raised from the 20 ms the link was made with to 2 s, replies may come
+// later than before, and so may copies of them: a socket must rest the
+// raised time-out, not the one the link was made with. The mount here
+// answers each frame 30 ms late (past the old time-out) and, ahead of every
+// reply, sends a copy of each earlier reply whose frame came in less than
+// the time-out in force ago to that frame's port.
+TEST(UdpLink, ARaisedReadTimeoutTakesNoLateCopy)
+{
+    constexpr int kExchanges = 6;
+    constexpr auto kRaisedTimeout = std::chrono::milliseconds(2000);
+    PeerSocket mount;
+    std::thread peer([&] {
+        struct Answered {
+            std::uint16_t port;
+            std::string reply;
+            SteadyClock::time_point frameIn;
+        };
+        std::vector<Answered> answered;
+        for (int i = 0; i < kExchanges; ++i) {
+            std::string frame;
+            const std::uint16_t from = mount.receive(&frame);
+            if (from == 0)
+                return;
+            const auto frameIn = SteadyClock::now();
+            for (const Answered& a : answered) {
+                if (frameIn - a.frameIn < kRaisedTimeout)
+                    mount.sendTo(a.port, a.reply);
+            }
+            const std::string reply = "=" + std::string(6, static_cast<char>('0' + i)) + "\r";
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            mount.sendTo(from, reply);
+            answered.push_back({from, reply, frameIn});
+        }
+    });
+    auto settings = makeSettings(20, 0);
+    auto udp = std::make_shared<UnixUDP>("127.0.0.1", UdpRemoteHost{"127.0.0.1", ""}, mount.port, 20);
+    UDPConverser link(udp, settings, std::make_shared<NullCancellable>());
+    settings->setReadTimeoutMs_other(static_cast<unsigned>(kRaisedTimeout.count()));
+
+    int copiesTaken = 0;
+    testing::Message taken;
+    for (int i = 0; i < kExchanges; ++i) {
+        const CmdResp<CBytes> r = link.converse(CBytes(":j1\r"));
+        ASSERT_EQ(r.ret.type, CmdRetType_::Ok) << "exchange " << i;
+        const std::string own = "=" + std::string(6, static_cast<char>('0' + i)) + "\r";
+        if (r.value().StdString() != own) {
+            ++copiesTaken;
+            taken << "; exchange " << i << " took " << r.value().StdString().substr(0, 7);
+        }
+    }
+    peer.join();
+    EXPECT_EQ(copiesTaken, 0) << "of " << kExchanges << " exchanges" << taken;
+}
+
 // Consecutive clean exchanges each get their own reply.
 TEST(UdpLink, ConsecutiveCleanExchangesGetTheirOwnReplies)
 {
@@ -450,6 +539,7 @@ TEST(UdpLink, RefusedSendTimesOutWithSignal)
         void clearReadBuffer() override {}
         bool changeLocalPort() override { return true; }
         CBytes readWithin(unsigned) override { return {}; }
+        void setReadTimeoutMs(unsigned) override {}
     };
     auto udp = std::make_shared<NoSend>();
     LinkStack s = stackOver(std::make_shared<UDPConverser>(udp, makeSettings(40, 2), std::make_shared<NullCancellable>()));

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "common/TestAngles.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"
@@ -421,7 +422,9 @@ TEST(MountMotionGate, AMotionAskedOfAnotherMountIsRefused)
 
 // A stop that lands after the motion passed the mount's check but before
 // the task manager has it still wins: the motion is refused there, under
-// the lock the stop's own tasks take, and never pushes them out.
+// the lock the stop's own tasks take, and never pushes them out. A Go-To
+// refused there is logged as every refusal of a Go-To is, naming it, so
+// that whoever waits on it hears at once.
 TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
 {
     // The park's Go-To starts from the worker: its case is the next test's.
@@ -443,10 +446,14 @@ TEST(MountMotionGate, AStopBetweenTheCheckAndTheStartWins)
                 r.mount->abortSlewAsync();
         });
         const int runsBefore = r.log->count(name + " run");
+        Telk::Test::LogCapture said;
         const bool taken = motion.ask(r);
         r.factory->setOnMake(nullptr);
         if (motion.tag != MountTaskTag::AutoHome && motion.tag != MountTaskTag::AutoAlign)
             EXPECT_FALSE(taken);
+        if (motion.tag == MountTaskTag::SlewTo) {
+            EXPECT_TRUE(said.contains("Mount: Go-To 'star' not started: a stop came after it was asked"));
+        }
         EXPECT_FALSE(r.log->waitFor(name + " run", runsBefore + 1, milliseconds(100)));
         const std::uint32_t now = r.task(MountResource::Axis1);
         EXPECT_TRUE(now == MountTaskTag::Tracking || now == MountTaskTag::AxisStop) << mountTaskTagText(now);
@@ -910,6 +917,80 @@ TEST(MountMotionGate, AnAltazimuthAxisReturnsToTrackingOnlyWhereTheOtherAxisAllo
         ASSERT_TRUE(r.log->waitFor("track ran", tracked + 1));
         EXPECT_FALSE(r.log->waitFor("track run", tracked + 2, milliseconds(100)));
         EXPECT_EQ(r.log->count("stop run"), stops);
+    }
+}
+
+// Tracking is turned on only by a run that ended Ok, and an end never
+// starts it on a parked mount, where it would move the mount out of its
+// park. A stopped auto-alignment leaves the axes standing and tracking off,
+// whatever stopped it, parked or not; one that ended Ok tracks, except on a
+// parked mount. A Go-To on a parked mount that ends Ok although a stop came
+// (it found the mount where it asked, with its last command in flight)
+// leaves the axes to the stop.
+TEST(MountMotionGate, AnEndOnAParkedMountNeverStartsTracking)
+{
+    struct Case {
+        std::string what;
+        bool parked;
+        const char* task;  // the motion that ends
+        const Stop* stop;  // what ends it; none: it ends Ok
+        bool tracks;
+    };
+    std::vector<Case> cases;
+    for (const bool parked : {true, false}) {
+        const std::string where = parked ? "parked, " : "not parked, ";
+        for (const Stop& stop : everyStop()) {
+            // A park of a mount not parked is a Go-To of its own.
+            if (stop.stopsAnyMotion && (parked || std::string(stop.what) != "park"))
+                cases.push_back({where + "auto-alignment, " + stop.what, parked, "align", &stop, false});
+        }
+        cases.push_back({where + "auto-alignment ends Ok", parked, "align", nullptr, !parked});
+    }
+    cases.push_back({"parked, a Go-To ends Ok after an abort", true, "goto", &everyStop().front(), false});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The end's last word: the tracking settings told (a Go-To that
+        // ended Ok), the auto-alignment over.
+        EventLog told;
+        RulesRig r;
+        if (c.parked)
+            parkAtHome(r);
+        QObject::connect(r.mount.get(), &IMount::trackingChanged_q, [&told] { told.add("tracking"); });
+        QObject::connect(r.mount.get(), &IMount::duringAutoAlignChanged, [&told] { told.add("align"); });
+        const int tracked = r.log->count("track run");
+        const std::string run = std::string(c.task) + " run";
+        const int runs = r.log->count(run);
+        const bool goTo = std::string(c.task) == "goto";
+        if (goTo) {
+            // Its last command in flight: the stop's cancel does not end it.
+            r.factory->setOnMake([&r](const std::string& made) {
+                if (made == "goto")
+                    r.factory->last("goto")->ignoreCancel = true;
+            });
+            ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+            r.factory->setOnMake(nullptr);
+        } else {
+            r.mount->autoAlignAsync(3);
+        }
+        ASSERT_TRUE(r.log->waitFor(run, runs + 1));
+        if (c.stop)
+            c.stop->stop(*r.mount);
+        if (!c.stop || goTo)
+            r.factory->last(c.task)->release(CmdRetType_::Ok);
+        ASSERT_TRUE(goTo ? told.waitFor("tracking") : told.waitFor("align", 2));
+        r.mount->drainWorker();
+        if (c.tracks) {
+            EXPECT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
+            EXPECT_TRUE(r.mount->trackingEnabled());
+            continue;
+        }
+        EXPECT_TRUE(pollUntil([&] { return standing(r); }));
+        EXPECT_EQ(r.log->count("track run"), tracked);
+        EXPECT_EQ(r.mount->parked(), c.parked);
+        if (!goTo && c.stop) {
+            EXPECT_FALSE(r.mount->trackingEnabled());
+        }
     }
 }
 
