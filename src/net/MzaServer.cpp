@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "core/log/MzLog.h"
@@ -15,7 +16,8 @@ namespace Telk {
 namespace {
 
 constexpr char kUploadPrefix[] = "TrackTrailPoints";
-constexpr std::size_t kUploadPrefixLen = sizeof kUploadPrefix - 1;
+// What an upload begins with on a stream: its name and a comma.
+constexpr std::string_view kUploadBegins = "TrackTrailPoints,";
 
 using Clock = std::chrono::steady_clock;
 
@@ -157,12 +159,11 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
         const long long n = stream->peek(buf, static_cast<long long>(sizeof buf));
         if (n <= 0)
             return;
-        if (static_cast<std::size_t>(n) <= kUploadPrefixLen || std::memcmp(buf, kUploadPrefix, kUploadPrefixLen) != 0
-            || buf[kUploadPrefixLen] != ',') {
+        if (std::string_view(buf, static_cast<std::size_t>(n)).substr(0, kUploadBegins.size()) != kUploadBegins) {
             takeRequests(stream, buf, static_cast<std::size_t>(n), static_cast<std::size_t>(room));
             return;
         }
-        const long long prefix = static_cast<long long>(kUploadPrefixLen + 1);
+        const long long prefix = static_cast<long long>(kUploadBegins.size());
         if (stream->skip(prefix) != prefix) {
             MzLog("MzaServer TCP: unexpected stream skip error");
             return;
@@ -308,18 +309,11 @@ std::vector<INetServer::Answer> MzaServer::answerTextRequests(const char* p, std
 MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most)
 {
     StreamRead read;
-    if (n == 0 || most == 0)
+    if (most == 0)
         return read;
-    std::vector<std::pair<std::size_t, std::size_t>> requests = requestsBackToBack(p, n, goesOn).requests;
-    if (requests.empty()) {
-        // The stream goes on past a request that has not all been read
-        // yet: it is read with what follows, once the host has read on. A
-        // read as long as the longest request is that request, whatever
-        // it holds; so is one that is all the client has written.
-        if (goesOn && n < kMaxRequestBytes)
-            return read;
-        requests.emplace_back(0, n);
-    }
+    std::vector<std::pair<std::size_t, std::size_t>> requests = streamReadRequests(p, n, goesOn);
+    if (requests.empty())
+        return read;
     if (requests.size() > most)
         requests.resize(most);
     read.used = requests.back().second;
@@ -328,6 +322,32 @@ MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, 
     for (const auto& [begin, end] : requests)
         read.answers.push_back(answerTextCommand(p + begin, end - begin));
     return read;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> MzaServer::streamReadRequests(const char* p, std::size_t n,
+                                                                               bool goesOn) const
+{
+    // An upload that begins in the read ends its requests, as the end of
+    // what the client wrote does: the requests before it are taken, and
+    // the next read begins with it.
+    const std::size_t upload = std::string_view(p, n).find(kUploadBegins);
+    if (upload != std::string_view::npos) {
+        n = upload;
+        goesOn = false;
+    }
+    if (n == 0)
+        return {};
+    std::vector<std::pair<std::size_t, std::size_t>> requests = requestsBackToBack(p, n, goesOn).requests;
+    if (requests.empty()) {
+        // The stream goes on past a request that has not all been read
+        // yet: it is read with what follows, once the host has read on. A
+        // read as long as the longest request is that request, whatever
+        // it holds; so is one that is all the client has written.
+        if (goesOn && n < kMaxRequestBytes)
+            return {};
+        requests.emplace_back(0, n);
+    }
+    return requests;
 }
 
 namespace {

@@ -142,7 +142,9 @@ public:
     // kMaxRequestsPerRead); when the stream goes on, as the whole requests
     // before the last, which the read may have cut: that one is read with
     // what follows. Otherwise it is one request: a read that is all the
-    // client has written, or as long as a request may be.
+    // client has written, or as long as a request may be. An upload that
+    // begins in the read ("TrackTrailPoints,") ends its requests as the
+    // end of what the client wrote does; the next read begins with it.
     StreamRead answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most);
 
     // Where each request begins and ends when a read holds several whole
@@ -189,6 +191,12 @@ private:
     std::vector<RequestForm> requestForms();
     // answerTextCommand, but what fails is thrown.
     INetServer::Answer answerArrived(const char* p, std::size_t n);
+    // The requests one read of a stream is taken as, where each begins and
+    // ends (before the client's room for answers is looked at): see
+    // answerStreamRead. None: the read is the beginning of a request that
+    // goes on, or of an upload.
+    std::vector<std::pair<std::size_t, std::size_t>> streamReadRequests(const char* p, std::size_t n,
+                                                                        bool goesOn) const;
     // Takes the requests of one read of the stream (`buf`, peeked), `room`
     // of them at most, and answers them; the rest is left for the next
     // call.

@@ -457,6 +457,51 @@ TEST(MzaMountCommandsTest, AnUploadGoesToTheMountAndIsOkOnlyWhenTaken)
     EXPECT_EQ(trails[1].points[1].coord1, 1.01);
 }
 
+// Requests written just before an upload in one send, as a tracker that
+// asks and uploads without waiting writes them, are answered as they would
+// be alone, and the upload is taken and answered as when sent alone; so is
+// a request written after it.
+TEST(MzaMountCommandsTest, RequestsWrittenJustBeforeAnUploadAreAnsweredAndTheUploadTaken)
+{
+    MountRig r;
+    r.rig->settle();
+    UploadBlock block;
+    block.name = "NOAA-19";
+    block.points = {{1.0, 0.5}, {1.01, 0.49}};
+    const std::string version = "Ok,ServerVersion,2,4,18";
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"nothing", "", {}},
+        {"a request", "ServerVersion", {version}},
+        {"two requests back to back", "SlewingGetServerVersion", {"Ok,SlewingGet,0", version}},
+        {"text that is no request", "ServerVersion;", {"Unknown,ServerVersion;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t trails = r.mount->trails().size();
+        TcpClient client(r.rig->port);
+        ASSERT_TRUE(client.send(c.before + block.request() + "TrackingGet"));
+        std::string got;
+        EXPECT_TRUE(waitUntil([&] {
+            got += client.receive(50, 5);
+            return got.find("TrackingGet") != std::string::npos;
+        })) << got;
+        std::vector<std::string> expected = c.answers;
+        expected.push_back("Ok,TrackTrailPoints");
+        expected.push_back("Ok,TrackingGet,0");
+        EXPECT_EQ(textAnswers(got), expected);
+        const std::vector<TrailPointsParam> taken = r.mount->trails();
+        ASSERT_EQ(taken.size(), trails + 1);
+        EXPECT_EQ(taken.back().name, "NOAA-19");
+        ASSERT_EQ(taken.back().points.size(), 2u);
+        EXPECT_EQ(taken.back().points[1].coord2, 0.49);
+    }
+}
+
 // Clients that set the target at once (over TCP and UDP, served on several
 // request workers) never make a Go-To or a sync sample of one client's
 // right ascension with another's declination: each command acts on its own
@@ -765,8 +810,9 @@ TEST(MzaMountCommandsTest, OneReadYieldsABoundedNumberOfAnswersForBoundedWork)
 // inside a request: the whole requests before that one are taken, and that
 // one is read with what follows, never taken short. A read that is all the
 // stream holds is taken whole, and so, as one request, is a read as long as
-// the longest request. No more are taken than the client has room for
-// answers: the rest is left for a later call.
+// the longest request. The beginning of an upload ends the read's
+// requests, as the end of what the client wrote does. No more are taken
+// than the client has room for answers: the rest is left for a later call.
 TEST(MzaMountCommandsTest, AReadTheStreamGoesOnPastLeavesItsLastRequestForTheNext)
 {
     MountRig r;
@@ -801,6 +847,10 @@ TEST(MzaMountCommandsTest, AReadTheStreamGoesOnPastLeavesItsLastRequestForTheNex
          32 * 13, ""},
         {"more than the client has room for", repeat("ServerVersion", 10), false, 3,
          std::vector<std::string>(3, version), 3 * 13, ""},
+        // An upload ends the requests before it, as the end of what the
+        // client wrote does: the next read begins with it.
+        {"a request, then an upload", "ServerVersionTrackTrailPoints,Mirazon1.0", true, 32, {version}, 13, ""},
+        {"text that is no request, then an upload", "Foo;TrackTrailPoints,", true, 32, {"Unknown,Foo;"}, 4, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
