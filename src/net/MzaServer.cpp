@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "core/log/MzLog.h"
 #include "core/threads/NullCancellable.h"
 #include "net/ControllerWait.h"
+#include "net/MzaUnits.h"
 #include "net/TrailUploadReader.h"
 
 namespace Telk {
@@ -21,10 +23,24 @@ constexpr std::string_view kUploadBegins = "TrackTrailPoints,";
 
 using Clock = std::chrono::steady_clock;
 
+// Requests that stop both axes, whatever their arguments.
+bool stopsBothAxes(std::string_view name) { return name == "AbortSlew" || name == "StopTrackingTrailPoints"; }
+
+// Takes a request's command name off the front of its arguments.
+std::string takeName(MzaServer::Args& args)
+{
+    if (args.empty())
+        return {};
+    std::string name = args.front().toString();
+    args.erase(args.begin());
+    return name;
+}
+
 }  // namespace
 
 // What the server keeps of one TCP client between handler calls: the
-// upload it is sending, read as its pieces come.
+// upload it is sending, read as its pieces come, and the stops it wrote
+// behind the requests not taken yet, counted as they arrived.
 class MzaServer::TcpClientState : public INetServer::ClientState {
 public:
     struct Upload {
@@ -34,6 +50,42 @@ public:
         Clock::time_point lastPiece;
     };
     std::unique_ptr<Upload> upload;
+
+    // A stop counted at the gate before its request was taken.
+    struct StopAhead {
+        // Where its request begins, from the front of what is still to be
+        // taken.
+        std::size_t at;
+        // The stops counted just before it, and with it.
+        MotionGate::Moment before;
+        MotionGate::Moment after;
+    };
+    // How far from the front what is still to be taken has been looked
+    // through for stops: the end of a whole request.
+    std::size_t lookedAhead = 0;
+    std::deque<StopAhead> stopsAhead;
+
+    // How the request that begins at `begin` counts: as asked before the
+    // first stop counted ahead that the client wrote after it.
+    SeenAhead seen(std::size_t begin) const
+    {
+        for (const StopAhead& stop : stopsAhead) {
+            if (stop.at == begin)
+                return {stop.after, true};
+            if (stop.at > begin)
+                return {stop.before, false};
+        }
+        return {};
+    }
+    // `n` bytes taken from the front.
+    void taken(std::size_t n)
+    {
+        lookedAhead = lookedAhead > n ? lookedAhead - n : 0;
+        while (!stopsAhead.empty() && stopsAhead.front().at < n)
+            stopsAhead.pop_front();
+        for (StopAhead& stop : stopsAhead)
+            stop.at -= n;
+    }
 };
 
 MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstroCalc> astroCalc,
@@ -148,11 +200,14 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
     // one waits for its answer (its own answer then waits its turn).
     if (!client.upload) {
         // Past the answers the client may have waiting, its requests stay
-        // in the stream until some of those have gone out.
+        // in the stream until some of those have gone out; a stop among
+        // them counts now.
         const long long room = stream->answersRoom();
         if (room <= 0) {
-            if (stream->bytesAvailable() > 0)
+            if (stream->bytesAvailable() > 0) {
+                countStopsAhead(stream, client);
                 stream->readOnLater();
+            }
             return;
         }
         char buf[kMaxRequestBytes];
@@ -160,7 +215,7 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
         if (n <= 0)
             return;
         if (std::string_view(buf, static_cast<std::size_t>(n)).substr(0, kUploadBegins.size()) != kUploadBegins) {
-            takeRequests(stream, buf, static_cast<std::size_t>(n), static_cast<std::size_t>(room));
+            takeRequests(stream, client, buf, static_cast<std::size_t>(n), static_cast<std::size_t>(room));
             return;
         }
         const long long prefix = static_cast<long long>(kUploadBegins.size());
@@ -176,10 +231,11 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
         stream->readOnLater();
 }
 
-void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::size_t n, std::size_t room)
+void MzaServer::takeRequests(INetServer::IStream* stream, TcpClientState& client, const char* buf, std::size_t n,
+                             std::size_t room)
 {
     const bool goesOn = stream->bytesAvailable() > static_cast<long long>(n) || stream->moreThanBuffered();
-    StreamRead read = answerStreamRead(buf, n, goesOn, room);
+    StreamRead read = answerStreamRead(buf, n, goesOn, room, &client);
     if (read.used == 0)
         return;  // the host reads on: the request the read ends with goes on
     const long long used = static_cast<long long>(read.used);
@@ -187,6 +243,7 @@ void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::
         MzLog("MzaServer TCP: unexpected stream skip error");
         return;
     }
+    client.taken(read.used);
     requestsTaken_ += read.answers.size();
     for (INetServer::Answer& answer : read.answers) {
         if (answer.work) {
@@ -201,8 +258,50 @@ void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::
         if (!answer.now.empty() && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
             return;
     }
-    if (stream->bytesAvailable() > 0)
+    // What follows is taken at a later call; a stop among it counts now.
+    if (stream->bytesAvailable() > 0) {
+        countStopsAhead(stream, client);
         stream->readOnLater();
+    }
+}
+
+void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& client)
+{
+    const long long buffered = stream->bytesAvailable();
+    if (buffered <= static_cast<long long>(client.lookedAhead))
+        return;
+    // No mount, nothing to stop: each stop acts as it is taken.
+    const std::shared_ptr<IMount> m = mount();
+    if (!m)
+        return;
+    std::vector<char> bytes(static_cast<std::size_t>(buffered));
+    const long long got = stream->peek(bytes.data(), buffered);
+    const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
+    const char* p = bytes.data();
+    // Read as the server will take it, a read of the longest request at a
+    // time, up to a request that has not all arrived or an upload (where
+    // its block ends is not known before it is read).
+    const bool goesOn = stream->moreThanBuffered();
+    std::size_t at = std::min(client.lookedAhead, n);
+    while (at < n) {
+        const std::size_t read = std::min(n - at, kMaxRequestBytes);
+        const auto requests = streamReadRequests(p + at, read, read < n - at || goesOn);
+        if (requests.empty())
+            break;
+        for (const auto& [begin, end] : requests) {
+            const Nullable<MotionGate::Axes> axes = stopsAtGate(p + at + begin, end - begin);
+            if (!axes)
+                continue;
+            MotionGate& gate = m->motionGate();
+            const MotionGate::Mark after = gate.stop(axes.value());
+            MotionGate::Mark before = after;
+            before.axis[0] -= axes.value().axis1 ? 1 : 0;
+            before.axis[1] -= axes.value().axis2 ? 1 : 0;
+            client.stopsAhead.push_back({at + begin, {gate.id(), before}, {gate.id(), after}});
+        }
+        at += requests.back().second;
+    }
+    client.lookedAhead = at;
 }
 
 bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& client)
@@ -308,6 +407,12 @@ std::vector<INetServer::Answer> MzaServer::answerTextRequests(const char* p, std
 
 MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most)
 {
+    return answerStreamRead(p, n, goesOn, most, nullptr);
+}
+
+MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most,
+                                                  const TcpClientState* client)
+{
     StreamRead read;
     if (most == 0)
         return read;
@@ -320,7 +425,7 @@ MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, 
     // Each taken as it would be alone, in the order sent: a stop among
     // them acts at once, and a motion before it is overtaken by it.
     for (const auto& [begin, end] : requests)
-        read.answers.push_back(answerTextCommand(p + begin, end - begin));
+        read.answers.push_back(answerTextCommand(p + begin, end - begin, client ? client->seen(begin) : SeenAhead{}));
     return read;
 }
 
@@ -527,14 +632,16 @@ MzaServer::BackToBack MzaServer::requestsBackToBackOnce(const char* p, std::size
 
 // --- dispatch ---------------------------------------------------------------
 
-INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
+INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n) { return answerTextCommand(p, n, {}); }
+
+INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n, const SeenAhead& seen)
 {
     // Nothing that fails as the request arrives (the mount's latest
     // reading, what is noted of the request) ends or stalls the server:
     // the request is answered like any failed command.
     const char* failure = nullptr;
     try {
-        return answerArrived(p, n);
+        return answerArrived(p, n, seen);
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {
@@ -546,14 +653,10 @@ INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
     return methodRetToResponseBytes(status("Error"), name);
 }
 
-INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
+INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n, const SeenAhead& seen)
 {
     Args args = parseMzaArguments(p, n);
-    std::string name;
-    if (!args.empty()) {
-        name = args.front().toString();
-        args.erase(args.begin());
-    }
+    const std::string name = takeName(args);
 
     const bool isAction = name == "Action";
     CmdSpec spec;
@@ -576,10 +679,11 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
     if (!spec.handler)
         return methodRetToResponseBytes(status("Unknown"), name);
     // A park takes the axes from every motion asked for before it: its
-    // stop counts now, once (the mount counts nothing more at its turn).
-    if (m && !isAction && name == "Park")
+    // stop counts now, once (the mount counts nothing more at its turn;
+    // nor does it here if it counted as the server looked ahead).
+    if (m && !isAction && name == "Park" && !seen.stopCounted)
         m->motionGate().stop(MotionGate::Axes::both());
-    const RequestArrival arrival(m);
+    const RequestArrival arrival = seen.asked ? RequestArrival(seen.asked.value()) : RequestArrival(m);
     // A stop acts now, whatever waits.
     if (!isAction && isStop(name, args))
         return reply(spec, std::move(args), name, isAction, arrival);
@@ -612,10 +716,26 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
 
 bool MzaServer::isStop(const std::string& name, const Args& args)
 {
-    if (name == "AbortSlew" || name == "StopTrackingTrailPoints")
+    if (stopsBothAxes(name))
         return true;
     // An axis's rate 0 stops it.
     return name == "MoveAxis" && mzaArgumentsMatch(args, "id") && args[1].toDouble() == 0.0;
+}
+
+Nullable<MotionGate::Axes> MzaServer::stopsAtGate(const char* p, std::size_t n)
+{
+    // Most requests are told apart by their name alone.
+    const char* comma = static_cast<const char*>(std::memchr(p, ',', n));
+    const std::string_view name(p, comma ? static_cast<std::size_t>(comma - p) : n);
+    if (name == "Park" || stopsBothAxes(name))
+        return MotionGate::Axes::both();
+    if (name != "MoveAxis")
+        return {};
+    Args args = parseMzaArguments(p, n);
+    const std::string moveAxis = takeName(args);
+    if (!isStop(moveAxis, args) || !MzaUnits::isAxis(args[0].toInteger()))
+        return {};
+    return MotionGate::Axes::only(static_cast<AXISID>(args[0].toInteger()));
 }
 
 std::string MzaServer::processTextCommand(const char* p, std::size_t n)

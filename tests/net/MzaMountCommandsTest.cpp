@@ -707,6 +707,68 @@ TEST(MzaMountCommandsTest, AParkCountsAsAStopOnceAsItArrives)
     EXPECT_EQ(r.mount->calls(), (std::vector<std::string>{"parkAsync()", "moveAxis(1,0.034907)"}));
 }
 
+// A client whose answers are at their bound has its requests taken one at
+// a time, each once the answer before it has gone out. A stop it wrote
+// behind them counts at the mount's gate as it arrives, and is answered in
+// its turn: a motion the client wrote before the stop is refused when its
+// turn comes before the stop is taken, whether the server took that motion
+// before the stop arrived or after; one written after the stop starts. A
+// park counts there once; an axis's rate 0 for that axis alone.
+TEST(MzaMountCommandsTest, AStopBehindTheAnswersBoundCountsAsItArrives)
+{
+    struct Case {
+        const char* what;
+        std::string sent;
+        // The stops counted on each axis once the client has written it
+        // all, its first request taken, and once every request is answered.
+        MotionGate::Mark arrived;
+        MotionGate::Mark answered;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"an abort", "MoveAxis,0,2SlewingGetMoveAxis,1,2AbortSlewMoveAxis,0,3", {{1, 1}}, {{2, 2}},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,MoveAxis", "Ok,AbortSlew", "Ok,MoveAxis"}},
+        {"a trail stop", "MoveAxis,0,2StopTrackingTrailPoints", {{1, 1}}, {{2, 2}},
+         {"Error,MoveAxis", "Ok,StopTrackingTrailPoints"}},
+        {"a park", "MoveAxis,0,2SlewingGetParkMoveAxis,1,2", {{1, 1}}, {{1, 1}},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,Park", "Ok,MoveAxis"}},
+        {"the first axis's rate 0", "MoveAxis,1,2MoveAxis,0,2MoveAxis,0,0MoveAxis,0,3", {{1, 0}}, {{2, 0}},
+         {"Ok,MoveAxis", "Error,MoveAxis", "Ok,MoveAxis", "Ok,MoveAxis"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MountRig r;
+        const MotionGate::Mark before = r.mount->motionGate().mark();
+        const auto counted = [&] {
+            const MotionGate::Mark now = r.mount->motionGate().mark();
+            return std::make_pair(now.axis[0] - before.axis[0], now.axis[1] - before.axis[1]);
+        };
+        MemoryStream stream(c.sent);
+        stream.room = 1;
+        r.rig->server->handleTcp(&stream);
+        ASSERT_EQ(stream.answers, 1u);
+        stream.room = 0;
+        r.rig->server->handleTcp(&stream);
+        EXPECT_EQ(stream.answers, 1u);
+        EXPECT_TRUE(stream.readLater);
+        EXPECT_EQ(counted(), std::make_pair(c.arrived.axis[0], c.arrived.axis[1]));
+        // Each request's turn, then the next one taken.
+        stream.room = 1;
+        for (;;) {
+            stream.answerPending();
+            const std::size_t taken = stream.taken();
+            if (stream.bytesAvailable() == 0)
+                break;
+            r.rig->server->handleTcp(&stream);
+            if (stream.taken() == taken)
+                break;
+        }
+        EXPECT_EQ(stream.taken(), c.sent.size());
+        EXPECT_EQ(textAnswers(stream.out), c.answers);
+        EXPECT_EQ(counted(), std::make_pair(c.answered.axis[0], c.answered.axis[1]));
+    }
+}
+
 // However small the requests one read of a stream or one datagram holds
 // back to back, no more than kMaxRequestsPerRead of them are taken from
 // it, each kMaxRequestBytes at most: one read holds the server's thread for

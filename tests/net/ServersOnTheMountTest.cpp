@@ -836,6 +836,67 @@ TEST(ServersOnTheMount, RequestsPastTheWaitingBoundWaitUnreadThroughAPause)
     EXPECT_TRUE(s.r.connection->connected());
 }
 
+// A script that moves an axis, polls and stops in one send while the
+// controller pauses: its stop counts as it arrives, however many of its
+// answers wait. With 450 polls more wait than a client may have waiting,
+// and the stop is read only after the controller answers again; still the
+// motion, whose turn comes first, is refused as overtaken by the stop, no
+// motion command reaches the controller, and every request is answered, in
+// order.
+TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBeforeIt)
+{
+    for (const std::size_t polls : {std::size_t(50), std::size_t(450)}) {
+        SCOPED_TRACE(polls);
+        ServersOverUdp s(watchTiming(milliseconds(60000)));
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        m->setTrackingEnabled(false);
+        ASSERT_TRUE(pause(s, m));
+
+        const std::string motion = "MoveAxis,0,2";
+        std::string sent = motion;
+        std::vector<std::string> expected{"Error,MoveAxis"};
+        for (std::size_t i = 0; i < polls; ++i) {
+            sent += "SlewingGet";
+            expected.push_back("Ok,SlewingGet");
+        }
+        sent += "AbortSlew";
+        expected.push_back("Ok,AbortSlew");
+        TcpClient client(s.textPort);
+        ASSERT_TRUE(client.send(sent));
+        // The server takes the motion and as many requests as may wait
+        // behind it, and holds the rest of what the client wrote unread.
+        const std::size_t readable = std::min(expected.size(), std::size_t(1 + NetServer::kMaxWaitingAnswers));
+        const std::size_t unread =
+            readable == expected.size() ? 0 : sent.size() - motion.size() - (readable - 1) * 10;
+        ASSERT_TRUE(waitUntil([&] {
+            return s.text->requestsTaken() == readable
+                   && s.netServer->clientBytes().now == static_cast<long long>(unread);
+        }));
+        endPause(s, m);
+
+        std::string got;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                got += client.receive(100, 5);
+                return got.find("AbortSlew") != std::string::npos;
+            },
+            std::chrono::seconds(60)));
+        std::vector<std::string> answered;
+        for (const std::string& answer : textAnswers(got))
+            answered.push_back(answer.substr(0, answer.find(',', answer.find(',') + 1)));
+        std::size_t same = 0;
+        while (same < answered.size() && same < expected.size() && answered[same] == expected[same])
+            ++same;
+        EXPECT_EQ(same, expected.size()) << "then " << (same < answered.size() ? answered[same] : "none") << ", of "
+                                         << answered.size() << " answers";
+        EXPECT_EQ(answered.size(), expected.size());
+        std::this_thread::sleep_for(milliseconds(1500));
+        EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
+        EXPECT_TRUE(s.r.connection->connected());
+    }
+}
+
 // A client asking for the position a few times a second, on one connection
 // and by datagram, is served through a pause of the controller shorter than
 // its silence window: every request answered once it answers again, in the
