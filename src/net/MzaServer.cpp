@@ -557,9 +557,11 @@ MzaServer::BackToBack MzaServer::requestsBackToBackOnce(const char* p, std::size
     std::vector<unsigned char> ways(n + 1, 0);
     std::vector<std::size_t> next(n + 1, n);
     std::vector<unsigned char> last(n + 1, 0);
-    // A cut read may have cut its last request anywhere: one that ends
-    // exactly where the read ends is not known to be whole.
-    ways[n] = cut ? 0 : 1;
+    // Nothing is left after the last request. A cut read may have cut its
+    // last request anywhere: one that ends exactly at the read's end is not
+    // known to be whole, and `at` takes it as the request that runs to the
+    // end, whatever ways[n] holds.
+    ways[n] = 1;
     const auto followed = [&ways](std::size_t end) { return ways[end] > 0; };
     const auto byteAt = [](std::size_t k) {
         return [k](const RequestForm& a, unsigned char c) { return static_cast<unsigned char>(a.name[k]) < c; };
