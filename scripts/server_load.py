@@ -1224,7 +1224,7 @@ def pipelined(pid, controller):
     print("    %d TargetDeclinationSet,<n>.25 in one send (%d bytes): %d answers, %d Ok (%r); the target's"
           " declination then: %r" % (len(values), len(payload), len(names), got.count(b"Ok,TargetDeclinationSet"),
                                      got[:48], text_request(b"TargetDeclinationGet")))
-    for polls in (50, 450):
+    for polls in (50, 450, 900, 5000):
         paused_motion_polls_stop(controller, polls)
     request_then_upload()
 

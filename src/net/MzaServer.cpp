@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -51,42 +50,72 @@ public:
     };
     std::unique_ptr<Upload> upload;
 
-    // A stop counted at the gate before its request was taken.
-    struct StopAhead {
-        // Where its request begins, from the front of what is still to be
-        // taken.
-        std::size_t at;
-        // The stops counted just before it, and with it.
-        MotionGate::Moment before;
-        MotionGate::Moment after;
-    };
     // How far from the front what is still to be taken has been looked
     // through for stops: the end of a whole request.
     std::size_t lookedAhead = 0;
-    std::deque<StopAhead> stopsAhead;
+    // Per axis, the last stop of it counted at the gate before its request
+    // was taken: where that request begins (from the front of what is
+    // still to be taken) and the mount's stops just before it. Every
+    // request written before it is overtaken by it, whatever stops came
+    // between; so one per axis is all a client holds, however many it
+    // writes.
+    struct StopAhead {
+        std::size_t at;
+        std::uint64_t gateId;
+        std::uint64_t before;
+    };
+    std::optional<StopAhead> lastStop[2];
+    // The request at the very end of what had arrived when the server last
+    // looked (where it begins and ends): looked at again as more arrives,
+    // but a stop counted only once while it stays the same request.
+    std::optional<std::pair<std::size_t, std::size_t>> tail;
+    // How much had arrived then: nothing new to look at until more has.
+    std::size_t arrivedLooked = 0;
 
-    // How the request that begins at `begin` counts: as asked before the
-    // first stop counted ahead that the client wrote after it.
-    SeenAhead seen(std::size_t begin) const
+    // How the request from `begin` to `end` counts.
+    SeenAhead seen(std::size_t begin, std::size_t end) const
     {
-        for (const StopAhead& stop : stopsAhead) {
-            if (stop.at == begin)
-                return {stop.after, true};
-            if (stop.at > begin)
-                return {stop.before, false};
+        SeenAhead out;
+        out.lookedAt = begin < lookedAhead || tail == std::make_pair(begin, end);
+        for (std::size_t a = 0; a < 2; ++a) {
+            if (lastStop[a] && lastStop[a]->at > begin)
+                out.axis[a] = SeenAhead::Before{lastStop[a]->gateId, lastStop[a]->before};
         }
-        return {};
+        return out;
     }
-    // `n` bytes taken from the front.
+    // `n` bytes taken from the front (all that was looked at, when more
+    // than that).
     void taken(std::size_t n)
     {
         lookedAhead = lookedAhead > n ? lookedAhead - n : 0;
-        while (!stopsAhead.empty() && stopsAhead.front().at < n)
-            stopsAhead.pop_front();
-        for (StopAhead& stop : stopsAhead)
-            stop.at -= n;
+        arrivedLooked = arrivedLooked > n ? arrivedLooked - n : 0;
+        for (std::optional<StopAhead>& stop : lastStop) {
+            if (stop && stop->at < n)
+                stop.reset();
+            else if (stop)
+                stop->at -= n;
+        }
+        if (tail && tail->first < n)
+            tail.reset();
+        else if (tail)
+            tail = std::make_pair(tail->first - n, tail->second - n);
     }
 };
+
+MotionGate::Moment MzaServer::SeenAhead::askedAt(const MotionGate::Moment& now) const
+{
+    MotionGate::Moment asked = now;
+    for (std::size_t a = 0; a < 2; ++a) {
+        if (!axis[a])
+            continue;
+        // Counted on another connection's mount: this one starts nothing
+        // the request asks.
+        if (axis[a]->gateId != now.gateId)
+            return {axis[a]->gateId, {}};
+        asked.mark.axis[a] = axis[a]->stops;
+    }
+    return asked;
+}
 
 MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstroCalc> astroCalc,
                      std::shared_ptr<IAstroClock> astroClock, std::shared_ptr<IMountConnection> mountConnection,
@@ -223,6 +252,9 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
             MzLog("MzaServer TCP: unexpected stream skip error");
             return;
         }
+        // What follows the upload is looked at afresh (the look stopped at
+        // its beginning).
+        client.taken(static_cast<std::size_t>(-1));
         client.upload = std::make_unique<TcpClientState::Upload>(uploadBudget_);
         client.upload->lastPiece = Clock::now();
         client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
@@ -267,41 +299,58 @@ void MzaServer::takeRequests(INetServer::IStream* stream, TcpClientState& client
 
 void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& client)
 {
-    const long long buffered = stream->bytesAvailable();
-    if (buffered <= static_cast<long long>(client.lookedAhead))
+    if (stream->bytesArrived() <= static_cast<long long>(client.arrivedLooked))
         return;
     // No mount, nothing to stop: each stop acts as it is taken.
     const std::shared_ptr<IMount> m = mount();
     if (!m)
         return;
-    std::vector<char> bytes(static_cast<std::size_t>(buffered));
-    const long long got = stream->peek(bytes.data(), buffered);
-    const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
-    const char* p = bytes.data();
+    // Past what the host has read too: the system holds what the client
+    // wrote behind it, up to its receive buffer.
+    const std::string arrived = stream->peekArrived();
+    const std::size_t n = arrived.size();
+    const char* p = arrived.data();
     // Read as the server will take it, a read of the longest request at a
-    // time, up to a request that has not all arrived or an upload (where
-    // its block ends is not known before it is read).
-    const bool goesOn = stream->moreThanBuffered();
+    // time, up to an upload (where its block ends is not known before it
+    // is read). What has arrived is taken to end with a whole request, as
+    // a read is that is all the client wrote; a request at its very end is
+    // looked at again as more arrives, in case it was only its beginning
+    // (a stop counted twice takes nothing more).
     std::size_t at = std::min(client.lookedAhead, n);
+    std::size_t whole = at;
+    std::optional<std::pair<std::size_t, std::size_t>> tail;
+    MotionGate& gate = m->motionGate();
     while (at < n) {
         const std::size_t read = std::min(n - at, kMaxRequestBytes);
-        const auto requests = streamReadRequests(p + at, read, read < n - at || goesOn);
+        const auto requests = streamReadRequests(p + at, read, read < n - at);
         if (requests.empty())
             break;
         for (const auto& [begin, end] : requests) {
+            const std::pair<std::size_t, std::size_t> where(at + begin, at + end);
+            if (where == client.tail)
+                continue;
             const Nullable<MotionGate::Axes> axes = stopsAtGate(p + at + begin, end - begin);
             if (!axes)
                 continue;
-            MotionGate& gate = m->motionGate();
             const MotionGate::Mark after = gate.stop(axes.value());
-            MotionGate::Mark before = after;
-            before.axis[0] -= axes.value().axis1 ? 1 : 0;
-            before.axis[1] -= axes.value().axis2 ? 1 : 0;
-            client.stopsAhead.push_back({at + begin, {gate.id(), before}, {gate.id(), after}});
+            const bool stops[2] = {axes.value().axis1, axes.value().axis2};
+            for (std::size_t a = 0; a < 2; ++a) {
+                if (stops[a])
+                    client.lastStop[a] = TcpClientState::StopAhead{at + begin, gate.id(), after.axis[a] - 1};
+            }
+        }
+        if (at + requests.back().second < n) {
+            whole = at + requests.back().second;
+        } else {
+            whole = at + requests.back().first;
+            tail = std::make_pair(whole, n);
         }
         at += requests.back().second;
     }
-    client.lookedAhead = at;
+    client.lookedAhead = std::max(client.lookedAhead, whole);
+    client.arrivedLooked = n;
+    if (tail)
+        client.tail = tail;
 }
 
 bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& client)
@@ -425,7 +474,7 @@ MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, 
     // Each taken as it would be alone, in the order sent: a stop among
     // them acts at once, and a motion before it is overtaken by it.
     for (const auto& [begin, end] : requests)
-        read.answers.push_back(answerTextCommand(p + begin, end - begin, client ? client->seen(begin) : SeenAhead{}));
+        read.answers.push_back(answerTextCommand(p + begin, end - begin, client ? client->seen(begin, end) : SeenAhead{}));
     return read;
 }
 
@@ -681,11 +730,16 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n, const 
     if (!spec.handler)
         return methodRetToResponseBytes(status("Unknown"), name);
     // A park takes the axes from every motion asked for before it: its
-    // stop counts now, once (the mount counts nothing more at its turn;
-    // nor does it here if it counted as the server looked ahead).
-    if (m && !isAction && name == "Park" && !seen.stopCounted)
+    // stop counts now, once (the mount counts nothing more at its turn),
+    // or counted as the server looked ahead at it. Asked now, it is not
+    // overtaken by stops written before it and counted again as taken.
+    if (m && !isAction && name == "Park" && !seen.lookedAt)
         m->motionGate().stop(MotionGate::Axes::both());
-    const RequestArrival arrival = seen.asked ? RequestArrival(seen.asked.value()) : RequestArrival(m);
+    // A request written before a stop the server counted as it looked
+    // ahead counts as asked before that stop.
+    const RequestArrival arrival =
+        seen.any() ? RequestArrival(seen.askedAt(m ? m->motionGate().now() : MotionGate::Moment{}))
+                   : RequestArrival(m);
     // A stop acts now, whatever waits.
     if (!isAction && isStop(name, args))
         return reply(spec, std::move(args), name, isAction, arrival);

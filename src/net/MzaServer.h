@@ -192,14 +192,20 @@ private:
     std::vector<RequestForm> requestForms();
     class TcpClientState;
     // How a request the server looked at before it took it counts at the
-    // mount's gate.
+    // mount's gate: per axis, asked just before the last stop of that axis
+    // the client wrote after it and the server counted as it looked ahead,
+    // if there is one; otherwise as asked when taken.
     struct SeenAhead {
-        // As asked at this moment (of the mount then): just before a stop
-        // the client wrote after it was counted, or, for a request that is
-        // itself such a stop, just after it. Empty: as asked when taken.
-        std::optional<MotionGate::Moment> asked;
-        // The request is a stop that was counted then.
-        bool stopCounted = false;
+        struct Before {
+            std::uint64_t gateId;
+            std::uint64_t stops;
+        };
+        std::optional<Before> axis[2];
+        // The server looked at the request ahead (a stop there counted).
+        bool lookedAt = false;
+        bool any() const { return axis[0] || axis[1]; }
+        // The moment the request counts as asked at, taken `now`.
+        MotionGate::Moment askedAt(const MotionGate::Moment& now) const;
     };
     INetServer::Answer answerTextCommand(const char* p, std::size_t n, const SeenAhead& seen);
     // answerTextCommand, but what fails is thrown.

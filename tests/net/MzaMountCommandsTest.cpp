@@ -734,6 +734,10 @@ TEST(MzaMountCommandsTest, AStopBehindTheAnswersBoundCountsAsItArrives)
          {"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,Park", "Ok,MoveAxis"}},
         {"the first axis's rate 0", "MoveAxis,1,2MoveAxis,0,2MoveAxis,0,0MoveAxis,0,3", {{1, 0}}, {{2, 0}},
          {"Ok,MoveAxis", "Error,MoveAxis", "Ok,MoveAxis", "Ok,MoveAxis"}},
+        // A stop written before a park has no say over it: the park, and
+        // what follows it, count as asked after the stop.
+        {"an abort, then a park", "MoveAxis,0,2AbortSlewParkMoveAxis,1,2", {{2, 2}}, {{3, 3}},
+         {"Error,MoveAxis", "Ok,AbortSlew", "Ok,Park", "Ok,MoveAxis"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -767,6 +771,39 @@ TEST(MzaMountCommandsTest, AStopBehindTheAnswersBoundCountsAsItArrives)
         EXPECT_EQ(textAnswers(stream.out), c.answers);
         EXPECT_EQ(counted(), std::make_pair(c.answered.axis[0], c.answered.axis[1]));
     }
+}
+
+// A stop at the very end of what a client at its bound has written counts
+// once as it arrives, however often the server is called meanwhile; when
+// more arrives behind it, it is not counted again, and a further stop is.
+TEST(MzaMountCommandsTest, AStopAtTheEndOfWhatHasArrivedCountsOnce)
+{
+    MountRig r;
+    const MotionGate::Mark before = r.mount->motionGate().mark();
+    const auto counted = [&] { return r.mount->motionGate().mark().axis[0] - before.axis[0]; };
+    MemoryStream stream("MoveAxis,0,2SlewingGet");
+    stream.room = 1;
+    r.rig->server->handleTcp(&stream);
+    ASSERT_EQ(stream.answers, 1u);
+    stream.room = 0;
+    stream.arrive("AbortSlew");
+    for (int call = 0; call < 3; ++call)
+        r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(counted(), 1u);
+    stream.arrive("SlewingGet");
+    r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(counted(), 1u);
+    stream.arrive("AbortSlew");
+    r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(counted(), 2u);
+    // Then each in its turn, the stops counted again as taken.
+    stream.room = 1 << 20;
+    stream.answerPending();
+    r.rig->server->handleTcp(&stream);
+    stream.answerPending();
+    EXPECT_EQ(stream.taken(), std::string("MoveAxis,0,2SlewingGetAbortSlewSlewingGetAbortSlew").size());
+    EXPECT_EQ(textAnswers(stream.out), (std::vector<std::string>{"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,AbortSlew",
+                                                                 "Ok,SlewingGet,0", "Ok,AbortSlew"}));
 }
 
 // However small the requests one read of a stream or one datagram holds

@@ -839,14 +839,22 @@ TEST(ServersOnTheMount, RequestsPastTheWaitingBoundWaitUnreadThroughAPause)
 // A script that moves an axis, polls and stops in one send while the
 // controller pauses: its stop counts as it arrives, however many of its
 // answers wait. With 450 polls more wait than a client may have waiting,
-// and the stop is read only after the controller answers again; still the
-// motion, whose turn comes first, is refused as overtaken by the stop, no
-// motion command reaches the controller, and every request is answered, in
-// order.
+// and the stop is read only after the controller answers again; with 2,000
+// the stop lies past what the server reads ahead of its requests, with the
+// system, also when it arrives once the server has stopped reading; still
+// the motion, whose turn comes first, is refused as overtaken by the stop,
+// no motion command reaches the controller, and every request is answered,
+// in order.
 TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBeforeIt)
 {
-    for (const std::size_t polls : {std::size_t(50), std::size_t(450)}) {
-        SCOPED_TRACE(polls);
+    struct Case {
+        std::size_t polls;
+        // The stop sent once the server holds the rest unread.
+        bool stopLater;
+    };
+    for (const Case c : {Case{50, false}, Case{450, false}, Case{2000, false}, Case{2000, true}}) {
+        const std::size_t polls = c.polls;
+        SCOPED_TRACE(std::to_string(polls) + (c.stopLater ? ", the stop later" : ""));
         ServersOverUdp s(watchTiming(milliseconds(60000)));
         ASSERT_TRUE(s.connect());
         std::shared_ptr<Mount> m = s.r.mount();
@@ -860,19 +868,29 @@ TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBefore
             sent += "SlewingGet";
             expected.push_back("Ok,SlewingGet");
         }
-        sent += "AbortSlew";
         expected.push_back("Ok,AbortSlew");
+        const MotionGate::Mark stopsBefore = m->motionGate().mark();
         TcpClient client(s.textPort);
-        ASSERT_TRUE(client.send(sent));
         // The server takes the motion and as many requests as may wait
-        // behind it, and holds the rest of what the client wrote unread.
+        // behind it, holds the rest of what the client wrote unread, and
+        // counts the stop.
         const std::size_t readable = std::min(expected.size(), std::size_t(1 + NetServer::kMaxWaitingAnswers));
-        const std::size_t unread =
-            readable == expected.size() ? 0 : sent.size() - motion.size() - (readable - 1) * 10;
+        if (c.stopLater) {
+            ASSERT_TRUE(client.send(sent));
+            ASSERT_TRUE(waitUntil([&] {
+                return s.text->requestsTaken() == readable
+                       && s.netServer->clientBytes().now >= NetServer::kReadPiece;
+            }));
+            ASSERT_TRUE(client.send("AbortSlew"));
+        } else {
+            ASSERT_TRUE(client.send(sent + "AbortSlew"));
+        }
         ASSERT_TRUE(waitUntil([&] {
-            return s.text->requestsTaken() == readable
-                   && s.netServer->clientBytes().now == static_cast<long long>(unread);
+            const MotionGate::Mark stops = m->motionGate().mark();
+            return s.text->requestsTaken() == readable && stops.axis[0] > stopsBefore.axis[0]
+                   && stops.axis[1] > stopsBefore.axis[1];
         }));
+        EXPECT_EQ(s.text->requestsTaken(), readable);
         endPause(s, m);
 
         std::string got;
