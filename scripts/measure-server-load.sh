@@ -16,7 +16,7 @@
 # back, times another client's stop during a flood of junk datagrams, and
 # counts the answers to requests written back to back on one connection
 # (40 SlewingGet and a stop while an axis runs; 100 TargetDeclinationSet; a
-# motion, 50 or 450 polls and a stop during a pause, and whether the motion
+# motion, 50, 450, 900 or 5,000 polls and a stop during a pause, and whether the motion
 # reached the controller; a request and a trail-point upload).
 #
 #   bash scripts/measure-server-load.sh [--udp [--extended]] [MB] [CLIENTS] [APP] [WHAT]
