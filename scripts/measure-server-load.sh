@@ -15,7 +15,9 @@
 # counts the answers one datagram of thousands of glued requests brings
 # back, times another client's stop during a flood of junk datagrams, and
 # counts the answers to requests written back to back on one connection
-# (40 SlewingGet and a stop while an axis runs; 100 TargetDeclinationSet),
+# (40 SlewingGet and a stop while an axis runs; 100 TargetDeclinationSet; a
+# motion, 50, 450, 900 or 5,000 polls and a stop during a pause, and whether
+# the motion reached the controller; a request and a trail-point upload),
 # and, with --extended, what a hand slew sent right behind a trail's upload
 # during a Go-To does to the trail and to tracking.
 #
@@ -109,7 +111,8 @@ for port in 11881 11882 10001; do
 done
 sleep 2  # let start-up settle before the first memory reading
 echo "application (pid $APP_PID) $MOUNT_TEXT; $MBYTES MB per flood, $CLIENTS clients"
-python3 "$ROOT/scripts/server_load.py" "$APP_PID" "$MBYTES" "$CLIENTS" "$WHAT" "${CONTROLLER_PID:-0}"
+MZ_CONTROLLER_LOG=$WORK/controller.log \
+  python3 "$ROOT/scripts/server_load.py" "$APP_PID" "$MBYTES" "$CLIENTS" "$WHAT" "${CONTROLLER_PID:-0}"
 echo "the application's log about clients, uploads and the controller:"
 grep -iE 'client|dropp|refus|upload|trail|controller|does not answer' "$WORK/app.log" | sort | uniq -c | sort -rn \
   | head -24 || true

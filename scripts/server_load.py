@@ -103,7 +103,13 @@ Once (text port):
                 waiting: the answers, in order, and how fast the axes move
                 4-6 s later; then 100 TargetDeclinationSet (over 2 KB) in
                 one send: how many are answered Ok, and the target's
-                declination afterwards
+                declination afterwards; then, 2.5 s into a 5 s pause,
+                MoveAxis,0,2, 50 (and then 450, more than may wait for their
+                answers) SlewingGet and an AbortSlew in one send: the
+                answers, and whether the first axis moved (a motion command
+                reached the controller: its steps, from its log,
+                MZ_CONTROLLER_LOG); last, ServerVersion and a trail-point
+                upload in one send, and the same upload alone: the answers
 """
 import errno
 import os
@@ -1083,14 +1089,18 @@ def glued_datagrams(pid, controller):
 STATUS_WORDS = (b"InvalidOperation", b"InvalidValue", b"Unimplemented", b"Unknown", b"Error", b"Ok")
 
 
-def answer_names(got):
-    """The command each answer in `got` names, in order: the answers come
-    without end marks, each a status word, a comma, the name and the
-    values, up to the next status word and comma."""
+def text_answers(got):
+    """The answers in `got`, in order: they come without end marks, each a
+    status word, a comma, the name and the values, up to the next status
+    word and comma."""
     import re
     starts = [m.start() for m in re.finditer(rb"(?:%s)," % b"|".join(STATUS_WORDS), got)]
-    answers = [got[a:b] for a, b in zip(starts, starts[1:] + [len(got)])]
-    return [a.split(b",")[1].decode(errors="replace") for a in answers]
+    return [got[a:b] for a, b in zip(starts, starts[1:] + [len(got)])]
+
+
+def answer_names(got):
+    """The command each answer in `got` names, in order."""
+    return [a.split(b",")[1].decode(errors="replace") for a in text_answers(got)]
 
 
 def whatever_follows(s, quiet_s):
@@ -1107,6 +1117,84 @@ def whatever_follows(s, quiet_s):
     except OSError:
         pass
     return got
+
+
+def answer_heads(got):
+    """The status word and command name of each answer in `got`, in order."""
+    return [b",".join(a.split(b",")[:2]).decode(errors="replace") for a in text_answers(got)]
+
+
+def controller_steps(controller):
+    """Where the simulated controller's axes stand, in steps, as it writes
+    to its log (MZ_CONTROLLER_LOG) when asked by SIGHUP; None without it."""
+    log = os.environ.get("MZ_CONTROLLER_LOG")
+    if not log:
+        return None
+
+    def lines():
+        with open(log, "rb") as f:
+            return [line for line in f.read().splitlines() if line.startswith(b"axes ")]
+    seen = len(lines())
+    os.kill(controller, signal.SIGHUP)
+    end = time.monotonic() + 3
+    while time.monotonic() < end:
+        now = lines()
+        if len(now) > seen:
+            parts = now[-1].split()
+            return int(parts[1]), int(parts[2])
+        time.sleep(0.02)
+    return None
+
+
+def paused_motion_polls_stop(controller, polls):
+    """2.5 s into a 5 s pause, MoveAxis,0,2, `polls` SlewingGet and an
+    AbortSlew in one send: the answers, and how far the first axis moved
+    from before the pause to 2 s after it (tracking off: it moves only if
+    a motion command reached the controller)."""
+    controller_answers()
+    text_request(b"AbortSlew")
+    tracking = text_request(b"TrackingGet")
+    text_request(b"TrackingSet,0")
+    time.sleep(1.5)
+    before = controller_steps(controller)
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    time.sleep(2.5)
+    s = socket.create_connection((HOST, TEXT), timeout=5)
+    s.sendall(b"MoveAxis,0,2" + b"SlewingGet" * polls + b"AbortSlew")
+    while time.monotonic() - paused < 5:
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 5 s")
+    got = answers_of(s, b"AbortSlew", 30)
+    got += whatever_follows(s, 0.3)
+    s.close()
+    time.sleep(2.0)
+    after = controller_steps(controller)
+    heads = answer_heads(got)
+    polled = sum(1 for h in heads if h == "Ok,SlewingGet")
+    moved = "unknown (no controller log)" if before is None or after is None else \
+        "%d steps" % abs(after[0] - before[0])
+    print("    MoveAxis,0,2, %d SlewingGet and AbortSlew in one send 2.5 s into a 5 s pause: %d answers: %s, "
+          "%d Ok,SlewingGet, then %s; the first axis moved %s from before the pause to 2 s after it"
+          % (polls, len(heads), heads[0] if heads else "none", polled, heads[-1] if heads else "none", moved))
+    if tracking.endswith(b",1"):
+        text_request(b"TrackingSet,1")
+
+
+def request_then_upload():
+    """ServerVersion and a trail-point upload (no points) in one send, and
+    the same upload alone: the answers."""
+    upload = b"TrackTrailPoints," + upload_block()
+    answers = []
+    for before in (b"ServerVersion", b""):
+        s = socket.create_connection((HOST, TEXT), timeout=5)
+        s.sendall(before + upload)
+        got = answers_of(s, b"TrackTrailPoints", 5)
+        got += whatever_follows(s, 0.3)
+        s.close()
+        answers.append(got)
+    text_request(b"AbortSlew")
+    print("    ServerVersion and an upload in one send: %r; the upload alone: %r" % (answers[0][:80], answers[1][:80]))
 
 
 def away_from_the_pole():
@@ -1165,6 +1253,9 @@ def pipelined(pid, controller):
     print("    %d TargetDeclinationSet,<n>.25 in one send (%d bytes): %d answers, %d Ok (%r); the target's"
           " declination then: %r" % (len(values), len(payload), len(names), got.count(b"Ok,TargetDeclinationSet"),
                                      got[:48], text_request(b"TargetDeclinationGet")))
+    for polls in (50, 450, 900, 5000):
+        paused_motion_polls_stop(controller, polls)
+    request_then_upload()
 
 # --- end of pipelined -----------------------------------------------------------
 

@@ -114,6 +114,13 @@ public:
         // the host reads a bounded amount ahead of the handler, and reads on
         // as the handler takes what is buffered.
         virtual bool moreThanBuffered() const = 0;
+        // Everything of the client's that has reached this host, copied and
+        // not taken: what is buffered, then what the system holds beyond it.
+        // For looking ahead of the requests taken (it may be long: the
+        // system's receive buffer).
+        virtual std::string peekArrived() = 0;
+        // How many bytes peekArrived would copy, counted without copying.
+        virtual long long bytesArrived() const = 0;
         // How many more answers the client may have waiting behind the one
         // being made before it would pass the host's bound (each counted as
         // the most one answer may hold): requests past them are left in the

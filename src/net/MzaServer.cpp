@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "core/log/MzLog.h"
 #include "core/threads/NullCancellable.h"
 #include "net/ControllerWait.h"
+#include "net/MzaUnits.h"
 #include "net/TrailUploadReader.h"
 
 namespace Telk {
@@ -15,14 +17,29 @@ namespace Telk {
 namespace {
 
 constexpr char kUploadPrefix[] = "TrackTrailPoints";
-constexpr std::size_t kUploadPrefixLen = sizeof kUploadPrefix - 1;
+// What an upload begins with on a stream: its name and a comma.
+constexpr std::string_view kUploadBegins = "TrackTrailPoints,";
 
 using Clock = std::chrono::steady_clock;
+
+// Requests that stop both axes, whatever their arguments.
+bool stopsBothAxes(std::string_view name) { return name == "AbortSlew" || name == "StopTrackingTrailPoints"; }
+
+// Takes a request's command name off the front of its arguments.
+std::string takeName(MzaServer::Args& args)
+{
+    if (args.empty())
+        return {};
+    std::string name = args.front().toString();
+    args.erase(args.begin());
+    return name;
+}
 
 }  // namespace
 
 // What the server keeps of one TCP client between handler calls: the
-// upload it is sending, read as its pieces come.
+// upload it is sending, read as its pieces come, and the stops it wrote
+// behind the requests not taken yet, counted as they arrived.
 class MzaServer::TcpClientState : public INetServer::ClientState {
 public:
     struct Upload {
@@ -32,7 +49,73 @@ public:
         Clock::time_point lastPiece;
     };
     std::unique_ptr<Upload> upload;
+
+    // How far from the front what is still to be taken has been looked
+    // through for stops: the end of a whole request.
+    std::size_t lookedAhead = 0;
+    // Per axis, the last stop of it counted at the gate before its request
+    // was taken: where that request begins (from the front of what is
+    // still to be taken) and the mount's stops just before it. Every
+    // request written before it is overtaken by it, whatever stops came
+    // between; so one per axis is all a client holds, however many it
+    // writes.
+    struct StopAhead {
+        std::size_t at;
+        std::uint64_t gateId;
+        std::uint64_t before;
+    };
+    std::optional<StopAhead> lastStop[2];
+    // The request at the very end of what had arrived when the server last
+    // looked (where it begins and ends): looked at again as more arrives,
+    // but a stop counted only once while it stays the same request.
+    std::optional<std::pair<std::size_t, std::size_t>> tail;
+    // How much had arrived then: nothing new to look at until more has.
+    std::size_t arrivedLooked = 0;
+
+    // How the request from `begin` to `end` counts.
+    SeenAhead seen(std::size_t begin, std::size_t end) const
+    {
+        SeenAhead out;
+        out.lookedAt = begin < lookedAhead || tail == std::make_pair(begin, end);
+        for (std::size_t a = 0; a < 2; ++a) {
+            if (lastStop[a] && lastStop[a]->at > begin)
+                out.axis[a] = SeenAhead::Before{lastStop[a]->gateId, lastStop[a]->before};
+        }
+        return out;
+    }
+    // `n` bytes taken from the front (all that was looked at, when more
+    // than that).
+    void taken(std::size_t n)
+    {
+        lookedAhead = lookedAhead > n ? lookedAhead - n : 0;
+        arrivedLooked = arrivedLooked > n ? arrivedLooked - n : 0;
+        for (std::optional<StopAhead>& stop : lastStop) {
+            if (stop && stop->at < n)
+                stop.reset();
+            else if (stop)
+                stop->at -= n;
+        }
+        if (tail && tail->first < n)
+            tail.reset();
+        else if (tail)
+            tail = std::make_pair(tail->first - n, tail->second - n);
+    }
 };
+
+MotionGate::Moment MzaServer::SeenAhead::askedAt(const MotionGate::Moment& now) const
+{
+    MotionGate::Moment asked = now;
+    for (std::size_t a = 0; a < 2; ++a) {
+        if (!axis[a])
+            continue;
+        // Counted on another connection's mount: this one starts nothing
+        // the request asks.
+        if (axis[a]->gateId != now.gateId)
+            return {axis[a]->gateId, {}};
+        asked.mark.axis[a] = axis[a]->stops;
+    }
+    return asked;
+}
 
 MzaServer::MzaServer(std::shared_ptr<ILocation> location, std::shared_ptr<IAstroCalc> astroCalc,
                      std::shared_ptr<IAstroClock> astroClock, std::shared_ptr<IMountConnection> mountConnection,
@@ -146,27 +229,32 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
     // one waits for its answer (its own answer then waits its turn).
     if (!client.upload) {
         // Past the answers the client may have waiting, its requests stay
-        // in the stream until some of those have gone out.
+        // in the stream until some of those have gone out; a stop among
+        // them counts now.
         const long long room = stream->answersRoom();
         if (room <= 0) {
-            if (stream->bytesAvailable() > 0)
+            if (stream->bytesAvailable() > 0) {
+                countStopsAhead(stream, client);
                 stream->readOnLater();
+            }
             return;
         }
         char buf[kMaxRequestBytes];
         const long long n = stream->peek(buf, static_cast<long long>(sizeof buf));
         if (n <= 0)
             return;
-        if (static_cast<std::size_t>(n) <= kUploadPrefixLen || std::memcmp(buf, kUploadPrefix, kUploadPrefixLen) != 0
-            || buf[kUploadPrefixLen] != ',') {
-            takeRequests(stream, buf, static_cast<std::size_t>(n), static_cast<std::size_t>(room));
+        if (std::string_view(buf, static_cast<std::size_t>(n)).substr(0, kUploadBegins.size()) != kUploadBegins) {
+            takeRequests(stream, client, buf, static_cast<std::size_t>(n), static_cast<std::size_t>(room));
             return;
         }
-        const long long prefix = static_cast<long long>(kUploadPrefixLen + 1);
+        const long long prefix = static_cast<long long>(kUploadBegins.size());
         if (stream->skip(prefix) != prefix) {
             MzLog("MzaServer TCP: unexpected stream skip error");
             return;
         }
+        // What follows the upload is looked at afresh (the look stopped at
+        // its beginning).
+        client.taken(static_cast<std::size_t>(-1));
         client.upload = std::make_unique<TcpClientState::Upload>(uploadBudget_);
         client.upload->lastPiece = Clock::now();
         client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
@@ -175,10 +263,11 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
         stream->readOnLater();
 }
 
-void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::size_t n, std::size_t room)
+void MzaServer::takeRequests(INetServer::IStream* stream, TcpClientState& client, const char* buf, std::size_t n,
+                             std::size_t room)
 {
     const bool goesOn = stream->bytesAvailable() > static_cast<long long>(n) || stream->moreThanBuffered();
-    StreamRead read = answerStreamRead(buf, n, goesOn, room);
+    StreamRead read = answerStreamRead(buf, n, goesOn, room, &client);
     if (read.used == 0)
         return;  // the host reads on: the request the read ends with goes on
     const long long used = static_cast<long long>(read.used);
@@ -186,6 +275,7 @@ void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::
         MzLog("MzaServer TCP: unexpected stream skip error");
         return;
     }
+    client.taken(read.used);
     requestsTaken_ += read.answers.size();
     for (INetServer::Answer& answer : read.answers) {
         if (answer.work) {
@@ -200,8 +290,67 @@ void MzaServer::takeRequests(INetServer::IStream* stream, const char* buf, std::
         if (!answer.now.empty() && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
             return;
     }
-    if (stream->bytesAvailable() > 0)
+    // What follows is taken at a later call; a stop among it counts now.
+    if (stream->bytesAvailable() > 0) {
+        countStopsAhead(stream, client);
         stream->readOnLater();
+    }
+}
+
+void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& client)
+{
+    if (stream->bytesArrived() <= static_cast<long long>(client.arrivedLooked))
+        return;
+    // No mount, nothing to stop: each stop acts as it is taken.
+    const std::shared_ptr<IMount> m = mount();
+    if (!m)
+        return;
+    // Past what the host has read too: the system holds what the client
+    // wrote behind it, up to its receive buffer.
+    const std::string arrived = stream->peekArrived();
+    const std::size_t n = arrived.size();
+    const char* p = arrived.data();
+    // Read as the server will take it, a read of the longest request at a
+    // time, up to an upload (where its block ends is not known before it
+    // is read). What has arrived is taken to end with a whole request, as
+    // a read is that is all the client wrote; a request at its very end is
+    // looked at again as more arrives, in case it was only its beginning
+    // (a stop counted twice takes nothing more).
+    std::size_t at = std::min(client.lookedAhead, n);
+    std::size_t whole = at;
+    std::optional<std::pair<std::size_t, std::size_t>> tail;
+    MotionGate& gate = m->motionGate();
+    while (at < n) {
+        const std::size_t read = std::min(n - at, kMaxRequestBytes);
+        const auto requests = streamReadRequests(p + at, read, read < n - at);
+        if (requests.empty())
+            break;
+        for (const auto& [begin, end] : requests) {
+            const std::pair<std::size_t, std::size_t> where(at + begin, at + end);
+            if (where == client.tail)
+                continue;
+            const Nullable<MotionGate::Axes> axes = stopsAtGate(p + at + begin, end - begin);
+            if (!axes)
+                continue;
+            const MotionGate::Mark after = gate.stop(axes.value());
+            const bool stops[2] = {axes.value().axis1, axes.value().axis2};
+            for (std::size_t a = 0; a < 2; ++a) {
+                if (stops[a])
+                    client.lastStop[a] = TcpClientState::StopAhead{at + begin, gate.id(), after.axis[a] - 1};
+            }
+        }
+        if (at + requests.back().second < n) {
+            whole = at + requests.back().second;
+        } else {
+            whole = at + requests.back().first;
+            tail = std::make_pair(whole, n);
+        }
+        at += requests.back().second;
+    }
+    client.lookedAhead = std::max(client.lookedAhead, whole);
+    client.arrivedLooked = n;
+    if (tail)
+        client.tail = tail;
 }
 
 bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& client)
@@ -307,9 +456,41 @@ std::vector<INetServer::Answer> MzaServer::answerTextRequests(const char* p, std
 
 MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most)
 {
+    return answerStreamRead(p, n, goesOn, most, nullptr);
+}
+
+MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most,
+                                                  const TcpClientState* client)
+{
     StreamRead read;
-    if (n == 0 || most == 0)
+    if (most == 0)
         return read;
+    std::vector<std::pair<std::size_t, std::size_t>> requests = streamReadRequests(p, n, goesOn);
+    if (requests.empty())
+        return read;
+    if (requests.size() > most)
+        requests.resize(most);
+    read.used = requests.back().second;
+    // Each taken as it would be alone, in the order sent: a stop among
+    // them acts at once, and a motion before it is overtaken by it.
+    for (const auto& [begin, end] : requests)
+        read.answers.push_back(answerTextCommand(p + begin, end - begin, client ? client->seen(begin, end) : SeenAhead{}));
+    return read;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> MzaServer::streamReadRequests(const char* p, std::size_t n,
+                                                                               bool goesOn) const
+{
+    // An upload that begins in the read ends its requests, as the end of
+    // what the client wrote does: the requests before it are taken, and
+    // the next read begins with it.
+    const std::size_t upload = std::string_view(p, n).find(kUploadBegins);
+    if (upload != std::string_view::npos) {
+        n = upload;
+        goesOn = false;
+    }
+    if (n == 0)
+        return {};
     std::vector<std::pair<std::size_t, std::size_t>> requests = requestsBackToBack(p, n, goesOn).requests;
     if (requests.empty()) {
         // The stream goes on past a request that has not all been read
@@ -317,17 +498,10 @@ MzaServer::StreamRead MzaServer::answerStreamRead(const char* p, std::size_t n, 
         // read as long as the longest request is that request, whatever
         // it holds; so is one that is all the client has written.
         if (goesOn && n < kMaxRequestBytes)
-            return read;
+            return {};
         requests.emplace_back(0, n);
     }
-    if (requests.size() > most)
-        requests.resize(most);
-    read.used = requests.back().second;
-    // Each taken as it would be alone, in the order sent: a stop among
-    // them acts at once, and a motion before it is overtaken by it.
-    for (const auto& [begin, end] : requests)
-        read.answers.push_back(answerTextCommand(p + begin, end - begin));
-    return read;
+    return requests;
 }
 
 namespace {
@@ -432,9 +606,11 @@ MzaServer::BackToBack MzaServer::requestsBackToBackOnce(const char* p, std::size
     std::vector<unsigned char> ways(n + 1, 0);
     std::vector<std::size_t> next(n + 1, n);
     std::vector<unsigned char> last(n + 1, 0);
-    // A cut read may have cut its last request anywhere: one that ends
-    // exactly where the read ends is not known to be whole.
-    ways[n] = cut ? 0 : 1;
+    // Nothing is left after the last request. A cut read may have cut its
+    // last request anywhere: one that ends exactly at the read's end is not
+    // known to be whole, and `at` takes it as the request that runs to the
+    // end, whatever ways[n] holds.
+    ways[n] = 1;
     const auto followed = [&ways](std::size_t end) { return ways[end] > 0; };
     const auto byteAt = [](std::size_t k) {
         return [k](const RequestForm& a, unsigned char c) { return static_cast<unsigned char>(a.name[k]) < c; };
@@ -507,14 +683,16 @@ MzaServer::BackToBack MzaServer::requestsBackToBackOnce(const char* p, std::size
 
 // --- dispatch ---------------------------------------------------------------
 
-INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
+INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n) { return answerTextCommand(p, n, {}); }
+
+INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n, const SeenAhead& seen)
 {
     // Nothing that fails as the request arrives (the mount's latest
     // reading, what is noted of the request) ends or stalls the server:
     // the request is answered like any failed command.
     const char* failure = nullptr;
     try {
-        return answerArrived(p, n);
+        return answerArrived(p, n, seen);
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {
@@ -526,14 +704,10 @@ INetServer::Answer MzaServer::answerTextCommand(const char* p, std::size_t n)
     return methodRetToResponseBytes(status("Error"), name);
 }
 
-INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
+INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n, const SeenAhead& seen)
 {
     Args args = parseMzaArguments(p, n);
-    std::string name;
-    if (!args.empty()) {
-        name = args.front().toString();
-        args.erase(args.begin());
-    }
+    const std::string name = takeName(args);
 
     const bool isAction = name == "Action";
     CmdSpec spec;
@@ -556,10 +730,16 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
     if (!spec.handler)
         return methodRetToResponseBytes(status("Unknown"), name);
     // A park takes the axes from every motion asked for before it: its
-    // stop counts now, once (the mount counts nothing more at its turn).
-    if (m && !isAction && name == "Park")
+    // stop counts now, once (the mount counts nothing more at its turn),
+    // or counted as the server looked ahead at it. Asked now, it is not
+    // overtaken by stops written before it and counted again as taken.
+    if (m && !isAction && name == "Park" && !seen.lookedAt)
         m->motionGate().stop(MotionGate::Axes::both());
-    const RequestArrival arrival(m);
+    // A request written before a stop the server counted as it looked
+    // ahead counts as asked before that stop.
+    const RequestArrival arrival =
+        seen.any() ? RequestArrival(seen.askedAt(m ? m->motionGate().now() : MotionGate::Moment{}))
+                   : RequestArrival(m);
     // A stop acts now, whatever waits.
     if (!isAction && isStop(name, args))
         return reply(spec, std::move(args), name, isAction, arrival);
@@ -592,10 +772,26 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n)
 
 bool MzaServer::isStop(const std::string& name, const Args& args)
 {
-    if (name == "AbortSlew" || name == "StopTrackingTrailPoints")
+    if (stopsBothAxes(name))
         return true;
     // An axis's rate 0 stops it.
     return name == "MoveAxis" && mzaArgumentsMatch(args, "id") && args[1].toDouble() == 0.0;
+}
+
+Nullable<MotionGate::Axes> MzaServer::stopsAtGate(const char* p, std::size_t n)
+{
+    // Most requests are told apart by their name alone.
+    const char* comma = static_cast<const char*>(std::memchr(p, ',', n));
+    const std::string_view name(p, comma ? static_cast<std::size_t>(comma - p) : n);
+    if (name == "Park" || stopsBothAxes(name))
+        return MotionGate::Axes::both();
+    if (name != "MoveAxis")
+        return {};
+    Args args = parseMzaArguments(p, n);
+    const std::string moveAxis = takeName(args);
+    if (!isStop(moveAxis, args) || !MzaUnits::isAxis(args[0].toInteger()))
+        return {};
+    return MotionGate::Axes::only(static_cast<AXISID>(args[0].toInteger()));
 }
 
 std::string MzaServer::processTextCommand(const char* p, std::size_t n)

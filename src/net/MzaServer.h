@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -142,7 +143,9 @@ public:
     // kMaxRequestsPerRead); when the stream goes on, as the whole requests
     // before the last, which the read may have cut: that one is read with
     // what follows. Otherwise it is one request: a read that is all the
-    // client has written, or as long as a request may be.
+    // client has written, or as long as a request may be. An upload that
+    // begins in the read ("TrackTrailPoints,") ends its requests as the
+    // end of what the client wrote does; the next read begins with it.
     StreamRead answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most);
 
     // Where each request begins and ends when a read holds several whole
@@ -187,12 +190,48 @@ private:
     };
     // Every one, sorted by name.
     std::vector<RequestForm> requestForms();
+    class TcpClientState;
+    // How a request the server looked at before it took it counts at the
+    // mount's gate: per axis, asked just before the last stop of that axis
+    // the client wrote after it and the server counted as it looked ahead,
+    // if there is one; otherwise as asked when taken.
+    struct SeenAhead {
+        struct Before {
+            std::uint64_t gateId;
+            std::uint64_t stops;
+        };
+        std::optional<Before> axis[2];
+        // The server looked at the request ahead (a stop there counted).
+        bool lookedAt = false;
+        bool any() const { return axis[0] || axis[1]; }
+        // The moment the request counts as asked at, taken `now`.
+        MotionGate::Moment askedAt(const MotionGate::Moment& now) const;
+    };
+    INetServer::Answer answerTextCommand(const char* p, std::size_t n, const SeenAhead& seen);
     // answerTextCommand, but what fails is thrown.
-    INetServer::Answer answerArrived(const char* p, std::size_t n);
+    INetServer::Answer answerArrived(const char* p, std::size_t n, const SeenAhead& seen);
+    // The requests one read of a stream is taken as, where each begins and
+    // ends (before the client's room for answers is looked at): see
+    // answerStreamRead. None: the read is the beginning of a request that
+    // goes on, or of an upload.
+    std::vector<std::pair<std::size_t, std::size_t>> streamReadRequests(const char* p, std::size_t n,
+                                                                        bool goesOn) const;
+    // answerStreamRead for a client, whose requests count at the gate as
+    // seen when they were looked at before (countStopsAhead).
+    StreamRead answerStreamRead(const char* p, std::size_t n, bool goesOn, std::size_t most,
+                                const TcpClientState* client);
     // Takes the requests of one read of the stream (`buf`, peeked), `room`
     // of them at most, and answers them; the rest is left for the next
     // call.
-    void takeRequests(INetServer::IStream* stream, const char* buf, std::size_t n, std::size_t room);
+    void takeRequests(INetServer::IStream* stream, TcpClientState& client, const char* buf, std::size_t n,
+                      std::size_t room);
+    // Looks through what the client has written past the requests taken,
+    // without taking it, as far as it has arrived and up to an upload, and
+    // counts each stop there at the mount's gate as it arrives: it wins
+    // over every motion written before it, also one not taken yet (its
+    // answers are at their bound, or it wrote more than one read takes).
+    // Each stop is answered in its turn as any request.
+    void countStopsAhead(INetServer::IStream* stream, TcpClientState& client);
     // One scan of requestsBackToBack.
     BackToBack requestsBackToBackOnce(const char* p, std::size_t n, bool cut) const;
 
@@ -204,7 +243,6 @@ private:
         bool readsPosition = false;
     };
     static const std::unordered_map<std::string, MemberSpec>& commandTable();
-    class TcpClientState;
 
     // The reply to a request whose command is known, acting on the mount
     // as it was when the request arrived (a motion a stop overtook since
@@ -214,6 +252,9 @@ private:
     // Whether the request stops the mount: it acts as it arrives, never
     // waiting for the controller or behind the client's earlier requests.
     static bool isStop(const std::string& name, const Args& args);
+    // The axes the request `p` stops at the mount's gate, if it is a stop
+    // there (a park is one too): none for any other request.
+    static Nullable<MotionGate::Axes> stopsAtGate(const char* p, std::size_t n);
     // Reads what has arrived of the client's upload; false when the
     // handler is to return (the rest awaited, the upload refused), true
     // once it is complete (its answer made later) and what follows it is

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "core/log/MzLog.h"
 #include "core/threads/ControlledCancellable.h"
 #include "core/threads/NullCancellable.h"
+#include "net/ArrivalWatch.h"
 #include "net/HandoverAnnotation.h"
 #include "net/QThreadPoster.h"
 #include "net/RequestWorkers.h"
@@ -132,6 +134,10 @@ struct NetServer::Client {
     // The handler left requests for later while the client had no room for
     // their answers: it is called again once some of them have gone out.
     bool waitsForRoom = false;
+    // Meanwhile, with its read buffer full, the entry's arrival watch calls
+    // the handler as more of its bytes reach the system (a stop among them
+    // counts as it arrives).
+    bool watched = false;
 };
 
 // Fields other than the client lists are fixed once the entry is made; the
@@ -148,6 +154,8 @@ struct NetServer::TcpEntry {
     std::shared_ptr<QTimer> timer;
     std::vector<std::shared_ptr<Client>> clients;
     std::vector<IStream*> streams;
+    // Made when a client first waits for room with a full read buffer.
+    std::unique_ptr<ArrivalWatch> arrivals;
     // The tick message being made.
     Token ticking;
     Burst refused;
@@ -372,11 +380,36 @@ void NetServer::Stream::wakeAfter(std::chrono::milliseconds delay)
     wake_ = std::max(delay, std::chrono::milliseconds(0));
 }
 
-bool NetServer::Stream::moreThanBuffered() const
+namespace {
+// What the system holds for a socket that has not been read yet.
+long long heldBySystem(const QTcpSocket& socket)
 {
     int held = 0;
+    const qintptr fd = socket.socketDescriptor();
+    return fd >= 0 && ::ioctl(static_cast<int>(fd), FIONREAD, &held) == 0 ? std::max(0, held) : 0;
+}
+}  // namespace
+
+bool NetServer::Stream::moreThanBuffered() const { return heldBySystem(*socket_) > 0; }
+
+long long NetServer::Stream::bytesArrived() const { return socket_->bytesAvailable() + heldBySystem(*socket_); }
+
+std::string NetServer::Stream::peekArrived()
+{
+    std::string out(static_cast<std::size_t>(std::max(0LL, socket_->bytesAvailable())), '\0');
+    const long long buffered = socket_->peek(out.data(), static_cast<long long>(out.size()));
+    out.resize(static_cast<std::size_t>(std::max(0LL, buffered)));
+    // What Qt has not read yet follows its buffer in the system's.
+    const long long held = heldBySystem(*socket_);
+    if (held <= 0)
+        return out;
     const qintptr fd = socket_->socketDescriptor();
-    return fd >= 0 && ::ioctl(static_cast<int>(fd), FIONREAD, &held) == 0 && held > 0;
+    const std::size_t before = out.size();
+    out.resize(before + static_cast<std::size_t>(held));
+    const ssize_t got =
+        ::recv(static_cast<int>(fd), out.data() + before, static_cast<std::size_t>(held), MSG_PEEK | MSG_DONTWAIT);
+    out.resize(before + static_cast<std::size_t>(std::max<ssize_t>(0, got)));
+    return out;
 }
 
 long long NetServer::Stream::answersRoom() const
@@ -577,8 +610,47 @@ void NetServer::serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_
         else
             client->waitsForRoom = true;
     }
+    watchArrivals(entry, client);
     if (!enforceLimits(entry, client, !readOnLater))
         notePeak(*client);
+}
+
+void NetServer::watchArrivals(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
+{
+    // Qt reads nothing more while the buffer is full; until then its own
+    // signal tells of each arrival.
+    QTcpSocket* socket = client->stream.socket();
+    const bool full = socket->readBufferSize() > 0 && socket->bytesAvailable() >= socket->readBufferSize();
+    const bool want = client->waitsForRoom && full && socket->state() == QAbstractSocket::ConnectedState;
+    if (want == client->watched)
+        return;
+    const auto key = reinterpret_cast<std::uintptr_t>(client.get());
+    if (!want) {
+        entry->arrivals->unwatch(socket->socketDescriptor());
+        client->watched = false;
+        return;
+    }
+    if (!entry->arrivals) {
+        std::weak_ptr<TcpEntry> weak = entry;
+        entry->arrivals = std::make_unique<ArrivalWatch>([this, weak](std::uintptr_t k) {
+            if (auto e = weak.lock())
+                onArrival(e, k);
+        });
+    }
+    client->watched = entry->arrivals->watch(socket->socketDescriptor(), key);
+}
+
+void NetServer::onArrival(const std::shared_ptr<TcpEntry>& entry, std::uintptr_t key)
+{
+    for (const std::shared_ptr<Client>& client : entry->clients) {
+        if (reinterpret_cast<std::uintptr_t>(client.get()) != key)
+            continue;
+        if (!client->waitsForRoom)
+            return;
+        client->lastHeard = Clock::now();
+        serve(entry, client);
+        return;
+    }
 }
 
 void NetServer::advance(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
@@ -742,6 +814,13 @@ void NetServer::onDisconnected(const std::shared_ptr<TcpEntry>& entry, QTcpSocke
 void NetServer::forget(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client)
 {
     client->gone = true;
+    // A socket already closed has left the watch by itself.
+    if (client->watched) {
+        const qintptr fd = client->stream.socket()->socketDescriptor();
+        if (fd >= 0)
+            entry->arrivals->unwatch(fd);
+        client->watched = false;
+    }
     // Its answers are no longer wanted: a request waiting for the
     // controller gives up, those behind it are never made.
     if (client->stream.answering)

@@ -131,6 +131,8 @@ public:
         void wakeAfter(std::chrono::milliseconds delay) override;
         // What the system holds for the socket beyond the read buffer.
         bool moreThanBuffered() const override;
+        std::string peekArrived() override;
+        long long bytesArrived() const override;
         long long answersRoom() const override;
         void readOnLater() override { readOnLater_ = true; }
         std::unique_ptr<ClientState>& clientState() override { return state_; }
@@ -213,6 +215,12 @@ private:
     void init();
     void accept(const std::shared_ptr<TcpEntry>& entry);
     void onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
+    // Bytes reached the system for a client the host does not read on
+    // while its answers are at their bound.
+    void onArrival(const std::shared_ptr<TcpEntry>& entry, std::uintptr_t key);
+    // Watches the system's arrivals for a client that waits for room with
+    // its read buffer full, and stops watching once it no longer does.
+    void watchArrivals(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);
     // Calls the handler with the client's data and does what it asked of
     // the host.
     void serve(const std::shared_ptr<TcpEntry>& entry, const std::shared_ptr<Client>& client);

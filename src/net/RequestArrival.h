@@ -20,6 +20,8 @@ public:
     // No mount: no motion is started.
     RequestArrival() = default;
     explicit RequestArrival(const std::shared_ptr<IMount>& mount);
+    // A request the server saw before it took it: as asked at `moment`.
+    explicit RequestArrival(const MotionGate::Moment& moment) : moment_(moment) {}
 
     // While it lives, `arrival` is what this thread's motions are asked at.
     class Scope {

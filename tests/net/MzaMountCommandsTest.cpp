@@ -457,6 +457,51 @@ TEST(MzaMountCommandsTest, AnUploadGoesToTheMountAndIsOkOnlyWhenTaken)
     EXPECT_EQ(trails[1].points[1].coord1, 1.01);
 }
 
+// Requests written just before an upload in one send, as a tracker that
+// asks and uploads without waiting writes them, are answered as they would
+// be alone, and the upload is taken and answered as when sent alone; so is
+// a request written after it.
+TEST(MzaMountCommandsTest, RequestsWrittenJustBeforeAnUploadAreAnsweredAndTheUploadTaken)
+{
+    MountRig r;
+    r.rig->settle();
+    UploadBlock block;
+    block.name = "NOAA-19";
+    block.points = {{1.0, 0.5}, {1.01, 0.49}};
+    const std::string version = "Ok,ServerVersion,2,4,18";
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"nothing", "", {}},
+        {"a request", "ServerVersion", {version}},
+        {"two requests back to back", "SlewingGetServerVersion", {"Ok,SlewingGet,0", version}},
+        {"text that is no request", "ServerVersion;", {"Unknown,ServerVersion;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t trails = r.mount->trails().size();
+        TcpClient client(r.rig->port);
+        ASSERT_TRUE(client.send(c.before + block.request() + "TrackingGet"));
+        std::string got;
+        EXPECT_TRUE(waitUntil([&] {
+            got += client.receive(50, 5);
+            return got.find("TrackingGet") != std::string::npos;
+        })) << got;
+        std::vector<std::string> expected = c.answers;
+        expected.push_back("Ok,TrackTrailPoints");
+        expected.push_back("Ok,TrackingGet,0");
+        EXPECT_EQ(textAnswers(got), expected);
+        const std::vector<TrailPointsParam> taken = r.mount->trails();
+        ASSERT_EQ(taken.size(), trails + 1);
+        EXPECT_EQ(taken.back().name, "NOAA-19");
+        ASSERT_EQ(taken.back().points.size(), 2u);
+        EXPECT_EQ(taken.back().points[1].coord2, 0.49);
+    }
+}
+
 // Clients that set the target at once (over TCP and UDP, served on several
 // request workers) never make a Go-To or a sync sample of one client's
 // right ascension with another's declination: each command acts on its own
@@ -662,6 +707,105 @@ TEST(MzaMountCommandsTest, AParkCountsAsAStopOnceAsItArrives)
     EXPECT_EQ(r.mount->calls(), (std::vector<std::string>{"parkAsync()", "moveAxis(1,0.034907)"}));
 }
 
+// A client whose answers are at their bound has its requests taken one at
+// a time, each once the answer before it has gone out. A stop it wrote
+// behind them counts at the mount's gate as it arrives, and is answered in
+// its turn: a motion the client wrote before the stop is refused when its
+// turn comes before the stop is taken, whether the server took that motion
+// before the stop arrived or after; one written after the stop starts. A
+// park counts there once; an axis's rate 0 for that axis alone.
+TEST(MzaMountCommandsTest, AStopBehindTheAnswersBoundCountsAsItArrives)
+{
+    struct Case {
+        const char* what;
+        std::string sent;
+        // The stops counted on each axis once the client has written it
+        // all, its first request taken, and once every request is answered.
+        MotionGate::Mark arrived;
+        MotionGate::Mark answered;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+        {"an abort", "MoveAxis,0,2SlewingGetMoveAxis,1,2AbortSlewMoveAxis,0,3", {{1, 1}}, {{2, 2}},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,MoveAxis", "Ok,AbortSlew", "Ok,MoveAxis"}},
+        {"a trail stop", "MoveAxis,0,2StopTrackingTrailPoints", {{1, 1}}, {{2, 2}},
+         {"Error,MoveAxis", "Ok,StopTrackingTrailPoints"}},
+        {"a park", "MoveAxis,0,2SlewingGetParkMoveAxis,1,2", {{1, 1}}, {{1, 1}},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,Park", "Ok,MoveAxis"}},
+        {"the first axis's rate 0", "MoveAxis,1,2MoveAxis,0,2MoveAxis,0,0MoveAxis,0,3", {{1, 0}}, {{2, 0}},
+         {"Ok,MoveAxis", "Error,MoveAxis", "Ok,MoveAxis", "Ok,MoveAxis"}},
+        // A stop written before a park has no say over it: the park, and
+        // what follows it, count as asked after the stop.
+        {"an abort, then a park", "MoveAxis,0,2AbortSlewParkMoveAxis,1,2", {{2, 2}}, {{3, 3}},
+         {"Error,MoveAxis", "Ok,AbortSlew", "Ok,Park", "Ok,MoveAxis"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MountRig r;
+        const MotionGate::Mark before = r.mount->motionGate().mark();
+        const auto counted = [&] {
+            const MotionGate::Mark now = r.mount->motionGate().mark();
+            return std::make_pair(now.axis[0] - before.axis[0], now.axis[1] - before.axis[1]);
+        };
+        MemoryStream stream(c.sent);
+        stream.room = 1;
+        r.rig->server->handleTcp(&stream);
+        ASSERT_EQ(stream.answers, 1u);
+        stream.room = 0;
+        r.rig->server->handleTcp(&stream);
+        EXPECT_EQ(stream.answers, 1u);
+        EXPECT_TRUE(stream.readLater);
+        EXPECT_EQ(counted(), std::make_pair(c.arrived.axis[0], c.arrived.axis[1]));
+        // Each request's turn, then the next one taken.
+        stream.room = 1;
+        for (;;) {
+            stream.answerPending();
+            const std::size_t taken = stream.taken();
+            if (stream.bytesAvailable() == 0)
+                break;
+            r.rig->server->handleTcp(&stream);
+            if (stream.taken() == taken)
+                break;
+        }
+        EXPECT_EQ(stream.taken(), c.sent.size());
+        EXPECT_EQ(textAnswers(stream.out), c.answers);
+        EXPECT_EQ(counted(), std::make_pair(c.answered.axis[0], c.answered.axis[1]));
+    }
+}
+
+// A stop at the very end of what a client at its bound has written counts
+// once as it arrives, however often the server is called meanwhile; when
+// more arrives behind it, it is not counted again, and a further stop is.
+TEST(MzaMountCommandsTest, AStopAtTheEndOfWhatHasArrivedCountsOnce)
+{
+    MountRig r;
+    const MotionGate::Mark before = r.mount->motionGate().mark();
+    const auto counted = [&] { return r.mount->motionGate().mark().axis[0] - before.axis[0]; };
+    MemoryStream stream("MoveAxis,0,2SlewingGet");
+    stream.room = 1;
+    r.rig->server->handleTcp(&stream);
+    ASSERT_EQ(stream.answers, 1u);
+    stream.room = 0;
+    stream.arrive("AbortSlew");
+    for (int call = 0; call < 3; ++call)
+        r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(counted(), 1u);
+    stream.arrive("SlewingGet");
+    r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(counted(), 1u);
+    stream.arrive("AbortSlew");
+    r.rig->server->handleTcp(&stream);
+    EXPECT_EQ(counted(), 2u);
+    // Then each in its turn, the stops counted again as taken.
+    stream.room = 1 << 20;
+    stream.answerPending();
+    r.rig->server->handleTcp(&stream);
+    stream.answerPending();
+    EXPECT_EQ(stream.taken(), std::string("MoveAxis,0,2SlewingGetAbortSlewSlewingGetAbortSlew").size());
+    EXPECT_EQ(textAnswers(stream.out), (std::vector<std::string>{"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,AbortSlew",
+                                                                 "Ok,SlewingGet,0", "Ok,AbortSlew"}));
+}
+
 // However small the requests one read of a stream or one datagram holds
 // back to back, no more than kMaxRequestsPerRead of them are taken from
 // it, each kMaxRequestBytes at most: one read holds the server's thread for
@@ -765,8 +909,9 @@ TEST(MzaMountCommandsTest, OneReadYieldsABoundedNumberOfAnswersForBoundedWork)
 // inside a request: the whole requests before that one are taken, and that
 // one is read with what follows, never taken short. A read that is all the
 // stream holds is taken whole, and so, as one request, is a read as long as
-// the longest request. No more are taken than the client has room for
-// answers: the rest is left for a later call.
+// the longest request. The beginning of an upload ends the read's
+// requests, as the end of what the client wrote does. No more are taken
+// than the client has room for answers: the rest is left for a later call.
 TEST(MzaMountCommandsTest, AReadTheStreamGoesOnPastLeavesItsLastRequestForTheNext)
 {
     MountRig r;
@@ -801,6 +946,10 @@ TEST(MzaMountCommandsTest, AReadTheStreamGoesOnPastLeavesItsLastRequestForTheNex
          32 * 13, ""},
         {"more than the client has room for", repeat("ServerVersion", 10), false, 3,
          std::vector<std::string>(3, version), 3 * 13, ""},
+        // An upload ends the requests before it, as the end of what the
+        // client wrote does: the next read begins with it.
+        {"a request, then an upload", "ServerVersionTrackTrailPoints,Mirazon1.0", true, 32, {version}, 13, ""},
+        {"text that is no request, then an upload", "Foo;TrackTrailPoints,", true, 32, {"Unknown,Foo;"}, 4, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

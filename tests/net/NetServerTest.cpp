@@ -789,6 +789,51 @@ TEST(NetServerTest, AClientWhoseAnswersFillTheirBoundIsReadOnOnceTheyGoOut)
     EXPECT_FALSE(log.contains("drops client"));
 }
 
+// A client whose answers fill their bound, each made off the thread, is
+// read on as soon as one of them has gone out: its next request is taken
+// while the answers before it are still being made, not once all are out.
+TEST(NetServerTest, AClientAtItsBoundIsReadOnOnceOneAnswerHasGoneOut)
+{
+    // The answers let go so far, in the order asked.
+    std::atomic<int> released{0};
+    std::atomic<int> taken{0};
+    NetServer server;
+    const std::uint16_t port = freePort();
+    // Each byte a request, answered "a" off the thread once let go.
+    INetServer::TcpHandler h;
+    h.handler = [&released, &taken](INetServer::IStream* s) {
+        const long long most = s->answersRoom();
+        char c;
+        for (long long k = 0; k < most && s->peek(&c, 1) == 1; ++k) {
+            s->skip(1);
+            const int index = taken++;
+            s->answerLater([&released, index](ICancellable& cancel) -> std::string {
+                while (released <= index) {
+                    if (cancel.sleepAwaitCancel(5))
+                        return {};
+                }
+                return "a";
+            });
+        }
+        if (s->bytesAvailable() > 0)
+            s->readOnLater();
+    };
+    server.addTcpServer(port, h);
+    drain(server.thread());
+
+    TcpClient client(port);
+    const int bound = 1 + NetServer::kMaxWaitingAnswers;
+    const std::string sent(bound + 5, 'x');
+    ASSERT_TRUE(client.send(sent));
+    ASSERT_TRUE(waitUntil([&] { return taken == bound; }));
+    released = 1;
+    EXPECT_EQ(receiveBytes(client, 1), "a");
+    EXPECT_TRUE(waitUntil([&] { return taken == bound + 1; }));
+    released = static_cast<int>(sent.size());
+    EXPECT_EQ(receiveBytes(client, sent.size() - 1), std::string(sent.size() - 1, 'a'));
+    EXPECT_EQ(taken, static_cast<int>(sent.size()));
+}
+
 // What bounds a client is what its waiting answers hold, bytes as well as
 // count: a client whose long answers pile up behind one being made is
 // dropped long before it has as many waiting as a client may, and the log

@@ -836,6 +836,85 @@ TEST(ServersOnTheMount, RequestsPastTheWaitingBoundWaitUnreadThroughAPause)
     EXPECT_TRUE(s.r.connection->connected());
 }
 
+// A script that moves an axis, polls and stops in one send while the
+// controller pauses: its stop counts as it arrives, however many of its
+// answers wait. With 450 polls more wait than a client may have waiting,
+// and the stop is read only after the controller answers again; with 2,000
+// the stop lies past what the server reads ahead of its requests, with the
+// system, also when it arrives once the server has stopped reading; still
+// the motion, whose turn comes first, is refused as overtaken by the stop,
+// no motion command reaches the controller, and every request is answered,
+// in order.
+TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBeforeIt)
+{
+    struct Case {
+        std::size_t polls;
+        // The stop sent once the server holds the rest unread.
+        bool stopLater;
+    };
+    for (const Case c : {Case{50, false}, Case{450, false}, Case{2000, false}, Case{2000, true}}) {
+        const std::size_t polls = c.polls;
+        SCOPED_TRACE(std::to_string(polls) + (c.stopLater ? ", the stop later" : ""));
+        ServersOverUdp s(watchTiming(milliseconds(60000)));
+        ASSERT_TRUE(s.connect());
+        std::shared_ptr<Mount> m = s.r.mount();
+        m->setTrackingEnabled(false);
+        ASSERT_TRUE(pause(s, m));
+
+        const std::string motion = "MoveAxis,0,2";
+        std::string sent = motion;
+        std::vector<std::string> expected{"Error,MoveAxis"};
+        for (std::size_t i = 0; i < polls; ++i) {
+            sent += "SlewingGet";
+            expected.push_back("Ok,SlewingGet");
+        }
+        expected.push_back("Ok,AbortSlew");
+        const MotionGate::Mark stopsBefore = m->motionGate().mark();
+        TcpClient client(s.textPort);
+        // The server takes the motion and as many requests as may wait
+        // behind it, holds the rest of what the client wrote unread, and
+        // counts the stop.
+        const std::size_t readable = std::min(expected.size(), std::size_t(1 + NetServer::kMaxWaitingAnswers));
+        if (c.stopLater) {
+            ASSERT_TRUE(client.send(sent));
+            ASSERT_TRUE(waitUntil([&] {
+                return s.text->requestsTaken() == readable
+                       && s.netServer->clientBytes().now >= NetServer::kReadPiece;
+            }));
+            ASSERT_TRUE(client.send("AbortSlew"));
+        } else {
+            ASSERT_TRUE(client.send(sent + "AbortSlew"));
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            const MotionGate::Mark stops = m->motionGate().mark();
+            return s.text->requestsTaken() == readable && stops.axis[0] > stopsBefore.axis[0]
+                   && stops.axis[1] > stopsBefore.axis[1];
+        }));
+        EXPECT_EQ(s.text->requestsTaken(), readable);
+        endPause(s, m);
+
+        std::string got;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                got += client.receive(100, 5);
+                return got.find("AbortSlew") != std::string::npos;
+            },
+            std::chrono::seconds(60)));
+        std::vector<std::string> answered;
+        for (const std::string& answer : textAnswers(got))
+            answered.push_back(answer.substr(0, answer.find(',', answer.find(',') + 1)));
+        std::size_t same = 0;
+        while (same < answered.size() && same < expected.size() && answered[same] == expected[same])
+            ++same;
+        EXPECT_EQ(same, expected.size()) << "then " << (same < answered.size() ? answered[same] : "none") << ", of "
+                                         << answered.size() << " answers";
+        EXPECT_EQ(answered.size(), expected.size());
+        std::this_thread::sleep_for(milliseconds(1500));
+        EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
+        EXPECT_TRUE(s.r.connection->connected());
+    }
+}
+
 // A client asking for the position a few times a second, on one connection
 // and by datagram, is served through a pause of the controller shorter than
 // its silence window: every request answered once it answers again, in the

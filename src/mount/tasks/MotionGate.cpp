@@ -40,10 +40,11 @@ MotionGate::Mark MotionGate::mark() const
     return markLocked();
 }
 
-void MotionGate::stop(Axes axes)
+MotionGate::Mark MotionGate::stop(Axes axes)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     countLocked(axes);
+    return markLocked();
 }
 
 Nullable<MotionGate::Mark> MotionGate::stopAsked(const Mark& asked, Axes axes)

@@ -50,8 +50,8 @@ public:
 
     // The stops so far.
     Mark mark() const;
-    // Counts a stop of `axes`.
-    void stop(Axes axes);
+    // Counts a stop of `axes`; the stops so far, this one with them.
+    Mark stop(Axes axes);
     // A stop that is itself the start of a motion (a park), asked at
     // `asked`: counted, and the mark its motion then carries; empty, and
     // nothing counted, when a stop of `axes` came since `asked` (the later

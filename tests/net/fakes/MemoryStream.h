@@ -74,10 +74,20 @@ public:
     }
     void wakeAfter(std::chrono::milliseconds delay) override { wake = delay; }
     bool moreThanBuffered() const override { return buffered_ < in_.size(); }
+    // All of it has arrived.
+    std::string peekArrived() override { return in_.substr(pos_); }
+    long long bytesArrived() const override { return static_cast<long long>(in_.size() - pos_); }
     long long answersRoom() const override { return room; }
     void readOnLater() override { readLater = true; }
     std::unique_ptr<INetServer::ClientState>& clientState() override { return state_; }
 
+    // More of the client's bytes arrive (buffered as the window lets).
+    void arrive(const std::string& more)
+    {
+        in_ += more;
+        if (!window_)
+            buffered_ = in_.size();
+    }
     // Buffers what has arrived, up to the window.
     void readOn() { buffered_ = window_ ? std::min(in_.size(), pos_ + window_) : in_.size(); }
     // The bytes the handler has taken so far.
