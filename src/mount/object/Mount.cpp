@@ -204,6 +204,13 @@ int Mount::mcVersion(AXISID axis) { return device_->mcVersion(axis); }
 
 // ---------------------------------------------------------------- connect
 
+void Mount::tellAtConnect(const char* text)
+{
+    MzLog("Mount: %s", text);
+    if (messages_)
+        messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
+}
+
 CmdRet Mount::connect()
 {
     const auto stopped = connectStopped;
@@ -294,45 +301,54 @@ CmdRet Mount::takeUpControllerMotion()
     MzLog("Mount: at the connect the first axis is %s, the second %s", motionText(motion[AXIS1]),
           motionText(motion[AXIS2]));
 
-    // An equatorial first axis at a tracking rate tracks on by itself (the
-    // application ended, or the link dropped, while it tracked): taken up,
-    // so that a connect never stops an exposure.
-    FirstAxisRate tracking;
-    if (mountMode_ == MountMode_::EQ && motion[AXIS1] == 1) {
-        tracking = measureFirstAxisRate();
-        if (!tracking.ret.ok())
-            return connectStopped("reading the first axis's speed", tracking.ret);
-    }
-    std::vector<AXISID> toStop;
-    if (motion[AXIS1] != 0 && !tracking.rate)
-        toStop.push_back(AXIS1);
+    // An equatorial first axis at a speed may track on by itself (the
+    // application ended, or the link dropped, while it tracked): its rate is
+    // read, and taken up, so that a connect never stops an exposure.
+    // Whatever else runs is stopped before that: a slew runs on meanwhile.
+    const bool mayTrack = mountMode_ == MountMode_::EQ && motion[AXIS1] == 1;
+    std::vector<AXISID> stopFirst;
+    if (motion[AXIS1] != 0 && !mayTrack)
+        stopFirst.push_back(AXIS1);
     if (motion[AXIS2] != 0)
-        toStop.push_back(AXIS2);
-
-    if (tracking.rate) {
-        // Recorded as the speed the axis runs at: the tracking task's
-        // command is then a change of speed to the same speed, never a stop
-        // and a new start.
-        axis_->setLastTrackingSpeedRps(AXIS1, tracking.axisRps);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            trackingEnabled_ = true;
-            trackingParam_ = TrackingParam{tracking.rate.value(), {}};
-        }
-        MzLog("Mount: the first axis tracks at the %s rate: taken up as the mount's tracking",
-              rateName(tracking.rate.value()));
-        applyTrackingSettings();
-    }
-    if (toStop.empty())
-        return CmdRetType_::Ok;
-    const CmdRet r = stopAxesAtConnect(toStop);
+        stopFirst.push_back(AXIS2);
+    CmdRet r = stopAxesAtConnect(stopFirst);
     if (!r.ok())
         return connectStopped("stopping the axes it found moving", r);
-    const char* const text =
-        QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been stopped.");
-    MzLog("Mount: %s", text);
-    if (messages_)
-        messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
+    bool stopped = !stopFirst.empty();
+
+    bool tracks = false;
+    if (mayTrack) {
+        const FirstAxisRate tracking = measureFirstAxisRate();
+        if (!tracking.ret.ok())
+            return connectStopped("reading the first axis's speed", tracking.ret);
+        if (tracking.rate) {
+            // Recorded as the speed the axis runs at: the tracking task's
+            // command is then a change of speed to the same speed, never a
+            // stop and a new start.
+            axis_->setLastTrackingSpeedRps(AXIS1, tracking.axisRps);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                trackingEnabled_ = true;
+                trackingParam_ = TrackingParam{tracking.rate.value(), {}};
+            }
+            MzLog("Mount: the first axis tracks at the %s rate: taken up as the mount's tracking",
+                  rateName(tracking.rate.value()));
+            applyTrackingSettings();
+            tracks = true;
+        } else {
+            r = stopAxesAtConnect({AXIS1});
+            if (!r.ok())
+                return connectStopped("stopping the first axis", r);
+            stopped = true;
+        }
+    }
+    if (!stopped)
+        return CmdRetType_::Ok;
+    // Only the second axis is stopped beside a first axis that tracks on.
+    tellAtConnect(tracks ? QT_TRANSLATE_NOOP("mount", "The second axis was moving when the mount was connected and "
+                                                      "has been stopped. Tracking goes on.")
+                         : QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been "
+                                                      "stopped."));
     return CmdRetType_::Ok;
 }
 
@@ -354,25 +370,35 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
     std::minstd_rand pauses(static_cast<std::minstd_rand::result_type>(start.time_since_epoch().count()));
     std::uniform_int_distribution<int> pauseMs(kRateReadAfterMinMs, kRateReadAfterMaxMs);
     SteadyClock::time_point next = start;
+    FirstAxisRate out;
+    bool slew = false;
     for (;;) {
         std::this_thread::sleep_until(next);
         const SteadyClock::time_point asked = SteadyClock::now();
         const CmdResp<AxisPositionTime> p = axis_->updateAxisPosition(AXIS1);
         const SteadyClock::time_point answered = SteadyClock::now();
         if (!p.isOk()) {
-            FirstAxisRate failed;
-            failed.ret = p.ret;
-            return failed;
+            out.ret = p.ret;
+            return out;
         }
         finder.add(seconds(asked), seconds(answered), p.value().position);
+        // A slew is hundreds of times the sidereal rate: stopped as soon
+        // as that is certain, without the look that tells the rates apart.
+        if (finder.beyondEveryRate()) {
+            slew = true;
+            break;
+        }
         next = asked + std::chrono::milliseconds(pauseMs(pauses));
         const SteadyClock::duration looked = answered - start;
         if ((looked >= kRateLookAtLeast && finder.settled()) || looked >= kRateLookAtMost)
             break;
     }
-    const Nullable<TrackingRateFinder::Speed> speed = finder.speed();
-    FirstAxisRate out;
     out.ret = CmdRetType_::Ok;
+    if (slew) {
+        MzLog("Mount: the first axis turns far off every tracking rate (seen in %.2f s)", seconds(SteadyClock::now()));
+        return out;
+    }
+    const Nullable<TrackingRateFinder::Speed> speed = finder.speed();
     out.rate = finder.rate();
     if (speed)
         MzLog("Mount: the first axis turns at %.9g rad/s (standard error %.2g, %zu readings in %.1f s)%s",
@@ -385,6 +411,8 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
 
 CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
 {
+    if (axes.empty())
+        return CmdRetType_::Ok;
     struct Ends {
         std::mutex mutex;
         std::condition_variable done;

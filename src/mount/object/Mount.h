@@ -305,7 +305,9 @@ private:
     // up what the controller's axes do. An equatorial first axis running at
     // a tracking rate goes on as the mount's tracking at that rate, with no
     // stop in between; whatever else runs (a slew or Go-To the mount did not
-    // start, an altazimuth mount's axes) is stopped and the user told.
+    // start, an equatorial second axis, an altazimuth mount's axes) is
+    // stopped before anything is measured, a first axis found at no
+    // tracking rate as soon as that is known, and the user told.
     CmdRet takeUpControllerMotion();
     struct FirstAxisRate {
         CmdRet ret;
@@ -313,10 +315,12 @@ private:
         double axisRps = 0;  // the rate's speed, signed as tracking drives it
     };
     // Reads the first axis's position until the tracking rate it runs at is
-    // known, or known to be none.
+    // known, or known to be none; a slew is told within a few readings.
     FirstAxisRate measureFirstAxisRate();
     // Stops the axes with the mount's stop tasks and waits until they stand.
     CmdRet stopAxesAtConnect(const std::vector<AXISID>& axes);
+    // Tells the user what the connect found.
+    void tellAtConnect(const char* text);
 
     // The controller watch found the controller silent or restarted: tell
     // the user, end every motion as failed, start none.
