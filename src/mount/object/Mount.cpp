@@ -34,6 +34,8 @@ constexpr std::chrono::milliseconds kRateLookAtMost{10000};
 // How long the axes stopped at a connect may take to stand.
 constexpr std::chrono::milliseconds kStopWithin{15000};
 constexpr std::chrono::milliseconds kStandingReadEvery{100};
+// How often a wait of the connect for its stop tasks looks at its cancel.
+constexpr std::chrono::milliseconds kCancelLookEvery{20};
 
 // The log tells which step a failed connect stopped at and what the link
 // said there; the connect pop-up shows only the outcome.
@@ -204,14 +206,46 @@ int Mount::mcVersion(AXISID axis) { return device_->mcVersion(axis); }
 
 // ---------------------------------------------------------------- connect
 
+CmdRet Mount::connect()
+{
+    if (!controllerWatch_)
+        return connectSteps();
+    // Whatever the connect sends from this thread, to the device too, ends
+    // once the watch does: the watch is stopped when the connect is
+    // cancelled.
+    CmdRet r = CmdRetType_::Cancel;
+    controllerWatch_->cover([&] { r = connectSteps(); });
+    return r;
+}
+
+void Mount::cancelConnect()
+{
+    {
+        std::lock_guard<std::mutex> lock(connectToldMutex_);
+        connectCancel_->cancel();
+    }
+    MzLog("Mount: the connect is cancelled");
+    // Nothing more reaches the controller: the watch refuses every later
+    // exchange and ends those waiting, and the stops or the tracking the
+    // connect started end.
+    if (controllerWatch_)
+        controllerWatch_->stop();
+    taskManager_->cancelAll();
+}
+
+bool Mount::connectCancelled() { return connectCancel_->isCancelled(); }
+
 void Mount::tellAtConnect(const char* text)
 {
+    std::lock_guard<std::mutex> lock(connectToldMutex_);
+    if (connectCancelled())
+        return;
     MzLog("Mount: %s", text);
     if (messages_)
         messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
 }
 
-CmdRet Mount::connect()
+CmdRet Mount::connectSteps()
 {
     const auto stopped = connectStopped;
     // The device maps the first axis of an equatorial mount a quarter turn
@@ -321,6 +355,8 @@ CmdRet Mount::takeUpControllerMotion()
         const FirstAxisRate tracking = measureFirstAxisRate();
         if (!tracking.ret.ok())
             return connectStopped("reading the first axis's speed", tracking.ret);
+        if (connectCancelled())
+            return connectStopped("before taking up the tracking", CmdRetType_::Cancel);
         if (tracking.rate) {
             // Recorded as the speed the axis runs at: the tracking task's
             // command is then a change of speed to the same speed, never a
@@ -373,12 +409,19 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
     FirstAxisRate out;
     bool slew = false;
     for (;;) {
-        std::this_thread::sleep_until(next);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - SteadyClock::now());
+        const bool cancelled = wait.count() > 0
+                                   ? connectCancel_->sleepAwaitCancel(static_cast<unsigned long>(wait.count()))
+                                   : connectCancelled();
+        if (cancelled) {
+            out.ret = CmdRetType_::Cancel;
+            return out;
+        }
         const SteadyClock::time_point asked = SteadyClock::now();
         const CmdResp<AxisPositionTime> p = axis_->updateAxisPosition(AXIS1);
         const SteadyClock::time_point answered = SteadyClock::now();
         if (!p.isOk()) {
-            out.ret = p.ret;
+            out.ret = connectCancelled() ? CmdRet(CmdRetType_::Cancel) : p.ret;
             return out;
         }
         finder.add(seconds(asked), seconds(answered), p.value().position);
@@ -422,6 +465,8 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
     const auto ends = std::make_shared<Ends>();
     ends->left = axes.size();
     for (AXISID a : axes) {
+        if (connectCancelled())
+            return CmdRetType_::Cancel;
         if (controllerIsLost())
             return CmdRetType_::Timeout;
         MzLog("Mount: the %s axis is stopped", a == AXIS1 ? "first" : "second");
@@ -433,26 +478,34 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
             ends->done.notify_all();
         });
     }
+    const SteadyClock::time_point deadline = SteadyClock::now() + kStopWithin;
     {
+        // A cancel ends the stop tasks too; it is looked at between slices
+        // all the same, should a task not have started yet.
         std::unique_lock<std::mutex> lock(ends->mutex);
-        if (!ends->done.wait_for(lock, kStopWithin, [&] { return ends->left == 0; }))
-            return CmdRetType_::Timeout;
+        while (ends->left > 0) {
+            if (connectCancelled())
+                return CmdRetType_::Cancel;
+            if (SteadyClock::now() >= deadline)
+                return CmdRetType_::Timeout;
+            ends->done.wait_for(lock, kCancelLookEvery);
+        }
         if (!ends->failed.ok())
             return ends->failed;
     }
     // A stop command ends a slew; the axis still slows down for a moment.
     // The mount is published only once they stand.
-    const SteadyClock::time_point deadline = SteadyClock::now() + kStopWithin;
     for (AXISID a : axes) {
         for (;;) {
             const CmdResp<int> status = axis_->updateAxisStatus(a);
             if (!status.isOk())
-                return status.ret;
+                return connectCancelled() ? CmdRet(CmdRetType_::Cancel) : status.ret;
             if (status.value() == 0)
                 break;
             if (SteadyClock::now() >= deadline)
                 return CmdRetType_::Timeout;
-            std::this_thread::sleep_for(kStandingReadEvery);
+            if (connectCancel_->sleepAwaitCancel(static_cast<unsigned long>(kStandingReadEvery.count())))
+                return CmdRetType_::Cancel;
         }
     }
     return CmdRetType_::Ok;

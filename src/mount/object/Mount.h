@@ -14,6 +14,7 @@
 #include "astro/settings/AppCore.h"
 #include "astro/coords/IAstroCalc.h"
 #include "astro/location/ILocation.h"
+#include "core/threads/ControlledCancellable.h"
 #include "core/threads/ICanceller.h"
 #include "core/time/IClock.h"
 #include "core/ui/IShortMessageSink.h"
@@ -75,6 +76,7 @@ public:
 
     std::shared_ptr<IAlignment> alignment() override;
     CmdRet connect() override;
+    void cancelConnect() override;
     MountMode_::E mountMode() override;
     int mcVersion(AXISID axis) override;
 
@@ -301,6 +303,8 @@ private:
     // then been told why, in the motion's words.
     bool refusedTarget(const char* context, const MountTarget& target, const TargetRefusalTexts& texts);
 
+    // The connect's sequence, on the calling thread.
+    CmdRet connectSteps();
     // The last step of a connect: from fresh status reads, the mount takes
     // up what the controller's axes do. An equatorial first axis running at
     // a tracking rate goes on as the mount's tracking at that rate, with no
@@ -319,7 +323,8 @@ private:
     FirstAxisRate measureFirstAxisRate();
     // Stops the axes with the mount's stop tasks and waits until they stand.
     CmdRet stopAxesAtConnect(const std::vector<AXISID>& axes);
-    // Tells the user what the connect found.
+    bool connectCancelled();
+    // Tells the user what the connect found, unless it was cancelled.
     void tellAtConnect(const char* text);
 
     // The controller watch found the controller silent or restarted: tell
@@ -383,6 +388,13 @@ private:
 
     std::shared_ptr<Self> self_;
     std::unique_ptr<JobQueue> runner_;
+
+    // Cancelled when the connect is (cancelConnect): the connect's reads and
+    // waits look at it.
+    const std::shared_ptr<ControlledCancellable> connectCancel_ = std::make_shared<ControlledCancellable>();
+    // Held while the connect tells the user something and while it is
+    // cancelled: nothing is told once cancelConnect has returned.
+    std::mutex connectToldMutex_;
 
     // Held by a Go-To's end while it checks for a newer Go-To and starts the
     // tracking or stop tasks that follow, and by the start of a Go-To: a

@@ -7,6 +7,7 @@
 // cannot take up is stopped and the user told.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -358,6 +359,71 @@ TEST(ConnectTakesUpMotion, ASlewIsStoppedBeforeTheRateIsRead)
             std::printf("first axis slewing at 2 deg/s: %d readings, ran on %.3f deg, %.3f s after its first status "
                         "read\n",
                         first.firstAxisReads, first.degrees, first.seconds);
+        }
+    }
+}
+
+// The user cancels the connect while it reads the first axis's rate (the
+// second axis, found slewing, already stopped), or quits the application
+// then (the session goes, and joins its worker): the attempt ends at once.
+// After the cancel the controller is sent nothing more than the readings
+// that may be on their way (no tracking speed, no stop), nobody is told
+// anything, and the session reads neither "Connected" nor "Cannot
+// Connect". Connect, pressed again, takes the tracking up.
+TEST(ConnectTakesUpMotion, ACancelDuringTheRateReadingEndsTheAttemptAndSendsNothingMore)
+{
+    const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
+    const double slew = 2 * M_PI / 180 * kStepsPerRad;
+    for (const bool quit : {false, true}) {
+        for (const bool extended : {false, true}) {
+            SCOPED_TRACE(quit ? "quit" : "cancelled");
+            SCOPED_TRACE(extended ? "extended commands" : "letter commands");
+            RunningRig r(extended);
+            r.simulated.runAt(0, sidereal);
+            r.simulated.runAt(1, -slew);
+            r.session->startNextAction();
+            // The reading is under way: the connect's own read and five more.
+            ASSERT_TRUE(pollUntil([&] { return r.positionReads(0) >= 6; }));
+
+            // Besides the reading on its way when the cancel comes.
+            const std::size_t atCancel = r.controller.frames().size();
+            const auto cancelled = std::chrono::steady_clock::now();
+            if (quit) {
+                r.session.reset();
+            } else {
+                r.session->cancelSession();
+                r.session->drainWorker();
+            }
+            const double ranOn =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+            // The abandoned mount goes on the main thread.
+            QCoreApplication::processEvents();
+
+            const std::vector<std::string> frames = r.controller.frames();
+            const std::vector<std::string> after(frames.begin() + static_cast<std::ptrdiff_t>(atCancel),
+                                                 frames.end());
+            EXPECT_LE(after.size(), 2u) << joined(after);
+            for (const std::string& f : after)
+                EXPECT_TRUE(RunningRig::isPositionRead(f, 0)) << f;
+            EXPECT_FALSE(r.connection->connected());
+            EXPECT_TRUE(r.world.messages->texts().empty());
+            for (const SessionRig::Status& s : r.statuses()) {
+                EXPECT_NE(std::get<1>(s), "Cannot Connect");
+                EXPECT_NE(std::get<1>(s), "Connected");
+            }
+            ASSERT_TRUE(r.simulated.runningSpeed(0).has_value());
+            EXPECT_FALSE(r.simulated.moving(1));
+            std::printf("%s %s: the attempt ran on %.3f s, %zu frames after the cancel\n",
+                        quit ? "quit" : "cancelled", extended ? "(extended)" : "(letters)", ranOn, after.size());
+            if (quit)
+                continue;
+
+            EXPECT_FALSE(r.session->busy());
+            EXPECT_EQ(r.sessionsDone(), 1);
+            ASSERT_TRUE(r.connect());
+            EXPECT_TRUE(r.mount()->trackingEnabled());
+            EXPECT_EQ(r.mount()->trackingRate(), Nullable<TrackingRate>(TrackingRate::Sidereal));
+            EXPECT_TRUE(r.world.messages->texts().empty());
         }
     }
 }

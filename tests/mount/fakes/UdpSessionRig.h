@@ -141,7 +141,11 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
         world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
         world.deps->controllerWatchTiming = timing;
     }
-    ~UdpSessionRig() { session->drainWorker(); }
+    ~UdpSessionRig()
+    {
+        if (session)
+            session->drainWorker();
+    }
 
     std::shared_ptr<IConnectableHelper> makeHelper(MountWorld& w)
     {
