@@ -27,9 +27,9 @@ namespace Telk {
 //
 // The sidereal and solar rates lie 0.27 % apart, less than a two-second
 // look at a count of a few million steps a turn can tell: the answer is
-// settled only once every speed within three standard errors gives it, and
-// the caller reads on until then. The standard error never falls below what
-// the count's steps leave open.
+// settled only once every speed within three standard errors (more while
+// the readings are few) gives it, and the caller reads on until then. The
+// standard error never falls below what the count's steps leave open.
 //
 // A slew is told at once: beyondEveryRate() holds as soon as the last three
 // readings show, whatever their exchanges' timing and the count's steps, a
