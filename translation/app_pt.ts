@@ -1653,6 +1653,10 @@
             <translation>A montagem reiniciou e perdeu a sua posição: ligue novamente. O rastreamento e qualquer Ir para em curso foram parados.</translation>
         </message>
         <message>
+            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
+            <translation>O segundo eixo estava em movimento ao ligar a montagem e foi parado. O rastreamento continua.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>A montagem estava em movimento ao ligar e foi parada.</translation>
         </message>

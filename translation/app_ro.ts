@@ -1653,6 +1653,10 @@
             <translation>Montura a repornit și și-a pierdut poziția: conectați din nou. Urmărirea și orice Mergi la în curs au fost oprite.</translation>
         </message>
         <message>
+            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
+            <translation>A doua axă se mișca la conectarea monturii și a fost oprită. Urmărirea continuă.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>Montura se mișca la conectare și a fost oprită.</translation>
         </message>

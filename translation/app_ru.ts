@@ -1653,6 +1653,10 @@
         <translation>Монтировка перезапустилась и потеряла своё положение: подключитесь снова. Ведение и наведение остановлены.</translation>
     </message>
     <message>
+        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
+        <translation>Вторая ось двигалась при подключении монтировки и была остановлена. Ведение продолжается.</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>Монтировка двигалась при подключении и была остановлена.</translation>
     </message>

@@ -38,6 +38,7 @@
 #include "procedures/info/IInfoList.h"
 #include "app/GoToRefusals.h"
 #include "app/MountUnderTest.h"
+#include "common/LogCapture.h"
 #include "common/QmlFacingReads.h"
 #include "common/WaitUntil.h"
 #include "common/SignalCounter.h"
@@ -1484,6 +1485,92 @@ TEST_P(CompositionReconnectingLetters, AConnectWhileTheControllerTracksReportsAn
 TEST_P(CompositionReconnectingLossyExtended, AConnectWhileTheControllerTracksReportsAndKeepsTracking)
 {
     trackingIsTakenUpAtTheNextConnect();
+}
+
+// The controller tracks on its first axis and slews its second at 2 degrees
+// a second (its keys, or a session before this one, left it so) when the
+// application starts. Connect is pressed, and the connect pop-up dismissed
+// while the connect reads the first axis's rate: the attempt ends there
+// (the second axis, found slewing, was stopped before the reading), the
+// controller is sent nothing more than readings on their way, nobody is told
+// anything and the header offers Connect. The second axis is slewed again
+// and Connect pressed again: it is stopped, the first axis's tracking taken
+// up without a stop, the tracking page reads sidereal tracking, and the
+// message says the second axis was stopped and tracking goes on.
+TEST_P(CompositionReconnectingLetters, ACancelledConnectSendsNothingMoreAndTheNextTakesTheTrackingUp)
+{
+    Telk::MountTest::SimulatedController& controller = *mount.controller();
+    constexpr double kStepsPerRad = 4096000 / (2 * M_PI);
+    const double sidereal = 7.292115845221407e-5 * kStepsPerRad;
+    const double slew = 2 * M_PI / 180 * kStepsPerRad;
+    for (int axis : {0, 1})
+        controller.setInitialized(axis, true);
+    controller.runAt(0, sidereal);
+    controller.runAt(1, slew);
+    const auto firstAxisReads = [&] {
+        int n = 0;
+        for (const std::string& f : mount.fake()->frames())
+            if (f.compare(0, 3, ":j1") == 0 || f.compare(0, 7, ":X10003") == 0)
+                ++n;
+        return n;
+    };
+    compose();
+    Telk::Test::LogCapture log;
+    auto* question = qobject_cast<MountModePopupStub*>(object("inj_mountModePopupStub"));
+    ASSERT_NE(question, nullptr);
+    Telk::Test::SignalCounter asked(question, &MountModePopupStub::shouldShow);
+    qmlValue("inj_iConnectable.startSession()");
+    ASSERT_TRUE(waitFor([&] { return asked.count() == 1; }));
+    qmlValue("inj_mountModePopupStub.setResult(0)");
+    ASSERT_TRUE(waitFor([&] { return firstAxisReads() >= 6; }));
+
+    // As the pop-up does when the user closes it. Besides the readings on
+    // their way then, nothing more reaches the controller.
+    const std::size_t atCancel = mount.fake()->frames().size();
+    qmlValue("inj_iConnectable.cancelSession()");
+    ASSERT_TRUE(waitFor([&] { return log.contains("Connect: the mount of an abandoned attempt is let go"); }));
+    const std::vector<std::string> frames = mount.fake()->frames();
+    const std::vector<std::string> after(frames.begin() + static_cast<std::ptrdiff_t>(atCancel), frames.end());
+    EXPECT_LE(after.size(), 2u);
+    for (const std::string& f : after)
+        EXPECT_EQ(f.compare(0, 3, ":j1"), 0) << f;
+    EXPECT_FALSE(qmlValue("inj_mountConnection.connected").toBool());
+    EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Connect");
+    EXPECT_NE(qmlValue("inj_iConnectable.statusText").toString(), "Cannot Connect");
+    EXPECT_TRUE(toasted.isEmpty()) << toasted.join(" | ").toStdString();
+    EXPECT_FALSE(controller.moving(1));
+    ASSERT_TRUE(controller.runningSpeed(0).has_value());
+    const double tracked = controller.runningSpeed(0).value();
+
+    controller.runAt(1, -slew);
+    mount.fake()->clearFrames();
+    ASSERT_TRUE(connectInEq());
+    EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Sidereal));
+    EXPECT_TRUE(qmlValue("inj_mountConnection.mount.realTracking").toBool());
+    ASSERT_TRUE(waitFor([&] { return !toasted.isEmpty(); }));
+    EXPECT_EQ(toasted, QStringList{"The second axis was moving when the mount was connected and has been stopped. "
+                                   "Tracking goes on."});
+    EXPECT_FALSE(controller.moving(1));
+    // Stopped before the first axis's rate was read: only the connect's
+    // own position read of the first axis came before the stop.
+    {
+        int readsBefore = 0;
+        bool stopped = false;
+        for (const std::string& f : mount.fake()->frames()) {
+            if (f.compare(0, 3, ":K2") == 0 || f.compare(0, 3, ":L2") == 0) {
+                stopped = true;
+                break;
+            }
+            if (f.compare(0, 3, ":j1") == 0)
+                ++readsBefore;
+        }
+        EXPECT_TRUE(stopped);
+        EXPECT_EQ(readsBefore, 1);
+    }
+    ASSERT_TRUE(waitFor([&] { return firstAxisSentASpeed(); }));
+    EXPECT_TRUE(firstAxisStopsOrStarts().empty());
+    ASSERT_TRUE(controller.runningSpeed(0).has_value());
+    EXPECT_NEAR(controller.runningSpeed(0).value(), tracked, 1e-4 * sidereal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionReconnectingLetters, ::testing::Values(Telk::Test::MountKind::Udp),

@@ -108,10 +108,14 @@ MountConnectable::~MountConnectable()
     if (connectRequest_)
         connectRequest_->remove(requestHandle_);
     connection_->interruptionListeners.remove(interruptionHandle_);
+    std::shared_ptr<IMount> connecting;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        ++attempt_;  // abandons whatever the worker still does
+        connecting = abandonAttemptLocked();
     }
+    // The worker is joined only once whatever it still does was told to end.
+    if (connecting)
+        connecting->cancelConnect();
     worker_.reset();
     QObject::disconnect(timeoutConnection_);
 }
@@ -191,6 +195,14 @@ void MountConnectable::helperStatusChanged(bool busy, QString status, QString st
     setStatus(busy, status, statusDetail);
 }
 
+std::shared_ptr<IMount> MountConnectable::abandonAttemptLocked()
+{
+    ++attempt_;
+    std::shared_ptr<IMount> connecting;
+    connecting.swap(connecting_);
+    return connecting;
+}
+
 bool MountConnectable::isCurrent(unsigned attempt)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -252,15 +264,20 @@ void MountConnectable::startConnectSession(std::function<void(bool)> handler)
 void MountConnectable::cancelSession()
 {
     bool wasRunning;
+    std::shared_ptr<IMount> connecting;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         wasRunning = phase_ == Phase::Searching || phase_ == Phase::SettingUp || phase_ == Phase::Failed;
         if (phase_ != Phase::Connected) {
-            // The attempt is abandoned: what it still produces is let go.
-            ++attempt_;
+            connecting = abandonAttemptLocked();
             phase_ = Phase::Idle;
             pending_.reset();
         }
+    }
+    // Released on the worker (to the main thread) once its connect ended.
+    if (connecting) {
+        MzLog("Connect: the attempt is cancelled while the mount connects");
+        connecting->cancelConnect();
     }
     if (wasRunning)
         setStatus(false, QString(), QString());
@@ -466,17 +483,45 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     if (setup.transportConverser && !setup.wifiModuleAddress.empty() && wifiFactory_)
         planner = wifiFactory_->make(setup.transportConverser, std::string(setup.wifiModuleAddress));
 
-    CmdRet r = CmdRetType_::Other;
-    try {
-        r = made.mount->connect();
-    } catch (const std::exception& e) {
-        MzLog("Connect: the mount's first exchange failed: %s", e.what());
+    // A cancel from here on reaches the mount's connect: the attempt is
+    // either abandoned before the mount is kept here, or finds it.
+    bool current;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        current = attempt == attempt_ && phase_ == Phase::SettingUp;
+        if (current)
+            connecting_ = made.mount;
     }
-    if (!r.ok() || !isCurrent(attempt)) {
+    CmdRet r = CmdRetType_::Cancel;
+    if (current) {
+        try {
+            r = made.mount->connect();
+        } catch (const std::exception& e) {
+            MzLog("Connect: the mount's first exchange failed: %s", e.what());
+            r = CmdRetType_::Other;
+        }
+    }
+    // Connected, unless the attempt was abandoned meanwhile: decided in one
+    // step with the cancel.
+    bool abandoned;
+    bool disconnectOnTimeout;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (connecting_ == made.mount)
+            connecting_.reset();
+        abandoned = attempt != attempt_ || phase_ != Phase::SettingUp;
+        if (!abandoned && r.ok()) {
+            session_ = made.session;
+            phase_ = Phase::Connected;
+        }
+        disconnectOnTimeout = timeoutIsDisconnect_;
+    }
+    if (abandoned || !r.ok()) {
         releaseOnMainThread(std::move(made.mount));
         giveBack();
-        if (r.ok()) {
-            MzLog("Connect: a mount connected for an abandoned attempt is let go");
+        if (abandoned) {
+            // Nothing shows it: the session has ended.
+            MzLog("Connect: the mount of an abandoned attempt is let go (%s)", CmdRetTypeSourceText(r.type));
         } else {
             // The mount has logged the step it stopped at.
             MzLog("Connect failed in the mount's first exchanges: %s", CmdRetTypeSourceText(r.type));
@@ -487,14 +532,6 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
 
     // Only now the new mount takes over the stored per-mount data.
     view->adopt(identity);
-
-    bool disconnectOnTimeout;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        session_ = made.session;
-        phase_ = Phase::Connected;
-        disconnectOnTimeout = timeoutIsDisconnect_;
-    }
     connection_->setMount(made.mount);
     connection_->setWifi(planner, setup.wifiModuleAddress);
     timeoutForwarder_->set(setup.converserTimeout);

@@ -30,8 +30,11 @@ namespace Telk {
 // thread, so a slow link or the park question never freezes the window.
 // An attempt belongs to the session that started it: once the session is
 // cancelled, a device the helper still finds is let go and a mount still
-// connecting is dropped instead of published. The stored data of the
-// previous mount is replaced only after the new one connected.
+// connecting has its connect cancelled (its reads and waits end at once,
+// it sends nothing more and tells nobody) and is dropped instead of
+// published, so the worker is free again at once for a new attempt or the
+// end of the run. The stored data of the previous mount is replaced only
+// after the new one connected.
 //
 // A mount whose controller stops answering or restarted (the mount's
 // controller watch finds it and tells the user) ends the session as
@@ -91,6 +94,9 @@ private:
     void setStatus(bool busy, const QString& status, const QString& detail);
     // True while the attempt is the current one and was not abandoned.
     bool isCurrent(unsigned attempt);
+    // Abandons the current attempt (under mutex_): what it still produces
+    // is let go. Returns the mount whose connect is to be cancelled.
+    std::shared_ptr<IMount> abandonAttemptLocked();
     void fail(unsigned attempt, const QString& detail);
 
     void onDeviceSetupFinished(unsigned attempt, DeviceSetupFinishedData setup);
@@ -142,6 +148,9 @@ private:
     Nullable<DeviceSetupFinishedData> pending_;
     unsigned pendingAttempt_ = 0;
     std::shared_ptr<IMountFactory::ISession> session_;
+    // The mount whose connect runs on the worker for the current attempt;
+    // a cancel ends its connect.
+    std::shared_ptr<IMount> connecting_;
     std::function<void(bool)> handler_;
     QMetaObject::Connection timeoutConnection_;
 

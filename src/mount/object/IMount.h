@@ -63,6 +63,12 @@ public:
     virtual std::shared_ptr<IAlignment> alignment() = 0;
     // The first exchange with a newly linked mount; blocks on the link.
     virtual CmdRet connect() = 0;
+    // Ends a connect under way on another thread, of a mount that will not
+    // be published (the user cancelled the attempt): its reads and waits end
+    // at once with Cancel, nothing more is sent to the controller and nobody
+    // is told anything. For good: the mount is only let go after it. Never
+    // waits on the caller's thread.
+    virtual void cancelConnect() = 0;
     virtual MountMode_::E mountMode() = 0;
     virtual int mcVersion(AXISID axis) = 0;
 

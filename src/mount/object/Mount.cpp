@@ -34,6 +34,8 @@ constexpr std::chrono::milliseconds kRateLookAtMost{10000};
 // How long the axes stopped at a connect may take to stand.
 constexpr std::chrono::milliseconds kStopWithin{15000};
 constexpr std::chrono::milliseconds kStandingReadEvery{100};
+// How often a wait of the connect for its stop tasks looks at its cancel.
+constexpr std::chrono::milliseconds kCancelLookEvery{20};
 
 // The log tells which step a failed connect stopped at and what the link
 // said there; the connect pop-up shows only the outcome.
@@ -206,6 +208,45 @@ int Mount::mcVersion(AXISID axis) { return device_->mcVersion(axis); }
 
 CmdRet Mount::connect()
 {
+    if (!controllerWatch_)
+        return connectSteps();
+    // Whatever the connect sends from this thread, to the device too, ends
+    // once the watch does: the watch is stopped when the connect is
+    // cancelled.
+    CmdRet r = CmdRetType_::Cancel;
+    controllerWatch_->cover([&] { r = connectSteps(); });
+    return r;
+}
+
+void Mount::cancelConnect()
+{
+    {
+        std::lock_guard<std::mutex> lock(connectToldMutex_);
+        connectCancel_->cancel();
+    }
+    MzLog("Mount: the connect is cancelled");
+    // Nothing more reaches the controller: the watch refuses every later
+    // exchange and ends those waiting, and the stops or the tracking the
+    // connect started end.
+    if (controllerWatch_)
+        controllerWatch_->stop();
+    taskManager_->cancelAll();
+}
+
+bool Mount::connectCancelled() { return connectCancel_->isCancelled(); }
+
+void Mount::tellAtConnect(const char* text)
+{
+    std::lock_guard<std::mutex> lock(connectToldMutex_);
+    if (connectCancelled())
+        return;
+    MzLog("Mount: %s", text);
+    if (messages_)
+        messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
+}
+
+CmdRet Mount::connectSteps()
+{
     const auto stopped = connectStopped;
     // The device maps the first axis of an equatorial mount a quarter turn
     // from the controller's count, so it needs the mount's own mode.
@@ -294,45 +335,56 @@ CmdRet Mount::takeUpControllerMotion()
     MzLog("Mount: at the connect the first axis is %s, the second %s", motionText(motion[AXIS1]),
           motionText(motion[AXIS2]));
 
-    // An equatorial first axis at a tracking rate tracks on by itself (the
-    // application ended, or the link dropped, while it tracked): taken up,
-    // so that a connect never stops an exposure.
-    FirstAxisRate tracking;
-    if (mountMode_ == MountMode_::EQ && motion[AXIS1] == 1) {
-        tracking = measureFirstAxisRate();
-        if (!tracking.ret.ok())
-            return connectStopped("reading the first axis's speed", tracking.ret);
-    }
-    std::vector<AXISID> toStop;
-    if (motion[AXIS1] != 0 && !tracking.rate)
-        toStop.push_back(AXIS1);
+    // An equatorial first axis at a speed may track on by itself (the
+    // application ended, or the link dropped, while it tracked): its rate is
+    // read, and taken up, so that a connect never stops an exposure.
+    // Whatever else runs is stopped before that: a slew runs on meanwhile.
+    const bool mayTrack = mountMode_ == MountMode_::EQ && motion[AXIS1] == 1;
+    std::vector<AXISID> stopFirst;
+    if (motion[AXIS1] != 0 && !mayTrack)
+        stopFirst.push_back(AXIS1);
     if (motion[AXIS2] != 0)
-        toStop.push_back(AXIS2);
-
-    if (tracking.rate) {
-        // Recorded as the speed the axis runs at: the tracking task's
-        // command is then a change of speed to the same speed, never a stop
-        // and a new start.
-        axis_->setLastTrackingSpeedRps(AXIS1, tracking.axisRps);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            trackingEnabled_ = true;
-            trackingParam_ = TrackingParam{tracking.rate.value(), {}};
-        }
-        MzLog("Mount: the first axis tracks at the %s rate: taken up as the mount's tracking",
-              rateName(tracking.rate.value()));
-        applyTrackingSettings();
-    }
-    if (toStop.empty())
-        return CmdRetType_::Ok;
-    const CmdRet r = stopAxesAtConnect(toStop);
+        stopFirst.push_back(AXIS2);
+    CmdRet r = stopAxesAtConnect(stopFirst);
     if (!r.ok())
         return connectStopped("stopping the axes it found moving", r);
-    const char* const text =
-        QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been stopped.");
-    MzLog("Mount: %s", text);
-    if (messages_)
-        messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
+    bool stopped = !stopFirst.empty();
+
+    bool tracks = false;
+    if (mayTrack) {
+        const FirstAxisRate tracking = measureFirstAxisRate();
+        if (!tracking.ret.ok())
+            return connectStopped("reading the first axis's speed", tracking.ret);
+        if (connectCancelled())
+            return connectStopped("before taking up the tracking", CmdRetType_::Cancel);
+        if (tracking.rate) {
+            // Recorded as the speed the axis runs at: the tracking task's
+            // command is then a change of speed to the same speed, never a
+            // stop and a new start.
+            axis_->setLastTrackingSpeedRps(AXIS1, tracking.axisRps);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                trackingEnabled_ = true;
+                trackingParam_ = TrackingParam{tracking.rate.value(), {}};
+            }
+            MzLog("Mount: the first axis tracks at the %s rate: taken up as the mount's tracking",
+                  rateName(tracking.rate.value()));
+            applyTrackingSettings();
+            tracks = true;
+        } else {
+            r = stopAxesAtConnect({AXIS1});
+            if (!r.ok())
+                return connectStopped("stopping the first axis", r);
+            stopped = true;
+        }
+    }
+    if (!stopped)
+        return CmdRetType_::Ok;
+    // Only the second axis is stopped beside a first axis that tracks on.
+    tellAtConnect(tracks ? QT_TRANSLATE_NOOP("mount", "The second axis was moving when the mount was connected and "
+                                                      "has been stopped. Tracking goes on.")
+                         : QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been "
+                                                      "stopped."));
     return CmdRetType_::Ok;
 }
 
@@ -354,25 +406,42 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
     std::minstd_rand pauses(static_cast<std::minstd_rand::result_type>(start.time_since_epoch().count()));
     std::uniform_int_distribution<int> pauseMs(kRateReadAfterMinMs, kRateReadAfterMaxMs);
     SteadyClock::time_point next = start;
+    FirstAxisRate out;
+    bool slew = false;
     for (;;) {
-        std::this_thread::sleep_until(next);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - SteadyClock::now());
+        const bool cancelled = wait.count() > 0
+                                   ? connectCancel_->sleepAwaitCancel(static_cast<unsigned long>(wait.count()))
+                                   : connectCancelled();
+        if (cancelled) {
+            out.ret = CmdRetType_::Cancel;
+            return out;
+        }
         const SteadyClock::time_point asked = SteadyClock::now();
         const CmdResp<AxisPositionTime> p = axis_->updateAxisPosition(AXIS1);
         const SteadyClock::time_point answered = SteadyClock::now();
         if (!p.isOk()) {
-            FirstAxisRate failed;
-            failed.ret = p.ret;
-            return failed;
+            out.ret = connectCancelled() ? CmdRet(CmdRetType_::Cancel) : p.ret;
+            return out;
         }
         finder.add(seconds(asked), seconds(answered), p.value().position);
+        // A slew is hundreds of times the sidereal rate: stopped as soon
+        // as that is certain, without the look that tells the rates apart.
+        if (finder.beyondEveryRate()) {
+            slew = true;
+            break;
+        }
         next = asked + std::chrono::milliseconds(pauseMs(pauses));
         const SteadyClock::duration looked = answered - start;
         if ((looked >= kRateLookAtLeast && finder.settled()) || looked >= kRateLookAtMost)
             break;
     }
-    const Nullable<TrackingRateFinder::Speed> speed = finder.speed();
-    FirstAxisRate out;
     out.ret = CmdRetType_::Ok;
+    if (slew) {
+        MzLog("Mount: the first axis turns far off every tracking rate (seen in %.2f s)", seconds(SteadyClock::now()));
+        return out;
+    }
+    const Nullable<TrackingRateFinder::Speed> speed = finder.speed();
     out.rate = finder.rate();
     if (speed)
         MzLog("Mount: the first axis turns at %.9g rad/s (standard error %.2g, %zu readings in %.1f s)%s",
@@ -385,6 +454,8 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
 
 CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
 {
+    if (axes.empty())
+        return CmdRetType_::Ok;
     struct Ends {
         std::mutex mutex;
         std::condition_variable done;
@@ -394,6 +465,8 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
     const auto ends = std::make_shared<Ends>();
     ends->left = axes.size();
     for (AXISID a : axes) {
+        if (connectCancelled())
+            return CmdRetType_::Cancel;
         if (controllerIsLost())
             return CmdRetType_::Timeout;
         MzLog("Mount: the %s axis is stopped", a == AXIS1 ? "first" : "second");
@@ -405,26 +478,34 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
             ends->done.notify_all();
         });
     }
+    const SteadyClock::time_point deadline = SteadyClock::now() + kStopWithin;
     {
+        // A cancel ends the stop tasks too; it is looked at between slices
+        // all the same, should a task not have started yet.
         std::unique_lock<std::mutex> lock(ends->mutex);
-        if (!ends->done.wait_for(lock, kStopWithin, [&] { return ends->left == 0; }))
-            return CmdRetType_::Timeout;
+        while (ends->left > 0) {
+            if (connectCancelled())
+                return CmdRetType_::Cancel;
+            if (SteadyClock::now() >= deadline)
+                return CmdRetType_::Timeout;
+            ends->done.wait_for(lock, kCancelLookEvery);
+        }
         if (!ends->failed.ok())
             return ends->failed;
     }
     // A stop command ends a slew; the axis still slows down for a moment.
     // The mount is published only once they stand.
-    const SteadyClock::time_point deadline = SteadyClock::now() + kStopWithin;
     for (AXISID a : axes) {
         for (;;) {
             const CmdResp<int> status = axis_->updateAxisStatus(a);
             if (!status.isOk())
-                return status.ret;
+                return connectCancelled() ? CmdRet(CmdRetType_::Cancel) : status.ret;
             if (status.value() == 0)
                 break;
             if (SteadyClock::now() >= deadline)
                 return CmdRetType_::Timeout;
-            std::this_thread::sleep_for(kStandingReadEvery);
+            if (connectCancel_->sleepAwaitCancel(static_cast<unsigned long>(kStandingReadEvery.count())))
+                return CmdRetType_::Cancel;
         }
     }
     return CmdRetType_::Ok;

@@ -14,6 +14,7 @@
 #include "astro/settings/AppCore.h"
 #include "astro/coords/IAstroCalc.h"
 #include "astro/location/ILocation.h"
+#include "core/threads/ControlledCancellable.h"
 #include "core/threads/ICanceller.h"
 #include "core/time/IClock.h"
 #include "core/ui/IShortMessageSink.h"
@@ -75,6 +76,7 @@ public:
 
     std::shared_ptr<IAlignment> alignment() override;
     CmdRet connect() override;
+    void cancelConnect() override;
     MountMode_::E mountMode() override;
     int mcVersion(AXISID axis) override;
 
@@ -308,11 +310,15 @@ private:
     // then been told why, in the motion's words.
     bool refusedTarget(const char* context, const MountTarget& target, const TargetRefusalTexts& texts);
 
+    // The connect's sequence, on the calling thread.
+    CmdRet connectSteps();
     // The last step of a connect: from fresh status reads, the mount takes
     // up what the controller's axes do. An equatorial first axis running at
     // a tracking rate goes on as the mount's tracking at that rate, with no
     // stop in between; whatever else runs (a slew or Go-To the mount did not
-    // start, an altazimuth mount's axes) is stopped and the user told.
+    // start, an equatorial second axis, an altazimuth mount's axes) is
+    // stopped before anything is measured, a first axis found at no
+    // tracking rate as soon as that is known, and the user told.
     CmdRet takeUpControllerMotion();
     struct FirstAxisRate {
         CmdRet ret;
@@ -320,10 +326,13 @@ private:
         double axisRps = 0;  // the rate's speed, signed as tracking drives it
     };
     // Reads the first axis's position until the tracking rate it runs at is
-    // known, or known to be none.
+    // known, or known to be none; a slew is told within a few readings.
     FirstAxisRate measureFirstAxisRate();
     // Stops the axes with the mount's stop tasks and waits until they stand.
     CmdRet stopAxesAtConnect(const std::vector<AXISID>& axes);
+    bool connectCancelled();
+    // Tells the user what the connect found, unless it was cancelled.
+    void tellAtConnect(const char* text);
 
     // The controller watch found the controller silent or restarted: tell
     // the user, end every motion as failed, start none.
@@ -386,6 +395,13 @@ private:
 
     std::shared_ptr<Self> self_;
     std::unique_ptr<JobQueue> runner_;
+
+    // Cancelled when the connect is (cancelConnect): the connect's reads and
+    // waits look at it.
+    const std::shared_ptr<ControlledCancellable> connectCancel_ = std::make_shared<ControlledCancellable>();
+    // Held while the connect tells the user something and while it is
+    // cancelled: nothing is told once cancelConnect has returned.
+    std::mutex connectToldMutex_;
 
     // Held by a Go-To's end while it checks for a newer Go-To and starts the
     // tracking or stop tasks that follow, and by the start of a Go-To: a

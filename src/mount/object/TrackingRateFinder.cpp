@@ -2,15 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Telk {
 
 namespace {
-// A reading whose exchange took longer than twice the quickest and this is
-// left out.
-constexpr double kSlackS = 0.002;
+// The quickest share of the exchanges whose readings are kept, and the
+// fewest kept while there are more.
+constexpr double kKeptShare = 0.75;
+constexpr std::size_t kKeptAtLeast = 8;
+// Readings the speed needs at all.
+constexpr std::size_t kFewest = 4;
+// Standard errors every speed within which must give the same answer,
+// for a standard error known exactly; one read from the scatter of a few
+// readings is itself uncertain, and the range widens as Student's t does
+// (its quantile for the same confidence, 99.73 %, by the Cornish-Fisher
+// expansion: 3.54 on 16 degrees of freedom, 3.28 on 30).
 constexpr double kSpread = 3.0;
+double spreadFor(double degreesOfFreedom)
+{
+    const double z = kSpread;
+    const double d = degreesOfFreedom;
+    return z + (z * z * z + z) / (4 * d) + (5 * std::pow(z, 5) + 16 * z * z * z + 3 * z) / (96 * d * d);
+}
+// The spread (standard deviation, seconds) of the exchanges' lengths below
+// which where within them the count is read makes no difference: less than
+// a twentieth of a step at any tracking rate on a count of a few million
+// steps a turn. Rounding alone makes the lengths differ by far less.
+constexpr double kLengthSpreadThatCounts = 0.001;
+// How far a reading may be off in steps of the count, for the certain
+// bounds of beyondEveryRate: the count is read in whole steps, and a
+// controller may report it a step late.
+constexpr double kStepsOff = 2.0;
 constexpr TrackingRate kRates[] = {TrackingRate::Sidereal, TrackingRate::Lunar, TrackingRate::Solar};
+
+struct Band {
+    double lo;
+    double hi;
+};
+Band bandOf(TrackingRate rate, int sign)
+{
+    const double want = sign * trackingRateRps(rate);
+    const double a = want * (1 - TrackingRateFinder::kTolerance);
+    const double b = want * (1 + TrackingRateFinder::kTolerance);
+    return {std::min(a, b), std::max(a, b)};
+}
 }  // namespace
 
 TrackingRateFinder::TrackingRateFinder(int hemisphereSign, double resolutionRad)
@@ -26,57 +62,89 @@ void TrackingRateFinder::add(double requestedS, double answeredS, double positio
 
 Nullable<TrackingRateFinder::Speed> TrackingRateFinder::speed() const
 {
-    if (readings_.size() < 3)
+    const std::size_t n = readings_.size();
+    if (n < kFewest)
         return {};
-    double quickest = readings_.front().answeredS - readings_.front().requestedS;
+    // The longest exchange kept: that of the last reading of the quickest
+    // share, taken from all of them.
+    std::vector<double> lengths;
+    lengths.reserve(n);
     for (const Reading& r : readings_)
-        quickest = std::min(quickest, r.answeredS - r.requestedS);
-    const double longest = 2 * quickest + kSlackS;
-    // Relative to the first reading kept, so that the sums keep their
-    // precision.
-    std::vector<std::pair<double, double>> kept;
-    double t0 = 0;
-    double p0 = 0;
-    for (const Reading& r : readings_) {
-        if (r.answeredS - r.requestedS > longest)
-            continue;
-        const double t = (r.requestedS + r.answeredS) / 2;
-        if (kept.empty()) {
-            t0 = t;
-            p0 = r.positionRad;
-        }
-        kept.emplace_back(t - t0, r.positionRad - p0);
-    }
-    if (kept.size() < 3)
-        return {};
-    const double n = static_cast<double>(kept.size());
+        lengths.push_back(r.answeredS - r.requestedS);
+    const auto share = static_cast<std::size_t>(std::ceil(kKeptShare * static_cast<double>(n)));
+    const std::size_t keep = std::min(n, std::max(kKeptAtLeast, share));
+    std::nth_element(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(keep - 1), lengths.end());
+    const double longest = lengths[keep - 1];
+
+    // Relative to the first reading, so that the sums keep their precision:
+    // the time (the exchange's midpoint), the exchange's length, the
+    // position.
+    struct Point {
+        double t;
+        double e;
+        double p;
+    };
+    std::vector<Point> kept;
+    const Reading& first = readings_.front();
+    const double t0 = (first.requestedS + first.answeredS) / 2;
     double tMean = 0;
+    double eMean = 0;
     double pMean = 0;
-    for (const auto& k : kept) {
-        tMean += k.first;
-        pMean += k.second;
+    for (const Reading& r : readings_) {
+        const double e = r.answeredS - r.requestedS;
+        if (e > longest)
+            continue;
+        kept.push_back({(r.requestedS + r.answeredS) / 2 - t0, e, r.positionRad - first.positionRad});
+        tMean += kept.back().t;
+        eMean += kept.back().e;
+        pMean += kept.back().p;
     }
-    tMean /= n;
-    pMean /= n;
-    double sxx = 0;
-    double sxy = 0;
-    for (const auto& k : kept) {
-        sxx += (k.first - tMean) * (k.first - tMean);
-        sxy += (k.first - tMean) * (k.second - pMean);
+    const double m = static_cast<double>(kept.size());
+    tMean /= m;
+    eMean /= m;
+    pMean /= m;
+    double stt = 0;
+    double see = 0;
+    double ste = 0;
+    double stp = 0;
+    double sep = 0;
+    for (const Point& k : kept) {
+        const double dt = k.t - tMean;
+        const double de = k.e - eMean;
+        const double dp = k.p - pMean;
+        stt += dt * dt;
+        see += de * de;
+        ste += dt * de;
+        stp += dt * dp;
+        sep += de * dp;
     }
-    if (!(sxx > 0))
+    if (!(stt > 0))
         return {};
-    const double slope = sxy / sxx;
+    // The term in the exchange's length is fitted where the lengths vary
+    // enough to count, and not along with the time, and enough readings are
+    // left over.
+    double slope = stp / stt;
+    double lengthTerm = 0;
+    double factor = 1 / stt;  // of the slope's variance
+    double terms = 2;
+    const double det = stt * see - ste * ste;
+    if (kept.size() > kFewest && see > m * kLengthSpreadThatCounts * kLengthSpreadThatCounts
+        && det > 1e-9 * stt * see) {
+        slope = (stp * see - sep * ste) / det;
+        lengthTerm = (sep * stt - stp * ste) / det;
+        factor = see / det;
+        terms = 3;
+    }
     double rss = 0;
-    for (const auto& k : kept) {
-        const double e = k.second - pMean - slope * (k.first - tMean);
-        rss += e * e;
+    for (const Point& k : kept) {
+        const double r = k.p - pMean - slope * (k.t - tMean) - lengthTerm * (k.e - eMean);
+        rss += r * r;
     }
     // Never below what the count's steps leave open, however well a few
     // readings happen to line up.
-    const double fromScatter = std::sqrt(rss / (n - 2) / sxx);
-    const double fromSteps = resolutionRad_ / std::sqrt(12.0) / std::sqrt(sxx);
-    return Speed{slope, std::max(fromScatter, fromSteps), kept.size()};
+    const double fromScatter = std::sqrt(rss / (m - terms) * factor);
+    const double fromSteps = resolutionRad_ / std::sqrt(12.0) * std::sqrt(factor);
+    return Speed{slope, std::max(fromScatter, fromSteps), kept.size(), m - terms};
 }
 
 Nullable<TrackingRate> TrackingRateFinder::rateAt(double rps, int hemisphereSign)
@@ -95,6 +163,42 @@ Nullable<TrackingRate> TrackingRateFinder::rateAt(double rps, int hemisphereSign
     return best;
 }
 
+bool TrackingRateFinder::oneRateBetween(double lo, double hi, int hemisphereSign)
+{
+    if (!(lo <= hi))
+        return false;
+    const int sign = hemisphereSign < 0 ? -1 : 1;
+    // rateAt changes only at the bands' edges and where two rates lie
+    // equally far off (as shares of each): the answer at those within the
+    // range and halfway between them is the answer throughout.
+    std::vector<double> at{lo, hi};
+    const auto within = [&](double x) {
+        if (x > lo && x < hi)
+            at.push_back(x);
+    };
+    for (const TrackingRate r : kRates) {
+        const Band b = bandOf(r, sign);
+        within(b.lo);
+        within(b.hi);
+    }
+    for (std::size_t i = 0; i < std::size(kRates); ++i) {
+        for (std::size_t j = i + 1; j < std::size(kRates); ++j) {
+            const double a = sign * trackingRateRps(kRates[i]);
+            const double b = sign * trackingRateRps(kRates[j]);
+            within(2 * a * b / (a + b));
+        }
+    }
+    std::sort(at.begin(), at.end());
+    const Nullable<TrackingRate> answer = rateAt(lo, sign);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        if (rateAt(at[i], sign) != answer)
+            return false;
+        if (i + 1 < at.size() && rateAt((at[i] + at[i + 1]) / 2, sign) != answer)
+            return false;
+    }
+    return true;
+}
+
 Nullable<TrackingRate> TrackingRateFinder::rate() const
 {
     const Nullable<Speed> s = speed();
@@ -106,12 +210,49 @@ Nullable<TrackingRate> TrackingRateFinder::rate() const
 bool TrackingRateFinder::settled() const
 {
     const Nullable<Speed> s = speed();
-    if (!s)
+    if (!s || s.value().readings < kKeptAtLeast)
         return false;
     const double v = s.value().rps;
-    const double spread = kSpread * s.value().standardError;
-    const Nullable<TrackingRate> here = rateAt(v, sign_);
-    return rateAt(v - spread, sign_) == here && rateAt(v + spread, sign_) == here;
+    const double spread = spreadFor(s.value().degreesOfFreedom) * s.value().standardError;
+    return oneRateBetween(v - spread, v + spread, sign_);
+}
+
+bool TrackingRateFinder::beyondEveryRate(const Reading& a, const Reading& b) const
+{
+    // The axis moved by `moved`, give or take the readings' steps, between
+    // two moments within the exchanges: at least `shortest` apart (nothing
+    // when the exchanges touch) and at most `longest`.
+    const double moved = b.positionRad - a.positionRad;
+    const double slack = 2 * kStepsOff * resolutionRad_;
+    const double longest = b.answeredS - a.requestedS;
+    const double shortest = b.requestedS - a.answeredS;
+    if (!(longest > 0))
+        return false;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double least = moved - slack;
+    const double most = moved + slack;
+    const double lo = least >= 0 ? least / longest : (shortest > 0 ? least / shortest : -kInf);
+    const double hi = most <= 0 ? most / longest : (shortest > 0 ? most / shortest : kInf);
+    for (const TrackingRate r : kRates) {
+        const Band band = bandOf(r, sign_);
+        if (hi >= band.lo && lo <= band.hi)
+            return false;
+    }
+    return true;
+}
+
+bool TrackingRateFinder::beyondEveryRate() const
+{
+    // Without the count's step size nothing is certain.
+    const std::size_t n = readings_.size();
+    if (n < 3 || !(resolutionRad_ > 0))
+        return false;
+    // Three pairs: one reading that is not what it seems (a late copy of an
+    // earlier reply) cannot decide alone.
+    const Reading& a = readings_[n - 3];
+    const Reading& b = readings_[n - 2];
+    const Reading& c = readings_[n - 1];
+    return beyondEveryRate(a, b) && beyondEveryRate(b, c) && beyondEveryRate(a, c);
 }
 
 double TrackingRateFinder::axisRps(TrackingRate rate) const { return sign_ * trackingRateRps(rate); }

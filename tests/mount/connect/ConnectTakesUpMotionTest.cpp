@@ -7,11 +7,16 @@
 // cannot take up is stopped and the user told.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
 #include "mount/tasks/TrackingRate.h"
@@ -23,6 +28,8 @@ using Telk::Test::pollUntil;
 namespace {
 
 const char* const kStopped = "The mount was moving when it was connected and has been stopped.";
+const char* const kSecondStopped =
+    "The second axis was moving when the mount was connected and has been stopped. Tracking goes on.";
 // The simulated controller's count: 4,096,000 steps a turn.
 constexpr double kStepsPerRad = 4096000 / (2 * M_PI);
 constexpr double kSouth = -0.6;
@@ -35,7 +42,8 @@ SimulatedController::Features controllerFeatures(bool extendedCommands)
 }
 
 // The controller as a session before this one left it: set up, its axes
-// where they were.
+// where they were. Every frame it took is journaled with where its axes
+// stood once it had answered.
 struct RunningRig : UdpSessionRig {
     explicit RunningRig(bool extendedCommands = false, MountMode_::E mode = MountMode_::EQ,
                         double latitudeRad = 0.9)
@@ -50,12 +58,74 @@ struct RunningRig : UdpSessionRig {
             simulated.setInitialized(axis, true);
             simulated.setSteps(axis, 1000000);
         }
+        line->watchFrames([this](const std::string& frame) {
+            const Entry e{frame, {simulated.steps(0), simulated.steps(1)}, std::chrono::steady_clock::now()};
+            std::lock_guard<std::mutex> lock(journalMutex_);
+            journal_.push_back(e);
+        });
+    }
+    ~RunningRig() { line->watchFrames(nullptr); }
+
+    struct Entry {
+        std::string frame;
+        int steps[2];
+        std::chrono::steady_clock::time_point at;
+    };
+    std::vector<Entry> journal()
+    {
+        std::lock_guard<std::mutex> lock(journalMutex_);
+        return journal_;
+    }
+    static bool ofAxis(const std::string& f, int axis) { return f.size() >= 3 && f[2] == static_cast<char>('1' + axis); }
+    static bool isStatusRead(const std::string& f) { return f.size() >= 2 && f[1] == 'f'; }
+    static bool isPositionRead(const std::string& f, int axis)
+    {
+        return ofAxis(f, axis) && (f[1] == 'j' || f.compare(1, 6, std::string("X") + f[2] + "0003") == 0);
+    }
+    static bool isStop(const std::string& f, int axis)
+    {
+        if (!ofAxis(f, axis))
+            return false;
+        const std::string x = std::string("X") + f[2];
+        return f[1] == 'K' || f[1] == 'L'
+               || (f.compare(1, 4, x + "02") == 0 && f.find_first_not_of('0', 5) == std::string::npos);
+    }
+    // What the connect did to a running axis, by the controller's journal:
+    // the position reads of the first axis the connect made before the
+    // axis's stop, and how far and how long the axis ran on from the
+    // connect's first status read of it to its stop.
+    struct RanOn {
+        bool stopped = false;
+        int firstAxisReads = 0;
+        double degrees = 0;
+        double seconds = 0;
+    };
+    RanOn ranOn(int axis)
+    {
+        RanOn out;
+        const std::vector<Entry> j = journal();
+        const Entry* firstStatus = nullptr;
+        for (const Entry& e : j) {
+            if (!firstStatus && isStatusRead(e.frame) && ofAxis(e.frame, axis))
+                firstStatus = &e;
+            if (isStop(e.frame, axis)) {
+                out.stopped = true;
+                if (firstStatus) {
+                    out.degrees = std::fabs(e.steps[axis] - firstStatus->steps[axis]) / kStepsPerRad * 180 / M_PI;
+                    out.seconds = std::chrono::duration<double>(e.at - firstStatus->at).count();
+                }
+                break;
+            }
+            if (isPositionRead(e.frame, 0))
+                ++out.firstAxisReads;
+        }
+        return out;
     }
     std::vector<std::string> framesOf(int axis) const
     {
         std::vector<std::string> out;
         for (const std::string& f : controller.frames())
-            if (f.size() >= 3 && f[2] == static_cast<char>('1' + axis))
+            if (ofAxis(f, axis))
                 out.push_back(f);
         return out;
     }
@@ -64,12 +134,8 @@ struct RunningRig : UdpSessionRig {
     {
         std::vector<std::string> out;
         for (const std::string& f : framesOf(axis)) {
-            const bool letter = std::string("KLJG").find(f[1]) != std::string::npos;
-            const std::string x = std::string("X") + f[2];
-            const bool extendedStop =
-                f.compare(1, 4, x + "02") == 0 && f.find_first_not_of('0', 5) == std::string::npos;
-            const bool extendedGoTo = f.compare(1, 4, x + "04") == 0;
-            if (letter || extendedStop || extendedGoTo)
+            const bool start = f[1] == 'J' || f[1] == 'G' || f.compare(1, 4, std::string("X") + f[2] + "04") == 0;
+            if (start || isStop(f, axis))
                 out.push_back(f);
         }
         return out;
@@ -86,11 +152,15 @@ struct RunningRig : UdpSessionRig {
     int positionReads(int axis) const
     {
         int n = 0;
-        for (const std::string& f : framesOf(axis))
-            if (f[1] == 'j' || f.compare(1, 6, std::string("X") + f[2] + "0003") == 0)
+        for (const std::string& f : controller.frames())
+            if (isPositionRead(f, axis))
                 ++n;
         return n;
     }
+
+private:
+    std::mutex journalMutex_;
+    std::vector<Entry> journal_;
 };
 
 std::string joined(const std::vector<std::string>& frames)
@@ -153,8 +223,9 @@ TEST(ConnectTakesUpMotion, AFirstAxisAtATrackingRateIsTakenUpAsTrackingWithoutAS
 // What the mount cannot take up: a slew, a Go-To it did not start, an
 // equatorial second axis, an altazimuth mount's axes. Those axes stand
 // when the mount is published, nothing reports them moving, and the user
-// is told once; an equatorial first axis at a tracking rate beside them is
-// taken up all the same.
+// is told once, in words that say tracking goes on where it does; an
+// equatorial first axis at a tracking rate beside them is taken up all the
+// same.
 TEST(ConnectTakesUpMotion, WhatTheMountCannotTakeUpIsStoppedAndTheUserTold)
 {
     const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
@@ -171,6 +242,7 @@ TEST(ConnectTakesUpMotion, WhatTheMountCannotTakeUpIsStoppedAndTheUserTold)
         {"the first axis slewing", MountMode_::EQ, slew, 0, false},
         {"the first axis on a Go-To", MountMode_::EQ, NAN, 0, false},
         {"the first axis at no tracking rate", MountMode_::EQ, sidereal * 1.05, 0, false},
+        {"the first axis at twice the sidereal rate", MountMode_::EQ, sidereal * 2, 0, false},
         {"the second axis running", MountMode_::EQ, 0, sidereal, false},
         {"the second axis slewing beside a tracking first axis", MountMode_::EQ, sidereal, -slew, true},
         {"altazimuth, both axes running", MountMode_::AZ, sidereal, sidereal / 2, false},
@@ -196,9 +268,29 @@ TEST(ConnectTakesUpMotion, WhatTheMountCannotTakeUpIsStoppedAndTheUserTold)
         EXPECT_FALSE(m->slewingTo());
         EXPECT_EQ(m->manualSlewDirection(AXIS1), 0);
         EXPECT_EQ(m->manualSlewDirection(AXIS2), 0);
-        EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kStopped});
-        if (c.tracks)
+        // Where tracking goes on, the user is told that only the second axis
+        // was stopped.
+        EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{c.tracks ? kSecondStopped : kStopped});
+        if (c.tracks) {
             EXPECT_TRUE(r.stopsOrStarts(0).empty()) << joined(r.stopsOrStarts(0));
+        }
+    }
+}
+
+// Both messages are said, finished, in every language the application
+// offers, each in its own words.
+TEST(ConnectTakesUpMotion, WhatWasStoppedIsToldInEveryLanguage)
+{
+    const std::vector<QString> codes = offeredLanguages();
+    ASSERT_GT(codes.size(), 1u) << "no translation list";
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        const Said all = saidIn(code, kStopped);
+        const Said second = saidIn(code, kSecondStopped);
+        EXPECT_TRUE(all.finished);
+        EXPECT_TRUE(second.finished);
+        EXPECT_FALSE(second.text.isEmpty());
+        EXPECT_NE(second.text, all.text);
     }
 }
 
@@ -219,5 +311,119 @@ TEST(ConnectTakesUpMotion, StandingAxesAreOnlyRead)
         }
         EXPECT_LE(r.positionReads(0), 2);
         EXPECT_TRUE(r.world.messages->texts().empty());
+    }
+}
+
+// A slew the connect finds is stopped at once, by the controller's own
+// journal: the second axis slewing at 2 degrees a second beside a tracking
+// first axis is stopped before the first axis's rate is read (no position
+// read of it but the connect's own comes first), and a first axis slewing at
+// 2 degrees a second is stopped as soon as three readings show it far off
+// every tracking rate, long before the two seconds that tell the rates
+// apart. In either command set.
+TEST(ConnectTakesUpMotion, ASlewIsStoppedBeforeTheRateIsRead)
+{
+    const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
+    const double slew = 2 * M_PI / 180 * kStepsPerRad;
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended commands" : "letter commands");
+        {
+            SCOPED_TRACE("the second axis slewing beside a tracking first axis");
+            RunningRig r(extended);
+            r.simulated.runAt(0, sidereal);
+            r.simulated.runAt(1, slew);
+            ASSERT_TRUE(r.connect());
+            const RunningRig::RanOn second = r.ranOn(1);
+            ASSERT_TRUE(second.stopped);
+            EXPECT_EQ(second.firstAxisReads, 1) << "the first axis's rate was read while the second slewed";
+            EXPECT_FALSE(r.simulated.moving(1));
+            EXPECT_TRUE(r.mount()->trackingEnabled());
+            EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kSecondStopped});
+            std::printf("second axis slewing at 2 deg/s: ran on %.3f deg, %.3f s after its first status read\n",
+                        second.degrees, second.seconds);
+        }
+        {
+            SCOPED_TRACE("the first axis slewing");
+            RunningRig r(extended);
+            r.simulated.runAt(0, -slew);
+            ASSERT_TRUE(r.connect());
+            const RunningRig::RanOn first = r.ranOn(0);
+            ASSERT_TRUE(first.stopped);
+            // The connect's own read, then three readings of the rate; a
+            // loaded machine may need a reading or two more.
+            EXPECT_GE(first.firstAxisReads, 1 + 3);
+            EXPECT_LE(first.firstAxisReads, 1 + 5);
+            EXPECT_FALSE(r.simulated.moving(0));
+            EXPECT_FALSE(r.mount()->trackingEnabled());
+            EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kStopped});
+            std::printf("first axis slewing at 2 deg/s: %d readings, ran on %.3f deg, %.3f s after its first status "
+                        "read\n",
+                        first.firstAxisReads, first.degrees, first.seconds);
+        }
+    }
+}
+
+// The user cancels the connect while it reads the first axis's rate (the
+// second axis, found slewing, already stopped), or quits the application
+// then (the session goes, and joins its worker): the attempt ends at once.
+// After the cancel the controller is sent nothing more than the readings
+// that may be on their way (no tracking speed, no stop), nobody is told
+// anything, and the session reads neither "Connected" nor "Cannot
+// Connect". Connect, pressed again, takes the tracking up.
+TEST(ConnectTakesUpMotion, ACancelDuringTheRateReadingEndsTheAttemptAndSendsNothingMore)
+{
+    const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
+    const double slew = 2 * M_PI / 180 * kStepsPerRad;
+    for (const bool quit : {false, true}) {
+        for (const bool extended : {false, true}) {
+            SCOPED_TRACE(quit ? "quit" : "cancelled");
+            SCOPED_TRACE(extended ? "extended commands" : "letter commands");
+            RunningRig r(extended);
+            r.simulated.runAt(0, sidereal);
+            r.simulated.runAt(1, -slew);
+            r.session->startNextAction();
+            // The reading is under way: the connect's own read and five more.
+            ASSERT_TRUE(pollUntil([&] { return r.positionReads(0) >= 6; }));
+
+            // Besides the reading on its way when the cancel comes.
+            const std::size_t atCancel = r.controller.frames().size();
+            const auto cancelled = std::chrono::steady_clock::now();
+            if (quit) {
+                r.session.reset();
+            } else {
+                r.session->cancelSession();
+                r.session->drainWorker();
+            }
+            const double ranOn =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+            // The abandoned mount goes on the main thread.
+            QCoreApplication::processEvents();
+
+            const std::vector<std::string> frames = r.controller.frames();
+            const std::vector<std::string> after(frames.begin() + static_cast<std::ptrdiff_t>(atCancel),
+                                                 frames.end());
+            EXPECT_LE(after.size(), 2u) << joined(after);
+            for (const std::string& f : after)
+                EXPECT_TRUE(RunningRig::isPositionRead(f, 0)) << f;
+            EXPECT_FALSE(r.connection->connected());
+            EXPECT_TRUE(r.world.messages->texts().empty());
+            for (const SessionRig::Status& s : r.statuses()) {
+                EXPECT_NE(std::get<1>(s), "Cannot Connect");
+                EXPECT_NE(std::get<1>(s), "Connected");
+            }
+            ASSERT_TRUE(r.simulated.runningSpeed(0).has_value());
+            EXPECT_FALSE(r.simulated.moving(1));
+            std::printf("%s %s: the attempt ran on %.3f s, %zu frames after the cancel\n",
+                        quit ? "quit" : "cancelled", extended ? "(extended)" : "(letters)", ranOn, after.size());
+            if (quit)
+                continue;
+
+            EXPECT_FALSE(r.session->busy());
+            EXPECT_EQ(r.sessionsDone(), 1);
+            ASSERT_TRUE(r.connect());
+            EXPECT_TRUE(r.mount()->trackingEnabled());
+            EXPECT_EQ(r.mount()->trackingRate(), Nullable<TrackingRate>(TrackingRate::Sidereal));
+            EXPECT_TRUE(r.world.messages->texts().empty());
+        }
     }
 }

@@ -239,6 +239,7 @@ public:
 
     std::shared_ptr<IAlignment> alignment() override { return nullptr; }
     CmdRet connect() override { return record("connect()"), CmdRetType_::Ok; }
+    void cancelConnect() override { record("cancelConnect()"); }
     MountMode_::E mountMode() override { return get(&State::mode); }
     int mcVersion(AXISID) override { return get(&State::mcVersion); }
 

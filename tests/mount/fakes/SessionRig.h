@@ -136,12 +136,13 @@ struct SessionRig {
         session = std::make_shared<MountConnectable>(helper, connection, forwarder,
                                                      std::make_shared<MountFactory>(world.deps), wifi, question,
                                                      world.perMountData, world.connectionSettings, world.appCore);
+        // The session as the signal's sender: a test may let the rig's
+        // pointer go (as quitting does) while the session's worker reports.
         QObject::connect(
             session.get(), &IConnectable::statusChanged, session.get(),
-            [this] {
+            [this, s = session.get()] {
                 std::lock_guard<std::mutex> lock(mutex_);
-                statuses_.emplace_back(session->busy(), session->statusText().toStdString(),
-                                       session->statusDetailText().toStdString());
+                statuses_.emplace_back(s->busy(), s->statusText().toStdString(), s->statusDetailText().toStdString());
             },
             Qt::DirectConnection);
         QObject::connect(

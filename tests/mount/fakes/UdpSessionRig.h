@@ -41,6 +41,7 @@ struct ControllerOnLoopback {
                 r.bytes.reset();
             if (r.bytes)
                 line->lastAnswer.store(Clock::now().time_since_epoch().count());
+            line->saw(frame);
             return r;
         });
     }
@@ -99,6 +100,21 @@ struct ControllerOnLoopback {
         }
         std::mutex replyLostMutex;
         std::function<bool(const std::string&)> replyLost;
+        // Called with every frame the controller took, once it has answered
+        // (on the fake's thread).
+        void watchFrames(std::function<void(const std::string&)> watcher)
+        {
+            std::lock_guard<std::mutex> lock(watcherMutex);
+            frameWatcher = std::move(watcher);
+        }
+        void saw(const std::string& frame)
+        {
+            std::lock_guard<std::mutex> lock(watcherMutex);
+            if (frameWatcher)
+                frameWatcher(frame);
+        }
+        std::mutex watcherMutex;
+        std::function<void(const std::string&)> frameWatcher;
         bool lose(const std::string&)
         {
             const int n = ++count;
@@ -125,7 +141,11 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
         world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
         world.deps->controllerWatchTiming = timing;
     }
-    ~UdpSessionRig() { session->drainWorker(); }
+    ~UdpSessionRig()
+    {
+        if (session)
+            session->drainWorker();
+    }
 
     std::shared_ptr<IConnectableHelper> makeHelper(MountWorld& w)
     {

@@ -2,7 +2,11 @@
 // of its count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
+#include <string>
 #include <tuple>
 
 #include "mount/object/TrackingRateFinder.h"
@@ -13,6 +17,115 @@ using namespace Telk;
 namespace {
 // A count of 4,096,000 steps a turn, as the simulated controller's.
 constexpr double kStepsPerRad = 4096000 / (2 * M_PI);
+constexpr double kStep = 1 / kStepsPerRad;
+constexpr double kDegPerSecond = M_PI / 180;
+
+// One exchange of a look at the axis: its length, where within it the
+// controller read its count (0 on the request's arrival, 1 just before the
+// reply left), or whether its reply is a copy of the last exchange's.
+struct Exchange {
+    double length = 0;
+    double readAt = 0;
+    bool copyOfLast = false;
+};
+// How the exchanges of one look go, each from the one before; and within
+// how many readings they show a slew (more where a reply may be a copy).
+struct Exchanges {
+    const char* what;
+    std::function<Exchange(std::mt19937&, int reading, const Exchange& last)> next;
+    int slewToldWithin = 3;
+};
+
+double uniform(std::mt19937& g, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(g); }
+
+// Reads an axis turning at `rps` as a connect does: a request 10 to 50 ms
+// after the last (at once after a slower exchange), on until the answer is
+// settled after two seconds (or `until` holds), or for ten seconds at most.
+// The count moves in whole steps from a random fraction of one.
+struct Looked {
+    double seconds;
+    int readings;
+};
+Looked look(TrackingRateFinder& f, double rps, const Exchanges& x, unsigned seed, double atMost = 10,
+            const std::function<bool(const TrackingRateFinder&)>& until = nullptr)
+{
+    std::mt19937 g(seed);
+    const double phase = uniform(g, 0, 1);
+    double next = 0;
+    double now = 0;
+    Exchange last;
+    double lastPosition = 0;
+    for (int i = 0;; ++i) {
+        const double asked = std::max(now, next);
+        const Exchange e = x.next(g, i, last);
+        const double readAt = asked + e.readAt * e.length;
+        const double position =
+            e.copyOfLast && i > 0 ? lastPosition : std::floor(rps * readAt / kStep + phase) * kStep;
+        now = asked + e.length;
+        f.add(asked, now, position);
+        last = e;
+        lastPosition = position;
+        next = asked + uniform(g, 0.010, 0.050);
+        if ((until ? until(f) : (now >= 2 && f.settled())) || now >= atMost)
+            return {now, i + 1};
+    }
+}
+
+const double kSidereal = trackingRateRps(TrackingRate::Sidereal);
+const double kSolar = trackingRateRps(TrackingRate::Solar);
+const double kLunar = trackingRateRps(TrackingRate::Lunar);
+
+// The spreads of exchange times a connect meets.
+std::vector<Exchanges> spreads()
+{
+    // Exchanges of lengths drawn as given, the count read at `at` within
+    // them (negative: anywhere).
+    const auto drawn = [](std::function<double(std::mt19937&, int)> length, double at) {
+        return [length, at](std::mt19937& g, int i, const Exchange&) {
+            const double l = length(g, i);
+            return Exchange{l, at < 0 ? uniform(g, 0, 1) : at};
+        };
+    };
+    const auto quiet = [](std::mt19937& g) { return uniform(g, 0.004, 0.012); };
+    return {
+        // A busy Wi-Fi link: every reply 0 to 150 ms late.
+        {"replies 0-150 ms late", drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.150); }, 0)},
+        {"replies 1-150 ms late", drawn([](std::mt19937& g, int) { return uniform(g, 0.001, 0.150); }, 0)},
+        // Requests late instead: the count is read just before the reply.
+        {"requests 0-150 ms late", drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.150); }, 1)},
+        // A quiet link, the count read anywhere within; one exchange far
+        // quicker than the rest (the one the quickest used to decide by).
+        {"4-12 ms, one of 1 ms", drawn([&](std::mt19937& g, int i) { return i == 20 ? 0.001 : quiet(g); }, -1)},
+        {"4-12 ms, one of 0.1 ms at the start",
+         drawn([&](std::mt19937& g, int i) { return i == 0 ? 0.0001 : quiet(g); }, -1)},
+        // One resend: the reply to the first send was lost.
+        {"4-12 ms, one of 300 ms", drawn([&](std::mt19937& g, int i) { return i == 30 ? 0.300 : quiet(g); }, 0)},
+        // Mostly quick, a fifth of the exchanges anything up to 400 ms.
+        {"2-6 ms, a fifth with a long tail", drawn(
+                                                 [](std::mt19937& g, int) {
+                                                     if (uniform(g, 0, 1) < 0.8)
+                                                         return uniform(g, 0.002, 0.006);
+                                                     return std::min(
+                                                         0.400, std::exponential_distribution<double>(1 / 0.080)(g));
+                                                 },
+                                                 -1)},
+        // Loopback: well under a millisecond.
+        {"0.3 ms", drawn([](std::mt19937&, int) { return 0.0003; }, -1)},
+        // A lossy loopback: a third of the replies lost, each send answered
+        // afresh after a read time-out of 200 ms, and the late copy of that
+        // reply taken at once by the next exchange.
+        {"0.1 ms, a third resent after 200 ms and copied",
+         [](std::mt19937& g, int, const Exchange& last) {
+             if (last.length > 0.1)
+                 return Exchange{0.00006, 0, true};
+             if (uniform(g, 0, 1) < 1.0 / 3)
+                 return Exchange{0.2 * (uniform(g, 0, 1) < 0.75 ? 1 : 2) + 0.005, 1};
+             return Exchange{uniform(g, 0.00005, 0.0002), uniform(g, 0, 1)};
+         },
+         6},
+    };
+}
+
 }  // namespace
 
 // The speed of a running axis is read from its count, which moves in steps:
@@ -22,30 +135,26 @@ constexpr double kStepsPerRad = 4096000 / (2 * M_PI);
 // not count; a speed off every rate is none.
 TEST(TrackingRateFinder, TellsTheRatesApartOnlyOnceTheCountHasMovedEnough)
 {
-    const double step = 1 / kStepsPerRad;
     // Readings every 20 ms of a count that moves at `rps` from a fraction
     // of a step; every `slowEvery`th reading (if any) took 40 ms.
     const auto look = [&](double rps, int sign, double seconds, double phase, int slowEvery = 0) {
-        TrackingRateFinder f(sign, step);
+        TrackingRateFinder f(sign, kStep);
         for (int i = 0; i * 0.02 <= seconds; ++i) {
             const double asked = i * 0.02;
             const double took = slowEvery && i % slowEvery == 0 ? 0.04 : 0.0003;
             // A slow reading is read late, when its resend arrives.
             const double readAt = asked + (took > 0.01 ? took : took / 2);
-            f.add(asked, asked + took, std::round(rps * readAt / step + phase) * step);
+            f.add(asked, asked + took, std::round(rps * readAt / kStep + phase) * kStep);
         }
         return f;
     };
-    const double sidereal = trackingRateRps(TrackingRate::Sidereal);
-    const double solar = trackingRateRps(TrackingRate::Solar);
-    const double lunar = trackingRateRps(TrackingRate::Lunar);
     int unsettledAfterTwoSeconds = 0;
     for (double phase = 0; phase < 1; phase += 0.125) {
         SCOPED_TRACE(phase);
-        for (const auto& [rps, sign, rate] : {std::tuple{sidereal, 1, TrackingRate::Sidereal},
-                                             std::tuple{solar, 1, TrackingRate::Solar},
-                                             std::tuple{-sidereal, -1, TrackingRate::Sidereal},
-                                             std::tuple{lunar, 1, TrackingRate::Lunar}}) {
+        for (const auto& [rps, sign, rate] : {std::tuple{kSidereal, 1, TrackingRate::Sidereal},
+                                             std::tuple{kSolar, 1, TrackingRate::Solar},
+                                             std::tuple{-kSidereal, -1, TrackingRate::Sidereal},
+                                             std::tuple{kLunar, 1, TrackingRate::Lunar}}) {
             if (!look(rps, sign, 2, phase).settled())
                 ++unsettledAfterTwoSeconds;
             const TrackingRateFinder longer = look(rps, sign, 6, phase, 7);
@@ -53,9 +162,98 @@ TEST(TrackingRateFinder, TellsTheRatesApartOnlyOnceTheCountHasMovedEnough)
             EXPECT_EQ(longer.rate(), Nullable<TrackingRate>(rate)) << rps;
         }
         // The wrong way round for the hemisphere, and too fast.
-        EXPECT_FALSE(look(sidereal, -1, 3, phase).rate().hasValue());
-        EXPECT_FALSE(look(sidereal * 1.03, 1, 3, phase).rate().hasValue());
-        EXPECT_TRUE(look(sidereal * 1.03, 1, 3, phase).settled());
+        EXPECT_FALSE(look(kSidereal, -1, 3, phase).rate().hasValue());
+        EXPECT_FALSE(look(kSidereal * 1.03, 1, 3, phase).rate().hasValue());
+        EXPECT_TRUE(look(kSidereal * 1.03, 1, 3, phase).settled());
     }
     EXPECT_GT(unsettledAfterTwoSeconds, 0);
+}
+
+// Whatever the spread of the exchange times, and whichever single exchange
+// is far quicker or slower than the rest, the rate is found and settled
+// within the ten seconds a connect reads, sidereal told from solar, in
+// either hemisphere. A settled answer is never wrong.
+TEST(TrackingRateFinder, SettlesOnTheRightRateWithinTheConnectsLookWhateverTheExchangeTimes)
+{
+    for (const Exchanges& x : spreads()) {
+        SCOPED_TRACE(x.what);
+        double longest = 0;
+        for (const auto& [rps, sign, rate] : {std::tuple{kSidereal, 1, TrackingRate::Sidereal},
+                                             std::tuple{kSolar, 1, TrackingRate::Solar},
+                                             std::tuple{-kSidereal, -1, TrackingRate::Sidereal},
+                                             std::tuple{-kSolar, -1, TrackingRate::Solar},
+                                             std::tuple{kLunar, 1, TrackingRate::Lunar}}) {
+            for (unsigned seed = 1; seed <= 6; ++seed) {
+                TrackingRateFinder f(sign, kStep);
+                const double seconds = look(f, rps, x, seed).seconds;
+                longest = std::max(longest, seconds);
+                EXPECT_TRUE(f.settled()) << rps << " seed " << seed << " after " << seconds << " s";
+                EXPECT_EQ(f.rate(), Nullable<TrackingRate>(rate)) << rps << " seed " << seed;
+                EXPECT_FALSE(f.beyondEveryRate());
+            }
+        }
+        RecordProperty(std::string("longest look, ") + x.what, std::to_string(longest));
+    }
+}
+
+// A slew (a hand slew of half a degree to three and a third degrees a
+// second, either way) is told by three readings, whatever the exchanges
+// (a few more where a reply may be the copy of the last);
+// an axis at a tracking rate never, in a whole look at it, nor when a
+// reading is a copy of an older reply; and nothing is certain without the
+// count's step size.
+TEST(TrackingRateFinder, ASlewIsToldWithinThreeReadingsAndATrackingAxisNever)
+{
+    const auto isBeyond = [](const TrackingRateFinder& f) { return f.beyondEveryRate(); };
+    for (const Exchanges& x : spreads()) {
+        SCOPED_TRACE(x.what);
+        for (const double speed : {0.5 * kDegPerSecond, -2 * kDegPerSecond, 3.34 * kDegPerSecond}) {
+            for (unsigned seed = 1; seed <= 4; ++seed) {
+                TrackingRateFinder f(1, kStep);
+                const Looked looked = look(f, speed, x, seed, 10, isBeyond);
+                EXPECT_TRUE(f.beyondEveryRate()) << speed;
+                EXPECT_GE(looked.readings, 3);
+                EXPECT_LE(looked.readings, x.slewToldWithin) << speed << " seed " << seed;
+            }
+        }
+        for (const double rps : {kSidereal, kSolar, kLunar, -kSidereal}) {
+            TrackingRateFinder f(rps > 0 ? 1 : -1, kStep);
+            look(f, rps, x, 7, 10, isBeyond);
+            EXPECT_FALSE(f.beyondEveryRate()) << rps;
+        }
+    }
+    // Sidereal, read every 20 ms; the middle reading of three is the reply
+    // to a request a second earlier.
+    TrackingRateFinder stale(1, kStep);
+    const auto at = [](double s) { return std::floor(kSidereal * s / kStep) * kStep; };
+    stale.add(10.0, 10.001, at(10.0));
+    stale.add(10.02, 10.021, at(9.02));
+    stale.add(10.04, 10.041, at(10.04));
+    EXPECT_FALSE(stale.beyondEveryRate());
+
+    TrackingRateFinder unknownStep(1, 0);
+    for (int i = 0; i < 3; ++i)
+        unknownStep.add(i * 0.02, i * 0.02 + 0.001, 0.0);
+    EXPECT_FALSE(unknownStep.beyondEveryRate());
+}
+
+// Whether a range of speeds gives one answer: within one rate's band, or
+// within none; a range that spans a band from outside it on both sides is
+// not one answer although its two ends agree.
+TEST(TrackingRateFinder, ARangeIsOneAnswerOnlyWhenNoBandEdgeLiesWithin)
+{
+    struct Case {
+        double lo;  // shares of the sidereal rate
+        double hi;
+        bool one;
+    };
+    const Case cases[] = {
+        {0.999, 1.001, true},   {0.996, 1.001, false}, {1.02, 1.5, true},    {0.5, 1.5, false},
+        {-0.5, 0.5, true},      {-2, 2, false},        {0.9973, 0.9974, true}, {1.001, 0.999, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lo) + " .. " + std::to_string(c.hi));
+        EXPECT_EQ(TrackingRateFinder::oneRateBetween(c.lo * kSidereal, c.hi * kSidereal, 1), c.one);
+        EXPECT_EQ(TrackingRateFinder::oneRateBetween(-c.hi * kSidereal, -c.lo * kSidereal, -1), c.one);
+    }
 }
