@@ -234,7 +234,7 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
         const long long room = stream->answersRoom();
         if (room <= 0) {
             if (stream->bytesAvailable() > 0) {
-                countStopsAhead(stream, client);
+                countStopsAhead(stream, client, true);
                 stream->readOnLater();
             }
             return;
@@ -290,26 +290,37 @@ void MzaServer::takeRequests(INetServer::IStream* stream, TcpClientState& client
         if (!answer.now.empty() && stream->write(answer.now.data(), static_cast<long long>(answer.now.size())) < 0)
             return;
     }
-    // What follows is taken at a later call; a stop among it counts now.
+    // What follows is taken at a later call, soon: a stop among what has
+    // been read counts now.
     if (stream->bytesAvailable() > 0) {
-        countStopsAhead(stream, client);
+        countStopsAhead(stream, client, false);
         stream->readOnLater();
     }
 }
 
-void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& client)
+void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& client, bool pastBuffer)
 {
-    if (stream->bytesArrived() <= static_cast<long long>(client.arrivedLooked))
+    const long long there = pastBuffer ? stream->bytesArrived() : stream->bytesAvailable();
+    if (there <= static_cast<long long>(client.arrivedLooked))
         return;
     // No mount, nothing to stop: each stop acts as it is taken.
     const std::shared_ptr<IMount> m = mount();
     if (!m)
         return;
-    // Past what the host has read too: the system holds what the client
-    // wrote behind it, up to its receive buffer.
-    const std::string arrived = stream->peekArrived();
+    // Past what the host has read too, where asked: the system holds what
+    // the client wrote behind it, up to its receive buffer (a copy of all
+    // of it, so only while the client waits for room).
+    std::string arrived;
+    if (pastBuffer) {
+        arrived = stream->peekArrived();
+    } else {
+        arrived.resize(static_cast<std::size_t>(there));
+        arrived.resize(static_cast<std::size_t>(std::max(0LL, stream->peek(arrived.data(), there))));
+    }
     const std::size_t n = arrived.size();
     const char* p = arrived.data();
+    // What follows the buffer, when only the buffer is looked at.
+    const bool more = !pastBuffer && stream->moreThanBuffered();
     // Read as the server will take it, a read of the longest request at a
     // time, up to an upload (where its block ends is not known before it
     // is read). What has arrived is taken to end with a whole request, as
@@ -322,7 +333,7 @@ void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& cli
     MotionGate& gate = m->motionGate();
     while (at < n) {
         const std::size_t read = std::min(n - at, kMaxRequestBytes);
-        const auto requests = streamReadRequests(p + at, read, read < n - at);
+        const auto requests = streamReadRequests(p + at, read, read < n - at || more);
         if (requests.empty())
             break;
         for (const auto& [begin, end] : requests) {

@@ -226,12 +226,14 @@ private:
     void takeRequests(INetServer::IStream* stream, TcpClientState& client, const char* buf, std::size_t n,
                       std::size_t room);
     // Looks through what the client has written past the requests taken,
-    // without taking it, as far as it has arrived and up to an upload, and
-    // counts each stop there at the mount's gate as it arrives: it wins
-    // over every motion written before it, also one not taken yet (its
-    // answers are at their bound, or it wrote more than one read takes).
-    // Each stop is answered in its turn as any request.
-    void countStopsAhead(INetServer::IStream* stream, TcpClientState& client);
+    // without taking it, up to an upload, and counts each stop there at the
+    // mount's gate as it arrives: it wins over every motion written before
+    // it, also one not taken yet (its answers are at their bound, or it
+    // wrote more than one read takes). Each stop is answered in its turn as
+    // any request. As far as it has arrived with `pastBuffer` (the client
+    // waits for room: nothing is taken until answers go out), else what
+    // the host has read (the rest is taken at the client's next turn).
+    void countStopsAhead(INetServer::IStream* stream, TcpClientState& client, bool pastBuffer);
     // One scan of requestsBackToBack.
     BackToBack requestsBackToBackOnce(const char* p, std::size_t n, bool cut) const;
 
