@@ -1226,6 +1226,26 @@ QVariant shownProperty(MenuWalker& walker, const char* name, const char* propert
     return item ? item->property(property) : QVariant();
 }
 
+// A Go-To asked from the pages to the terrestrial object "Mast" (axis
+// positions 40 and 45 degrees), once the mount's own checks (the Sun guard,
+// the altitude limits) allow it at the clock's time; true once its dialog
+// is open.
+bool goToMastFromThePages(MenuWalker& walker, const IClock& clock)
+{
+    auto* m = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
+    const testing::AssertionResult may =
+        m ? Telk::Test::mayGoToEach(*m, {Telk::Test::axisTarget("Mast", 40, 45)}, clock)
+          : testing::AssertionFailure() << "no mount";
+    if (!may) {
+        walker.problems << QString::fromStdString(may.message());
+        return false;
+    }
+    walker.goToRefusals.clear();
+    walker.eval("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast';"
+                " o.axis1 = 40; o.axis2 = 45; o.startGoTo() })()");
+    return walker.settleOnGoTo("the Go-To dialog", [&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
+}
+
 // A Go-To from the pages while the controller, reached over the real UDP
 // link, falls silent: the dialog says that the mount does not answer as
 // soon as an exchange goes unanswered (long before the session ends); when
@@ -1238,21 +1258,7 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     const QJsonObject result = runOnMount(
         Telk::Test::MountKind::Udp,
         [&under](MenuWalker& walker, QJsonObject& result) {
-            // Clear of the Sun guard at the run's moment, by the mount's
-            // own check.
-            auto* m = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
-            const testing::AssertionResult may =
-                m ? Telk::Test::mayGoToEach(*m, {Telk::Test::axisTarget("Mast", 40, 45)}, *under->clock())
-                  : testing::AssertionFailure() << "no mount";
-            if (!may) {
-                walker.problems << QString::fromStdString(may.message());
-                return;
-            }
-            walker.goToRefusals.clear();
-            walker.eval("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast';"
-                        " o.axis1 = 40; o.axis2 = 45; o.startGoTo() })()");
-            result["dialogOpened"] = walker.settleOnGoTo(
-                "the Go-To dialog", [&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
+            result["dialogOpened"] = goToMastFromThePages(walker, *under->clock());
             if (!result["dialogOpened"].toBool())
                 return;
             result["distanceShown"] = shownProperty(walker, "remainingAngle", "visible").toBool();
@@ -1398,7 +1404,10 @@ TEST(WholeApplication, PadKeysActAfterADialogClosedWhileTheWindowWasInTheBackgro
                 if (connect) {
                     // Tracking, then disconnected: the controller tracks on.
                     walker.eval("inj_trackingUI.setTrackingStatus(1)");
-                    if (!walker.settle([&] { return walker.eval("inj_mountConnection.mount.realTracking").toBool(); })) {
+                    const auto tracking = [&] {
+                        return walker.eval("inj_mountConnection.mount.realTracking").toBool();
+                    };
+                    if (!walker.settle(tracking)) {
                         walker.problems << "the mount did not track";
                         return;
                     }
@@ -1421,19 +1430,9 @@ TEST(WholeApplication, PadKeysActAfterADialogClosedWhileTheWindowWasInTheBackgro
                         return walker.eval("inj_mountConnection.connected").toBool() && !walker.inWindow("deviceFrame");
                     });
                 } else {
-                    auto* m = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
-                    const testing::AssertionResult may =
-                        m ? Telk::Test::mayGoToEach(*m, {Telk::Test::axisTarget("Mast", 40, 45)}, *under->clock())
-                          : testing::AssertionFailure() << "no mount";
-                    if (!may) {
-                        walker.problems << QString::fromStdString(may.message());
+                    result["opened"] = goToMastFromThePages(walker, *under->clock());
+                    if (!result["opened"].toBool())
                         return;
-                    }
-                    walker.goToRefusals.clear();
-                    walker.eval("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast';"
-                                " o.axis1 = 40; o.axis2 = 45; o.startGoTo() })()");
-                    result["opened"] = walker.settleOnGoTo(
-                        "the Go-To dialog", [&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
                     result["background"] = user.toBackground();
                     result["closed"] = walker.settleOnGoTo("the Go-To", [&] {
                         return !walker.eval("inj_popupGoTo.visible || inj_gotoStatus.goToRunning").toBool();
