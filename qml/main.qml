@@ -89,6 +89,12 @@ ApplicationWindow {
         headerPopupOpened: mainHeader.popupConnectOpened || mainHeader.popupMountmodeOpened
     }
 
+    // The slew pad's keys come through the pages, whatever closed a dialog
+    // while the window was in the background.
+    KeyFocusKeeper {
+        appWindow: window
+    }
+
     NightManager {
         id: inj_nightManager
         appWindow: window

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QGuiApplication>
@@ -601,6 +602,8 @@ public:
     }
 
     int depth() { return eval("inj_stackView.depth").toInt(); }
+
+    QQuickWindow* window() const { return window_; }
 
     // The page on top has been laid out and drawn.
     bool drawn()
@@ -1223,6 +1226,26 @@ QVariant shownProperty(MenuWalker& walker, const char* name, const char* propert
     return item ? item->property(property) : QVariant();
 }
 
+// A Go-To asked from the pages to the terrestrial object "Mast" (axis
+// positions 40 and 45 degrees), once the mount's own checks (the Sun guard,
+// the altitude limits) allow it at the clock's time; true once its dialog
+// is open.
+bool goToMastFromThePages(MenuWalker& walker, const IClock& clock)
+{
+    auto* m = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
+    const testing::AssertionResult may =
+        m ? Telk::Test::mayGoToEach(*m, {Telk::Test::axisTarget("Mast", 40, 45)}, clock)
+          : testing::AssertionFailure() << "no mount";
+    if (!may) {
+        walker.problems << QString::fromStdString(may.message());
+        return false;
+    }
+    walker.goToRefusals.clear();
+    walker.eval("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast';"
+                " o.axis1 = 40; o.axis2 = 45; o.startGoTo() })()");
+    return walker.settleOnGoTo("the Go-To dialog", [&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
+}
+
 // A Go-To from the pages while the controller, reached over the real UDP
 // link, falls silent: the dialog says that the mount does not answer as
 // soon as an exchange goes unanswered (long before the session ends); when
@@ -1235,21 +1258,7 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     const QJsonObject result = runOnMount(
         Telk::Test::MountKind::Udp,
         [&under](MenuWalker& walker, QJsonObject& result) {
-            // Clear of the Sun guard at the run's moment, by the mount's
-            // own check.
-            auto* m = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
-            const testing::AssertionResult may =
-                m ? Telk::Test::mayGoToEach(*m, {Telk::Test::axisTarget("Mast", 40, 45)}, *under->clock())
-                  : testing::AssertionFailure() << "no mount";
-            if (!may) {
-                walker.problems << QString::fromStdString(may.message());
-                return;
-            }
-            walker.goToRefusals.clear();
-            walker.eval("(function() { var o = inj_userObject_TE.objectLoadCurrent(); o.name = 'Mast';"
-                        " o.axis1 = 40; o.axis2 = 45; o.startGoTo() })()");
-            result["dialogOpened"] = walker.settleOnGoTo(
-                "the Go-To dialog", [&] { return walker.eval("inj_popupGoTo.opened").toBool(); });
+            result["dialogOpened"] = goToMastFromThePages(walker, *under->clock());
             if (!result["dialogOpened"].toBool())
                 return;
             result["distanceShown"] = shownProperty(walker, "remainingAngle", "visible").toBool();
@@ -1303,6 +1312,144 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_TRUE(result.value("closed").toBool());
     EXPECT_EQ(result.value("toastLines").toInt(), 2);
     EXPECT_TRUE(result.value("toastClearOfPad").toBool()) << "the toast covers the slew pad";
+}
+
+// The window of the application and another program's window, which takes
+// the activation from it as a user's switch to another program does; and
+// the slew pad's keys as the keyboard gives them.
+class WindowInTheBackground {
+public:
+    explicit WindowInTheBackground(MenuWalker& walker) : walker_(walker), window_(walker.window())
+    {
+        other_.resize(200, 200);
+    }
+
+    bool toBackground()
+    {
+        other_.show();
+        other_.requestActivate();
+        return walker_.settle([&] { return other_.isActive() && !window_->isActive(); });
+    }
+
+    bool toFront()
+    {
+        window_->requestActivate();
+        return walker_.settle([&] { return window_->isActive(); });
+    }
+
+    bool inBackground() const { return !window_->isActive(); }
+
+    // The right arrow held, then let go, and "+" then "-" on the pad: into
+    // `result`, under `when`, whether the first axis slewed by hand and
+    // stopped and the speed stepped up and down.
+    void padKeys(const QString& when, QJsonObject& result)
+    {
+        auto* mount = qobject_cast<IMount*>(walker_.eval("inj_mountConnection.mount").value<QObject*>());
+        if (!mount) {
+            walker_.problems << when + ": no mount";
+            return;
+        }
+        key(Qt::Key_Right);
+        result[when + "/slewed"] = walker_.settle([&] { return mount->manualSlewDirection(AXIS1) == 1; });
+        key(Qt::Key_Right, QEvent::KeyRelease);
+        result[when + "/stopped"] = walker_.settle([&] { return mount->manualSlewDirection(AXIS1) == 0; });
+        const int rate = walker_.eval("inj_slewingControl.intRate").toInt();
+        key(Qt::Key_Plus, QEvent::KeyPress, "+");
+        key(Qt::Key_Plus, QEvent::KeyRelease, "+");
+        result[when + "/faster"] = walker_.eval("inj_slewingControl.intRate").toInt() == rate + 1;
+        key(Qt::Key_Minus, QEvent::KeyPress, "-");
+        key(Qt::Key_Minus, QEvent::KeyRelease, "-");
+        result[when + "/slower"] = walker_.eval("inj_slewingControl.intRate").toInt() == rate;
+    }
+
+private:
+    // To the window that has the activation, as the keyboard's keys go.
+    static void key(int key, QEvent::Type type = QEvent::KeyPress, const QString& text = QString())
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        if (QWindow* focus = QGuiApplication::focusWindow())
+            QCoreApplication::sendEvent(focus, &event);
+    }
+
+    MenuWalker& walker_;
+    QQuickWindow* window_;
+    QWindow other_;
+};
+
+// The slew pad's keys after a dialog that closed by itself while another
+// program's window had the activation. The connect: to a tracking mount
+// (the controller over UDP), asked from the header; the mode answered in
+// front, the user switches away while the dialog reads "Connecting" (the
+// tracking rate is being read) and it closes at the connect's end. The
+// Go-To: its dialog closes at the Go-To's end (the emulated mount). The
+// keys act in front before; once the window is active again, the right
+// arrow slews the first axis by hand until it is let go, and "+" and "-"
+// step the speed, as before.
+TEST(WholeApplication, PadKeysActAfterADialogClosedWhileTheWindowWasInTheBackground)
+{
+    const struct {
+        const char* dialog;
+        Telk::Test::MountKind kind;
+    } cases[] = {{"connect", Telk::Test::MountKind::Udp}, {"goTo", Telk::Test::MountKind::Emulated}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const bool connect = QString(c.dialog) == "connect";
+        Telk::Test::MountUnderTest* under = nullptr;
+        const QJsonObject result = runOnMount(
+            c.kind,
+            [&under, connect](MenuWalker& walker, QJsonObject& result) {
+                WindowInTheBackground user(walker);
+                result["frontBefore"] = user.toFront();
+                user.padKeys("before", result);
+                if (connect) {
+                    // Tracking, then disconnected: the controller tracks on.
+                    walker.eval("inj_trackingUI.setTrackingStatus(1)");
+                    const auto tracking = [&] {
+                        return walker.eval("inj_mountConnection.mount.realTracking").toBool();
+                    };
+                    if (!walker.settle(tracking)) {
+                        walker.problems << "the mount did not track";
+                        return;
+                    }
+                    walker.eval("inj_iConnectable.startNextAction()");
+                    if (!walker.settle([&] { return !walker.eval("inj_mountConnection.connected").toBool(); })) {
+                        walker.problems << "the mount did not disconnect";
+                        return;
+                    }
+                    QMetaObject::invokeMethod(walker.inWindow("sessionButton"), "clicked");
+                    if (!walker.settle([&] { return walker.eval("mainHeader.popupMountmodeOpened").toBool(); })) {
+                        walker.problems << "the mode was not asked";
+                        return;
+                    }
+                    QMetaObject::invokeMethod(walker.inWindow("eqButton"), "clicked");
+                    walker.settle([&] { return !walker.inWindow("eqButton"); });
+                    result["opened"] = walker.eval("mainHeader.popupConnectOpened && !inj_mountConnection.connected")
+                                           .toBool();
+                    result["background"] = user.toBackground();
+                    result["closed"] = walker.settle([&] {
+                        return walker.eval("inj_mountConnection.connected").toBool() && !walker.inWindow("deviceFrame");
+                    });
+                } else {
+                    result["opened"] = goToMastFromThePages(walker, *under->clock());
+                    if (!result["opened"].toBool())
+                        return;
+                    result["background"] = user.toBackground();
+                    result["closed"] = walker.settleOnGoTo("the Go-To", [&] {
+                        return !walker.eval("inj_popupGoTo.visible || inj_gotoStatus.goToRunning").toBool();
+                    });
+                }
+                result["closedInBackground"] = user.inBackground();
+                result["front"] = user.toFront();
+                user.padKeys("after", result);
+            },
+            [&under](Telk::Test::MountUnderTest& mount) { under = &mount; });
+        ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+        expectCleanRun(result);
+        for (const char* step : {"frontBefore", "before/slewed", "before/stopped", "before/faster", "before/slower",
+                                 "opened", "background", "closed", "closedInBackground", "front", "after/slewed",
+                                 "after/stopped", "after/faster", "after/slower"})
+            EXPECT_TRUE(result.value(step).toBool()) << step;
+    }
 }
 
 // What is wrong with the rows the pick list on top shows: a right-hand
