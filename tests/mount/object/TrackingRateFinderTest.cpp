@@ -30,10 +30,16 @@ struct Exchange {
 };
 // How the exchanges of one look go, each from the one before; and within
 // how many readings they show a slew (more where a reply may be a copy).
+// Where little is known of when within a slow exchange the count was read,
+// a look of ten seconds may not tell the sidereal rate from the solar one:
+// it is then taken as the nearest, and more looks show that a settled
+// answer is never wrong.
 struct Exchanges {
     const char* what;
     std::function<Exchange(std::mt19937&, int reading, const Exchange& last)> next;
     int slewToldWithin = 3;
+    bool settlesWithinTheLook = true;
+    unsigned looks = 6;  // of each rate and hemisphere
 };
 
 double uniform(std::mt19937& g, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(g); }
@@ -123,6 +129,16 @@ std::vector<Exchanges> spreads()
              return Exchange{uniform(g, 0.00005, 0.0002), uniform(g, 0, 1)};
          },
          6},
+        // A controller that reads its count anywhere within a slow exchange:
+        // the exchange's length says nothing of where, and no term in it
+        // takes the scatter away (as it does where the count is read at the
+        // request or at the reply).
+        {"0-150 ms, the count read anywhere within",
+         drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.150); }, -1), 3, false, 36},
+        {"0-300 ms, the count read anywhere within",
+         drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.300); }, -1), 3, false, 36},
+        {"100-400 ms, the count read anywhere within",
+         drawn([](std::mt19937& g, int) { return uniform(g, 0.100, 0.400); }, -1), 3, false, 36},
     };
 }
 
@@ -172,26 +188,38 @@ TEST(TrackingRateFinder, TellsTheRatesApartOnlyOnceTheCountHasMovedEnough)
 // Whatever the spread of the exchange times, and whichever single exchange
 // is far quicker or slower than the rest, the rate is found and settled
 // within the ten seconds a connect reads, sidereal told from solar, in
-// either hemisphere. A settled answer is never wrong.
+// either hemisphere. A settled answer is never wrong: where the count may
+// have been read anywhere within a slow exchange, settled only on a range
+// without a band's edge, wide while the readings are few; an answer that
+// never settles is the nearest rate, taken up all the same.
 TEST(TrackingRateFinder, SettlesOnTheRightRateWithinTheConnectsLookWhateverTheExchangeTimes)
 {
     for (const Exchanges& x : spreads()) {
         SCOPED_TRACE(x.what);
         double longest = 0;
+        int settled = 0;
         for (const auto& [rps, sign, rate] : {std::tuple{kSidereal, 1, TrackingRate::Sidereal},
                                              std::tuple{kSolar, 1, TrackingRate::Solar},
                                              std::tuple{-kSidereal, -1, TrackingRate::Sidereal},
                                              std::tuple{-kSolar, -1, TrackingRate::Solar},
                                              std::tuple{kLunar, 1, TrackingRate::Lunar}}) {
-            for (unsigned seed = 1; seed <= 6; ++seed) {
+            for (unsigned seed = 1; seed <= x.looks; ++seed) {
                 TrackingRateFinder f(sign, kStep);
                 const double seconds = look(f, rps, x, seed).seconds;
                 longest = std::max(longest, seconds);
-                EXPECT_TRUE(f.settled()) << rps << " seed " << seed << " after " << seconds << " s";
-                EXPECT_EQ(f.rate(), Nullable<TrackingRate>(rate)) << rps << " seed " << seed;
                 EXPECT_FALSE(f.beyondEveryRate());
+                if (x.settlesWithinTheLook) {
+                    EXPECT_TRUE(f.settled()) << rps << " seed " << seed << " after " << seconds << " s";
+                }
+                if (f.settled()) {
+                    ++settled;
+                    EXPECT_EQ(f.rate(), Nullable<TrackingRate>(rate)) << rps << " seed " << seed;
+                } else {
+                    EXPECT_TRUE(f.rate().hasValue()) << rps << " seed " << seed;
+                }
             }
         }
+        EXPECT_GT(settled, 0);
         RecordProperty(std::string("longest look, ") + x.what, std::to_string(longest));
     }
 }
