@@ -173,6 +173,22 @@ std::vector<Exchanges> spreads()
     };
 }
 
+// An axis tracking at each rate, the sidereal and solar rates (the two a
+// short look may take for each other) in either hemisphere.
+struct Tracked {
+    double rps;
+    int sign;
+    TrackingRate rate;
+};
+std::vector<Tracked> trackedAxes()
+{
+    return {{kSidereal, 1, TrackingRate::Sidereal},
+            {kSolar, 1, TrackingRate::Solar},
+            {-kSidereal, -1, TrackingRate::Sidereal},
+            {-kSolar, -1, TrackingRate::Solar},
+            {kLunar, 1, TrackingRate::Lunar}};
+}
+
 // Counts a controller refreshes on a timer, every 100 to 200 ms, at few and
 // at many steps a turn.
 std::vector<Count> refreshedCounts()
@@ -237,11 +253,7 @@ TEST(TrackingRateFinder, SettlesOnTheRightRateWithinTheConnectsLookWhateverTheEx
         SCOPED_TRACE(x.what);
         double longest = 0;
         int settled = 0;
-        for (const auto& [rps, sign, rate] : {std::tuple{kSidereal, 1, TrackingRate::Sidereal},
-                                             std::tuple{kSolar, 1, TrackingRate::Solar},
-                                             std::tuple{-kSidereal, -1, TrackingRate::Sidereal},
-                                             std::tuple{-kSolar, -1, TrackingRate::Solar},
-                                             std::tuple{kLunar, 1, TrackingRate::Lunar}}) {
+        for (const auto& [rps, sign, rate] : trackedAxes()) {
             for (unsigned seed = 1; seed <= x.looks; ++seed) {
                 TrackingRateFinder f(sign, kStep);
                 const double seconds = look(f, rps, x, seed).seconds;
@@ -355,11 +367,7 @@ TEST(TrackingRateFinder, ACountRefreshedOnATimerIsTakenUpAtItsRate)
         for (const Exchanges& x : spreads()) {
             SCOPED_TRACE(x.what);
             int settled = 0;
-            for (const auto& [rps, sign, rate] : {std::tuple{kSidereal, 1, TrackingRate::Sidereal},
-                                                 std::tuple{kSolar, 1, TrackingRate::Solar},
-                                                 std::tuple{-kSidereal, -1, TrackingRate::Sidereal},
-                                                 std::tuple{-kSolar, -1, TrackingRate::Solar},
-                                                 std::tuple{kLunar, 1, TrackingRate::Lunar}}) {
+            for (const auto& [rps, sign, rate] : trackedAxes()) {
                 for (unsigned seed = 1; seed <= 6; ++seed) {
                     TrackingRateFinder f(sign, c.step());
                     look(f, rps, x, seed, 10, nullptr, c);
