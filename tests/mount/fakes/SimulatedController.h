@@ -122,21 +122,6 @@ public:
         advance();
         return axes_[axis].running;
     }
-    // The count it reports of an axis: as it stands, or as it stood at the
-    // last refresh.
-    int reportedSteps(int axis) const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        advance();
-        return reported(axes_[axis]);
-    }
-    // How many times it has refreshed the counts it reports.
-    int countRefreshes() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        advance();
-        return refreshes_;
-    }
     // Steps per second (signed) of an axis that runs at a speed; nothing
     // while it stands or goes to a target.
     std::optional<double> runningSpeed(int axis) const
@@ -327,8 +312,10 @@ private:
     {
         if (!refreshesCount())
             return Clock::duration::zero();
-        const int lo = std::min(features_.countRefreshMinMs, features_.countRefreshMaxMs);
-        std::uniform_int_distribution<int> us(lo * 1000, features_.countRefreshMaxMs * 1000);
+        // A millisecond at least: the timer runs.
+        const int hi = features_.countRefreshMaxMs;
+        const int lo = std::max(1, std::min(features_.countRefreshMinMs, hi));
+        std::uniform_int_distribution<int> us(lo * 1000, hi * 1000);
         return std::chrono::microseconds(us(refreshDraw_));
     }
 
@@ -353,7 +340,6 @@ private:
             moveTo(nextRefresh_);
             for (Axis& a : axes_)
                 a.reported = a.steps;
-            ++refreshes_;
             nextRefresh_ += refreshInterval();
         }
         moveTo(now);
@@ -549,7 +535,6 @@ private:
     mutable Axis axes_[2];
     mutable Clock::time_point lastAdvance_ = Clock::now();
     mutable Clock::time_point nextRefresh_;
-    mutable int refreshes_ = 0;
     mutable std::mt19937 refreshDraw_{1};
     bool silent_ = false;
     bool ppecTraining_ = false;
