@@ -427,7 +427,7 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
         finder.add(seconds(asked), seconds(answered), p.value().position);
         // A slew is hundreds of times the sidereal rate: stopped as soon
         // as that is certain, without the look that tells the rates apart.
-        if (finder.beyondEveryRate()) {
+        if (finder.farAboveEveryRate()) {
             slew = true;
             break;
         }
@@ -438,7 +438,8 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
     }
     out.ret = CmdRetType_::Ok;
     if (slew) {
-        MzLog("Mount: the first axis turns far off every tracking rate (seen in %.2f s)", seconds(SteadyClock::now()));
+        MzLog("Mount: the first axis turns far faster than every tracking rate (seen in %.2f s)",
+              seconds(SteadyClock::now()));
         return out;
     }
     const Nullable<TrackingRateFinder::Speed> speed = finder.speed();

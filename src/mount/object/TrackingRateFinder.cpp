@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Telk {
 
@@ -31,9 +30,16 @@ double spreadFor(double degreesOfFreedom)
 // steps a turn. Rounding alone makes the lengths differ by far less.
 constexpr double kLengthSpreadThatCounts = 0.001;
 // How far a reading may be off in steps of the count, for the certain
-// bounds of beyondEveryRate: the count is read in whole steps, and a
+// bounds of farAboveEveryRate: the count is read in whole steps, and a
 // controller may report it a step late.
 constexpr double kStepsOff = 2.0;
+// A count read as it stands changes as soon as the axis has passed a step
+// (two, where the controller reports it a step late); one that stands still
+// longer, from the reply to one reading to the request of a later one, is
+// refreshed on a timer. Once could be a reply held up on its way: twice is
+// the count's way.
+constexpr double kStandsAtMostSteps = kStepsOff + 1;
+constexpr int kLongStandsOfAJumpingCount = 2;
 constexpr TrackingRate kRates[] = {TrackingRate::Sidereal, TrackingRate::Lunar, TrackingRate::Solar};
 
 struct Band {
@@ -46,6 +52,14 @@ Band bandOf(TrackingRate rate, int sign)
     const double a = want * (1 - TrackingRateFinder::kTolerance);
     const double b = want * (1 + TrackingRateFinder::kTolerance);
     return {std::min(a, b), std::max(a, b)};
+}
+// The top of the fastest rate's band.
+double fastestRate()
+{
+    double fastest = 0;
+    for (const TrackingRate r : kRates)
+        fastest = std::max(fastest, bandOf(r, 1).hi);
+    return fastest;
 }
 }  // namespace
 
@@ -62,14 +76,56 @@ void TrackingRateFinder::add(double requestedS, double answeredS, double positio
 
 Nullable<TrackingRateFinder::Speed> TrackingRateFinder::speed() const
 {
-    const std::size_t n = readings_.size();
+    const Nullable<Speed> asRead = fit(readings_, 0);
+    if (!asRead || !movesInJumps(asRead.value().rps))
+        return asRead;
+    return fit(changes(false), asRead.value().rps);
+}
+
+bool TrackingRateFinder::movesInJumps(double rps) const
+{
+    if (!(resolutionRad_ > 0))
+        return false;
+    const double standsAtMost = kStandsAtMostSteps * resolutionRad_ / std::fabs(rps);
+    int longStands = 0;
+    std::size_t first = 0;  // of the run of readings with the same count
+    for (std::size_t i = 1; i < readings_.size(); ++i) {
+        if (readings_[i].positionRad != readings_[first].positionRad) {
+            first = i;
+            continue;
+        }
+        // Counted once for each run, as soon as it stood too long.
+        const double stood = readings_[i].requestedS - readings_[first].answeredS;
+        const double before = readings_[i - 1].requestedS - readings_[first].answeredS;
+        if (stood > standsAtMost && !(before > standsAtMost) && ++longStands >= kLongStandsOfAJumpingCount)
+            return true;
+    }
+    return false;
+}
+
+std::vector<TrackingRateFinder::Reading> TrackingRateFinder::changes(bool withFirst) const
+{
+    std::vector<Reading> out;
+    if (withFirst && !readings_.empty())
+        out.push_back(readings_.front());
+    for (std::size_t i = 1; i < readings_.size(); ++i) {
+        if (readings_[i].positionRad != readings_[i - 1].positionRad)
+            out.push_back({readings_[i - 1].requestedS, readings_[i].answeredS, readings_[i].positionRad});
+    }
+    return out;
+}
+
+Nullable<TrackingRateFinder::Speed> TrackingRateFinder::fit(const std::vector<Reading>& readings,
+                                                             double spanRps) const
+{
+    const std::size_t n = readings.size();
     if (n < kFewest)
         return {};
     // The longest exchange kept: that of the last reading of the quickest
     // share, taken from all of them.
     std::vector<double> lengths;
     lengths.reserve(n);
-    for (const Reading& r : readings_)
+    for (const Reading& r : readings)
         lengths.push_back(r.answeredS - r.requestedS);
     const auto share = static_cast<std::size_t>(std::ceil(kKeptShare * static_cast<double>(n)));
     const std::size_t keep = std::min(n, std::max(kKeptAtLeast, share));
@@ -85,12 +141,12 @@ Nullable<TrackingRateFinder::Speed> TrackingRateFinder::speed() const
         double p;
     };
     std::vector<Point> kept;
-    const Reading& first = readings_.front();
+    const Reading& first = readings.front();
     const double t0 = (first.requestedS + first.answeredS) / 2;
     double tMean = 0;
     double eMean = 0;
     double pMean = 0;
-    for (const Reading& r : readings_) {
+    for (const Reading& r : readings) {
         const double e = r.answeredS - r.requestedS;
         if (e > longest)
             continue;
@@ -141,10 +197,22 @@ Nullable<TrackingRateFinder::Speed> TrackingRateFinder::speed() const
         rss += r * r;
     }
     // Never below what the count's steps leave open, however well a few
-    // readings happen to line up.
+    // readings happen to line up; nor, for the changes of a count that
+    // moves in jumps, below what their spans leave open: each lies anywhere
+    // within its span, and the long ones weigh more than the scatter of all
+    // tells.
     const double fromScatter = std::sqrt(rss / (m - terms) * factor);
     const double fromSteps = resolutionRad_ / std::sqrt(12.0) * std::sqrt(factor);
-    return Speed{slope, std::max(fromScatter, fromSteps), kept.size(), m - terms};
+    double spans = 0;
+    if (spanRps != 0) {
+        for (const Point& k : kept) {
+            const double dt = k.t - tMean;
+            const double off = spanRps * k.e;
+            spans += dt * dt * (off * off + resolutionRad_ * resolutionRad_) / 12;
+        }
+    }
+    const double fromSpans = std::sqrt(spans) / stt;
+    return Speed{slope, std::max({fromScatter, fromSteps, fromSpans}), kept.size(), m - terms};
 }
 
 Nullable<TrackingRate> TrackingRateFinder::rateAt(double rps, int hemisphereSign)
@@ -217,42 +285,37 @@ bool TrackingRateFinder::settled() const
     return oneRateBetween(v - spread, v + spread, sign_);
 }
 
-bool TrackingRateFinder::beyondEveryRate(const Reading& a, const Reading& b) const
+bool TrackingRateFinder::farAboveEveryRate(const Reading& a, const Reading& b) const
 {
     // The axis moved by `moved`, give or take the readings' steps, between
-    // two moments within the exchanges: at least `shortest` apart (nothing
-    // when the exchanges touch) and at most `longest`.
-    const double moved = b.positionRad - a.positionRad;
-    const double slack = 2 * kStepsOff * resolutionRad_;
+    // two moments within the readings' spans, at most `longest` apart.
+    const double moved = std::fabs(b.positionRad - a.positionRad) - 2 * kStepsOff * resolutionRad_;
     const double longest = b.answeredS - a.requestedS;
-    const double shortest = b.requestedS - a.answeredS;
-    if (!(longest > 0))
+    if (!(moved > 0) || !(longest > 0))
         return false;
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    const double least = moved - slack;
-    const double most = moved + slack;
-    const double lo = least >= 0 ? least / longest : (shortest > 0 ? least / shortest : -kInf);
-    const double hi = most <= 0 ? most / longest : (shortest > 0 ? most / shortest : kInf);
-    for (const TrackingRate r : kRates) {
-        const Band band = bandOf(r, sign_);
-        if (hi >= band.lo && lo <= band.hi)
-            return false;
-    }
-    return true;
+    return moved / longest > kSlewAtLeast * fastestRate();
 }
 
-bool TrackingRateFinder::beyondEveryRate() const
+bool TrackingRateFinder::farAboveEveryRate() const
 {
     // Without the count's step size nothing is certain.
-    const std::size_t n = readings_.size();
-    if (n < 3 || !(resolutionRad_ > 0))
+    if (!(resolutionRad_ > 0))
+        return false;
+    // Each change is known to lie between the request of the reading before
+    // and its own reply, whether the controller reads its count at the
+    // request or refreshes it on a timer. The first reading's count may be
+    // older than its exchange: of three changes it is one, and the two
+    // others must show the slew between them as well.
+    const std::vector<Reading> c = changes(true);
+    const std::size_t n = c.size();
+    if (n < 3)
         return false;
     // Three pairs: one reading that is not what it seems (a late copy of an
     // earlier reply) cannot decide alone.
-    const Reading& a = readings_[n - 3];
-    const Reading& b = readings_[n - 2];
-    const Reading& c = readings_[n - 1];
-    return beyondEveryRate(a, b) && beyondEveryRate(b, c) && beyondEveryRate(a, c);
+    const Reading& a = c[n - 3];
+    const Reading& b = c[n - 2];
+    const Reading& d = c[n - 1];
+    return farAboveEveryRate(a, b) && farAboveEveryRate(b, d) && farAboveEveryRate(a, d);
 }
 
 double TrackingRateFinder::axisRps(TrackingRate rate) const { return sign_ * trackingRateRps(rate); }

@@ -25,15 +25,26 @@ namespace Telk {
 // slope of the positions over the exchanges' midpoints, fitted together
 // with a term in the exchange's length.
 //
+// Some controllers report a count they refresh on a timer (every 100 to
+// 200 ms) rather than the one that stands at the request: the count then
+// stands between refreshes and jumps at each. Such a count is told by its
+// standing, more than once, for longer than the axis takes at its speed to
+// pass a few steps. Its readings then say only that the count took each new
+// value after the reading before and by this one: the speed is fitted to
+// those changes alone, each known to lie between the request of the reading
+// before and the reply of its own, and the first count read, of unknown
+// age, is left out.
+//
 // The sidereal and solar rates lie 0.27 % apart, less than a two-second
 // look at a count of a few million steps a turn can tell: the answer is
 // settled only once every speed within three standard errors (more while
 // the readings are few) gives it, and the caller reads on until then. The
 // standard error never falls below what the count's steps leave open.
 //
-// A slew is told at once: beyondEveryRate() holds as soon as the last three
-// readings show, whatever their exchanges' timing and the count's steps, a
-// speed outside every rate's band.
+// A slew is told at once: farAboveEveryRate() holds as soon as the last
+// three changes of the count show, whatever their timing and the count's
+// steps, a speed far above every rate. Nothing else is told early: a count
+// that stands a moment, or moves slower than tracking, is read on.
 class TrackingRateFinder {
 public:
     // How far (a share of the rate) the speed may lie from a rate and still
@@ -68,11 +79,19 @@ public:
     // eight readings and every speed within three standard errors (more on
     // few readings) gives it.
     bool settled() const;
-    // Whether the last three readings leave no doubt that the axis turns
-    // outside every rate's band (a slew): each two of them, taken two steps
-    // off and anywhere within their exchanges, give no speed within a band.
-    // Never without the count's step size.
-    bool beyondEveryRate() const;
+    // How many times the fastest rate (its band's top) a speed must
+    // certainly exceed to be a slew: a hand slew is eight to eight hundred
+    // times the sidereal rate, a Go-To more; a tracking axis whose count
+    // lags it (a refresh read late) seems between two readings a few times
+    // faster at most.
+    static constexpr double kSlewAtLeast = 10;
+
+    // Whether the last three changes of the count leave no doubt that the
+    // axis turns far faster than every rate (a slew): each two of them,
+    // taken two steps off and anywhere between the request of the reading
+    // before each and its own reply, give a speed above kSlewAtLeast times
+    // every rate, either way. Never without the count's step size.
+    bool farAboveEveryRate() const;
 
     // The speed the first axis turns at for the rate in this hemisphere,
     // signed as the tracking task drives it.
@@ -88,8 +107,20 @@ private:
         double answeredS;
         double positionRad;
     };
-    // Whether the speeds the two readings allow all lie outside every band.
-    bool beyondEveryRate(const Reading& a, const Reading& b) const;
+    // The speed fitted to these readings; for the changes of a count that
+    // moves in jumps, `spanRps` is about the speed, by which a change's
+    // moment, anywhere within its span, moves the position it stands for
+    // (0 for readings of a count read as it stands).
+    Nullable<Speed> fit(const std::vector<Reading>& readings, double spanRps) const;
+    // Whether the count stood, more than once, for longer than an axis at
+    // this speed takes to pass a few steps: it is refreshed on a timer.
+    bool movesInJumps(double rps) const;
+    // The readings at which the count took a new value, each from the
+    // request of the reading before; the first reading, with its own
+    // exchange, where `withFirst`.
+    std::vector<Reading> changes(bool withFirst) const;
+    // Whether every speed the two readings allow lies far above every band.
+    bool farAboveEveryRate(const Reading& a, const Reading& b) const;
 
     const int sign_;
     const double resolutionRad_;

@@ -10,12 +10,15 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <mutex>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/LogCapture.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -34,20 +37,33 @@ const char* const kSecondStopped =
 constexpr double kStepsPerRad = 4096000 / (2 * M_PI);
 constexpr double kSouth = -0.6;
 
-SimulatedController::Features controllerFeatures(bool extendedCommands)
+// The count the controller keeps: its steps a turn, and whether it reports
+// the count as it stands or as it stood at its last refresh, made on a
+// timer every refreshMinMs to refreshMaxMs.
+struct KeptCount {
+    int stepsPerRev = 4096000;
+    int refreshMinMs = 0;
+    int refreshMaxMs = 0;
+};
+
+SimulatedController::Features controllerFeatures(bool extendedCommands, const KeptCount& count)
 {
     SimulatedController::Features f = SimulatedController::realController();
     f.extendedCommands = extendedCommands;
+    f.stepsPerRev = count.stepsPerRev;
+    f.countRefreshMinMs = count.refreshMinMs;
+    f.countRefreshMaxMs = count.refreshMaxMs;
     return f;
 }
 
 // The controller as a session before this one left it: set up, its axes
-// where they were. Every frame it took is journaled with where its axes
-// stood once it had answered.
+// where they were. Every frame it took is journaled with its reply and
+// where its axes stood once it had answered.
 struct RunningRig : UdpSessionRig {
     explicit RunningRig(bool extendedCommands = false, MountMode_::E mode = MountMode_::EQ,
-                        double latitudeRad = 0.9)
-        : UdpSessionRig(ControllerWatch::Timing{}, controllerFeatures(extendedCommands))
+                        double latitudeRad = 0.9, const KeptCount& count = {})
+        : UdpSessionRig(ControllerWatch::Timing{}, controllerFeatures(extendedCommands, count)),
+          stepsPerRad(count.stepsPerRev / (2 * M_PI))
     {
         CLocation l;
         l.latitudeRad = latitudeRad;
@@ -58,16 +74,19 @@ struct RunningRig : UdpSessionRig {
             simulated.setInitialized(axis, true);
             simulated.setSteps(axis, 1000000);
         }
-        line->watchFrames([this](const std::string& frame) {
-            const Entry e{frame, {simulated.steps(0), simulated.steps(1)}, std::chrono::steady_clock::now()};
+        line->watchFrames([this](const std::string& frame, const std::string& reply) {
+            const Entry e{frame, reply, {simulated.steps(0), simulated.steps(1)}, std::chrono::steady_clock::now()};
             std::lock_guard<std::mutex> lock(journalMutex_);
             journal_.push_back(e);
         });
     }
     ~RunningRig() { line->watchFrames(nullptr); }
 
+    const double stepsPerRad;
+
     struct Entry {
         std::string frame;
+        std::string reply;
         int steps[2];
         std::chrono::steady_clock::time_point at;
     };
@@ -90,13 +109,33 @@ struct RunningRig : UdpSessionRig {
         return f[1] == 'K' || f[1] == 'L'
                || (f.compare(1, 4, x + "02") == 0 && f.find_first_not_of('0', 5) == std::string::npos);
     }
+    // The count a position read's reply gave: six hexadecimal digits, least
+    // significant byte first, from the middle of the range, or eight, most
+    // significant first, of the extended read.
+    static std::optional<int> countIn(const Entry& e)
+    {
+        if (e.reply.size() < 2 || e.reply[0] != '=')
+            return std::nullopt;
+        const std::string d = e.reply.substr(1, e.reply.find('\r') - 1);
+        if (e.frame[1] == 'j' && d.size() == 6) {
+            const auto byte = [&](int i) { return static_cast<int>(std::stoul(d.substr(2 * i, 2), nullptr, 16)); };
+            return (byte(0) | (byte(1) << 8) | (byte(2) << 16)) - SimulatedController::kOffset;
+        }
+        if (d.size() == 8)
+            return static_cast<int>(static_cast<std::uint32_t>(std::stoul(d, nullptr, 16)));
+        return std::nullopt;
+    }
     // What the connect did to a running axis, by the controller's journal:
     // the position reads of the first axis the connect made before the
-    // axis's stop, and how far and how long the axis ran on from the
-    // connect's first status read of it to its stop.
+    // axis's stop, how often the count they gave changed after the
+    // connect's first status read of the axis and whether the last of them
+    // gave a new count, and how far and how long the axis ran on from that
+    // status read to its stop.
     struct RanOn {
         bool stopped = false;
         int firstAxisReads = 0;
+        int countChanges = 0;
+        bool lastReadANewCount = false;
         double degrees = 0;
         double seconds = 0;
     };
@@ -105,19 +144,27 @@ struct RunningRig : UdpSessionRig {
         RanOn out;
         const std::vector<Entry> j = journal();
         const Entry* firstStatus = nullptr;
+        std::optional<int> lastCount;
         for (const Entry& e : j) {
             if (!firstStatus && isStatusRead(e.frame) && ofAxis(e.frame, axis))
                 firstStatus = &e;
             if (isStop(e.frame, axis)) {
                 out.stopped = true;
                 if (firstStatus) {
-                    out.degrees = std::fabs(e.steps[axis] - firstStatus->steps[axis]) / kStepsPerRad * 180 / M_PI;
+                    out.degrees = std::fabs(e.steps[axis] - firstStatus->steps[axis]) / stepsPerRad * 180 / M_PI;
                     out.seconds = std::chrono::duration<double>(e.at - firstStatus->at).count();
                 }
                 break;
             }
-            if (isPositionRead(e.frame, 0))
+            if (isPositionRead(e.frame, 0)) {
                 ++out.firstAxisReads;
+                const std::optional<int> count = countIn(e);
+                out.lastReadANewCount = firstStatus && lastCount && count && *count != *lastCount;
+                if (out.lastReadANewCount)
+                    ++out.countChanges;
+                if (count)
+                    lastCount = count;
+            }
         }
         return out;
     }
@@ -220,6 +267,62 @@ TEST(ConnectTakesUpMotion, AFirstAxisAtATrackingRateIsTakenUpAsTrackingWithoutAS
     }
 }
 
+// A controller that refreshes the count it reports on a timer, every 100
+// to 200 ms: a tracking first axis's count stands between refreshes and
+// jumps at each. At few and at many steps a turn, in either command set,
+// the connect reads on and takes the tracking up at each rate: nothing
+// stops or restarts the axis, nobody is told anything, and the rate taken
+// up is the one it runs at or, only where ten seconds of the count's
+// changes could not tell the sidereal rate from the solar one, the nearest
+// (0.27 % off, never a stop).
+TEST(ConnectTakesUpMotion, AFirstAxisWhoseCountIsRefreshedOnATimerIsTakenUpAndNeverStopped)
+{
+    struct Case {
+        TrackingRate rate;
+        int stepsPerRev;
+        bool extended;
+    };
+    const Case cases[] = {
+        {TrackingRate::Sidereal, 4096000, false}, {TrackingRate::Lunar, 4096000, false},
+        {TrackingRate::Solar, 4096000, false},    {TrackingRate::Sidereal, 16384000, true},
+        {TrackingRate::Lunar, 16384000, true},    {TrackingRate::Solar, 16384000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stepsPerRev) + " steps a turn, rate " + std::to_string(int(c.rate)));
+        Telk::Test::LogCapture log;
+        RunningRig r(c.extended, MountMode_::EQ, 0.9, KeptCount{c.stepsPerRev, 100, 200});
+        r.simulated.runAt(0, trackingRateRps(c.rate) * r.stepsPerRad);
+        const double running = r.simulated.runningSpeed(0).value();
+
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(r.connect());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const std::shared_ptr<Mount> m = r.mount();
+        const bool settled = !log.contains(", not settled");
+        EXPECT_FALSE(log.contains("Mount: the first axis turns far"));
+        EXPECT_TRUE(m->trackingEnabled());
+        ASSERT_TRUE(m->trackingRate().hasValue());
+        const TrackingRate taken = m->trackingRate().value();
+        if (settled || c.rate == TrackingRate::Lunar) {
+            EXPECT_EQ(taken, c.rate);
+        } else {
+            EXPECT_NE(taken, TrackingRate::Lunar);
+        }
+        EXPECT_EQ(m->lastTask(MountResource::Axis1), MountTaskTag::Tracking);
+        EXPECT_TRUE(m->realTracking());
+
+        ASSERT_TRUE(pollUntil([&] { return r.speedSent(0); })) << joined(r.framesOf(0));
+        EXPECT_TRUE(r.stopsOrStarts(0).empty()) << joined(r.stopsOrStarts(0));
+        ASSERT_TRUE(r.simulated.runningSpeed(0).has_value());
+        EXPECT_NEAR(r.simulated.runningSpeed(0).value(), running, 0.003 * running);
+        EXPECT_TRUE(r.world.messages->texts().empty());
+        std::printf("count refreshed every 100-200 ms, %d steps a turn, rate %d: taken up at rate %d (%s) in a "
+                    "connect of %.2f s, %d position reads\n",
+                    c.stepsPerRev, int(c.rate), int(taken), settled ? "settled" : "not settled", took,
+                    r.positionReads(0));
+    }
+}
+
 // What the mount cannot take up: a slew, a Go-To it did not start, an
 // equatorial second axis, an altazimuth mount's axes. Those axes stand
 // when the mount is published, nothing reports them moving, and the user
@@ -318,9 +421,10 @@ TEST(ConnectTakesUpMotion, StandingAxesAreOnlyRead)
 // journal: the second axis slewing at 2 degrees a second beside a tracking
 // first axis is stopped before the first axis's rate is read (no position
 // read of it but the connect's own comes first), and a first axis slewing at
-// 2 degrees a second is stopped as soon as three readings show it far off
-// every tracking rate, long before the two seconds that tell the rates
-// apart. In either command set.
+// 2 degrees a second is stopped as soon as three readings show it far
+// faster than every tracking rate, long before the two seconds that tell
+// the rates apart, also where the controller refreshes the count it
+// reports on a timer. In either command set.
 TEST(ConnectTakesUpMotion, ASlewIsStoppedBeforeTheRateIsRead)
 {
     const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
@@ -359,6 +463,29 @@ TEST(ConnectTakesUpMotion, ASlewIsStoppedBeforeTheRateIsRead)
             std::printf("first axis slewing at 2 deg/s: %d readings, ran on %.3f deg, %.3f s after its first status "
                         "read\n",
                         first.firstAxisReads, first.degrees, first.seconds);
+        }
+        {
+            // The count refreshed every 150 ms stands between refreshes: the
+            // slew shows in three counts, the connect's own reading's and
+            // two changes, or one more where a refresh came between that
+            // reading and the rate reading's first. The stop follows the
+            // reading of the last at once: three refreshes, 0.45 s, and a
+            // reading's pause at most.
+            SCOPED_TRACE("the first axis slewing, its count refreshed every 150 ms");
+            RunningRig r(extended, MountMode_::EQ, 0.9, KeptCount{4096000, 150, 150});
+            r.simulated.runAt(0, slew);
+            ASSERT_TRUE(r.connect());
+            const RunningRig::RanOn first = r.ranOn(0);
+            ASSERT_TRUE(first.stopped);
+            EXPECT_GE(first.countChanges, 2);
+            EXPECT_LE(first.countChanges, 3);
+            EXPECT_TRUE(first.lastReadANewCount);
+            EXPECT_FALSE(r.simulated.moving(0));
+            EXPECT_FALSE(r.mount()->trackingEnabled());
+            EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kStopped});
+            std::printf("first axis slewing at 2 deg/s, its count refreshed every 150 ms: %d readings, %d changes of "
+                        "the count, ran on %.3f deg, %.3f s after its first status read\n",
+                        first.firstAxisReads, first.countChanges, first.degrees, first.seconds);
         }
     }
 }

@@ -2,12 +2,17 @@
 // application against it by hand or from scripts:
 //
 //   fake_motor_controller [port] [--extended] [--loss P] [--duplicate P] [--seed N]
+//                         [--steps N] [--count-refresh MS[-MS]]
 //
 // port: default a port the system picks. --extended: firmware with the
 // extended command set (else the letter commands only). --loss: the share
 // (0 to 1) of replies lost on the way back although the frame was obeyed;
 // --duplicate: the share of the others that arrive twice; --seed: which
-// ones (default 1), so a run can be repeated.
+// ones (default 1), so a run can be repeated. --steps: the steps of one
+// turn of each axis (default 4,096,000; at most 16,777,215).
+// --count-refresh: the counts it reports are refreshed on a timer, every MS
+// milliseconds or every MS to MS (drawn each time), and stand in between,
+// as some controllers do (default: the counts as they stand).
 //
 // It answers as a current controller does (periodic-error correction, a
 // polar-scope LED, both equatorial and altazimuth mode, axes that move in
@@ -29,8 +34,36 @@ namespace {
 
 int usage(const char* self)
 {
-    std::fprintf(stderr, "usage: %s [port] [--extended] [--loss P] [--duplicate P] [--seed N]\n", self);
+    std::fprintf(stderr,
+                 "usage: %s [port] [--extended] [--loss P] [--duplicate P] [--seed N] [--steps N] "
+                 "[--count-refresh MS[-MS]]\n",
+                 self);
     return 2;
+}
+
+// A whole number from lo to hi, all of the text, or nothing.
+bool parseWhole(const char* text, long lo, long hi, long& out)
+{
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && out >= lo && out <= hi;
+}
+
+// "MS" or "MS-MS", the first no more than the second, both above 0.
+bool parseRefresh(const std::string& text, int& lo, int& hi)
+{
+    const std::size_t dash = text.find('-');
+    long a = 0;
+    long b = 0;
+    if (!parseWhole(text.substr(0, dash).c_str(), 1, 60000, a))
+        return false;
+    if (dash == std::string::npos)
+        b = a;
+    else if (!parseWhole(text.substr(dash + 1).c_str(), a, 60000, b))
+        return false;
+    lo = static_cast<int>(a);
+    hi = static_cast<int>(b);
+    return true;
 }
 
 // A share from 0 to 1, or nothing.
@@ -47,6 +80,9 @@ int main(int argc, char** argv)
 {
     long port = 0;
     bool extended = false;
+    long stepsPerRev = 0;
+    int refreshMinMs = 0;
+    int refreshMaxMs = 0;
     Telk::Test::FakeMotorController::ReplyLoss loss;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -65,6 +101,13 @@ int main(int argc, char** argv)
             if (*end != '\0')
                 return usage(argv[0]);
             loss.seed = static_cast<std::uint32_t>(seed);
+        } else if (arg == "--steps" && hasValue) {
+            // The "a" reply carries it in 24 bits.
+            if (!parseWhole(argv[++i], 1, 0xFFFFFF, stepsPerRev))
+                return usage(argv[0]);
+        } else if (arg == "--count-refresh" && hasValue) {
+            if (!parseRefresh(argv[++i], refreshMinMs, refreshMaxMs))
+                return usage(argv[0]);
         } else {
             char* end = nullptr;
             port = std::strtol(arg.c_str(), &end, 10);
@@ -84,6 +127,9 @@ int main(int argc, char** argv)
         Telk::MountTest::SimulatedController::Features features =
             Telk::MountTest::SimulatedController::realController();
         features.extendedCommands = extended;
+        features.stepsPerRev = static_cast<int>(stepsPerRev);
+        features.countRefreshMinMs = refreshMinMs;
+        features.countRefreshMaxMs = refreshMaxMs;
         Telk::MountTest::SimulatedController simulated(controller, features);
         controller.setReplyLoss(loss);
         std::printf("port %u\n", static_cast<unsigned>(controller.port()));

@@ -10,10 +10,12 @@
 // a slew runs without moving: tests that look at the frames) or move in
 // time as a real controller's do. The controller can have periodic-error
 // correction (its training and playback states in the extended status),
-// a polar-scope LED and both equatorial and altazimuth mode. For tests of
-// what happens around the link it can go silent, answer again, and restart
-// as after a power cut: axes at 0 and not initialised.
+// a polar-scope LED and both equatorial and altazimuth mode, and report the
+// count it refreshes on a timer instead of the one that stands. For tests
+// of what happens around the link it can go silent, answer again, and
+// restart as after a power cut: axes at 0 and not initialised.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "link/fakes/FakeController.h"
@@ -39,6 +42,14 @@ struct SimulatedControllerFeatures {
     // Firmware with the extended command set: the application drives the
     // axes with it instead of the letter commands.
     bool extendedCommands = false;
+    // Steps of one turn of each axis; 0: the fake's model's.
+    int stepsPerRev = 0;
+    // Above 0: the counts it reports ("j", and the extended position reads)
+    // are those of its last refresh, which it makes on a timer every
+    // countRefreshMinMs to countRefreshMaxMs (drawn each time), as some
+    // controllers do; they stand in between. 0: the counts as they stand.
+    int countRefreshMinMs = 0;
+    int countRefreshMaxMs = 0;
 };
 
 class SimulatedController {
@@ -73,10 +84,13 @@ public:
     {
         Test::FakeMotorController::Model m = fake_.model();
         m.version = features_.extendedCommands ? kVersionExtended : kVersion;
+        if (features_.stepsPerRev > 0)
+            m.stepsPerRev[0] = m.stepsPerRev[1] = features_.stepsPerRev;
         fake_.setModel(m);
         stepsPerRev_ = m.stepsPerRev[0];
         stepTimerHz_ = m.stepTimerHz;
         clockTicksPerSecond_ = m.clockTicksPerSecond;
+        nextRefresh_ = lastAdvance_ + refreshInterval();
         fake_.setHandler([this](const std::string& frame) { return reply(frame); });
     }
     ~SimulatedController() { fake_.setHandler(nullptr); }
@@ -94,6 +108,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         advance();
         axes_[axis].steps = steps;
+        axes_[axis].reported = steps;
     }
     int steps(int axis) const
     {
@@ -156,6 +171,7 @@ public:
     void restart()
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        advance();
         for (Axis& a : axes_)
             a = Axis{};
         ppecTraining_ = false;
@@ -197,7 +213,10 @@ public:
         Axis& a = axes_[frame[2] == '2' ? 1 : 0];
         const std::string data = frame.substr(3);
         switch (letter) {
-        case 'E': a.steps = decode(data) - kOffset; return ok();
+        case 'E':
+            a.steps = decode(data) - kOffset;
+            a.reported = a.steps;
+            return ok();
         case 'F': a.initialized = true; return ok();
         case 'G':
             // Range: '0' Go-To fast, '2' Go-To slow, '1' slew slow, '3'
@@ -230,7 +249,7 @@ public:
             return ok();
         case 'K':
         case 'L': a.running = false; return ok();
-        case 'j': return ok(encode(static_cast<int>(std::lround(a.steps)) + kOffset));
+        case 'j': return ok(encode(reported(a) + kOffset));
         case 'f': {
             // c1 bit 0: at a speed (clear: to a target); c2 bit 0: running;
             // c3 bit 0: set up.
@@ -276,12 +295,29 @@ private:
         bool initialized = false;
         double speed = 0;   // steps per second, signed, while slewing
         double target = 0;  // while going to a position
+        double reported = 0;  // the count at the last refresh
         // Steps per second to go on at once the target is reached
         // (extended Go-To).
         double afterSpeed = 0;
     };
 
     bool realTime() const { return features_.goToDegPerSec > 0; }
+    bool refreshesCount() const { return features_.countRefreshMaxMs > 0; }
+
+    int reported(const Axis& a) const
+    {
+        return static_cast<int>(std::lround(refreshesCount() ? a.reported : a.steps));
+    }
+    Clock::duration refreshInterval() const
+    {
+        if (!refreshesCount())
+            return Clock::duration::zero();
+        // A millisecond at least: the timer runs.
+        const int hi = features_.countRefreshMaxMs;
+        const int lo = std::max(1, std::min(features_.countRefreshMinMs, hi));
+        std::uniform_int_distribution<int> us(lo * 1000, hi * 1000);
+        return std::chrono::microseconds(us(refreshDraw_));
+    }
 
     // As a controller runs a period ("I"): its step timer frequency, the
     // one it tells ("b"), over the period, times the high-speed ratio ("g")
@@ -295,12 +331,23 @@ private:
         return a.positive ? s : -s;
     }
 
-    // Moves the axes on to now (only when they move in time).
+    // Moves the axes on to now (only when they move in time), refreshing
+    // the counts it reports on the way.
     void advance() const
     {
         const Clock::time_point now = Clock::now();
-        const double dt = std::chrono::duration<double>(now - lastAdvance_).count();
-        lastAdvance_ = now;
+        while (refreshesCount() && nextRefresh_ <= now) {
+            moveTo(nextRefresh_);
+            for (Axis& a : axes_)
+                a.reported = a.steps;
+            nextRefresh_ += refreshInterval();
+        }
+        moveTo(now);
+    }
+    void moveTo(Clock::time_point t) const
+    {
+        const double dt = std::chrono::duration<double>(t - lastAdvance_).count();
+        lastAdvance_ = t;
         if (!realTime())
             return;
         const double goToSpeed = features_.goToDegPerSec / 360.0 * stepsPerRev_;
@@ -365,7 +412,7 @@ private:
         case 0x00:  // read an item
             switch (byteOf(f)) {
             case 0x02: return ok(hex32(stepsPerRev_));
-            case 0x03: return ok(hex32(static_cast<int>(std::lround(a.steps))));
+            case 0x03: return ok(hex32(reported(a)));
             case 0x06: return ok(hex32(static_cast<int>(clockTicksPerSecond_)));
             case 0x0B: return ok(hex32(0x7FFFFFFF));  // no index sensor
             default: return ok(hex32(0));
@@ -374,6 +421,7 @@ private:
             if (f.size() < 8)
                 return nak();
             a.steps = int32Of(f.substr(0, 8));
+            a.reported = a.steps;
             return ok();
         case 0x02:  // run at a speed (0 stops)
             if (f.size() < 16)
@@ -430,8 +478,7 @@ private:
         const auto ticks = clockTicksAtBase_ + static_cast<long long>(seconds * clockTicksPerSecond_);
         char clock[20];
         std::snprintf(clock, sizeof clock, "%016llX", static_cast<unsigned long long>(ticks));
-        return hex32(static_cast<int>(std::lround(axes_[0].steps))) + hex32(static_cast<int>(std::lround(axes_[1].steps))) +
-               clock;
+        return hex32(reported(axes_[0])) + hex32(reported(axes_[1])) + clock;
     }
 
     static Test::FakeReply nak() { return {std::string("!0\r"), 0}; }
@@ -487,6 +534,8 @@ private:
     mutable std::mutex mutex_;
     mutable Axis axes_[2];
     mutable Clock::time_point lastAdvance_ = Clock::now();
+    mutable Clock::time_point nextRefresh_;
+    mutable std::mt19937 refreshDraw_{1};
     bool silent_ = false;
     bool ppecTraining_ = false;
     bool ppecPlayback_ = false;

@@ -41,7 +41,7 @@ struct ControllerOnLoopback {
                 r.bytes.reset();
             if (r.bytes)
                 line->lastAnswer.store(Clock::now().time_since_epoch().count());
-            line->saw(frame);
+            line->saw(frame, r.bytes ? *r.bytes : std::string());
             return r;
         });
     }
@@ -100,21 +100,22 @@ struct ControllerOnLoopback {
         }
         std::mutex replyLostMutex;
         std::function<bool(const std::string&)> replyLost;
-        // Called with every frame the controller took, once it has answered
-        // (on the fake's thread).
-        void watchFrames(std::function<void(const std::string&)> watcher)
+        // Called with every frame the controller took, once it has answered,
+        // and the reply that went back (empty: none) (on the fake's thread).
+        using FrameWatcher = std::function<void(const std::string& frame, const std::string& reply)>;
+        void watchFrames(FrameWatcher watcher)
         {
             std::lock_guard<std::mutex> lock(watcherMutex);
             frameWatcher = std::move(watcher);
         }
-        void saw(const std::string& frame)
+        void saw(const std::string& frame, const std::string& reply)
         {
             std::lock_guard<std::mutex> lock(watcherMutex);
             if (frameWatcher)
-                frameWatcher(frame);
+                frameWatcher(frame, reply);
         }
         std::mutex watcherMutex;
-        std::function<void(const std::string&)> frameWatcher;
+        FrameWatcher frameWatcher;
         bool lose(const std::string&)
         {
             const int n = ++count;

@@ -30,10 +30,27 @@ struct Exchange {
 };
 // How the exchanges of one look go, each from the one before; and within
 // how many readings they show a slew (more where a reply may be a copy).
+// Where little is known of when within a slow exchange the count was read,
+// a look of ten seconds may not tell the sidereal rate from the solar one:
+// it is then taken as the nearest, and more looks show that a settled
+// answer is never wrong.
 struct Exchanges {
     const char* what;
     std::function<Exchange(std::mt19937&, int reading, const Exchange& last)> next;
     int slewToldWithin = 3;
+    bool settlesWithinTheLook = true;
+    unsigned looks = 6;  // of each rate and hemisphere
+};
+
+// How the controller reports its count: of so many steps a turn, as it
+// stands when the controller reads it or, refreshed on a timer, as it stood
+// at the last refresh (every refreshMinS to refreshMaxS, drawn each time).
+struct Count {
+    const char* what = "read as it stands";
+    double stepsPerTurn = 4096000;
+    double refreshMinS = 0;
+    double refreshMaxS = 0;
+    double step() const { return 1 / (stepsPerTurn / (2 * M_PI)); }
 };
 
 double uniform(std::mt19937& g, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(g); }
@@ -45,29 +62,45 @@ double uniform(std::mt19937& g, double lo, double hi) { return std::uniform_real
 struct Looked {
     double seconds;
     int readings;
+    int changes;  // of the count read, after the first reading
 };
 Looked look(TrackingRateFinder& f, double rps, const Exchanges& x, unsigned seed, double atMost = 10,
-            const std::function<bool(const TrackingRateFinder&)>& until = nullptr)
+            const std::function<bool(const TrackingRateFinder&)>& until = nullptr, const Count& count = {})
 {
     std::mt19937 g(seed);
+    // The refreshes are drawn apart, so that a count read as it stands
+    // sees the same exchanges whatever the refreshes would have been.
+    std::mt19937 refreshes(seed + 1000);
+    const double step = count.step();
     const double phase = uniform(g, 0, 1);
+    const bool refreshed = count.refreshMaxS > 0;
+    const auto stepsAt = [&](double t) { return std::floor(rps * t / step + phase); };
+    double refreshedAt = refreshed ? -uniform(refreshes, 0, count.refreshMaxS) : 0;
+    double nextRefresh = refreshedAt + (refreshed ? uniform(refreshes, count.refreshMinS, count.refreshMaxS) : 0);
     double next = 0;
     double now = 0;
     Exchange last;
     double lastPosition = 0;
+    int changes = 0;
     for (int i = 0;; ++i) {
         const double asked = std::max(now, next);
         const Exchange e = x.next(g, i, last);
         const double readAt = asked + e.readAt * e.length;
+        while (refreshed && nextRefresh <= readAt) {
+            refreshedAt = nextRefresh;
+            nextRefresh += uniform(refreshes, count.refreshMinS, count.refreshMaxS);
+        }
         const double position =
-            e.copyOfLast && i > 0 ? lastPosition : std::floor(rps * readAt / kStep + phase) * kStep;
+            e.copyOfLast && i > 0 ? lastPosition : stepsAt(refreshed ? refreshedAt : readAt) * step;
+        if (i > 0 && position != lastPosition)
+            ++changes;
         now = asked + e.length;
         f.add(asked, now, position);
         last = e;
         lastPosition = position;
         next = asked + uniform(g, 0.010, 0.050);
         if ((until ? until(f) : (now >= 2 && f.settled())) || now >= atMost)
-            return {now, i + 1};
+            return {now, i + 1, changes};
     }
 }
 
@@ -92,7 +125,11 @@ std::vector<Exchanges> spreads()
         {"replies 0-150 ms late", drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.150); }, 0)},
         {"replies 1-150 ms late", drawn([](std::mt19937& g, int) { return uniform(g, 0.001, 0.150); }, 0)},
         // Requests late instead: the count is read just before the reply.
-        {"requests 0-150 ms late", drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.150); }, 1)},
+        // After a slow exchange the next request goes at once, and a quick
+        // one then reads the count again moments later: the two say little
+        // of the speed between them, and a slew may take a reading or two
+        // more to tell.
+        {"requests 0-150 ms late", drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.150); }, 1), 5},
         // A quiet link, the count read anywhere within; one exchange far
         // quicker than the rest (the one the quickest used to decide by).
         {"4-12 ms, one of 1 ms", drawn([&](std::mt19937& g, int i) { return i == 20 ? 0.001 : quiet(g); }, -1)},
@@ -123,7 +160,41 @@ std::vector<Exchanges> spreads()
              return Exchange{uniform(g, 0.00005, 0.0002), uniform(g, 0, 1)};
          },
          6},
+        // A controller that reads its count anywhere within a slow exchange:
+        // the exchange's length says nothing of where, and no term in it
+        // takes the scatter away (as it does where the count is read at the
+        // request or at the reply).
+        {"0-150 ms, the count read anywhere within",
+         drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.150); }, -1), 4, false, 36},
+        {"0-300 ms, the count read anywhere within",
+         drawn([](std::mt19937& g, int) { return uniform(g, 0, 0.300); }, -1), 4, false, 36},
+        {"100-400 ms, the count read anywhere within",
+         drawn([](std::mt19937& g, int) { return uniform(g, 0.100, 0.400); }, -1), 4, false, 36},
     };
+}
+
+// An axis tracking at each rate, the sidereal and solar rates (the two a
+// short look may take for each other) in either hemisphere.
+struct Tracked {
+    double rps;
+    int sign;
+    TrackingRate rate;
+};
+std::vector<Tracked> trackedAxes()
+{
+    return {{kSidereal, 1, TrackingRate::Sidereal},
+            {kSolar, 1, TrackingRate::Solar},
+            {-kSidereal, -1, TrackingRate::Sidereal},
+            {-kSolar, -1, TrackingRate::Solar},
+            {kLunar, 1, TrackingRate::Lunar}};
+}
+
+// Counts a controller refreshes on a timer, every 100 to 200 ms, at few and
+// at many steps a turn.
+std::vector<Count> refreshedCounts()
+{
+    return {{"4,096,000 steps a turn, refreshed every 100-200 ms", 4096000, 0.100, 0.200},
+            {"16,384,000 steps a turn, refreshed every 100-200 ms", 16384000, 0.100, 0.200}};
 }
 
 }  // namespace
@@ -172,54 +243,73 @@ TEST(TrackingRateFinder, TellsTheRatesApartOnlyOnceTheCountHasMovedEnough)
 // Whatever the spread of the exchange times, and whichever single exchange
 // is far quicker or slower than the rest, the rate is found and settled
 // within the ten seconds a connect reads, sidereal told from solar, in
-// either hemisphere. A settled answer is never wrong.
+// either hemisphere. A settled answer is never wrong: where the count may
+// have been read anywhere within a slow exchange, settled only on a range
+// without a band's edge, wide while the readings are few; an answer that
+// never settles is the nearest rate, taken up all the same.
 TEST(TrackingRateFinder, SettlesOnTheRightRateWithinTheConnectsLookWhateverTheExchangeTimes)
 {
     for (const Exchanges& x : spreads()) {
         SCOPED_TRACE(x.what);
         double longest = 0;
-        for (const auto& [rps, sign, rate] : {std::tuple{kSidereal, 1, TrackingRate::Sidereal},
-                                             std::tuple{kSolar, 1, TrackingRate::Solar},
-                                             std::tuple{-kSidereal, -1, TrackingRate::Sidereal},
-                                             std::tuple{-kSolar, -1, TrackingRate::Solar},
-                                             std::tuple{kLunar, 1, TrackingRate::Lunar}}) {
-            for (unsigned seed = 1; seed <= 6; ++seed) {
+        int settled = 0;
+        for (const auto& [rps, sign, rate] : trackedAxes()) {
+            for (unsigned seed = 1; seed <= x.looks; ++seed) {
                 TrackingRateFinder f(sign, kStep);
                 const double seconds = look(f, rps, x, seed).seconds;
                 longest = std::max(longest, seconds);
-                EXPECT_TRUE(f.settled()) << rps << " seed " << seed << " after " << seconds << " s";
-                EXPECT_EQ(f.rate(), Nullable<TrackingRate>(rate)) << rps << " seed " << seed;
-                EXPECT_FALSE(f.beyondEveryRate());
+                EXPECT_FALSE(f.farAboveEveryRate());
+                if (x.settlesWithinTheLook) {
+                    EXPECT_TRUE(f.settled()) << rps << " seed " << seed << " after " << seconds << " s";
+                }
+                if (f.settled()) {
+                    ++settled;
+                    EXPECT_EQ(f.rate(), Nullable<TrackingRate>(rate)) << rps << " seed " << seed;
+                } else {
+                    EXPECT_TRUE(f.rate().hasValue()) << rps << " seed " << seed;
+                }
             }
         }
+        EXPECT_GT(settled, 0);
         RecordProperty(std::string("longest look, ") + x.what, std::to_string(longest));
     }
 }
 
 // A slew (a hand slew of half a degree to three and a third degrees a
 // second, either way) is told by three readings, whatever the exchanges
-// (a few more where a reply may be the copy of the last);
-// an axis at a tracking rate never, in a whole look at it, nor when a
-// reading is a copy of an older reply; and nothing is certain without the
-// count's step size.
+// (a few more where a reply may be the copy of the last, or two readings
+// fall close together between slow exchanges); where the controller
+// refreshes its count on a timer, by the second change of the count, two
+// refreshes at most. An axis at a tracking rate never, in a whole look at
+// it, nor when a reading is a copy of an older reply; and nothing is
+// certain without the count's step size.
 TEST(TrackingRateFinder, ASlewIsToldWithinThreeReadingsAndATrackingAxisNever)
 {
-    const auto isBeyond = [](const TrackingRateFinder& f) { return f.beyondEveryRate(); };
+    const auto isBeyond = [](const TrackingRateFinder& f) { return f.farAboveEveryRate(); };
     for (const Exchanges& x : spreads()) {
         SCOPED_TRACE(x.what);
         for (const double speed : {0.5 * kDegPerSecond, -2 * kDegPerSecond, 3.34 * kDegPerSecond}) {
             for (unsigned seed = 1; seed <= 4; ++seed) {
                 TrackingRateFinder f(1, kStep);
                 const Looked looked = look(f, speed, x, seed, 10, isBeyond);
-                EXPECT_TRUE(f.beyondEveryRate()) << speed;
+                EXPECT_TRUE(f.farAboveEveryRate()) << speed;
                 EXPECT_GE(looked.readings, 3);
                 EXPECT_LE(looked.readings, x.slewToldWithin) << speed << " seed " << seed;
+            }
+            for (const Count& c : refreshedCounts()) {
+                SCOPED_TRACE(c.what);
+                for (unsigned seed = 1; seed <= 4; ++seed) {
+                    TrackingRateFinder f(1, c.step());
+                    const Looked looked = look(f, speed, x, seed, 10, isBeyond, c);
+                    EXPECT_TRUE(f.farAboveEveryRate()) << speed;
+                    EXPECT_EQ(looked.changes, 2) << speed << " seed " << seed;
+                }
             }
         }
         for (const double rps : {kSidereal, kSolar, kLunar, -kSidereal}) {
             TrackingRateFinder f(rps > 0 ? 1 : -1, kStep);
             look(f, rps, x, 7, 10, isBeyond);
-            EXPECT_FALSE(f.beyondEveryRate()) << rps;
+            EXPECT_FALSE(f.farAboveEveryRate()) << rps;
         }
     }
     // Sidereal, read every 20 ms; the middle reading of three is the reply
@@ -229,12 +319,72 @@ TEST(TrackingRateFinder, ASlewIsToldWithinThreeReadingsAndATrackingAxisNever)
     stale.add(10.0, 10.001, at(10.0));
     stale.add(10.02, 10.021, at(9.02));
     stale.add(10.04, 10.041, at(10.04));
-    EXPECT_FALSE(stale.beyondEveryRate());
+    EXPECT_FALSE(stale.farAboveEveryRate());
 
     TrackingRateFinder unknownStep(1, 0);
     for (int i = 0; i < 3; ++i)
         unknownStep.add(i * 0.02, i * 0.02 + 0.001, 0.0);
-    EXPECT_FALSE(unknownStep.beyondEveryRate());
+    EXPECT_FALSE(unknownStep.farAboveEveryRate());
+}
+
+// Only a slew is told early: a count that stands a moment (a controller
+// that refreshes it on a timer) or moves slower than tracking, or the
+// wrong way round, or a little faster, is read on to the end of the look,
+// at few and at many steps a turn, whatever the exchanges.
+TEST(TrackingRateFinder, NothingButASlewIsToldEarly)
+{
+    const auto isBeyond = [](const TrackingRateFinder& f) { return f.farAboveEveryRate(); };
+    std::vector<Count> counts{{"4,096,000 steps a turn", 4096000}, {"16,384,000 steps a turn", 16384000}};
+    for (const Count& c : refreshedCounts())
+        counts.push_back(c);
+    for (const Count& c : counts) {
+        SCOPED_TRACE(c.what);
+        for (const Exchanges& x : spreads()) {
+            SCOPED_TRACE(x.what);
+            for (const double share : {0.0, 0.5, -1.0, 1.0, 1.05, 2.0, 8.0}) {
+                for (const int sign : {1, -1}) {
+                    TrackingRateFinder f(sign, c.step());
+                    look(f, sign * share * kSidereal, x, 7, 10, isBeyond, c);
+                    EXPECT_FALSE(f.farAboveEveryRate()) << share << " of the sidereal rate, hemisphere " << sign;
+                }
+            }
+        }
+    }
+}
+
+// A count refreshed on a timer is taken up at its rate, settled or, where
+// ten seconds of its changes cannot tell the sidereal rate from the solar
+// one, the nearest. Over slower links the changes' moments are known less
+// well: a settled answer is still never wrong, and the axis is taken up at
+// a rate.
+TEST(TrackingRateFinder, ACountRefreshedOnATimerIsTakenUpAtItsRate)
+{
+    const auto quick = [](const Exchanges& x) {
+        return std::string(x.what) == "0.3 ms" || std::string(x.what).rfind("4-12 ms", 0) == 0;
+    };
+    for (const Count& c : refreshedCounts()) {
+        SCOPED_TRACE(c.what);
+        for (const Exchanges& x : spreads()) {
+            SCOPED_TRACE(x.what);
+            int settled = 0;
+            for (const auto& [rps, sign, rate] : trackedAxes()) {
+                for (unsigned seed = 1; seed <= 6; ++seed) {
+                    TrackingRateFinder f(sign, c.step());
+                    look(f, rps, x, seed, 10, nullptr, c);
+                    EXPECT_FALSE(f.farAboveEveryRate()) << rps << " seed " << seed;
+                    ASSERT_TRUE(f.rate().hasValue()) << rps << " seed " << seed;
+                    if (f.settled())
+                        ++settled;
+                    if (f.settled() || quick(x) || rate == TrackingRate::Lunar) {
+                        EXPECT_EQ(f.rate(), Nullable<TrackingRate>(rate)) << rps << " seed " << seed;
+                    }
+                }
+            }
+            if (quick(x)) {
+                EXPECT_GT(settled, 0);
+            }
+        }
+    }
 }
 
 // Whether a range of speeds gives one answer: within one rate's band, or
