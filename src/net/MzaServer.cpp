@@ -65,9 +65,9 @@ public:
         std::uint64_t before;
     };
     std::optional<StopAhead> lastStop[2];
-    // The request at the very end of what had arrived when the server last
-    // looked (where it begins and ends): looked at again as more arrives,
-    // but a stop counted only once while it stays the same request.
+    // The stop at the very end of what had arrived when the server last
+    // looked (where it begins and ends), counted then: looked at again as
+    // more arrives, but counted only once while it stays the same request.
     std::optional<std::pair<std::size_t, std::size_t>> tail;
     // How much had arrived then: nothing new to look at until more has.
     std::size_t arrivedLooked = 0;
@@ -321,47 +321,46 @@ void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& cli
     const char* p = arrived.data();
     // What follows the buffer, when only the buffer is looked at.
     const bool more = !pastBuffer && stream->moreThanBuffered();
-    // Read as the server will take it, a read of the longest request at a
-    // time, up to an upload (where its block ends is not known before it
-    // is read). What has arrived is taken to end with a whole request, as
-    // a read is that is all the client wrote; a request at its very end is
-    // looked at again as more arrives, in case it was only its beginning
-    // (a stop counted twice takes nothing more).
-    std::size_t at = std::min(client.lookedAhead, n);
-    std::size_t whole = at;
-    std::optional<std::pair<std::size_t, std::size_t>> tail;
     MotionGate& gate = m->motionGate();
+    const auto count = [&](std::size_t begin, std::size_t end, bool mayGoOn) {
+        const Nullable<MotionGate::Axes> axes = stopsAtGate(p + begin, end - begin, mayGoOn);
+        if (!axes)
+            return false;
+        const MotionGate::Mark after = gate.stop(axes.value());
+        const bool stops[2] = {axes.value().axis1, axes.value().axis2};
+        for (std::size_t a = 0; a < 2; ++a) {
+            if (stops[a])
+                client.lastStop[a] = TcpClientState::StopAhead{begin, gate.id(), after.axis[a] - 1};
+        }
+        return true;
+    };
+    // Read as the server will take it, a read of the longest request at a
+    // time. A write may be cut anywhere on its way, so what has arrived may
+    // end inside a request: the one at its very end is looked at below,
+    // and again as more arrives. The look ends at an upload (where its
+    // block ends is not known before it is read).
+    std::size_t at = std::min(client.lookedAhead, n);
     while (at < n) {
         const std::size_t read = std::min(n - at, kMaxRequestBytes);
-        const auto requests = streamReadRequests(p + at, read, read < n - at || more);
+        const auto requests = streamReadRequests(p + at, read, true);
         if (requests.empty())
             break;
         for (const auto& [begin, end] : requests) {
-            const std::pair<std::size_t, std::size_t> where(at + begin, at + end);
-            if (where == client.tail)
-                continue;
-            const Nullable<MotionGate::Axes> axes = stopsAtGate(p + at + begin, end - begin);
-            if (!axes)
-                continue;
-            const MotionGate::Mark after = gate.stop(axes.value());
-            const bool stops[2] = {axes.value().axis1, axes.value().axis2};
-            for (std::size_t a = 0; a < 2; ++a) {
-                if (stops[a])
-                    client.lastStop[a] = TcpClientState::StopAhead{at + begin, gate.id(), after.axis[a] - 1};
-            }
-        }
-        if (at + requests.back().second < n) {
-            whole = at + requests.back().second;
-        } else {
-            whole = at + requests.back().first;
-            tail = std::make_pair(whole, n);
+            if (std::make_pair(at + begin, at + end) != client.tail)
+                count(at + begin, at + end, false);
         }
         at += requests.back().second;
     }
-    client.lookedAhead = std::max(client.lookedAhead, whole);
+    // The request at the very end of what has arrived counts now if it is
+    // a stop that no byte following it can turn into another request (a
+    // stop counted twice takes nothing more).
+    if (!more && at < n) {
+        const std::pair<std::size_t, std::size_t> tail(at, n);
+        if (tail != client.tail && count(at, n, true))
+            client.tail = tail;
+    }
+    client.lookedAhead = std::max(client.lookedAhead, at);
     client.arrivedLooked = n;
-    if (tail)
-        client.tail = tail;
 }
 
 bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& client)
@@ -789,14 +788,16 @@ bool MzaServer::isStop(const std::string& name, const Args& args)
     return name == "MoveAxis" && mzaArgumentsMatch(args, "id") && args[1].toDouble() == 0.0;
 }
 
-Nullable<MotionGate::Axes> MzaServer::stopsAtGate(const char* p, std::size_t n)
+Nullable<MotionGate::Axes> MzaServer::stopsAtGate(const char* p, std::size_t n, bool mayGoOn)
 {
     // Most requests are told apart by their name alone.
     const char* comma = static_cast<const char*>(std::memchr(p, ',', n));
     const std::string_view name(p, comma ? static_cast<std::size_t>(comma - p) : n);
     if (name == "Park" || stopsBothAxes(name))
         return MotionGate::Axes::both();
-    if (name != "MoveAxis")
+    // A rate that runs to the end of what has arrived may go on: the
+    // beginning of any rate written in decimal reads as 0.
+    if (name != "MoveAxis" || mayGoOn)
         return {};
     Args args = parseMzaArguments(p, n);
     const std::string moveAxis = takeName(args);

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -913,6 +914,69 @@ TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBefore
         EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
         EXPECT_TRUE(s.r.connection->connected());
     }
+}
+
+// A client past its answers' bound while the controller pauses writes a
+// motion that arrives cut where its rate begins ("MoveAxis,0,0", and ".5" a
+// moment later): it is no stop. Another client's motion waiting for the
+// controller is not refused by it; once the controller answers again both
+// are answered Ok and run, the cut one at its whole rate.
+TEST(ServersOnTheMount, AMotionCutWhereItsRateBeginsRefusesNoOtherClientsMotion)
+{
+    ServersOverUdp s(watchTiming(milliseconds(60000)));
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    m->setTrackingEnabled(false);
+    ASSERT_TRUE(pause(s, m));
+
+    TcpClient other(s.textPort);
+    ASSERT_TRUE(other.send("MoveAxis,0,1"));
+    ASSERT_TRUE(waitUntil([&] { return s.text->requestsTaken() == 1; }));
+    const MotionGate::Mark stopsBefore = m->motionGate().mark();
+    TcpClient client(s.textPort);
+    const std::size_t polls = NetServer::kMaxWaitingAnswers + 50;
+    std::string sent;
+    for (std::size_t i = 0; i < polls; ++i)
+        sent += "SlewingGet";
+    const std::string cut = "MoveAxis,0,0";
+    ASSERT_TRUE(client.send(sent + cut));
+    // The server takes as many as may wait and holds the rest unread, the
+    // cut motion last; then the rest of the motion arrives behind it.
+    const auto heldUnread = [&](std::size_t tail) {
+        const std::size_t taken = s.text->requestsTaken() - 1;
+        return taken >= NetServer::kMaxWaitingAnswers
+               && s.netServer->clientBytes().now == static_cast<long long>((polls - taken) * 10 + tail);
+    };
+    ASSERT_TRUE(waitUntil([&] { return heldUnread(cut.size()); }));
+    ASSERT_TRUE(client.send(".5"));
+    ASSERT_TRUE(waitUntil([&] { return heldUnread(cut.size() + 2); }));
+    EXPECT_EQ(m->motionGate().mark().axis[0], stopsBefore.axis[0]);
+    endPause(s, m);
+
+    EXPECT_EQ(other.receive(5000), "Ok,MoveAxis");
+    std::string got;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            got += client.receive(100, 5);
+            return got.find("MoveAxis") != std::string::npos;
+        },
+        std::chrono::seconds(60)));
+    const std::vector<std::string> answers = textAnswers(got);
+    ASSERT_EQ(answers.size(), polls + 1);
+    EXPECT_EQ(answers.back(), "Ok,MoveAxis");
+    // Both started the axis at the controller, which turns it at the rate
+    // of one of them (the one the mount took last).
+    const double degree = s.r.controller.model().stepsPerRev[0] / 360.0;
+    const auto starts = [&] {
+        const std::vector<std::string> frames = s.r.motionFrames();
+        return std::count(frames.begin(), frames.end(), ":J1");
+    };
+    double speed = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        speed = std::fabs(s.r.simulated.runningSpeed(0).value_or(0)) / degree;
+        return starts() == 2 && (std::fabs(speed - 0.5) < 0.01 || std::fabs(speed - 1) < 0.02);
+    })) << starts() << " starts, " << speed << "°/s";
+    EXPECT_TRUE(s.r.connection->connected());
 }
 
 // A client asking for the position a few times a second, on one connection
