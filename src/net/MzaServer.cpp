@@ -75,10 +75,18 @@ public:
     // How the request from `begin` to `end` counts.
     SeenAhead seen(std::size_t begin, std::size_t end) const
     {
-        SeenAhead out;
+        SeenAhead out = stopsFrom(begin + 1);
         out.lookedAt = begin < lookedAhead || tail == std::make_pair(begin, end);
+        return out;
+    }
+    // How a request written before `from` counts: as asked before the
+    // stops counted ahead from there on. From 0: a request read up to the
+    // front of what is still to be taken (an upload's block).
+    SeenAhead stopsFrom(std::size_t from) const
+    {
+        SeenAhead out;
         for (std::size_t a = 0; a < 2; ++a) {
-            if (lastStop[a] && lastStop[a]->at > begin)
+            if (lastStop[a] && lastStop[a]->at >= from)
                 out.axis[a] = SeenAhead::Before{lastStop[a]->gateId, lastStop[a]->before};
         }
         return out;
@@ -101,6 +109,13 @@ public:
             tail = std::make_pair(tail->first - n, tail->second - n);
     }
 };
+
+RequestArrival MzaServer::SeenAhead::arrival(const std::shared_ptr<IMount>& m) const
+{
+    if (!any())
+        return RequestArrival(m);
+    return RequestArrival(askedAt(m ? m->motionGate().now() : MotionGate::Moment{}));
+}
 
 MotionGate::Moment MzaServer::SeenAhead::askedAt(const MotionGate::Moment& now) const
 {
@@ -252,9 +267,8 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
             MzLog("MzaServer TCP: unexpected stream skip error");
             return;
         }
-        // What follows the upload is looked at afresh (the look stopped at
-        // its beginning).
-        client.taken(static_cast<std::size_t>(-1));
+        // The stops counted behind the upload keep their place.
+        client.taken(kUploadBegins.size());
         client.upload = std::make_unique<TcpClientState::Upload>(uploadBudget_);
         client.upload->lastPiece = Clock::now();
         client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
@@ -337,10 +351,24 @@ void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& cli
     // Read as the server will take it, a read of the longest request at a
     // time. A write may be cut anywhere on its way, so what has arrived may
     // end inside a request: the one at its very end is looked at below,
-    // and again as more arrives. The look ends at an upload (where its
-    // block ends is not known before it is read).
+    // and again as more arrives. An upload's block is passed over by the
+    // length its header declares, once the header and the block have
+    // arrived (the look ends at an upload whose header is refused: where
+    // its block ends is not known).
     std::size_t at = std::min(client.lookedAhead, n);
+    bool atAnUpload = false;
     while (at < n) {
+        if (std::string_view(p + at, n - at).substr(0, kUploadBegins.size()) == kUploadBegins) {
+            const std::size_t block = at + kUploadBegins.size();
+            const Nullable<std::uint64_t> length = n - block >= TrailUploadReader::kHeaderSize
+                                                       ? TrailUploadReader::blockLength(p + block)
+                                                       : Nullable<std::uint64_t>();
+            atAnUpload = !length || length.value() > n - block;
+            if (atAnUpload)
+                break;
+            at = block + static_cast<std::size_t>(length.value());
+            continue;
+        }
         const std::size_t read = std::min(n - at, kMaxRequestBytes);
         const auto requests = streamReadRequests(p + at, read, true);
         if (requests.empty())
@@ -354,7 +382,7 @@ void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& cli
     // The request at the very end of what has arrived counts now if it is
     // a stop that no byte following it can turn into another request (a
     // stop counted twice takes nothing more).
-    if (!more && at < n) {
+    if (!atAnUpload && !more && at < n) {
         const std::pair<std::size_t, std::size_t> tail(at, n);
         if (tail != client.tail && count(at, n, true))
             client.tail = tail;
@@ -376,6 +404,7 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
             MzLog("MzaServer TCP: unexpected stream skip error");
             return false;
         }
+        client.taken(static_cast<std::size_t>(used));
         upload.lastPiece = now;
     }
     const char* failure = nullptr;
@@ -389,7 +418,9 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
         // mount can tell the stops that came since.
         auto trail = std::make_shared<TrailUploadReader::Trail>(upload.reader.take());
         client.upload.reset();
-        const RequestArrival arrival(mount());
+        // A stop the client wrote behind the upload, counted as it
+        // arrived, wins over the trail as over any motion written before it.
+        const RequestArrival arrival = client.stopsFrom(0).arrival(mount());
         stream->answerLater(offThread([trail, arrival](MzaServer& self) {
             const RequestArrival::Scope asArrived(arrival);
             MethodRet ret;
@@ -747,9 +778,7 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n, const 
         m->motionGate().stop(MotionGate::Axes::both());
     // A request written before a stop the server counted as it looked
     // ahead counts as asked before that stop.
-    const RequestArrival arrival =
-        seen.any() ? RequestArrival(seen.askedAt(m ? m->motionGate().now() : MotionGate::Moment{}))
-                   : RequestArrival(m);
+    const RequestArrival arrival = seen.arrival(m);
     // A stop acts now, whatever waits.
     if (!isAction && isStop(name, args))
         return reply(spec, std::move(args), name, isAction, arrival);

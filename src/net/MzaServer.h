@@ -206,6 +206,8 @@ private:
         bool any() const { return axis[0] || axis[1]; }
         // The moment the request counts as asked at, taken `now`.
         MotionGate::Moment askedAt(const MotionGate::Moment& now) const;
+        // The request's arrival at `m` (may be null), taken now.
+        RequestArrival arrival(const std::shared_ptr<IMount>& m) const;
     };
     INetServer::Answer answerTextCommand(const char* p, std::size_t n, const SeenAhead& seen);
     // answerTextCommand, but what fails is thrown.
@@ -226,8 +228,8 @@ private:
     void takeRequests(INetServer::IStream* stream, TcpClientState& client, const char* buf, std::size_t n,
                       std::size_t room);
     // Looks through what the client has written past the requests taken,
-    // without taking it, up to an upload, and counts each whole stop there
-    // at the mount's gate as it arrives: it wins over
+    // without taking it (passing over an upload's block), and counts each
+    // whole stop there at the mount's gate as it arrives: it wins over
     // every motion written before it, also one not taken yet (its answers
     // are at their bound, or it wrote more than one read takes). Each stop
     // is answered in its turn as any request. As far as it has arrived

@@ -848,12 +848,12 @@ struct BoundClient {
         serve(*r.rig->server, stream);
         return textAnswers(stream.out);
     }
-    // The motions the mount took, in order.
+    // The motions and trails the mount took, in order.
     std::vector<std::string> motions()
     {
         std::vector<std::string> out;
         for (const std::string& call : r.mount->calls()) {
-            if (call.rfind("moveAxis(", 0) == 0)
+            if (call.rfind("moveAxis(", 0) == 0 || call.rfind("trackTrailPointsAsync(", 0) == 0)
                 out.push_back(call);
         }
         return out;
@@ -901,6 +901,54 @@ TEST(MzaMountCommandsTest, ARequestCountsAsAStopAheadOnlyOnceWhole)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BoundClient client(c.first);
+        EXPECT_EQ(client.arrive(c.pieces), c.counted);
+        EXPECT_EQ(client.answerAll(), c.answers);
+        EXPECT_EQ(client.motions(), c.motions);
+    }
+}
+
+// A stop a client at its answers' bound writes behind a trail-point upload
+// counts as it arrives: the look ahead passes over the upload's block by
+// the length its header declares, once the header has arrived, without
+// reading what the block holds. The motion written before the upload, and
+// the upload's trail, count as asked before the stop: both refused. An
+// upload whose header the server refuses ends the look (where its block
+// ends is not known): nothing behind it counts, and it is answered as ever.
+TEST(MzaMountCommandsTest, AStopBehindAnUploadCountsAsItArrives)
+{
+    UploadBlock block;
+    block.name = "NOAA-19";
+    block.points = {{1.0, 0.5}, {1.01, 0.49}};
+    // An extension that reads as stops, not to be taken as any.
+    UploadBlock withExtension = block;
+    withExtension.extension = "AbortSlewParkMoveAxis,0,0";
+    UploadBlock refused = block;
+    refused.kind = 4;
+    const std::string upload = block.request();
+    const std::size_t header = std::string("TrackTrailPoints,").size() + 164;
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+        std::vector<std::uint64_t> counted;
+        std::vector<std::string> answers;
+        std::vector<std::string> motions;
+    };
+    const Case cases[] = {
+        {"an upload and a stop", {"SlewingGet" + upload + "AbortSlew"}, {2},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints", "Ok,AbortSlew"}, {}},
+        {"the header in pieces, the stop behind the rest",
+         {"SlewingGet" + upload.substr(0, header - 1), upload.substr(header - 1, 1),
+          upload.substr(header) + "AbortSlew"},
+         {0, 0, 2}, {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints", "Ok,AbortSlew"}, {}},
+        {"an extension that reads as stops", {"SlewingGet" + withExtension.request() + "SlewingGet"}, {0},
+         {"Ok,MoveAxis", "Ok,SlewingGet,0", "Ok,TrackTrailPoints", "Ok,SlewingGet,0"},
+         {"moveAxis(0,0.034907)", "trackTrailPointsAsync(NOAA-19,2)"}},
+        {"a header the server refuses", {"SlewingGet" + refused.request() + "AbortSlew"}, {0},
+         {"Ok,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints"}, {"moveAxis(0,0.034907)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoundClient client("MoveAxis,0,2");
         EXPECT_EQ(client.arrive(c.pieces), c.counted);
         EXPECT_EQ(client.answerAll(), c.answers);
         EXPECT_EQ(client.motions(), c.motions);

@@ -842,20 +842,25 @@ TEST(ServersOnTheMount, RequestsPastTheWaitingBoundWaitUnreadThroughAPause)
 // answers wait. With 450 polls more wait than a client may have waiting,
 // and the stop is read only after the controller answers again; with 2,000
 // the stop lies past what the server reads ahead of its requests, with the
-// system, also when it arrives once the server has stopped reading; still
-// the motion, whose turn comes first, is refused as overtaken by the stop,
-// no motion command reaches the controller, and every request is answered,
-// in order.
+// system, also when it arrives once the server has stopped reading; and
+// behind a trail-point upload written after the polls; still the motion,
+// whose turn comes first, is refused as overtaken by the stop (so is the
+// upload's trail), no motion command reaches the controller, and every
+// request is answered, in order.
 TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBeforeIt)
 {
     struct Case {
         std::size_t polls;
         // The stop sent once the server holds the rest unread.
         bool stopLater;
+        // A trail-point upload written between the polls and the stop.
+        bool upload = false;
     };
-    for (const Case c : {Case{50, false}, Case{450, false}, Case{2000, false}, Case{2000, true}}) {
+    const Case cases[] = {{50, false}, {450, false}, {2000, false}, {2000, true}, {450, false, true}};
+    for (const Case c : cases) {
         const std::size_t polls = c.polls;
-        SCOPED_TRACE(std::to_string(polls) + (c.stopLater ? ", the stop later" : ""));
+        SCOPED_TRACE(std::to_string(polls) + (c.stopLater ? ", the stop later" : "")
+                     + (c.upload ? ", an upload before the stop" : ""));
         ServersOverUdp s(watchTiming(milliseconds(60000)));
         ASSERT_TRUE(s.connect());
         std::shared_ptr<Mount> m = s.r.mount();
@@ -868,6 +873,12 @@ TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBefore
         for (std::size_t i = 0; i < polls; ++i) {
             sent += "SlewingGet";
             expected.push_back("Ok,SlewingGet");
+        }
+        if (c.upload) {
+            UploadBlock block;
+            block.points = {{1.0, 0.5}, {1.01, 0.49}};
+            sent += block.request();
+            expected.push_back("Error,TrackTrailPoints");
         }
         expected.push_back("Ok,AbortSlew");
         const MotionGate::Mark stopsBefore = m->motionGate().mark();
