@@ -17,7 +17,10 @@
 # counts the answers to requests written back to back on one connection
 # (40 SlewingGet and a stop while an axis runs; 100 TargetDeclinationSet; a
 # motion, 50, 450, 900 or 5,000 polls and a stop during a pause, and whether
-# the motion reached the controller; a request and a trail-point upload),
+# the motion reached the controller; a request and a trail-point upload;
+# during a pause, another client's motion and 450 polls with a motion cut
+# where its rate begins, and the rate the axis turns at after it; a motion,
+# 450 polls, an upload and a stop, and whether the axes moved),
 # and, with --extended, what a hand slew sent right behind a trail's upload
 # during a Go-To does to the trail and to tracking.
 #

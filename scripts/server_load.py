@@ -109,7 +109,16 @@ Once (text port):
                 answers, and whether the first axis moved (a motion command
                 reached the controller: its steps, from its log,
                 MZ_CONTROLLER_LOG); last, ServerVersion and a trail-point
-                upload in one send, and the same upload alone: the answers
+                upload in one send, and the same upload alone: the answers;
+                then, 2.5 s into a 5 s pause, client B asks MoveAxis,0,1
+                and client A writes 450 SlewingGet and MoveAxis,0,0, and
+                0.3 s later .5 (its motion cut where the rate begins, as TCP
+                may cut a write), and the same with A's motion in one piece:
+                A's and B's answers and the first axis's rate after the
+                pause (from the controller's steps); and, 2.5 s into a 5 s
+                pause, MoveAxis,0,2, 450 SlewingGet, a trail-point upload
+                and AbortSlew in one send: the answers, and whether a
+                motion command reached the controller
 """
 import errno
 import os
@@ -1146,9 +1155,10 @@ def controller_steps(controller):
     return None
 
 
-def paused_motion_polls_stop(controller, polls):
-    """2.5 s into a 5 s pause, MoveAxis,0,2, `polls` SlewingGet and an
-    AbortSlew in one send: the answers, and how far the first axis moved
+def paused_motion_polls_stop(controller, polls, upload=b""):
+    """2.5 s into a 5 s pause, MoveAxis,0,2, `polls` SlewingGet, `upload` (a
+    trail-point upload, or nothing) and an AbortSlew in one send: the
+    answers, and how far the first axis (both axes, with an upload) moved
     from before the pause to 2 s after it (tracking off: it moves only if
     a motion command reached the controller)."""
     controller_answers()
@@ -1161,7 +1171,7 @@ def paused_motion_polls_stop(controller, polls):
     paused = time.monotonic()
     time.sleep(2.5)
     s = socket.create_connection((HOST, TEXT), timeout=5)
-    s.sendall(b"MoveAxis,0,2" + b"SlewingGet" * polls + b"AbortSlew")
+    s.sendall(b"MoveAxis,0,2" + b"SlewingGet" * polls + upload + b"AbortSlew")
     while time.monotonic() - paused < 5:
         time.sleep(0.01)
     signal_controller(controller, "answering again after 5 s")
@@ -1172,11 +1182,16 @@ def paused_motion_polls_stop(controller, polls):
     after = controller_steps(controller)
     heads = answer_heads(got)
     polled = sum(1 for h in heads if h == "Ok,SlewingGet")
-    moved = "unknown (no controller log)" if before is None or after is None else \
-        "%d steps" % abs(after[0] - before[0])
-    print("    MoveAxis,0,2, %d SlewingGet and AbortSlew in one send 2.5 s into a 5 s pause: %d answers: %s, "
-          "%d Ok,SlewingGet, then %s; the first axis moved %s from before the pause to 2 s after it"
-          % (polls, len(heads), heads[0] if heads else "none", polled, heads[-1] if heads else "none", moved))
+    if before is None or after is None:
+        moved = "unknown (no controller log)"
+    elif upload:
+        moved = "%d and %d steps" % (abs(after[0] - before[0]), abs(after[1] - before[1]))
+    else:
+        moved = "%d steps" % abs(after[0] - before[0])
+    print("    MoveAxis,0,2, %d SlewingGet%s and AbortSlew in one send 2.5 s into a 5 s pause: %d answers: %s, "
+          "%d Ok,SlewingGet, then %s; %s moved %s from before the pause to 2 s after it"
+          % (polls, ", an upload" if upload else "", len(heads), heads[0] if heads else "none", polled,
+             ", ".join(heads[1 + polled:]) or "none", "the axes" if upload else "the first axis", moved))
     if tracking.endswith(b",1"):
         text_request(b"TrackingSet,1")
 
@@ -1195,6 +1210,70 @@ def request_then_upload():
         answers.append(got)
     text_request(b"AbortSlew")
     print("    ServerVersion and an upload in one send: %r; the upload alone: %r" % (answers[0][:80], answers[1][:80]))
+
+
+# The fake controller's steps in one turn of an axis.
+STEPS_PER_TURN = 4096000
+
+
+def axis_rate_deg(controller, axis=0, seconds=2.0):
+    """How fast the controller's axis turns, degrees per second, over
+    `seconds` from now (from its steps); None without its log."""
+    first = controller_steps(controller)
+    time.sleep(seconds)
+    second = controller_steps(controller)
+    if first is None or second is None:
+        return None
+    return abs(second[axis] - first[axis]) * 360.0 / STEPS_PER_TURN / seconds
+
+
+def cut_motion_behind_polls(controller, cut):
+    """2.5 s into a 5 s pause, client B asks MoveAxis,0,1; then client A
+    writes 450 SlewingGet and MoveAxis,0,0, and 0.3 s later .5 (`cut`), or
+    the motion in one piece: A's and B's answers, and the first axis's rate
+    1-3 s after the pause (tracking on: the tracking rate unless a motion
+    runs)."""
+    controller_answers()
+    text_request(b"AbortSlew")
+    tracking = text_request(b"TrackingGet")
+    text_request(b"TrackingSet,1")
+    time.sleep(1.0)
+    signal_controller(controller, "silent")
+    paused = time.monotonic()
+    time.sleep(2.5)
+    b = Asked(TEXT, b"MoveAxis,0,1")
+    time.sleep(0.2)
+    a = socket.create_connection((HOST, TEXT), timeout=5)
+    polls = b"SlewingGet" * 450
+    if cut:
+        a.sendall(polls + b"MoveAxis,0,0")
+        time.sleep(0.3)
+        a.sendall(b".5")
+    else:
+        a.sendall(polls + b"MoveAxis,0,0.5")
+    while time.monotonic() - paused < 5:
+        b.poll()
+        time.sleep(0.01)
+    signal_controller(controller, "answering again after 5 s")
+    got = answers_of(a, b"MoveAxis", 30)
+    got += whatever_follows(a, 0.3)
+    end = time.monotonic() + 5
+    while b.answer is None and time.monotonic() < end:
+        b.poll()
+        time.sleep(0.01)
+    time.sleep(1.0)
+    rate = axis_rate_deg(controller)
+    a.close()
+    heads = answer_heads(got)
+    polled = sum(1 for h in heads if h == "Ok,SlewingGet")
+    print("    B's MoveAxis,0,1, then A's 450 SlewingGet and %s 2.5 s into a 5 s pause: A got %d answers, "
+          "%d Ok,SlewingGet, then %s; B got %r; 1-3 s after the pause the first axis turns at %s"
+          % ("MoveAxis,0,0 and 0.3 s later .5" if cut else "MoveAxis,0,0.5 in one piece", len(heads), polled,
+             ", ".join(heads[polled:]) if len(heads) > polled else "none", b.answer,
+             "unknown (no controller log)" if rate is None else "%.3f deg/s" % rate))
+    text_request(b"AbortSlew")
+    if not tracking.endswith(b",1"):
+        text_request(b"TrackingSet,0")
 
 
 def away_from_the_pole():
@@ -1256,6 +1335,9 @@ def pipelined(pid, controller):
     for polls in (50, 450, 900, 5000):
         paused_motion_polls_stop(controller, polls)
     request_then_upload()
+    for cut in (True, False):
+        cut_motion_behind_polls(controller, cut)
+    paused_motion_polls_stop(controller, 450, trail_block(1.0, 0.5, 1, 1000000))
 
 # --- end of pipelined -----------------------------------------------------------
 

@@ -65,9 +65,9 @@ public:
         std::uint64_t before;
     };
     std::optional<StopAhead> lastStop[2];
-    // The request at the very end of what had arrived when the server last
-    // looked (where it begins and ends): looked at again as more arrives,
-    // but a stop counted only once while it stays the same request.
+    // The stop at the very end of what had arrived when the server last
+    // looked (where it begins and ends), counted then: looked at again as
+    // more arrives, but counted only once while it stays the same request.
     std::optional<std::pair<std::size_t, std::size_t>> tail;
     // How much had arrived then: nothing new to look at until more has.
     std::size_t arrivedLooked = 0;
@@ -75,10 +75,18 @@ public:
     // How the request from `begin` to `end` counts.
     SeenAhead seen(std::size_t begin, std::size_t end) const
     {
-        SeenAhead out;
+        SeenAhead out = stopsFrom(begin + 1);
         out.lookedAt = begin < lookedAhead || tail == std::make_pair(begin, end);
+        return out;
+    }
+    // How a request written before `from` counts: as asked before the
+    // stops counted ahead from there on. From 0: a request read up to the
+    // front of what is still to be taken (an upload's block).
+    SeenAhead stopsFrom(std::size_t from) const
+    {
+        SeenAhead out;
         for (std::size_t a = 0; a < 2; ++a) {
-            if (lastStop[a] && lastStop[a]->at > begin)
+            if (lastStop[a] && lastStop[a]->at >= from)
                 out.axis[a] = SeenAhead::Before{lastStop[a]->gateId, lastStop[a]->before};
         }
         return out;
@@ -101,6 +109,13 @@ public:
             tail = std::make_pair(tail->first - n, tail->second - n);
     }
 };
+
+RequestArrival MzaServer::SeenAhead::arrival(const std::shared_ptr<IMount>& m) const
+{
+    if (!any())
+        return RequestArrival(m);
+    return RequestArrival(askedAt(m ? m->motionGate().now() : MotionGate::Moment{}));
+}
 
 MotionGate::Moment MzaServer::SeenAhead::askedAt(const MotionGate::Moment& now) const
 {
@@ -252,9 +267,8 @@ void MzaServer::handleTcp(INetServer::IStream* stream)
             MzLog("MzaServer TCP: unexpected stream skip error");
             return;
         }
-        // What follows the upload is looked at afresh (the look stopped at
-        // its beginning).
-        client.taken(static_cast<std::size_t>(-1));
+        // The stops counted behind the upload keep their place.
+        client.taken(kUploadBegins.size());
         client.upload = std::make_unique<TcpClientState::Upload>(uploadBudget_);
         client.upload->lastPiece = Clock::now();
         client.upload->deadline = client.upload->lastPiece + limits_.uploadDeadline;
@@ -321,47 +335,60 @@ void MzaServer::countStopsAhead(INetServer::IStream* stream, TcpClientState& cli
     const char* p = arrived.data();
     // What follows the buffer, when only the buffer is looked at.
     const bool more = !pastBuffer && stream->moreThanBuffered();
-    // Read as the server will take it, a read of the longest request at a
-    // time, up to an upload (where its block ends is not known before it
-    // is read). What has arrived is taken to end with a whole request, as
-    // a read is that is all the client wrote; a request at its very end is
-    // looked at again as more arrives, in case it was only its beginning
-    // (a stop counted twice takes nothing more).
-    std::size_t at = std::min(client.lookedAhead, n);
-    std::size_t whole = at;
-    std::optional<std::pair<std::size_t, std::size_t>> tail;
     MotionGate& gate = m->motionGate();
+    const auto count = [&](std::size_t begin, std::size_t end, bool mayGoOn) {
+        const Nullable<MotionGate::Axes> axes = stopsAtGate(p + begin, end - begin, mayGoOn);
+        if (!axes)
+            return false;
+        const MotionGate::Mark after = gate.stop(axes.value());
+        const bool stops[2] = {axes.value().axis1, axes.value().axis2};
+        for (std::size_t a = 0; a < 2; ++a) {
+            if (stops[a])
+                client.lastStop[a] = TcpClientState::StopAhead{begin, gate.id(), after.axis[a] - 1};
+        }
+        return true;
+    };
+    // Read as the server will take it, a read of the longest request at a
+    // time. A write may be cut anywhere on its way, so what has arrived may
+    // end inside a request: the one at its very end is looked at below,
+    // and again as more arrives. An upload's block is passed over by the
+    // length its header declares, once the header and the block have
+    // arrived (the look ends at an upload whose header is refused: where
+    // its block ends is not known).
+    std::size_t at = std::min(client.lookedAhead, n);
+    bool atAnUpload = false;
     while (at < n) {
+        if (std::string_view(p + at, n - at).substr(0, kUploadBegins.size()) == kUploadBegins) {
+            const std::size_t block = at + kUploadBegins.size();
+            const Nullable<std::uint64_t> length = n - block >= TrailUploadReader::kHeaderSize
+                                                       ? TrailUploadReader::blockLength(p + block)
+                                                       : Nullable<std::uint64_t>();
+            atAnUpload = !length || length.value() > n - block;
+            if (atAnUpload)
+                break;
+            at = block + static_cast<std::size_t>(length.value());
+            continue;
+        }
         const std::size_t read = std::min(n - at, kMaxRequestBytes);
-        const auto requests = streamReadRequests(p + at, read, read < n - at || more);
+        const auto requests = streamReadRequests(p + at, read, true);
         if (requests.empty())
             break;
         for (const auto& [begin, end] : requests) {
-            const std::pair<std::size_t, std::size_t> where(at + begin, at + end);
-            if (where == client.tail)
-                continue;
-            const Nullable<MotionGate::Axes> axes = stopsAtGate(p + at + begin, end - begin);
-            if (!axes)
-                continue;
-            const MotionGate::Mark after = gate.stop(axes.value());
-            const bool stops[2] = {axes.value().axis1, axes.value().axis2};
-            for (std::size_t a = 0; a < 2; ++a) {
-                if (stops[a])
-                    client.lastStop[a] = TcpClientState::StopAhead{at + begin, gate.id(), after.axis[a] - 1};
-            }
-        }
-        if (at + requests.back().second < n) {
-            whole = at + requests.back().second;
-        } else {
-            whole = at + requests.back().first;
-            tail = std::make_pair(whole, n);
+            if (std::make_pair(at + begin, at + end) != client.tail)
+                count(at + begin, at + end, false);
         }
         at += requests.back().second;
     }
-    client.lookedAhead = std::max(client.lookedAhead, whole);
+    // The request at the very end of what has arrived counts now if it is
+    // a stop that no byte following it can turn into another request (a
+    // stop counted twice takes nothing more).
+    if (!atAnUpload && !more && at < n) {
+        const std::pair<std::size_t, std::size_t> tail(at, n);
+        if (tail != client.tail && count(at, n, true))
+            client.tail = tail;
+    }
+    client.lookedAhead = std::max(client.lookedAhead, at);
     client.arrivedLooked = n;
-    if (tail)
-        client.tail = tail;
 }
 
 bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& client)
@@ -377,6 +404,7 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
             MzLog("MzaServer TCP: unexpected stream skip error");
             return false;
         }
+        client.taken(static_cast<std::size_t>(used));
         upload.lastPiece = now;
     }
     const char* failure = nullptr;
@@ -390,7 +418,9 @@ bool MzaServer::continueUpload(INetServer::IStream* stream, TcpClientState& clie
         // mount can tell the stops that came since.
         auto trail = std::make_shared<TrailUploadReader::Trail>(upload.reader.take());
         client.upload.reset();
-        const RequestArrival arrival(mount());
+        // A stop the client wrote behind the upload, counted as it
+        // arrived, wins over the trail as over any motion written before it.
+        const RequestArrival arrival = client.stopsFrom(0).arrival(mount());
         stream->answerLater(offThread([trail, arrival](MzaServer& self) {
             const RequestArrival::Scope asArrived(arrival);
             MethodRet ret;
@@ -748,9 +778,7 @@ INetServer::Answer MzaServer::answerArrived(const char* p, std::size_t n, const 
         m->motionGate().stop(MotionGate::Axes::both());
     // A request written before a stop the server counted as it looked
     // ahead counts as asked before that stop.
-    const RequestArrival arrival =
-        seen.any() ? RequestArrival(seen.askedAt(m ? m->motionGate().now() : MotionGate::Moment{}))
-                   : RequestArrival(m);
+    const RequestArrival arrival = seen.arrival(m);
     // A stop acts now, whatever waits.
     if (!isAction && isStop(name, args))
         return reply(spec, std::move(args), name, isAction, arrival);
@@ -789,14 +817,16 @@ bool MzaServer::isStop(const std::string& name, const Args& args)
     return name == "MoveAxis" && mzaArgumentsMatch(args, "id") && args[1].toDouble() == 0.0;
 }
 
-Nullable<MotionGate::Axes> MzaServer::stopsAtGate(const char* p, std::size_t n)
+Nullable<MotionGate::Axes> MzaServer::stopsAtGate(const char* p, std::size_t n, bool mayGoOn)
 {
     // Most requests are told apart by their name alone.
     const char* comma = static_cast<const char*>(std::memchr(p, ',', n));
     const std::string_view name(p, comma ? static_cast<std::size_t>(comma - p) : n);
     if (name == "Park" || stopsBothAxes(name))
         return MotionGate::Axes::both();
-    if (name != "MoveAxis")
+    // A rate that runs to the end of what has arrived may go on: the
+    // beginning of any rate written in decimal reads as 0.
+    if (name != "MoveAxis" || mayGoOn)
         return {};
     Args args = parseMzaArguments(p, n);
     const std::string moveAxis = takeName(args);

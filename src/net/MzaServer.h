@@ -206,6 +206,8 @@ private:
         bool any() const { return axis[0] || axis[1]; }
         // The moment the request counts as asked at, taken `now`.
         MotionGate::Moment askedAt(const MotionGate::Moment& now) const;
+        // The request's arrival at `m` (may be null), taken now.
+        RequestArrival arrival(const std::shared_ptr<IMount>& m) const;
     };
     INetServer::Answer answerTextCommand(const char* p, std::size_t n, const SeenAhead& seen);
     // answerTextCommand, but what fails is thrown.
@@ -226,13 +228,14 @@ private:
     void takeRequests(INetServer::IStream* stream, TcpClientState& client, const char* buf, std::size_t n,
                       std::size_t room);
     // Looks through what the client has written past the requests taken,
-    // without taking it, up to an upload, and counts each stop there at the
-    // mount's gate as it arrives: it wins over every motion written before
-    // it, also one not taken yet (its answers are at their bound, or it
-    // wrote more than one read takes). Each stop is answered in its turn as
-    // any request. As far as it has arrived with `pastBuffer` (the client
-    // waits for room: nothing is taken until answers go out), else what
-    // the host has read (the rest is taken at the client's next turn).
+    // without taking it (passing over an upload's block), and counts each
+    // whole stop there at the mount's gate as it arrives: it wins over
+    // every motion written before it, also one not taken yet (its answers
+    // are at their bound, or it wrote more than one read takes). Each stop
+    // is answered in its turn as any request. As far as it has arrived
+    // with `pastBuffer` (the client waits for room: nothing is taken until
+    // answers go out), else what the host has read (the rest is taken at
+    // the client's next turn).
     void countStopsAhead(INetServer::IStream* stream, TcpClientState& client, bool pastBuffer);
     // One scan of requestsBackToBack.
     BackToBack requestsBackToBackOnce(const char* p, std::size_t n, bool cut) const;
@@ -255,8 +258,11 @@ private:
     // waiting for the controller or behind the client's earlier requests.
     static bool isStop(const std::string& name, const Args& args);
     // The axes the request `p` stops at the mount's gate, if it is a stop
-    // there (a park is one too): none for any other request.
-    static Nullable<MotionGate::Axes> stopsAtGate(const char* p, std::size_t n);
+    // there (a park is one too): none for any other request. `mayGoOn`: the
+    // request ends what has arrived, and may be only the beginning of what
+    // the client wrote; a stop then only if no byte that follows can make
+    // it another request.
+    static Nullable<MotionGate::Axes> stopsAtGate(const char* p, std::size_t n, bool mayGoOn);
     // Reads what has arrived of the client's upload; false when the
     // handler is to return (the rest awaited, the upload refused), true
     // once it is complete (its answer made later) and what follows it is

@@ -109,59 +109,71 @@ std::size_t TrailUploadReader::feed(const char* bytes, std::size_t n)
     return used;
 }
 
-bool TrailUploadReader::takeHeader()
+const char* TrailUploadReader::readHeader(const char* header, Header& out)
 {
-    const auto* h = reinterpret_cast<const unsigned char*>(header_.data());
-    const char* name = header_.data() + kTagLen;
-    param_.name.assign(name, std::find(name, name + kNameLen, '\0'));
+    const auto* h = reinterpret_cast<const unsigned char*>(header);
+    if (std::memcmp(header, kTag, kTagLen) != 0)
+        return "unknown format tag";
+    const char* name = header + kTagLen;
+    out.name.assign(name, std::find(name, name + kNameLen, '\0'));
 
     // Date and time, interval, count, kind and extension length: 25 bytes.
     const unsigned char* head = h + kTagLen + kNameLen;
     const std::uint32_t year = le(head + 0, 2);
     const unsigned month = head[2], day = head[3], hour = head[4], minute = head[5], second = head[6];
     const std::uint32_t millis = le(head + 7, 2);
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) {
-        fail("date or time out of range", 0);
-        return false;
-    }
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+        return "date or time out of range";
     // The fields are UTC.
-    param_.startUnixMs = daysFromCivil(year, month, day) * 86400000LL
-                         + ((hour * 60LL + minute) * 60LL + second) * 1000LL + millis;
+    out.startUnixMs = daysFromCivil(year, month, day) * 86400000LL
+                      + ((hour * 60LL + minute) * 60LL + second) * 1000LL + millis;
 
-    param_.intervalUs = le(head + 9, 4);
-    const std::uint32_t count = le(head + 13, 4);
+    out.intervalUs = le(head + 9, 4);
+    out.count = le(head + 13, 4);
     const std::uint32_t kind = le(head + 17, 4);
-    if ((kind & 0xFCu) != 0) {
-        fail("unknown coordinate kind", 0);
+    if ((kind & 0xFCu) != 0)
+        return "unknown coordinate kind";
+    out.extension = le(head + 21, 4);
+    if (out.extension > kMaxExtension)
+        return "extension too long";
+    if (out.count > kMaxPoints)
+        return "more points than an upload may hold";
+    if (out.count > maxPointsAt(out.intervalUs))
+        return "more points than a trail can hold";
+    return nullptr;
+}
+
+Nullable<std::uint64_t> TrailUploadReader::blockLength(const char* header)
+{
+    Header h;
+    if (readHeader(header, h))
+        return {};
+    return kHeaderSize + std::uint64_t{h.extension} + std::uint64_t{h.count} * kPointLen;
+}
+
+bool TrailUploadReader::takeHeader()
+{
+    Header h;
+    if (const char* refused = readHeader(header_.data(), h)) {
+        fail(refused, 0);
         return false;
     }
+    param_.name = std::move(h.name);
+    param_.startUnixMs = h.startUnixMs;
+    param_.intervalUs = h.intervalUs;
     param_.coordKind = 0;
     param_.inRadians = true;
-
-    const std::uint32_t extension = le(head + 21, 4);
-    if (extension > kMaxExtension) {
-        fail("extension too long", 0);
-        return false;
-    }
-    if (count > kMaxPoints) {
-        fail("more points than an upload may hold", 0);
-        return false;
-    }
-    if (count > maxPointsAt(param_.intervalUs)) {
-        fail("more points than a trail can hold", 0);
-        return false;
-    }
     if (budget_) {
-        share_ = budget_->take(static_cast<std::size_t>(count) * kPointLen);
+        share_ = budget_->take(static_cast<std::size_t>(h.count) * kPointLen);
         if (!share_) {
             fail("the uploads in progress hold too many points already", 0);
             return false;
         }
     }
-    count_ = count;
-    extensionLeft_ = extension;
+    count_ = h.count;
+    extensionLeft_ = h.extension;
     param_.points.clear();
-    param_.points.reserve(std::min<std::size_t>(count, kReserveAtMost));
+    param_.points.reserve(std::min<std::size_t>(h.count, kReserveAtMost));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/values/Nullable.h"
 #include "mount/trail/TrailPointsParam.h"
 #include "net/TrailUploadBudget.h"
 
@@ -41,6 +42,12 @@ public:
 
     enum class State { Reading, Done, Failed };
 
+    // How long the block is whose first kHeaderSize bytes are `header`,
+    // from its tag to its last point, as its header declares it; empty
+    // for a header the reader refuses (its budget aside: where the block
+    // of a refused upload ends is not known).
+    static Nullable<std::uint64_t> blockLength(const char* header);
+
     // The points' bytes count against `budget` (when given) from the header
     // on, until the upload fails or is dropped, or the trail taken is given
     // up (its share with it).
@@ -64,6 +71,17 @@ public:
     Trail take() { return {std::move(param_), std::move(share_)}; }
 
 private:
+    // What a header declares.
+    struct Header {
+        std::string name;
+        std::int64_t startUnixMs = 0;
+        std::uint32_t intervalUs = 0;
+        std::uint32_t count = 0;
+        std::uint32_t extension = 0;
+    };
+    // Reads the kHeaderSize bytes of a header into `out`; why they are
+    // refused, or null.
+    static const char* readHeader(const char* header, Header& out);
     std::size_t fail(const char* why, std::size_t used);
     // Checks the whole header once it is in; false when refused.
     bool takeHeader();

@@ -806,6 +806,155 @@ TEST(MzaMountCommandsTest, AStopAtTheEndOfWhatHasArrivedCountsOnce)
                                                                  "Ok,SlewingGet,0", "Ok,AbortSlew"}));
 }
 
+namespace {
+
+// A client whose first request (a motion, its answer waiting) was taken and
+// whose answers are then at their bound: `pieces` arrive one after the
+// other, the server called at each; then the client has room again and
+// everything is taken and answered.
+struct BoundClient {
+    MountRig r;
+    MemoryStream stream;
+    MotionGate::Mark before = r.mount->motionGate().mark();
+
+    explicit BoundClient(const std::string& first) : stream(first)
+    {
+        stream.room = 1;
+        r.rig->server->handleTcp(&stream);
+        EXPECT_EQ(stream.answers, 1u);
+        stream.room = 0;
+    }
+    // The stops counted at the mount's gate since, both axes together.
+    std::uint64_t counted() const
+    {
+        const MotionGate::Mark now = r.mount->motionGate().mark();
+        return now.axis[0] - before.axis[0] + now.axis[1] - before.axis[1];
+    }
+    // The stops counted once each piece had arrived.
+    std::vector<std::uint64_t> arrive(const std::vector<std::string>& pieces)
+    {
+        std::vector<std::uint64_t> out;
+        for (const std::string& piece : pieces) {
+            stream.arrive(piece);
+            r.rig->server->handleTcp(&stream);
+            out.push_back(counted());
+        }
+        return out;
+    }
+    std::vector<std::string> answerAll()
+    {
+        stream.room = 1 << 20;
+        stream.answerPending();
+        serve(*r.rig->server, stream);
+        return textAnswers(stream.out);
+    }
+    // The motions and trails the mount took, in order.
+    std::vector<std::string> motions()
+    {
+        std::vector<std::string> out;
+        for (const std::string& call : r.mount->calls()) {
+            if (call.rfind("moveAxis(", 0) == 0 || call.rfind("trackTrailPointsAsync(", 0) == 0)
+                out.push_back(call);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+// A motion a client at its answers' bound writes in two pieces, cut where
+// its rate begins (the beginning reads as rate 0: "MoveAxis,0,0" of
+// "MoveAxis,0,0.5") or after the rate's first digit, counts no stop as it
+// arrives: every request is answered as when the motion is written whole,
+// and each motion answered Ok reaches the mount. A rate 0 at the very end
+// of what has arrived counts once a byte follows it (the next request's
+// first letter ends the number), or when it is taken; a stop that cannot
+// grow into another request counts there at once.
+TEST(MzaMountCommandsTest, ARequestCountsAsAStopAheadOnlyOnceWhole)
+{
+    struct Case {
+        const char* what;
+        std::string first;
+        std::vector<std::string> pieces;
+        // The stops counted once each piece had arrived.
+        std::vector<std::uint64_t> counted;
+        std::vector<std::string> answers;
+        std::vector<std::string> motions;
+    };
+    const std::vector<std::string> okOkOk{"Ok,MoveAxis", "Ok,SlewingGet,0", "Ok,MoveAxis"};
+    const Case cases[] = {
+        {"rate 0, then .5", "MoveAxis,0,2", {"SlewingGetMoveAxis,0,0", ".5"}, {0, 0}, okOkOk,
+         {"moveAxis(0,0.034907)", "moveAxis(0,0.008727)"}},
+        {"rate 0., then 25", "MoveAxis,0,2", {"SlewingGetMoveAxis,0,0.", "25"}, {0, 0}, okOkOk,
+         {"moveAxis(0,0.034907)", "moveAxis(0,0.004363)"}},
+        {"rate -0, then .75", "MoveAxis,1,2", {"SlewingGetMoveAxis,1,-0", ".75"}, {0, 0}, okOkOk,
+         {"moveAxis(1,0.034907)", "moveAxis(1,-0.013090)"}},
+        {"a rate cut after its first digit", "MoveAxis,0,2", {"SlewingGetMoveAxis,0,1", ".5"}, {0, 0}, okOkOk,
+         {"moveAxis(0,0.034907)", "moveAxis(0,0.026180)"}},
+        {"rate 0, then the next request's first letter", "MoveAxis,0,2", {"SlewingGetMoveAxis,0,0", "S", "lewingGet"},
+         {0, 1, 1}, {"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,MoveAxis", "Ok,SlewingGet,0"}, {"moveAxis(0,0.000000)"}},
+        {"a trail stop at the very end", "MoveAxis,0,2", {"SlewingGetStopTrackingTrailPoints"}, {2},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,StopTrackingTrailPoints"}, {}},
+        {"a park at the very end", "MoveAxis,0,2", {"SlewingGetPark"}, {2},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Ok,Park"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoundClient client(c.first);
+        EXPECT_EQ(client.arrive(c.pieces), c.counted);
+        EXPECT_EQ(client.answerAll(), c.answers);
+        EXPECT_EQ(client.motions(), c.motions);
+    }
+}
+
+// A stop a client at its answers' bound writes behind a trail-point upload
+// counts as it arrives: the look ahead passes over the upload's block by
+// the length its header declares, once the header has arrived, without
+// reading what the block holds. The motion written before the upload, and
+// the upload's trail, count as asked before the stop: both refused. An
+// upload whose header the server refuses ends the look (where its block
+// ends is not known): nothing behind it counts, and it is answered as ever.
+TEST(MzaMountCommandsTest, AStopBehindAnUploadCountsAsItArrives)
+{
+    UploadBlock block;
+    block.name = "NOAA-19";
+    block.points = {{1.0, 0.5}, {1.01, 0.49}};
+    // An extension that reads as stops, not to be taken as any.
+    UploadBlock withExtension = block;
+    withExtension.extension = "AbortSlewParkMoveAxis,0,0";
+    UploadBlock refused = block;
+    refused.kind = 4;
+    const std::string upload = block.request();
+    const std::size_t header = std::string("TrackTrailPoints,").size() + 164;
+    struct Case {
+        const char* what;
+        std::vector<std::string> pieces;
+        std::vector<std::uint64_t> counted;
+        std::vector<std::string> answers;
+        std::vector<std::string> motions;
+    };
+    const Case cases[] = {
+        {"an upload and a stop", {"SlewingGet" + upload + "AbortSlew"}, {2},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints", "Ok,AbortSlew"}, {}},
+        {"the header in pieces, the stop behind the rest",
+         {"SlewingGet" + upload.substr(0, header - 1), upload.substr(header - 1, 1),
+          upload.substr(header) + "AbortSlew"},
+         {0, 0, 2}, {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints", "Ok,AbortSlew"}, {}},
+        {"an extension that reads as stops", {"SlewingGet" + withExtension.request() + "SlewingGet"}, {0},
+         {"Ok,MoveAxis", "Ok,SlewingGet,0", "Ok,TrackTrailPoints", "Ok,SlewingGet,0"},
+         {"moveAxis(0,0.034907)", "trackTrailPointsAsync(NOAA-19,2)"}},
+        {"a header the server refuses", {"SlewingGet" + refused.request() + "AbortSlew"}, {0},
+         {"Ok,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints"}, {"moveAxis(0,0.034907)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoundClient client("MoveAxis,0,2");
+        EXPECT_EQ(client.arrive(c.pieces), c.counted);
+        EXPECT_EQ(client.answerAll(), c.answers);
+        EXPECT_EQ(client.motions(), c.motions);
+    }
+}
+
 // However small the requests one read of a stream or one datagram holds
 // back to back, no more than kMaxRequestsPerRead of them are taken from
 // it, each kMaxRequestBytes at most: one read holds the server's thread for

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -841,20 +842,25 @@ TEST(ServersOnTheMount, RequestsPastTheWaitingBoundWaitUnreadThroughAPause)
 // answers wait. With 450 polls more wait than a client may have waiting,
 // and the stop is read only after the controller answers again; with 2,000
 // the stop lies past what the server reads ahead of its requests, with the
-// system, also when it arrives once the server has stopped reading; still
-// the motion, whose turn comes first, is refused as overtaken by the stop,
-// no motion command reaches the controller, and every request is answered,
-// in order.
+// system, also when it arrives once the server has stopped reading; and
+// behind a trail-point upload written after the polls; still the motion,
+// whose turn comes first, is refused as overtaken by the stop (so is the
+// upload's trail), no motion command reaches the controller, and every
+// request is answered, in order.
 TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBeforeIt)
 {
     struct Case {
         std::size_t polls;
         // The stop sent once the server holds the rest unread.
         bool stopLater;
+        // A trail-point upload written between the polls and the stop.
+        bool upload = false;
     };
-    for (const Case c : {Case{50, false}, Case{450, false}, Case{2000, false}, Case{2000, true}}) {
+    const Case cases[] = {{50, false}, {450, false}, {2000, false}, {2000, true}, {450, false, true}};
+    for (const Case c : cases) {
         const std::size_t polls = c.polls;
-        SCOPED_TRACE(std::to_string(polls) + (c.stopLater ? ", the stop later" : ""));
+        SCOPED_TRACE(std::to_string(polls) + (c.stopLater ? ", the stop later" : "")
+                     + (c.upload ? ", an upload before the stop" : ""));
         ServersOverUdp s(watchTiming(milliseconds(60000)));
         ASSERT_TRUE(s.connect());
         std::shared_ptr<Mount> m = s.r.mount();
@@ -867,6 +873,12 @@ TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBefore
         for (std::size_t i = 0; i < polls; ++i) {
             sent += "SlewingGet";
             expected.push_back("Ok,SlewingGet");
+        }
+        if (c.upload) {
+            UploadBlock block;
+            block.points = {{1.0, 0.5}, {1.01, 0.49}};
+            sent += block.request();
+            expected.push_back("Error,TrackTrailPoints");
         }
         expected.push_back("Ok,AbortSlew");
         const MotionGate::Mark stopsBefore = m->motionGate().mark();
@@ -913,6 +925,69 @@ TEST(ServersOnTheMount, AStopBehindTheWaitingBoundWinsOverTheMotionWrittenBefore
         EXPECT_EQ(s.r.motionFrames(), std::vector<std::string>{});
         EXPECT_TRUE(s.r.connection->connected());
     }
+}
+
+// A client past its answers' bound while the controller pauses writes a
+// motion that arrives cut where its rate begins ("MoveAxis,0,0", and ".5" a
+// moment later): it is no stop. Another client's motion waiting for the
+// controller is not refused by it; once the controller answers again both
+// are answered Ok and run, the cut one at its whole rate.
+TEST(ServersOnTheMount, AMotionCutWhereItsRateBeginsRefusesNoOtherClientsMotion)
+{
+    ServersOverUdp s(watchTiming(milliseconds(60000)));
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    m->setTrackingEnabled(false);
+    ASSERT_TRUE(pause(s, m));
+
+    TcpClient other(s.textPort);
+    ASSERT_TRUE(other.send("MoveAxis,0,1"));
+    ASSERT_TRUE(waitUntil([&] { return s.text->requestsTaken() == 1; }));
+    const MotionGate::Mark stopsBefore = m->motionGate().mark();
+    TcpClient client(s.textPort);
+    const std::size_t polls = NetServer::kMaxWaitingAnswers + 50;
+    std::string sent;
+    for (std::size_t i = 0; i < polls; ++i)
+        sent += "SlewingGet";
+    const std::string cut = "MoveAxis,0,0";
+    ASSERT_TRUE(client.send(sent + cut));
+    // The server takes as many as may wait and holds the rest unread, the
+    // cut motion last; then the rest of the motion arrives behind it.
+    const auto heldUnread = [&](std::size_t tail) {
+        const std::size_t taken = s.text->requestsTaken() - 1;
+        return taken >= NetServer::kMaxWaitingAnswers
+               && s.netServer->clientBytes().now == static_cast<long long>((polls - taken) * 10 + tail);
+    };
+    ASSERT_TRUE(waitUntil([&] { return heldUnread(cut.size()); }));
+    ASSERT_TRUE(client.send(".5"));
+    ASSERT_TRUE(waitUntil([&] { return heldUnread(cut.size() + 2); }));
+    EXPECT_EQ(m->motionGate().mark().axis[0], stopsBefore.axis[0]);
+    endPause(s, m);
+
+    EXPECT_EQ(other.receive(5000), "Ok,MoveAxis");
+    std::string got;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            got += client.receive(100, 5);
+            return got.find("MoveAxis") != std::string::npos;
+        },
+        std::chrono::seconds(60)));
+    const std::vector<std::string> answers = textAnswers(got);
+    ASSERT_EQ(answers.size(), polls + 1);
+    EXPECT_EQ(answers.back(), "Ok,MoveAxis");
+    // Both started the axis at the controller, which turns it at the rate
+    // of one of them (the one the mount took last).
+    const double degree = s.r.controller.model().stepsPerRev[0] / 360.0;
+    const auto starts = [&] {
+        const std::vector<std::string> frames = s.r.motionFrames();
+        return std::count(frames.begin(), frames.end(), ":J1");
+    };
+    double speed = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        speed = std::fabs(s.r.simulated.runningSpeed(0).value_or(0)) / degree;
+        return starts() == 2 && (std::fabs(speed - 0.5) < 0.01 || std::fabs(speed - 1) < 0.02);
+    })) << starts() << " starts, " << speed << "°/s";
+    EXPECT_TRUE(s.r.connection->connected());
 }
 
 // A client asking for the position a few times a second, on one connection
