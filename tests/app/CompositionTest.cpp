@@ -1491,12 +1491,13 @@ TEST_P(CompositionReconnectingLossyExtended, AConnectWhileTheControllerTracksRep
 // a second (its keys, or a session before this one, left it so) when the
 // application starts. Connect is pressed, and the connect pop-up dismissed
 // while the connect reads the first axis's rate: the attempt ends there
-// (the second axis, found slewing, was stopped before the reading), the
-// controller is sent nothing more than readings on their way, nobody is told
-// anything and the header offers Connect. The second axis is slewed again
-// and Connect pressed again: it is stopped, the first axis's tracking taken
-// up without a stop, the tracking page reads sidereal tracking, and the
-// message says the second axis was stopped and tracking goes on.
+// (the second axis, found slewing, was stopped before the reading, and the
+// message saying so came then and stays), the controller is sent nothing
+// more than readings on their way, nothing else is told and the header
+// offers Connect. The second axis is slewed again and Connect pressed
+// again: it is stopped and the message says so again, the first axis's
+// tracking is taken up without a stop and the tracking page reads sidereal
+// tracking.
 TEST_P(CompositionReconnectingLetters, ACancelledConnectSendsNothingMoreAndTheNextTakesTheTrackingUp)
 {
     Telk::MountTest::SimulatedController& controller = *mount.controller();
@@ -1537,19 +1538,20 @@ TEST_P(CompositionReconnectingLetters, ACancelledConnectSendsNothingMoreAndTheNe
     EXPECT_FALSE(qmlValue("inj_mountConnection.connected").toBool());
     EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Connect");
     EXPECT_NE(qmlValue("inj_iConnectable.statusText").toString(), "Cannot Connect");
-    EXPECT_TRUE(toasted.isEmpty()) << toasted.join(" | ").toStdString();
+    const QString secondStopped = "The second axis was moving when the mount was connected and has been stopped.";
+    EXPECT_EQ(toasted, QStringList{secondStopped}) << toasted.join(" | ").toStdString();
     EXPECT_FALSE(controller.moving(1));
     ASSERT_TRUE(controller.runningSpeed(0).has_value());
     const double tracked = controller.runningSpeed(0).value();
 
     controller.runAt(1, -slew);
     mount.fake()->clearFrames();
+    toasted.clear();
     ASSERT_TRUE(connectInEq());
     EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Sidereal));
     EXPECT_TRUE(qmlValue("inj_mountConnection.mount.realTracking").toBool());
     ASSERT_TRUE(waitFor([&] { return !toasted.isEmpty(); }));
-    EXPECT_EQ(toasted, QStringList{"The second axis was moving when the mount was connected and has been stopped. "
-                                   "Tracking goes on."});
+    EXPECT_EQ(toasted, QStringList{secondStopped}) << toasted.join(" | ").toStdString();
     EXPECT_FALSE(controller.moving(1));
     // Stopped before the first axis's rate was read: only the connect's
     // own position read of the first axis came before the stop.
