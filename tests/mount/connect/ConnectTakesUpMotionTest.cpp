@@ -512,3 +512,43 @@ TEST(ConnectTakesUpMotion, AStopIsToldBeforeTheConnectGoesOn)
         }
     }
 }
+
+// The controller falls silent while the connect reads the first axis's
+// rate, a reading on its way, and the user cancels the connect or quits:
+// the reading ends at once, without waiting out its read time-out, and is
+// not sent again; nothing reaches the controller after the cancel. With the
+// tests' read time-out and with one of 2 s.
+TEST(ConnectTakesUpMotion, ACancelEndsAReadingTheSilentControllerLeftOnItsWay)
+{
+    const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
+    for (const int readTimeoutMs : {UdpSessionRig::kReadTimeoutMs, 2000}) {
+        for (const bool quit : {false, true}) {
+            SCOPED_TRACE(quit ? "quit" : "cancelled");
+            SCOPED_TRACE(readTimeoutMs);
+            RunningRig r;
+            r.world.connectionSettings->setReadTimeoutMs_other(readTimeoutMs);
+            r.simulated.runAt(0, sidereal);
+            r.session->startNextAction();
+            ASSERT_TRUE(pollUntil([&] { return r.positionReads(0) >= 6; }));
+
+            // Silent from here on: the next reading is sent and never
+            // answered.
+            const std::size_t atSilence = r.controller.frames().size();
+            r.line->loseFirst = 1;
+            r.line->loseEvery = 1;
+            ASSERT_TRUE(pollUntil([&] {
+                const std::vector<std::string> f = r.controller.frames();
+                for (std::size_t i = atSilence; i < f.size(); ++i)
+                    if (RunningRig::isPositionRead(f[i], 0))
+                        return true;
+                return false;
+            }));
+
+            const RunningRig::AfterCancel after = r.cancelOrQuit(quit);
+            EXPECT_TRUE(after.frames.empty()) << joined(after.frames);
+            EXPECT_FALSE(r.connection->connected());
+            std::printf("read time-out %d ms, %s: the attempt ran on %.3f s, %zu frames after the cancel\n",
+                        readTimeoutMs, quit ? "quit" : "cancelled", after.ranOnSeconds, after.frames.size());
+        }
+    }
+}
