@@ -36,6 +36,7 @@
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "pointing/store/PerMountData.h"
 #include "procedures/info/IInfoList.h"
+#include "procedures/ui/ParkDataLoadUIStub.h"
 #include "app/GoToRefusals.h"
 #include "app/MountUnderTest.h"
 #include "common/LogCapture.h"
@@ -1294,6 +1295,55 @@ TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
         EXPECT_EQ(keptMessage(), "");
         controller().setSilent(false);
     }
+}
+
+// The mount was parked when the session ended, so the next connect asks
+// "Hibernate data present. Restore state to mount?". The connect is
+// cancelled while the question is open: the question closes by itself
+// (answered as a cancel: the hibernate data stays) and nobody answers it.
+// Connect, pressed again, goes on at once: it reaches the controller and
+// asks the question anew, and its answer (Restore) connects the mount.
+TEST_P(CompositionOnController, ACancelClosesTheParkQuestionAndTheNextConnectAsksAgain)
+{
+    compose();
+    ASSERT_TRUE(connectInEq());
+    auto* perMountData = qobject_cast<PerMountData*>(object("inj_perMountData"));
+    ASSERT_NE(perMountData, nullptr);
+    const U_ASTRO_COORD parkedAt = mountObject()->lastMountAxis();
+    perMountData->setParkData(parkedAt);
+    qmlValue("inj_iConnectable.startNextAction()");
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+
+    auto* question = qobject_cast<ParkDataLoadUIStub*>(object("inj_parkDataLoadUIStub"));
+    auto* modeQuestion = qobject_cast<MountModePopupStub*>(object("inj_mountModePopupStub"));
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(modeQuestion, nullptr);
+    Telk::Test::SignalCounter asked(question, &ParkDataLoadUIStub::shouldShow);
+    Telk::Test::SignalCounter closed(question, &ParkDataLoadUIStub::shouldClose);
+    Telk::Test::SignalCounter modeAsked(modeQuestion, &MountModePopupStub::shouldShow);
+    const auto connectUntilAsked = [&](int times) {
+        qmlValue("inj_iConnectable.startSession()");
+        if (!waitFor([&] { return modeAsked.count() == times; }))
+            return false;
+        qmlValue("inj_mountModePopupStub.setResult(0)");
+        return waitFor([&] { return asked.count() == times; });
+    };
+    ASSERT_TRUE(connectUntilAsked(1));
+
+    qmlValue("inj_iConnectable.cancelSession()");
+    ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
+    EXPECT_FALSE(qmlValue("inj_mountConnection.connected").toBool());
+    EXPECT_TRUE(perMountData->parkData().hasValue());
+
+    mount.fake()->clearFrames();
+    ASSERT_TRUE(connectUntilAsked(2));
+    const std::vector<std::string> frames = mount.fake()->frames();
+    // The session's worker, free again, read the mount's attributes.
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) { return f.rfind(":q1", 0) == 0; }));
+    EXPECT_EQ(closed.count(), 1);
+    question->setResult(ParkDataLoadOption_::Load);
+    ASSERT_TRUE(waitForQml("inj_mountConnection.connected && inj_iConnectable.statusText === 'Connected'"));
+    EXPECT_FALSE(perMountData->parkData().hasValue());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnController, ::testing::Values(Telk::Test::MountKind::Udp),

@@ -269,9 +269,9 @@ CmdRet Mount::connectSteps()
     const Nullable<U_ASTRO_COORD> park = perMountData_->parkData();
     if (park.hasValue()) {
         // Without anyone to ask, a parked mount is taken to stand where it
-        // was parked.
+        // was parked. A cancel of the connect withdraws the question.
         const ParkDataLoadOption_::E answer =
-            parkDataOption_ ? parkDataOption_->askParkDataLoad() : ParkDataLoadOption_::Load;
+            parkDataOption_ ? parkDataOption_->askParkDataLoad(*connectCancel_) : ParkDataLoadOption_::Load;
         if (answer == ParkDataLoadOption_::Cancel)
             return stopped("at the park-data question", CmdRetType_::Cancel);
         if (answer == ParkDataLoadOption_::Load)

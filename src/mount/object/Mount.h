@@ -397,7 +397,7 @@ private:
     std::unique_ptr<JobQueue> runner_;
 
     // Cancelled when the connect is (cancelConnect): the connect's reads and
-    // waits look at it.
+    // waits, and the park-data question, look at it.
     const std::shared_ptr<ControlledCancellable> connectCancel_ = std::make_shared<ControlledCancellable>();
 
     // Held by a Go-To's end while it checks for a newer Go-To and starts the

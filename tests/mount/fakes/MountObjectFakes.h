@@ -95,6 +95,12 @@ public:
         ++asked;
         return answer.load();
     }
+    ParkDataLoadOption_::E askParkDataLoad(ICancellable& cancel) override
+    {
+        if (cancel.isCancelled())
+            return ParkDataLoadOption_::Cancel;
+        return askParkDataLoad();
+    }
     std::atomic<ParkDataLoadOption_::E> answer{ParkDataLoadOption_::Load};
     std::atomic<int> asked{0};
 };
