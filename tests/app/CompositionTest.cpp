@@ -1330,13 +1330,19 @@ TEST_P(CompositionOnController, ACancelClosesTheParkQuestionAndTheNextConnectAsk
     };
     ASSERT_TRUE(connectUntilAsked(1));
 
+    QElapsedTimer timer;
+    timer.start();
     qmlValue("inj_iConnectable.cancelSession()");
     ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
+    const qint64 closedAfter = timer.elapsed();
     EXPECT_FALSE(qmlValue("inj_mountConnection.connected").toBool());
     EXPECT_TRUE(perMountData->parkData().hasValue());
 
     mount.fake()->clearFrames();
+    timer.restart();
     ASSERT_TRUE(connectUntilAsked(2));
+    std::printf("the question closed %lld ms after the cancel; Connect again asked anew after %lld ms\n",
+                static_cast<long long>(closedAfter), static_cast<long long>(timer.elapsed()));
     const std::vector<std::string> frames = mount.fake()->frames();
     // The session's worker, free again, read the mount's attributes.
     EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) { return f.rfind(":q1", 0) == 0; }));
