@@ -1653,8 +1653,8 @@
         <translation>Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und GoTo wurden gestoppt.</translation>
     </message>
     <message>
-        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-        <translation>Die zweite Achse bewegte sich beim Verbinden der Montierung und wurde angehalten. Die Nachführung läuft weiter.</translation>
+        <source>The second axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Die zweite Achse bewegte sich beim Verbinden der Montierung und wurde angehalten.</translation>
     </message>
     <message>
         <source>The mount was moving when it was connected and has been stopped.</source>

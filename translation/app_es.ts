@@ -1653,8 +1653,8 @@
         <translation>La montura se reinició y perdió su posición: conecte de nuevo. El seguimiento y cualquier GoTo en curso se han detenido.</translation>
     </message>
     <message>
-        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-        <translation>El segundo eje se estaba moviendo al conectarse la montura y se ha detenido. El seguimiento continúa.</translation>
+        <source>The second axis was moving when the mount was connected and has been stopped.</source>
+        <translation>El segundo eje se estaba moviendo al conectarse la montura y se ha detenido.</translation>
     </message>
     <message>
         <source>The mount was moving when it was connected and has been stopped.</source>

@@ -1653,8 +1653,8 @@
         <translation>La monture a redémarré et a perdu sa position&#xa0;: reconnectez-la. Le suivi et tout GoTo en cours sont arrêtés.</translation>
     </message>
     <message>
-        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-        <translation>Le second axe était en mouvement lors de la connexion de la monture et a été arrêté. Le suivi continue.</translation>
+        <source>The second axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Le second axe était en mouvement lors de la connexion de la monture et a été arrêté.</translation>
     </message>
     <message>
         <source>The mount was moving when it was connected and has been stopped.</source>

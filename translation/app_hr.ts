@@ -1653,8 +1653,8 @@
             <translation>Montaža se ponovno pokrenula i izgubila položaj: ponovno se povežite. Praćenje i svako Idi na u tijeku su zaustavljeni.</translation>
         </message>
         <message>
-            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-            <translation>Druga os se kretala pri povezivanju montaže i zaustavljena je. Praćenje se nastavlja.</translation>
+            <source>The second axis was moving when the mount was connected and has been stopped.</source>
+            <translation>Druga os se kretala pri povezivanju montaže i zaustavljena je.</translation>
         </message>
         <message>
             <source>The mount was moving when it was connected and has been stopped.</source>

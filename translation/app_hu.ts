@@ -1653,8 +1653,8 @@
             <translation>A mechanika újraindult és elvesztette a pozícióját: csatlakozzon újra. A követés és a folyamatban lévő ráállás leállt.</translation>
         </message>
         <message>
-            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-            <translation>A második tengely mozgott a mechanika csatlakozásakor, és leállításra került. A követés folytatódik.</translation>
+            <source>The second axis was moving when the mount was connected and has been stopped.</source>
+            <translation>A második tengely mozgott a mechanika csatlakozásakor, és leállításra került.</translation>
         </message>
         <message>
             <source>The mount was moving when it was connected and has been stopped.</source>

@@ -1653,8 +1653,8 @@
         <translation>La montatura si è riavviata e ha perso la sua posizione: connettersi di nuovo. L&apos;inseguimento e ogni GoTo in corso sono stati fermati.</translation>
     </message>
     <message>
-        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-        <translation>Il secondo asse era in movimento al momento della connessione della montatura ed è stato fermato. L&apos;inseguimento continua.</translation>
+        <source>The second axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Il secondo asse era in movimento al momento della connessione della montatura ed è stato fermato.</translation>
     </message>
     <message>
         <source>The mount was moving when it was connected and has been stopped.</source>

@@ -1653,8 +1653,8 @@
         <translation>架台が再起動して位置を失いました：再接続してください。追尾と導入は停止しました。</translation>
     </message>
     <message>
-        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-        <translation>接続時に架台の第2軸が動いていたため、停止しました。追尾は続いています。</translation>
+        <source>The second axis was moving when the mount was connected and has been stopped.</source>
+        <translation>接続時に架台の第2軸が動いていたため、停止しました。</translation>
     </message>
     <message>
         <source>The mount was moving when it was connected and has been stopped.</source>

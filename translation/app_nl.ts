@@ -1653,8 +1653,8 @@
             <translation>De montering is opnieuw opgestart en kent haar positie niet meer: maak opnieuw verbinding. Het volgen en een lopende Ga naar zijn gestopt.</translation>
         </message>
         <message>
-            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-            <translation>De tweede as bewoog bij het verbinden van de montering en is gestopt. Het volgen gaat door.</translation>
+            <source>The second axis was moving when the mount was connected and has been stopped.</source>
+            <translation>De tweede as bewoog bij het verbinden van de montering en is gestopt.</translation>
         </message>
         <message>
             <source>The mount was moving when it was connected and has been stopped.</source>

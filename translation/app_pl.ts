@@ -1653,8 +1653,8 @@
             <translation>Montaż uruchomił się ponownie i utracił swoją pozycję: połącz ponownie. Prowadzenie i naprowadzanie zostały zatrzymane.</translation>
         </message>
         <message>
-            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-            <translation>Druga oś poruszała się podczas łączenia montażu i została zatrzymana. Prowadzenie trwa nadal.</translation>
+            <source>The second axis was moving when the mount was connected and has been stopped.</source>
+            <translation>Druga oś poruszała się podczas łączenia montażu i została zatrzymana.</translation>
         </message>
         <message>
             <source>The mount was moving when it was connected and has been stopped.</source>

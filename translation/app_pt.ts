@@ -1653,8 +1653,8 @@
             <translation>A montagem reiniciou e perdeu a sua posição: ligue novamente. O rastreamento e qualquer Ir para em curso foram parados.</translation>
         </message>
         <message>
-            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-            <translation>O segundo eixo estava em movimento ao ligar a montagem e foi parado. O rastreamento continua.</translation>
+            <source>The second axis was moving when the mount was connected and has been stopped.</source>
+            <translation>O segundo eixo estava em movimento ao ligar a montagem e foi parado.</translation>
         </message>
         <message>
             <source>The mount was moving when it was connected and has been stopped.</source>

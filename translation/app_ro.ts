@@ -1653,8 +1653,8 @@
             <translation>Montura a repornit și și-a pierdut poziția: conectați din nou. Urmărirea și orice Mergi la în curs au fost oprite.</translation>
         </message>
         <message>
-            <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-            <translation>A doua axă se mișca la conectarea monturii și a fost oprită. Urmărirea continuă.</translation>
+            <source>The second axis was moving when the mount was connected and has been stopped.</source>
+            <translation>A doua axă se mișca la conectarea monturii și a fost oprită.</translation>
         </message>
         <message>
             <source>The mount was moving when it was connected and has been stopped.</source>

@@ -1653,8 +1653,8 @@
         <translation>Монтировка перезапустилась и потеряла своё положение: подключитесь снова. Ведение и наведение остановлены.</translation>
     </message>
     <message>
-        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-        <translation>Вторая ось двигалась при подключении монтировки и была остановлена. Ведение продолжается.</translation>
+        <source>The second axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Вторая ось двигалась при подключении монтировки и была остановлена.</translation>
     </message>
     <message>
         <source>The mount was moving when it was connected and has been stopped.</source>

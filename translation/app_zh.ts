@@ -1653,8 +1653,8 @@
         <translation>支架已重启并丢失了位置：请重新连接。跟踪和指向已停止。</translation>
     </message>
     <message>
-        <source>The second axis was moving when the mount was connected and has been stopped. Tracking goes on.</source>
-        <translation>连接时支架的第二轴正在移动，已被停止。跟踪仍在继续。</translation>
+        <source>The second axis was moving when the mount was connected and has been stopped.</source>
+        <translation>连接时支架的第二轴正在移动，已被停止。</translation>
     </message>
     <message>
         <source>The mount was moving when it was connected and has been stopped.</source>

@@ -8,6 +8,8 @@ import Telk.Mirazon
 // to be restored ("inj_parkDataLoadUIStub"). The mount waits for the
 // answer: every way of closing the question answers it, a dismissal (or the
 // pop-up's end with the window) with Cancel, which keeps the saved data.
+// A question the mount withdrew (its connect was cancelled) closes by
+// itself.
 Dialog {
     id: root
 
@@ -76,6 +78,12 @@ Dialog {
             // A new question: the earlier one was answered or replaced.
             root.answered = false
             root.open()
+        }
+        function onShouldClose() {
+            // Withdrawn by its asker (the connect was cancelled): it is
+            // answered already, and closing it answers nothing.
+            root.answered = true
+            root.close()
         }
     }
 }

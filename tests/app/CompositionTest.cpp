@@ -36,6 +36,7 @@
 #include "procedures/align/AlignStarListUIStubs.h"
 #include "pointing/store/PerMountData.h"
 #include "procedures/info/IInfoList.h"
+#include "procedures/ui/ParkDataLoadUIStub.h"
 #include "app/GoToRefusals.h"
 #include "app/MountUnderTest.h"
 #include "common/LogCapture.h"
@@ -1296,6 +1297,61 @@ TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
     }
 }
 
+// The mount was parked when the session ended, so the next connect asks
+// "Hibernate data present. Restore state to mount?". The connect is
+// cancelled while the question is open: the question closes by itself
+// (answered as a cancel: the hibernate data stays) and nobody answers it.
+// Connect, pressed again, goes on at once: it reaches the controller and
+// asks the question anew, and its answer (Restore) connects the mount.
+TEST_P(CompositionOnController, ACancelClosesTheParkQuestionAndTheNextConnectAsksAgain)
+{
+    compose();
+    ASSERT_TRUE(connectInEq());
+    auto* perMountData = qobject_cast<PerMountData*>(object("inj_perMountData"));
+    ASSERT_NE(perMountData, nullptr);
+    const U_ASTRO_COORD parkedAt = mountObject()->lastMountAxis();
+    perMountData->setParkData(parkedAt);
+    qmlValue("inj_iConnectable.startNextAction()");
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+
+    auto* question = qobject_cast<ParkDataLoadUIStub*>(object("inj_parkDataLoadUIStub"));
+    auto* modeQuestion = qobject_cast<MountModePopupStub*>(object("inj_mountModePopupStub"));
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(modeQuestion, nullptr);
+    Telk::Test::SignalCounter asked(question, &ParkDataLoadUIStub::shouldShow);
+    Telk::Test::SignalCounter closed(question, &ParkDataLoadUIStub::shouldClose);
+    Telk::Test::SignalCounter modeAsked(modeQuestion, &MountModePopupStub::shouldShow);
+    const auto connectUntilAsked = [&](int times) {
+        qmlValue("inj_iConnectable.startSession()");
+        if (!waitFor([&] { return modeAsked.count() == times; }))
+            return false;
+        qmlValue("inj_mountModePopupStub.setResult(0)");
+        return waitFor([&] { return asked.count() == times; });
+    };
+    ASSERT_TRUE(connectUntilAsked(1));
+
+    QElapsedTimer timer;
+    timer.start();
+    qmlValue("inj_iConnectable.cancelSession()");
+    ASSERT_TRUE(waitFor([&] { return closed.count() == 1; }));
+    const qint64 closedAfter = timer.elapsed();
+    EXPECT_FALSE(qmlValue("inj_mountConnection.connected").toBool());
+    EXPECT_TRUE(perMountData->parkData().hasValue());
+
+    mount.fake()->clearFrames();
+    timer.restart();
+    ASSERT_TRUE(connectUntilAsked(2));
+    std::printf("the question closed %lld ms after the cancel; Connect again asked anew after %lld ms\n",
+                static_cast<long long>(closedAfter), static_cast<long long>(timer.elapsed()));
+    const std::vector<std::string> frames = mount.fake()->frames();
+    // The session's worker, free again, read the mount's attributes.
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) { return f.rfind(":q1", 0) == 0; }));
+    EXPECT_EQ(closed.count(), 1);
+    question->setResult(ParkDataLoadOption_::Load);
+    ASSERT_TRUE(waitForQml("inj_mountConnection.connected && inj_iConnectable.statusText === 'Connected'"));
+    EXPECT_FALSE(perMountData->parkData().hasValue());
+}
+
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnController, ::testing::Values(Telk::Test::MountKind::Udp),
                          [](const auto& info) { return std::string(Telk::Test::nameOf(info.param)); });
 
@@ -1491,12 +1547,13 @@ TEST_P(CompositionReconnectingLossyExtended, AConnectWhileTheControllerTracksRep
 // a second (its keys, or a session before this one, left it so) when the
 // application starts. Connect is pressed, and the connect pop-up dismissed
 // while the connect reads the first axis's rate: the attempt ends there
-// (the second axis, found slewing, was stopped before the reading), the
-// controller is sent nothing more than readings on their way, nobody is told
-// anything and the header offers Connect. The second axis is slewed again
-// and Connect pressed again: it is stopped, the first axis's tracking taken
-// up without a stop, the tracking page reads sidereal tracking, and the
-// message says the second axis was stopped and tracking goes on.
+// (the second axis, found slewing, was stopped before the reading, and the
+// message saying so came then and stays), the controller is sent nothing
+// more than readings on their way, nothing else is told and the header
+// offers Connect. The second axis is slewed again and Connect pressed
+// again: it is stopped and the message says so again, the first axis's
+// tracking is taken up without a stop and the tracking page reads sidereal
+// tracking.
 TEST_P(CompositionReconnectingLetters, ACancelledConnectSendsNothingMoreAndTheNextTakesTheTrackingUp)
 {
     Telk::MountTest::SimulatedController& controller = *mount.controller();
@@ -1537,19 +1594,20 @@ TEST_P(CompositionReconnectingLetters, ACancelledConnectSendsNothingMoreAndTheNe
     EXPECT_FALSE(qmlValue("inj_mountConnection.connected").toBool());
     EXPECT_EQ(qmlValue("inj_iConnectable.nextActionText").toString(), "Connect");
     EXPECT_NE(qmlValue("inj_iConnectable.statusText").toString(), "Cannot Connect");
-    EXPECT_TRUE(toasted.isEmpty()) << toasted.join(" | ").toStdString();
+    const QString secondStopped = "The second axis was moving when the mount was connected and has been stopped.";
+    EXPECT_EQ(toasted, QStringList{secondStopped}) << toasted.join(" | ").toStdString();
     EXPECT_FALSE(controller.moving(1));
     ASSERT_TRUE(controller.runningSpeed(0).has_value());
     const double tracked = controller.runningSpeed(0).value();
 
     controller.runAt(1, -slew);
     mount.fake()->clearFrames();
+    toasted.clear();
     ASSERT_TRUE(connectInEq());
     EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Sidereal));
     EXPECT_TRUE(qmlValue("inj_mountConnection.mount.realTracking").toBool());
     ASSERT_TRUE(waitFor([&] { return !toasted.isEmpty(); }));
-    EXPECT_EQ(toasted, QStringList{"The second axis was moving when the mount was connected and has been stopped. "
-                                   "Tracking goes on."});
+    EXPECT_EQ(toasted, QStringList{secondStopped}) << toasted.join(" | ").toStdString();
     EXPECT_FALSE(controller.moving(1));
     // Stopped before the first axis's rate was read: only the connect's
     // own position read of the first axis came before the stop.

@@ -131,6 +131,28 @@ TestCase {
         compare(parkAsker.answers[2], ParkDataLoadOption.Cancel)
     }
 
+    // The mount gives its question up (its connect was cancelled): the
+    // question closes by itself, its asker gets Cancel, and its closing
+    // answers nothing, so the next question waits for its own answer.
+    function test_withdrawnParkQuestionClosesAndAnswersNothing() {
+        var popup = createTemporaryObject(parkComponent, testCase)
+        var before = parkAsker.answers.length
+        parkAsker.askWithdrawable()
+        tryVerify(function () { return popup.opened })
+        parkAsker.withdraw()
+        tryVerify(function () { return !popup.visible })
+        tryCompare(parkAsker.answers, "length", before + 1)
+        compare(parkAsker.answers[before], ParkDataLoadOption.Cancel)
+
+        parkAsker.ask()
+        tryVerify(function () { return popup.opened })
+        wait(50)
+        compare(parkAsker.answers.length, before + 1, "the next question waits for its own answer")
+        mouseClick(findChild(popup, "loadButton"))
+        tryCompare(parkAsker.answers, "length", before + 2)
+        compare(parkAsker.answers[before + 1], ParkDataLoadOption.Load)
+    }
+
     // The window closes while the question is open: the mount is not left
     // waiting.
     function test_parkQuestionEndsWithItsPopup() {

@@ -42,6 +42,7 @@
 #include "peripherals/HandleControllerListener.h"
 #include "procedures/info/QmlSectionListModel.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
+#include "core/threads/ControlledCancellable.h"
 #include "procedures/ui/UISetting.h"
 #include "wifi/WifiConfig.h"
 #include "core/ui/ToastManagerUIStub.h"
@@ -100,6 +101,7 @@ private:
 
 // Asks the park-data question from a thread of its own, as the mount does
 // ("parkAsker"); the answers arrive in `answers`, in the order of asking.
+// askWithdrawable() asks as a connect does, which withdraw() then gives up.
 class ParkAsker : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList answers READ answers NOTIFY answered)
@@ -113,13 +115,18 @@ public:
     }
     Q_INVOKABLE void ask()
     {
-        threads_.emplace_back([this] {
-            const int answer = stub_->askParkDataLoad();
-            QMetaObject::invokeMethod(this, [this, answer] {
-                answers_ << answer;
-                emit answered();
-            });
-        });
+        threads_.emplace_back([this] { report(stub_->askParkDataLoad()); });
+    }
+    Q_INVOKABLE void askWithdrawable()
+    {
+        auto cancel = std::make_shared<Telk::ControlledCancellable>();
+        cancels_.push_back(cancel);
+        threads_.emplace_back([this, cancel] { report(stub_->askParkDataLoad(*cancel)); });
+    }
+    Q_INVOKABLE void withdraw()
+    {
+        for (const auto& c : cancels_)
+            c->cancel();
     }
     QVariantList answers() const { return answers_; }
 
@@ -127,7 +134,16 @@ signals:
     void answered();
 
 private:
+    void report(int answer)
+    {
+        QMetaObject::invokeMethod(this, [this, answer] {
+            answers_ << answer;
+            emit answered();
+        });
+    }
+
     std::shared_ptr<Telk::ParkDataLoadUIStub> stub_;
+    std::vector<std::shared_ptr<Telk::ControlledCancellable>> cancels_;
     std::vector<std::thread> threads_;
     QVariantList answers_;
 };

@@ -267,6 +267,13 @@ void MountConnectable::cancelSession()
     std::shared_ptr<IMount> connecting;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ == Phase::Publishing) {
+            // Too late to abandon: the mount connected. The session ends as
+            // Disconnect ends it, once the mount is published.
+            disconnectWhenPublished_ = true;
+            MzLog("Connect: cancelled as the mount is published: it is disconnected then");
+            return;
+        }
         wasRunning = phase_ == Phase::Searching || phase_ == Phase::SettingUp || phase_ == Phase::Failed;
         if (phase_ != Phase::Connected) {
             connecting = abandonAttemptLocked();
@@ -309,7 +316,7 @@ void MountConnectable::startConnect()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         // One attempt at a time; a connected mount is disconnected first.
-        if (phase_ == Phase::SettingUp || phase_ == Phase::Connected)
+        if (phase_ == Phase::SettingUp || phase_ == Phase::Publishing || phase_ == Phase::Connected)
             return;
         attempt = ++attempt_;
         phase_ = Phase::Searching;
@@ -502,7 +509,8 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         }
     }
     // Connected, unless the attempt was abandoned meanwhile: decided in one
-    // step with the cancel.
+    // step with the cancel. A cancel from here on finds the mount being
+    // published and disconnects it once it is.
     bool abandoned;
     bool disconnectOnTimeout;
     {
@@ -512,7 +520,8 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         abandoned = attempt != attempt_ || phase_ != Phase::SettingUp;
         if (!abandoned && r.ok()) {
             session_ = made.session;
-            phase_ = Phase::Connected;
+            phase_ = Phase::Publishing;
+            disconnectWhenPublished_ = false;
         }
         disconnectOnTimeout = timeoutIsDisconnect_;
     }
@@ -539,16 +548,24 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         made.session->setConnected(true);
     setStatus(false, kConnected, QString());
     endSession(true);
+    QMetaObject::Connection onTimeout;
     if (disconnectOnTimeout && setup.transportConverser) {
         // Queued: the disconnect runs on the pages' thread, not on the
         // thread that was conversing when the link went silent.
-        const QMetaObject::Connection c =
-            QObject::connect(setup.transportConverser.get(), &IConverser::converseTimeout, this,
-                             &MountConnectable::startDisconnect, Qt::QueuedConnection);
-        std::lock_guard<std::mutex> lock(mutex_);
-        timeoutConnection_ = c;
+        onTimeout = QObject::connect(setup.transportConverser.get(), &IConverser::converseTimeout, this,
+                                     &MountConnectable::startDisconnect, Qt::QueuedConnection);
     }
     MzLog("Connected to the mount (%s)", mode == MountMode_::EQ ? "EQ" : "AZ");
+    bool disconnect;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        timeoutConnection_ = onTimeout;
+        phase_ = Phase::Connected;
+        disconnect = disconnectWhenPublished_;
+        disconnectWhenPublished_ = false;
+    }
+    if (disconnect)
+        startDisconnect();
 }
 
 // ------------------------------------------------------------- disconnect
@@ -559,6 +576,11 @@ void MountConnectable::startDisconnect()
     QMetaObject::Connection timeout;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ == Phase::Publishing) {
+            // Once the mount is published, on the connect's worker.
+            disconnectWhenPublished_ = true;
+            return;
+        }
         if (phase_ != Phase::Connected && !connection_->connected())
             return;  // already disconnected (a late time-out)
         phase_ = Phase::Idle;

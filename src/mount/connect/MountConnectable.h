@@ -31,10 +31,14 @@ namespace Telk {
 // An attempt belongs to the session that started it: once the session is
 // cancelled, a device the helper still finds is let go and a mount still
 // connecting has its connect cancelled (its reads and waits end at once,
-// it sends nothing more and tells nobody) and is dropped instead of
-// published, so the worker is free again at once for a new attempt or the
-// end of the run. The stored data of the previous mount is replaced only
-// after the new one connected.
+// the park-data question it asked closes, it sends nothing more and tells
+// nothing more) and is dropped instead of published, so the worker is free
+// again at once for a new attempt or the end of the run. Whether the
+// cancel came first or the mount connected is decided in one step: a
+// cancel that comes once the mount connected, while it is being published,
+// disconnects it as soon as it is, so the session is never told "not
+// connected" while a mount is published. The stored data of the previous
+// mount is replaced only after the new one connected.
 //
 // A mount whose controller stops answering or restarted (the mount's
 // controller watch finds it and tells the user) ends the session as
@@ -83,6 +87,7 @@ private:
         Idle,        // nothing running; disconnected or after a cancel
         Searching,   // the helper looks for a device
         SettingUp,   // a device arrived: mode, the mode question, build, connect
+        Publishing,  // connected: the mount is being published, the session told
         Connected,
         Failed,      // "Cannot Connect" shown; the session stays open
     };
@@ -153,6 +158,9 @@ private:
     std::shared_ptr<IMount> connecting_;
     std::function<void(bool)> handler_;
     QMetaObject::Connection timeoutConnection_;
+    // A cancel or a disconnect came while the mount was being published:
+    // it disconnects once the publication is done.
+    bool disconnectWhenPublished_ = false;
 
     // Last: destroyed first, so connect work ends before the rest goes.
     std::unique_ptr<JobQueue> worker_;

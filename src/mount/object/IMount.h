@@ -65,9 +65,10 @@ public:
     virtual CmdRet connect() = 0;
     // Ends a connect under way on another thread, of a mount that will not
     // be published (the user cancelled the attempt): its reads and waits end
-    // at once with Cancel, nothing more is sent to the controller and nobody
-    // is told anything. For good: the mount is only let go after it. Never
-    // waits on the caller's thread.
+    // at once with Cancel, the park-data question it asked is withdrawn,
+    // nothing more is sent to the controller and nobody is told anything
+    // more (a stop the controller took is told all the same). For good: the
+    // mount is only let go after it. Never waits on the caller's thread.
     virtual void cancelConnect() = 0;
     virtual MountMode_::E mountMode() = 0;
     virtual int mcVersion(AXISID axis) = 0;

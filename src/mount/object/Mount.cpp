@@ -37,6 +37,12 @@ constexpr std::chrono::milliseconds kStandingReadEvery{100};
 // How often a wait of the connect for its stop tasks looks at its cancel.
 constexpr std::chrono::milliseconds kCancelLookEvery{20};
 
+// What a connect tells of the motion it stopped.
+const char* const kMountStopped =
+    QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been stopped.");
+const char* const kSecondAxisStopped =
+    QT_TRANSLATE_NOOP("mount", "The second axis was moving when the mount was connected and has been stopped.");
+
 // The log tells which step a failed connect stopped at and what the link
 // said there; the connect pop-up shows only the outcome.
 CmdRet connectStopped(const char* step, CmdRet r)
@@ -220,10 +226,7 @@ CmdRet Mount::connect()
 
 void Mount::cancelConnect()
 {
-    {
-        std::lock_guard<std::mutex> lock(connectToldMutex_);
-        connectCancel_->cancel();
-    }
+    connectCancel_->cancel();
     MzLog("Mount: the connect is cancelled");
     // Nothing more reaches the controller: the watch refuses every later
     // exchange and ends those waiting, and the stops or the tracking the
@@ -234,16 +237,6 @@ void Mount::cancelConnect()
 }
 
 bool Mount::connectCancelled() { return connectCancel_->isCancelled(); }
-
-void Mount::tellAtConnect(const char* text)
-{
-    std::lock_guard<std::mutex> lock(connectToldMutex_);
-    if (connectCancelled())
-        return;
-    MzLog("Mount: %s", text);
-    if (messages_)
-        messages_->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
-}
 
 CmdRet Mount::connectSteps()
 {
@@ -276,9 +269,9 @@ CmdRet Mount::connectSteps()
     const Nullable<U_ASTRO_COORD> park = perMountData_->parkData();
     if (park.hasValue()) {
         // Without anyone to ask, a parked mount is taken to stand where it
-        // was parked.
+        // was parked. A cancel of the connect withdraws the question.
         const ParkDataLoadOption_::E answer =
-            parkDataOption_ ? parkDataOption_->askParkDataLoad() : ParkDataLoadOption_::Load;
+            parkDataOption_ ? parkDataOption_->askParkDataLoad(*connectCancel_) : ParkDataLoadOption_::Load;
         if (answer == ParkDataLoadOption_::Cancel)
             return stopped("at the park-data question", CmdRetType_::Cancel);
         if (answer == ParkDataLoadOption_::Load)
@@ -339,18 +332,19 @@ CmdRet Mount::takeUpControllerMotion()
     // application ended, or the link dropped, while it tracked): its rate is
     // read, and taken up, so that a connect never stops an exposure.
     // Whatever else runs is stopped before that: a slew runs on meanwhile.
+    // The user is told what was stopped as soon as the controller took the
+    // stop, in words that say only what is known then: beside a first axis
+    // still to be read, only that the second axis was stopped.
     const bool mayTrack = mountMode_ == MountMode_::EQ && motion[AXIS1] == 1;
     std::vector<AXISID> stopFirst;
     if (motion[AXIS1] != 0 && !mayTrack)
         stopFirst.push_back(AXIS1);
     if (motion[AXIS2] != 0)
         stopFirst.push_back(AXIS2);
-    CmdRet r = stopAxesAtConnect(stopFirst);
+    CmdRet r = stopAxesAtConnect(stopFirst, mayTrack ? kSecondAxisStopped : kMountStopped);
     if (!r.ok())
         return connectStopped("stopping the axes it found moving", r);
-    bool stopped = !stopFirst.empty();
 
-    bool tracks = false;
     if (mayTrack) {
         const FirstAxisRate tracking = measureFirstAxisRate();
         if (!tracking.ret.ok())
@@ -370,21 +364,12 @@ CmdRet Mount::takeUpControllerMotion()
             MzLog("Mount: the first axis tracks at the %s rate: taken up as the mount's tracking",
                   rateName(tracking.rate.value()));
             applyTrackingSettings();
-            tracks = true;
         } else {
-            r = stopAxesAtConnect({AXIS1});
+            r = stopAxesAtConnect({AXIS1}, kMountStopped);
             if (!r.ok())
                 return connectStopped("stopping the first axis", r);
-            stopped = true;
         }
     }
-    if (!stopped)
-        return CmdRetType_::Ok;
-    // Only the second axis is stopped beside a first axis that tracks on.
-    tellAtConnect(tracks ? QT_TRANSLATE_NOOP("mount", "The second axis was moving when the mount was connected and "
-                                                      "has been stopped. Tracking goes on.")
-                         : QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been "
-                                                      "stopped."));
     return CmdRetType_::Ok;
 }
 
@@ -453,7 +438,7 @@ Mount::FirstAxisRate Mount::measureFirstAxisRate()
     return out;
 }
 
-CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
+CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes, const char* told)
 {
     if (axes.empty())
         return CmdRetType_::Ok;
@@ -465,17 +450,27 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes)
     };
     const auto ends = std::make_shared<Ends>();
     ends->left = axes.size();
+    // Told by the last stop task to end, once the controller took every
+    // stop, before the connect goes on: a cancel that comes later, or came
+    // while the stop was on its way, does not take back a stop that was
+    // made. A stop that did not go through is not told.
+    const auto tell = [messages = messages_, told] {
+        MzLog("Mount: %s", told);
+        if (messages)
+            messages->showShortMessage(QCoreApplication::translate("mount", told).toUtf8().constData());
+    };
     for (AXISID a : axes) {
         if (connectCancelled())
             return CmdRetType_::Cancel;
         if (controllerIsLost())
             return CmdRetType_::Timeout;
         MzLog("Mount: the %s axis is stopped", a == AXIS1 ? "first" : "second");
-        taskManager_->start(taskFactory_->makeAxisStopTask(a), nullptr, [ends](CmdRet r) {
+        taskManager_->start(taskFactory_->makeAxisStopTask(a), nullptr, [ends, tell](CmdRet r) {
             std::lock_guard<std::mutex> lock(ends->mutex);
             if (!r.ok())
                 ends->failed = r;
-            --ends->left;
+            if (--ends->left == 0 && ends->failed.ok())
+                tell();
             ends->done.notify_all();
         });
     }

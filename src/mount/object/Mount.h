@@ -318,7 +318,8 @@ private:
     // stop in between; whatever else runs (a slew or Go-To the mount did not
     // start, an equatorial second axis, an altazimuth mount's axes) is
     // stopped before anything is measured, a first axis found at no
-    // tracking rate as soon as that is known, and the user told.
+    // tracking rate as soon as that is known, and the user told of each
+    // stop as it is made.
     CmdRet takeUpControllerMotion();
     struct FirstAxisRate {
         CmdRet ret;
@@ -328,11 +329,10 @@ private:
     // Reads the first axis's position until the tracking rate it runs at is
     // known, or known to be none; a slew is told within a few readings.
     FirstAxisRate measureFirstAxisRate();
-    // Stops the axes with the mount's stop tasks and waits until they stand.
-    CmdRet stopAxesAtConnect(const std::vector<AXISID>& axes);
+    // Stops the axes with the mount's stop tasks and waits until they stand;
+    // `told` (untranslated) is shown once the controller took the stops.
+    CmdRet stopAxesAtConnect(const std::vector<AXISID>& axes, const char* told);
     bool connectCancelled();
-    // Tells the user what the connect found, unless it was cancelled.
-    void tellAtConnect(const char* text);
 
     // The controller watch found the controller silent or restarted: tell
     // the user, end every motion as failed, start none.
@@ -397,11 +397,8 @@ private:
     std::unique_ptr<JobQueue> runner_;
 
     // Cancelled when the connect is (cancelConnect): the connect's reads and
-    // waits look at it.
+    // waits, and the park-data question, look at it.
     const std::shared_ptr<ControlledCancellable> connectCancel_ = std::make_shared<ControlledCancellable>();
-    // Held while the connect tells the user something and while it is
-    // cancelled: nothing is told once cancelConnect has returned.
-    std::mutex connectToldMutex_;
 
     // Held by a Go-To's end while it checks for a newer Go-To and starts the
     // tracking or stop tasks that follow, and by the start of a Go-To: a

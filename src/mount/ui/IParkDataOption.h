@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/threads/ICancellable.h"
 #include "mount/ui/ParkDataLoadOption.h"
 
 namespace Telk {
@@ -10,6 +11,11 @@ class IParkDataOption {
 public:
     virtual ~IParkDataOption() = default;
     virtual ParkDataLoadOption_::E askParkDataLoad() = 0;
+    // The same for an asker that may give up: once `cancel` is cancelled
+    // (already, or while the question is open) the question is withdrawn,
+    // closed on the pages without anyone answering it, and Cancel returned,
+    // so the saved data stays. An answer that came first is returned.
+    virtual ParkDataLoadOption_::E askParkDataLoad(ICancellable& cancel) = 0;
 };
 
 }  // namespace Telk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <future>
 #include <mutex>
 
@@ -17,6 +18,9 @@ namespace Telk {
 // pop-up without a choice answers Cancel, and so does the application's
 // quitting, for the question then open and every later one, so that no
 // mount thread is left waiting at shutdown. Cancel keeps the saved data.
+// A question its asker gave up (a connect cancelled) is answered Cancel
+// and shouldClose() closes it: its pop-up then answers nothing, so an
+// answer meant for it never reaches a later question.
 class ParkDataLoadUIStub : public QObject, public IParkDataOption {
     Q_OBJECT
 public:
@@ -27,6 +31,7 @@ public:
     // (the pages') thread, which has to stay free to show the question:
     // there it answers Cancel at once.
     ParkDataLoadOption_::E askParkDataLoad() override;
+    ParkDataLoadOption_::E askParkDataLoad(ICancellable& cancel) override;
 
     // The answer to the open question. An answer to a question already
     // answered is ignored; a value that is no answer counts as Cancel.
@@ -37,8 +42,11 @@ public:
 
 signals:
     void shouldShow();
+    // The open question was withdrawn: the pages close it without answering.
+    void shouldClose();
 
 private:
+    ParkDataLoadOption_::E ask(ICancellable* cancel);
     void answerLocked(ParkDataLoadOption_::E value);
 
     std::mutex mutex_;  // the asking thread and the pages' thread meet here
@@ -46,6 +54,8 @@ private:
     std::future<ParkDataLoadOption_::E> waiting_;
     bool answered_ = false;
     bool closed_ = false;
+    // Counts the questions asked: names the one open.
+    std::uint64_t asked_ = 0;
 };
 
 }  // namespace Telk

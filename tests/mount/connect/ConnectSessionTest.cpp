@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/LogCapture.h"
@@ -245,6 +247,43 @@ TEST(ConnectSession, CancelStopsTheAttempt)
         EXPECT_FALSE(r.connection->connected());
         EXPECT_FALSE(r.session->busy());
     }
+}
+
+// The user cancels as the mount is published (the test cancels from within
+// the publication, where the holder tells of its new mount): the mount had
+// connected, so the cancel disconnects it once it is published. The
+// session's caller hears "connected" while the mount is published and is
+// never told "not connected" while it is; the session ends "Disconnected"
+// with nothing published.
+TEST(ConnectSession, ACancelAsTheMountIsPublishedDisconnectsIt)
+{
+    ScriptedRig r;
+    std::mutex mutex;
+    std::vector<std::pair<bool, bool>> heard;  // the answer, and whether a mount was published then
+    r.session->startConnectSession([&](bool ok) {
+        const bool published = r.connection->connected();
+        std::lock_guard<std::mutex> lock(mutex);
+        heard.emplace_back(ok, published);
+    });
+    std::atomic<bool> cancelled{false};
+    const auto handle = r.connection->mountChangedListeners.append([&] {
+        if (r.connection->connected() && !cancelled.exchange(true))
+            r.session->cancelSession();
+    });
+    r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
+    r.settle();
+    r.connection->mountChangedListeners.remove(handle);
+
+    ASSERT_TRUE(cancelled);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& [ok, published] : heard)
+            EXPECT_FALSE(!ok && published) << "told not connected while the mount was published";
+    }
+    EXPECT_FALSE(r.connection->connected());
+    EXPECT_EQ(r.world.connectedAxis->get(), nullptr);
+    EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Disconnected", ""));
+    EXPECT_EQ(r.session->nextActionText(), "Connect");
 }
 
 // With the time-out disconnect on, a link that stops answering ends the

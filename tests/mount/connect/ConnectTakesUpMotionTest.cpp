@@ -31,8 +31,7 @@ using Telk::Test::pollUntil;
 namespace {
 
 const char* const kStopped = "The mount was moving when it was connected and has been stopped.";
-const char* const kSecondStopped =
-    "The second axis was moving when the mount was connected and has been stopped. Tracking goes on.";
+const char* const kSecondStopped = "The second axis was moving when the mount was connected and has been stopped.";
 // The simulated controller's count: 4,096,000 steps a turn.
 constexpr double kStepsPerRad = 4096000 / (2 * M_PI);
 constexpr double kSouth = -0.6;
@@ -83,6 +82,19 @@ struct RunningRig : UdpSessionRig {
     ~RunningRig() { line->watchFrames(nullptr); }
 
     const double stepsPerRad;
+
+    // Each axis at its speed in steps per second: 0 standing, NAN on a
+    // Go-To.
+    void runAxes(double axis1, double axis2)
+    {
+        const double speeds[2] = {axis1, axis2};
+        for (int axis : {0, 1}) {
+            if (std::isnan(speeds[axis]))
+                simulated.goTo(axis, 4000000);
+            else if (speeds[axis] != 0)
+                simulated.runAt(axis, speeds[axis]);
+        }
+    }
 
     struct Entry {
         std::string frame;
@@ -203,6 +215,31 @@ struct RunningRig : UdpSessionRig {
             if (isPositionRead(f, axis))
                 ++n;
         return n;
+    }
+    // Cancels the connect, as closing its pop-up does, or quits (the
+    // session goes, and joins its worker): the frames the controller took
+    // from then on, and how long the attempt ran on.
+    struct AfterCancel {
+        std::vector<std::string> frames;
+        double ranOnSeconds = 0;
+    };
+    AfterCancel cancelOrQuit(bool quit)
+    {
+        const std::size_t atCancel = controller.frames().size();
+        const auto cancelled = std::chrono::steady_clock::now();
+        if (quit) {
+            session.reset();
+        } else {
+            session->cancelSession();
+            session->drainWorker();
+        }
+        AfterCancel out;
+        out.ranOnSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+        // The abandoned mount goes on the main thread.
+        QCoreApplication::processEvents();
+        const std::vector<std::string> frames = controller.frames();
+        out.frames.assign(frames.begin() + static_cast<std::ptrdiff_t>(atCancel), frames.end());
+        return out;
     }
 
 private:
@@ -326,9 +363,9 @@ TEST(ConnectTakesUpMotion, AFirstAxisWhoseCountIsRefreshedOnATimerIsTakenUpAndNe
 // What the mount cannot take up: a slew, a Go-To it did not start, an
 // equatorial second axis, an altazimuth mount's axes. Those axes stand
 // when the mount is published, nothing reports them moving, and the user
-// is told once, in words that say tracking goes on where it does; an
-// equatorial first axis at a tracking rate beside them is taken up all the
-// same.
+// is told once, in words that name only the second axis where the first
+// still runs to be read; an equatorial first axis at a tracking rate
+// beside them is taken up all the same.
 TEST(ConnectTakesUpMotion, WhatTheMountCannotTakeUpIsStoppedAndTheUserTold)
 {
     const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
@@ -354,13 +391,7 @@ TEST(ConnectTakesUpMotion, WhatTheMountCannotTakeUpIsStoppedAndTheUserTold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RunningRig r(false, c.mode);
-        const double speeds[2] = {c.axis1, c.axis2};
-        for (int axis : {0, 1}) {
-            if (std::isnan(speeds[axis]))
-                r.simulated.goTo(axis, 4000000);
-            else if (speeds[axis] != 0)
-                r.simulated.runAt(axis, speeds[axis]);
-        }
+        r.runAxes(c.axis1, c.axis2);
 
         ASSERT_TRUE(r.connect());
         const std::shared_ptr<Mount> m = r.mount();
@@ -371,8 +402,8 @@ TEST(ConnectTakesUpMotion, WhatTheMountCannotTakeUpIsStoppedAndTheUserTold)
         EXPECT_FALSE(m->slewingTo());
         EXPECT_EQ(m->manualSlewDirection(AXIS1), 0);
         EXPECT_EQ(m->manualSlewDirection(AXIS2), 0);
-        // Where tracking goes on, the user is told that only the second axis
-        // was stopped.
+        // Where the first axis runs on, the user is told that only the
+        // second axis was stopped.
         EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{c.tracks ? kSecondStopped : kStopped});
         if (c.tracks) {
             EXPECT_TRUE(r.stopsOrStarts(0).empty()) << joined(r.stopsOrStarts(0));
@@ -494,9 +525,10 @@ TEST(ConnectTakesUpMotion, ASlewIsStoppedBeforeTheRateIsRead)
 // second axis, found slewing, already stopped), or quits the application
 // then (the session goes, and joins its worker): the attempt ends at once.
 // After the cancel the controller is sent nothing more than the readings
-// that may be on their way (no tracking speed, no stop), nobody is told
-// anything, and the session reads neither "Connected" nor "Cannot
-// Connect". Connect, pressed again, takes the tracking up.
+// that may be on their way (no tracking speed, no stop), the stop made
+// before stays told and nothing else is told, and the session reads
+// neither "Connected" nor "Cannot Connect". Connect, pressed again, takes
+// the tracking up.
 TEST(ConnectTakesUpMotion, ACancelDuringTheRateReadingEndsTheAttemptAndSendsNothingMore)
 {
     const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
@@ -513,27 +545,12 @@ TEST(ConnectTakesUpMotion, ACancelDuringTheRateReadingEndsTheAttemptAndSendsNoth
             ASSERT_TRUE(pollUntil([&] { return r.positionReads(0) >= 6; }));
 
             // Besides the reading on its way when the cancel comes.
-            const std::size_t atCancel = r.controller.frames().size();
-            const auto cancelled = std::chrono::steady_clock::now();
-            if (quit) {
-                r.session.reset();
-            } else {
-                r.session->cancelSession();
-                r.session->drainWorker();
-            }
-            const double ranOn =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
-            // The abandoned mount goes on the main thread.
-            QCoreApplication::processEvents();
-
-            const std::vector<std::string> frames = r.controller.frames();
-            const std::vector<std::string> after(frames.begin() + static_cast<std::ptrdiff_t>(atCancel),
-                                                 frames.end());
-            EXPECT_LE(after.size(), 2u) << joined(after);
-            for (const std::string& f : after)
+            const RunningRig::AfterCancel after = r.cancelOrQuit(quit);
+            EXPECT_LE(after.frames.size(), 2u) << joined(after.frames);
+            for (const std::string& f : after.frames)
                 EXPECT_TRUE(RunningRig::isPositionRead(f, 0)) << f;
             EXPECT_FALSE(r.connection->connected());
-            EXPECT_TRUE(r.world.messages->texts().empty());
+            EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kSecondStopped});
             for (const SessionRig::Status& s : r.statuses()) {
                 EXPECT_NE(std::get<1>(s), "Cannot Connect");
                 EXPECT_NE(std::get<1>(s), "Connected");
@@ -541,7 +558,8 @@ TEST(ConnectTakesUpMotion, ACancelDuringTheRateReadingEndsTheAttemptAndSendsNoth
             ASSERT_TRUE(r.simulated.runningSpeed(0).has_value());
             EXPECT_FALSE(r.simulated.moving(1));
             std::printf("%s %s: the attempt ran on %.3f s, %zu frames after the cancel\n",
-                        quit ? "quit" : "cancelled", extended ? "(extended)" : "(letters)", ranOn, after.size());
+                        quit ? "quit" : "cancelled", extended ? "(extended)" : "(letters)", after.ranOnSeconds,
+                        after.frames.size());
             if (quit)
                 continue;
 
@@ -550,7 +568,114 @@ TEST(ConnectTakesUpMotion, ACancelDuringTheRateReadingEndsTheAttemptAndSendsNoth
             ASSERT_TRUE(r.connect());
             EXPECT_TRUE(r.mount()->trackingEnabled());
             EXPECT_EQ(r.mount()->trackingRate(), Nullable<TrackingRate>(TrackingRate::Sidereal));
-            EXPECT_TRUE(r.world.messages->texts().empty());
+            EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kSecondStopped});
+        }
+    }
+}
+
+// What a connect stops is told as soon as the controller took the stop,
+// before the connect's next exchange (the read of whether the axis stands),
+// by the controller's journal: the second axis slewing beside a tracking
+// first axis, long before the first axis's rate is read; a first axis on a
+// Go-To; a first axis found slewing. In either command set.
+TEST(ConnectTakesUpMotion, AStopIsToldBeforeTheConnectGoesOn)
+{
+    const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
+    const double slew = 2 * M_PI / 180 * kStepsPerRad;
+    struct Case {
+        const char* what;
+        double axis1;  // steps per second, 0 standing; NAN: a Go-To
+        double axis2;
+        int stopped;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the second axis slewing beside a tracking first axis", sidereal, slew, 1, kSecondStopped},
+        {"the first axis on a Go-To", NAN, 0, 0, kStopped},
+        {"the first axis slewing", -slew, 0, 0, kStopped},
+    };
+    for (const bool extended : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(extended ? "extended commands" : "letter commands");
+            std::mutex toldMutex;
+            int framesWhenTold = -1;
+            std::chrono::steady_clock::time_point toldAt;
+            RunningRig r(extended);
+            r.runAxes(c.axis1, c.axis2);
+            r.world.messages->watch([&](const std::string&) {
+                const int frames = r.controller.frameCount();
+                std::lock_guard<std::mutex> lock(toldMutex);
+                framesWhenTold = frames;
+                toldAt = std::chrono::steady_clock::now();
+            });
+            ASSERT_TRUE(r.connect());
+            r.world.messages->watch(nullptr);
+            EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{c.told});
+
+            // The connect's next exchange after the stop: the read of
+            // whether the stopped axis stands.
+            const std::vector<std::string> frames = r.controller.frames();
+            std::size_t stop = 0;
+            while (stop < frames.size() && !RunningRig::isStop(frames[stop], c.stopped))
+                ++stop;
+            ASSERT_LT(stop, frames.size());
+            std::size_t next = stop + 1;
+            while (next < frames.size()
+                   && !(RunningRig::isStatusRead(frames[next]) && RunningRig::ofAxis(frames[next], c.stopped)))
+                ++next;
+            ASSERT_LT(next, frames.size());
+            std::lock_guard<std::mutex> lock(toldMutex);
+            EXPECT_GT(framesWhenTold, static_cast<int>(stop));
+            EXPECT_LE(framesWhenTold, static_cast<int>(next)) << "told after " << frames[next];
+            for (const RunningRig::Entry& e : r.journal()) {
+                if (RunningRig::isStop(e.frame, c.stopped)) {
+                    std::printf("%s%s: told %.1f ms after the controller took the stop\n", c.what,
+                                extended ? " (extended)" : "",
+                                std::chrono::duration<double, std::milli>(toldAt - e.at).count());
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The controller falls silent while the connect reads the first axis's
+// rate, a reading on its way, and the user cancels the connect or quits:
+// the reading ends at once, without waiting out its read time-out, and is
+// not sent again; nothing reaches the controller after the cancel. With the
+// tests' read time-out and with one of 2 s.
+TEST(ConnectTakesUpMotion, ACancelEndsAReadingTheSilentControllerLeftOnItsWay)
+{
+    const double sidereal = trackingRateRps(TrackingRate::Sidereal) * kStepsPerRad;
+    for (const int readTimeoutMs : {UdpSessionRig::kReadTimeoutMs, 2000}) {
+        for (const bool quit : {false, true}) {
+            SCOPED_TRACE(quit ? "quit" : "cancelled");
+            SCOPED_TRACE(readTimeoutMs);
+            RunningRig r;
+            r.world.connectionSettings->setReadTimeoutMs_other(readTimeoutMs);
+            r.simulated.runAt(0, sidereal);
+            r.session->startNextAction();
+            ASSERT_TRUE(pollUntil([&] { return r.positionReads(0) >= 6; }));
+
+            // Silent from here on: the next reading is sent and never
+            // answered.
+            const std::size_t atSilence = r.controller.frames().size();
+            r.line->loseFirst = 1;
+            r.line->loseEvery = 1;
+            ASSERT_TRUE(pollUntil([&] {
+                const std::vector<std::string> f = r.controller.frames();
+                for (std::size_t i = atSilence; i < f.size(); ++i)
+                    if (RunningRig::isPositionRead(f[i], 0))
+                        return true;
+                return false;
+            }));
+
+            const RunningRig::AfterCancel after = r.cancelOrQuit(quit);
+            EXPECT_TRUE(after.frames.empty()) << joined(after.frames);
+            EXPECT_FALSE(r.connection->connected());
+            std::printf("read time-out %d ms, %s: the attempt ran on %.3f s, %zu frames after the cancel\n",
+                        readTimeoutMs, quit ? "quit" : "cancelled", after.ranOnSeconds, after.frames.size());
         }
     }
 }

@@ -5,6 +5,7 @@
 // the park-data question.
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -60,6 +61,14 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         texts_.emplace_back(text);
+        if (watcher_)
+            watcher_(texts_.back());
+    }
+    // Called with each text as it is shown, on the showing thread.
+    void watch(std::function<void(const std::string&)> watcher)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        watcher_ = std::move(watcher);
     }
     std::vector<std::string> texts() const
     {
@@ -75,6 +84,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> texts_;
+    std::function<void(const std::string&)> watcher_;
 };
 
 // Answers the park-data question with the scripted answer and counts.
@@ -84,6 +94,12 @@ public:
     {
         ++asked;
         return answer.load();
+    }
+    ParkDataLoadOption_::E askParkDataLoad(ICancellable& cancel) override
+    {
+        if (cancel.isCancelled())
+            return ParkDataLoadOption_::Cancel;
+        return askParkDataLoad();
     }
     std::atomic<ParkDataLoadOption_::E> answer{ParkDataLoadOption_::Load};
     std::atomic<int> asked{0};

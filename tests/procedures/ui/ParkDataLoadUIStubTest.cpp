@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/SignalCounter.h"
+#include "core/threads/ControlledCancellable.h"
 #include "procedures/ui/ParkDataLoadUIStub.h"
 
 using namespace Telk;
@@ -19,6 +20,12 @@ namespace {
 std::future<Option> askFromWorker(ParkDataLoadUIStub& stub)
 {
     return std::async(std::launch::async, [&stub] { return stub.askParkDataLoad(); });
+}
+
+// The same, for an asker that may give up (a connect that is cancelled).
+std::future<Option> askFromWorker(ParkDataLoadUIStub& stub, ControlledCancellable& cancel)
+{
+    return std::async(std::launch::async, [&stub, &cancel] { return stub.askParkDataLoad(cancel); });
 }
 
 bool waitForQuestion(const Telk::Test::SignalCounter& shown, int count)
@@ -100,4 +107,53 @@ TEST_F(OpenQuestion, ReleasedStubLetsTheAskerGo)
     stub.reset();
     ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(answer.get(), ParkDataLoadOption_::Cancel);
+}
+
+// An asker that gives up withdraws its question: it gets Cancel (the saved
+// data stays), the pages are asked to close the question, and the answer
+// the pages may still give it never reaches the next question. An answer
+// that came first stands; a question given up before it was asked is never
+// shown.
+TEST(ParkDataLoadUIStub, AQuestionItsAskerGaveUpIsWithdrawn)
+{
+    struct Case {
+        const char* what;
+        bool cancelFirst;    // given up before it is asked
+        bool answeredFirst;  // the user answered before it was given up
+        Option expected;
+    };
+    const Case cases[] = {
+        {"given up while open", false, false, ParkDataLoadOption_::Cancel},
+        {"given up before it is asked", true, false, ParkDataLoadOption_::Cancel},
+        {"answered, then given up", false, true, ParkDataLoadOption_::Load},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParkDataLoadUIStub stub;
+        Telk::Test::SignalCounter shown(&stub, &ParkDataLoadUIStub::shouldShow);
+        Telk::Test::SignalCounter closed(&stub, &ParkDataLoadUIStub::shouldClose);
+        ControlledCancellable cancel;
+        if (c.cancelFirst)
+            cancel.cancel();
+        auto answer = askFromWorker(stub, cancel);
+        if (!c.cancelFirst) {
+            ASSERT_TRUE(waitForQuestion(shown, 1));
+            if (c.answeredFirst)
+                stub.setResult(ParkDataLoadOption_::Load);
+            cancel.cancel();
+        }
+        ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+        EXPECT_EQ(answer.get(), c.expected);
+        EXPECT_EQ(shown.count(), c.cancelFirst ? 0 : 1);
+        EXPECT_EQ(closed.count(), c.cancelFirst || c.answeredFirst ? 0 : 1);
+
+        // The pages' late answer to the withdrawn question is spent on it.
+        stub.setResult(ParkDataLoadOption_::Discard);
+        const int before = shown.count();
+        auto next = askFromWorker(stub);
+        ASSERT_TRUE(waitForQuestion(shown, before + 1));
+        EXPECT_EQ(next.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+        stub.setResult(ParkDataLoadOption_::Load);
+        EXPECT_EQ(next.get(), ParkDataLoadOption_::Load);
+    }
 }
