@@ -1190,6 +1190,54 @@ TEST(MountMotionGate, AHandSlewWhileATrailWaitsForTheAxesLeavesTheTrailToRun)
     }
 }
 
+// A guider's pulse, on either axis, while a client's trail waits for the
+// axes (behind a Go-To that a pausing controller holds) would drop the
+// trail, whose end turned tracking off, and both axes stood: it is refused
+// (the protocol answers it as any refused motion), and the trail runs once
+// the axes are free, tracking on. Once the trail runs, which a client
+// cannot tell from its waiting, a pulse is refused as well: the trail runs
+// on.
+TEST(MountMotionGate, APulseWhileATrailWaitsForTheAxesIsRefusedAndTheTrailRuns)
+{
+    for (const AXISID guided : {AXIS1, AXIS2}) {
+        SCOPED_TRACE(testing::Message() << "axis " << guided + 1);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+        const std::shared_ptr<FakeMountTask> stuck = trailWaitingBehindAGoTo(r);
+        ASSERT_TRUE(stuck);
+
+        EXPECT_FALSE(r.mount->pulseGuideAxisAsync(guided, true, 1000));
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::TrailPoints);
+        EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::TrailPoints);
+        EXPECT_FALSE(r.mount->duringPulseGuide());
+        EXPECT_TRUE(r.mount->trackingEnabled());
+
+        stuck->release(CmdRetType_::Cancel);
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
+        EXPECT_TRUE(r.mount->trailPointsTracking());
+        EXPECT_TRUE(r.mount->trackingEnabled());
+        EXPECT_FALSE(r.log->has("pulse run"));
+
+        EXPECT_FALSE(r.mount->pulseGuideAxisAsync(guided, true, 1000));
+        EXPECT_TRUE(r.mount->trailPointsTracking());
+        EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::TrailPoints);
+        EXPECT_FALSE(r.log->has("pulse run"));
+        EXPECT_FALSE(r.log->has("trail ran"));
+
+        // A stop ends the trail, whose end turns tracking off and stops the
+        // first axis; a pulse then guides.
+        r.mount->abortSlewAsync();
+        ASSERT_TRUE(pollUntil([&] {
+            return r.log->has("trail ran") && !r.mount->trackingEnabled()
+                   && r.task(MountResource::Axis1) == MountTaskTag::AxisStop;
+        }));
+        EXPECT_TRUE(r.mount->pulseGuideAxisAsync(guided, true, 1000));
+        EXPECT_TRUE(r.log->waitFor("pulse run"));
+    }
+}
+
 // A hand slew whose task refuses it on its thread (a stop that started no
 // task of its own came while it waited for the axis: a trail stop with no
 // trail running) hands its axis on like the end of any motion: tracking
