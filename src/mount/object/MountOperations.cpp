@@ -600,7 +600,11 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
             }
             withMount(weak, [&](Mount& m) {
                 const CmdRet ret = m.endResult(taskRet);
-                m.setTrackingEnabled(false);
+                // A trail that never ran (dropped while it waited for the
+                // axes, or refused on its thread) moved nothing: the
+                // tracking setting stays as it was.
+                if (hold->started)
+                    m.setTrackingEnabled(false);
                 // Only what this trail still holds: a Go-To (or a trail)
                 // that replaced it keeps the axes.
                 m.idleBothAxesAfter(*task);
