@@ -22,18 +22,19 @@
 # where its rate begins, and the rate the axis turns at after it; a motion,
 # 450 polls, an upload and a stop, and whether the axes moved),
 # and, with --extended, what a hand slew sent right behind a trail's upload
-# during a Go-To does to the trail and to tracking.
+# during a Go-To, and a guide pulse while such a trail waits behind a Go-To
+# that a controller pause holds, do to the trail and to tracking.
 #
 #   bash scripts/measure-server-load.sh [--udp [--extended]] [MB] [CLIENTS] [APP] [WHAT]
 #
 # --extended gives the simulated controller the extended command set (the
-# firmware that follows trails); only then do trail-stop and trail-hand-slew
-# run.
+# firmware that follows trails); only then do trail-stop, trail-hand-slew
+# and trail-pulse run.
 # MB (default 200) is what the flooding client sends to each port, CLIENTS
 # (default 200) the connections opened at once, APP the executable
 # (default build/bin/mirazon), WHAT a choice of flood,no-read,udp,accept,
 # slow-upload,large-upload,idle and, with --udp, pause,pause-order,pause-poll,
-# pause-uploads,pause-stop,parked-stop,parked-goto-stop,trail-stop,trail-hand-slew,glued-stop,
+# pause-uploads,pause-stop,parked-stop,parked-goto-stop,trail-stop,trail-hand-slew,trail-pulse,glued-stop,
 # goto-hand-slew,pulse-twice,glued-datagrams,pipelined,silence (default all).
 # MZ_KEEP_APP_LOG=FILE keeps the application's log in FILE. Not part of
 # ctest. Exit status 77: cannot run here.
@@ -56,7 +57,7 @@ CONTROLLER=$ROOT/build/bin/fake_motor_controller
 DEFAULT_WHAT=flood,no-read,udp,accept,slow-upload,large-upload,idle
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,pause,pause-order,pause-poll,pause-uploads,pause-stop,parked-stop
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,parked-goto-stop
-[ "$MOUNT" = udp ] && [ -n "${MZ_CONTROLLER_ARGS:-}" ] && DEFAULT_WHAT=$DEFAULT_WHAT,trail-stop,trail-hand-slew
+[ "$MOUNT" = udp ] && [ -n "${MZ_CONTROLLER_ARGS:-}" ] && DEFAULT_WHAT=$DEFAULT_WHAT,trail-stop,trail-hand-slew,trail-pulse
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-stop,goto-hand-slew,pulse-twice
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,glued-datagrams,pipelined
 [ "$MOUNT" = udp ] && DEFAULT_WHAT=$DEFAULT_WHAT,silence

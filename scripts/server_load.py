@@ -79,6 +79,16 @@ Once (text port):
                 pointed) and MoveAxis,0,0.5 behind it, as a script uploads
                 and nudges: the answers, and 0.5 s later the trail's status
                 and whether the mount tracks
+  trail-pulse   (CONTROLLER_PID, a controller with the extended command
+                set) five times: tracking on, a Go-To 70 deg away, 1 s into
+                it the controller pauses for 0.8 s; 0.2 s into the pause a
+                trail (240 points near where the mount pointed) is uploaded,
+                which waits behind the Go-To the pause holds, and 0.2 s later
+                another client, a guider, asks PulseGuide,2,1000: both
+                answers, and 0.5 s after the pause the trail's status and
+                whether the mount tracks (a trail that starts before the
+                controller answers again fails its first command, and its
+                end turns tracking off)
   glued-stop    (CONTROLLER_PID) an axis at 4 deg/s; SlewingGet and its
                 rate 0 in one send: the answers, and how fast the axes move
                 4-6 s later
@@ -885,26 +895,67 @@ def trail_stop(pid, controller):
     text_request(b"AbortSlew")
 
 
-def trail_hand_slew(pid, controller, runs=8):
+def trail_behind_goto():
+    """Tracking on, a Go-To 70 deg away started and 1 s on its way: the
+    upload of a trail (240 points 0.5 s apart, from now on, near where the
+    mount pointed before it)."""
     import math
+    controller_answers()
+    text_request(b"AbortSlew")
+    text_request(b"TrackingSet,1")
+    time.sleep(1.5)
+    values = text_request(b"RightAscensionDeclinationGet").decode().split(",")
+    ra, dec = float(values[2]), float(values[3])
+    az, _ = azalt()
+    text_request(b"SlewToAltAzAsync,%.3f,50" % ((az + 70) % 360))
+    time.sleep(1.0)
+    return trail_block(math.radians(ra * 15 - 5), math.radians(dec), 240, 500000)
+
+
+def trail_hand_slew(pid, controller, runs=8):
     print("  trail-hand-slew  a trail and MoveAxis,0,0.5 in one send 1 s into a Go-To, tracking on;")
     print("    the answers, then 0.5 s later the trail's status and TrackingGet:")
     for _ in range(runs):
-        controller_answers()
-        text_request(b"AbortSlew")
-        text_request(b"TrackingSet,1")
-        time.sleep(1.5)
-        values = text_request(b"RightAscensionDeclinationGet").decode().split(",")
-        ra, dec = float(values[2]), float(values[3])
-        az, _ = azalt()
-        text_request(b"SlewToAltAzAsync,%.3f,50" % ((az + 70) % 360))
-        time.sleep(1.0)
+        trail = trail_behind_goto()
         s = socket.create_connection((HOST, TEXT), timeout=5)
-        s.sendall(trail_block(math.radians(ra * 15 - 5), math.radians(dec), 240, 500000) + b"MoveAxis,0,0.5")
+        s.sendall(trail + b"MoveAxis,0,0.5")
         got = answers_of(s, b"MoveAxis", 5)
         s.close()
         time.sleep(0.5)
         print("    %r; %r, %r" % (got, text_request(b"TrackTrailPointsStatusGet"), text_request(b"TrackingGet")))
+        text_request(b"AbortSlew")
+
+
+def trail_pulse(pid, controller, runs=5):
+    print("  trail-pulse  tracking on, a Go-To 70 deg away and 1 s into it a 0.8 s pause; 0.2 s into the pause")
+    print("    a trail uploaded, 0.2 s later another client's PulseGuide,2,1000: both answers, then 0.5 s after")
+    print("    the pause the trail's status and TrackingGet:")
+    for _ in range(runs):
+        trail = trail_behind_goto()
+        # The Go-To waits in an exchange with the silent controller; the
+        # application finds a pause only after 2 s, so the trail and the
+        # pulse reach the mount at once.
+        signal_controller(controller, "silent")
+        paused = time.monotonic()
+        time.sleep(0.2)
+        uploader = socket.create_connection((HOST, TEXT), timeout=5)
+        uploader.sendall(trail)
+        uploaded = answers_of(uploader, b"TrackTrailPoints", 0.2)
+        guider = Asked(TEXT, b"PulseGuide,2,1000")
+        while time.monotonic() - paused < 0.8:
+            guider.poll()
+            time.sleep(0.01)
+        signal_controller(controller, "answering again after 0.8 s")
+        end = time.monotonic() + 5
+        while time.monotonic() < end and guider.answer is None:
+            guider.poll()
+            time.sleep(0.01)
+        if b"TrackTrailPoints" not in uploaded:
+            uploaded += answers_of(uploader, b"TrackTrailPoints", 5)
+        uploader.close()
+        time.sleep(0.5)
+        print("    upload %r; %s" % (uploaded, guider.describe()))
+        print("      then %r, %r" % (text_request(b"TrackTrailPointsStatusGet"), text_request(b"TrackingGet")))
         text_request(b"AbortSlew")
 
 
@@ -1371,7 +1422,7 @@ def main():
     cases = (("pause", pause), ("pause-order", pause_order), ("pause-poll", pause_poll),
              ("pause-uploads", pause_uploads), ("pause-stop", pause_stop), ("parked-stop", parked_stop),
              ("parked-goto-stop", parked_goto_stop), ("trail-stop", trail_stop),
-             ("trail-hand-slew", trail_hand_slew), ("glued-stop", glued_stop),
+             ("trail-hand-slew", trail_hand_slew), ("trail-pulse", trail_pulse), ("glued-stop", glued_stop),
              ("goto-hand-slew", goto_hand_slew), ("pulse-twice", pulse_twice),
              ("glued-datagrams", glued_datagrams), ("pipelined", pipelined), ("silence", silence))
     if controller and any(name in what for name, _ in cases):

@@ -529,7 +529,9 @@ namespace {
 // Holds the mount's tasks in their waits (the rig's time is virtual: a
 // pulse's minute, a trail's points would pass at once): while held, every
 // wait of a task's thread lasts until it is let go or that task is
-// cancelled. Counts the waits held.
+// cancelled. Counts the waits held. One thread's waits may be held past
+// its task's cancel as well, as a pausing controller holds a task in an
+// exchange.
 class TaskWaits {
 public:
     explicit TaskWaits(const std::shared_ptr<MountTest::VirtualTCCancellable>& time) : state_(std::make_shared<State>())
@@ -540,19 +542,35 @@ public:
             // Only a task's thread has a token of its own.
             if (!t || !t->getICancellable())
                 return;
+            const std::thread::id self = std::this_thread::get_id();
             std::unique_lock<std::mutex> lock(state->mutex);
-            if (!state->held)
+            const auto holds = [&] { return (state->held && !t->isCancelled()) || state->pastCancel == self; };
+            if (!holds())
                 return;
             ++state->count;
-            while (state->held && !t->isCancelled())
+            state->inWait = self;
+            while (holds())
                 state->letGo.wait_for(lock, std::chrono::milliseconds(1));
+            if (state->inWait == self)
+                state->inWait = std::thread::id();
         };
     }
-    ~TaskWaits() { hold(false); }
+    ~TaskWaits()
+    {
+        holdPastCancel(std::thread::id());
+        hold(false);
+    }
     void hold(bool on)
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->held = on;
+        state_->letGo.notify_all();
+    }
+    // The waits of `thread` (none: no thread) are held past its cancel too.
+    void holdPastCancel(std::thread::id thread)
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->pastCancel = thread;
         state_->letGo.notify_all();
     }
     int held() const
@@ -560,16 +578,41 @@ public:
         std::lock_guard<std::mutex> lock(state_->mutex);
         return state_->count;
     }
+    // Whether `thread` is held in a wait now (the last thread held).
+    bool holding(std::thread::id thread) const
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return thread != std::thread::id() && state_->inWait == thread;
+    }
 
 private:
     struct State {
         std::mutex mutex;
         std::condition_variable letGo;
         bool held = false;
+        std::thread::id pastCancel;
+        std::thread::id inWait;
         int count = 0;
     };
     std::shared_ptr<State> state_;
 };
+
+// The upload of a trail named "PASS": `count` points 0.5 s apart from the
+// rig's now on, stepping `step` radians in right ascension from `from`
+// (J2000).
+UploadBlock passFrom(ServersOverUdp& s, const U_ASTRO_COORD& from, int count, double step)
+{
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(s.r.world.clock->unixMs(), Qt::UTC);
+    UploadBlock block;
+    block.startingAt(static_cast<std::uint16_t>(now.date().year()), static_cast<std::uint8_t>(now.date().month()),
+                     static_cast<std::uint8_t>(now.date().day()), static_cast<std::uint8_t>(now.time().hour()),
+                     static_cast<std::uint8_t>(now.time().minute()), static_cast<std::uint8_t>(now.time().second()));
+    block.name = "PASS";
+    block.intervalUs = 500000;
+    for (int i = 0; i < count; ++i)
+        block.points.push_back({from.coord1 + i * step, from.coord2});
+    return block;
+}
 
 }  // namespace
 
@@ -594,6 +637,83 @@ TEST(ServersOnTheMount, APulseThatReplacesAPulseRunsAndIsReported)
     waits.hold(false);
     EXPECT_TRUE(waitUntil([&] { return guider.request("IsPulseGuidingGet", 3000) == "Ok,IsPulseGuidingGet,0"; }));
     EXPECT_EQ(m->lastTask(MountResource::Axis1), MountTaskTag::AxisStop);
+}
+
+// A guider's pulse while a client's trail waits for the axes, behind a
+// Go-To held past its cancel (as a pausing controller holds it in an
+// exchange), would drop the trail, whose end turned tracking off: the pulse
+// is refused as the protocol refuses a motion, and once the Go-To lets go
+// the trail runs, the mount tracking as it starts. The upload and the
+// pulse are written at once during a pause of the controller, and reach
+// the mount, in order, as it answers again.
+TEST(ServersOnTheMount, APulseWhileATrailWaitsForTheAxesIsRefusedAndTheTrailRuns)
+{
+    MountTest::SimulatedController::Features extended;
+    extended.extendedCommands = true;
+    ServersOverUdp s(watchTiming(milliseconds(60000)), extended);
+    TaskWaits waits(s.r.world.cancellable);
+    ASSERT_TRUE(s.connect());
+    std::shared_ptr<Mount> m = s.r.mount();
+    ASSERT_TRUE(m->canTrackTrailPoints());
+    m->setTrackingEnabled(true);
+    ASSERT_TRUE(waitUntil([&] { return m->realTracking(); }));
+
+    // The Go-To's thread, named as it starts: told before the task's token
+    // is installed there (the position reads that tell the listeners of the
+    // Go-To's progress run on task threads of their own, with a token).
+    std::mutex goToMutex;
+    std::thread::id goToThread;
+    Mount* const raw = m.get();
+    const std::shared_ptr<MountTest::VirtualTCCancellable> time = s.r.world.cancellable;
+    const auto named = m->slewToStateListeners.append([&, raw, time] {
+        std::lock_guard<std::mutex> lock(goToMutex);
+        if (!raw->slewingTo() || time->getICancellable() || goToThread != std::thread::id())
+            return;
+        goToThread = std::this_thread::get_id();
+        waits.holdPastCancel(goToThread);
+    });
+    const auto goToHeld = [&] {
+        std::lock_guard<std::mutex> lock(goToMutex);
+        return waits.holding(goToThread);
+    };
+    const U_ASTRO_COORD there = s.r.world.astroCalc->calcCoord({{120 * kDeg, 50 * kDeg}, AzAltObsv}, RDJNow).coord;
+    ASSERT_TRUE(m->slewToAsync(MountTarget{"far", {there, RDJNow}, TrackingRate::Sidereal}));
+    ASSERT_TRUE(waitUntil(goToHeld));
+    ASSERT_TRUE(pause(s, m));
+
+    // Whether the mount tracks as the trail starts, told on the trail's own
+    // thread before it can end (its end turns tracking off).
+    const auto trackingAtStart = std::make_shared<std::atomic<int>>(-1);
+    const QMetaObject::Connection started = QObject::connect(
+        m.get(), &Mount::trailPointsTaskChanged, m.get(),
+        [raw, trackingAtStart] {
+            const Nullable<TrailPointsTaskInfo> info = raw->trailPointsTaskInfo();
+            if (info && !info.value().ended && trackingAtStart->load() < 0)
+                trackingAtStart->store(raw->trackingEnabled() ? 1 : 0);
+        },
+        Qt::DirectConnection);
+
+    // Five minutes of points about where the Go-To was sent.
+    const U_ASTRO_COORD near = s.r.world.astroCalc->calcCoord({there, RDJNow}, RDJ2000).coord;
+    TcpClient client(s.textPort);
+    client.send(passFrom(s, near, 600, 0.00002).request() + "PulseGuide,2,1000");
+    endPause(s, m);
+
+    std::string got;
+    waitUntil([&] {
+        got += client.receive(100, 5);
+        return got.find("PulseGuide") != std::string::npos;
+    });
+    EXPECT_EQ(got, "Ok,TrackTrailPointsError,PulseGuide");
+    EXPECT_EQ(m->lastTask(MountResource::Axis1), MountTaskTag::TrailPoints);
+    EXPECT_TRUE(m->trackingEnabled());
+
+    // The Go-To lets go: the trail runs.
+    waits.holdPastCancel(std::thread::id());
+    EXPECT_TRUE(waitUntil([&] { return trackingAtStart->load() >= 0; }));
+    EXPECT_EQ(trackingAtStart->load(), 1);
+    QObject::disconnect(started);
+    m->slewToStateListeners.remove(named);
 }
 
 // A trail is a motion like any other: uploaded while the controller pauses,
@@ -626,18 +746,9 @@ TEST(ServersOnTheMount, AStopWinsOverATrailWaitingForAPausingController)
         ASSERT_TRUE(pause(s, m));
 
         // 120 points far from where the mount points, from now on.
-        const QDateTime now = QDateTime::fromMSecsSinceEpoch(s.r.world.clock->unixMs(), Qt::UTC);
-        UploadBlock block;
-        block.startingAt(static_cast<std::uint16_t>(now.date().year()), static_cast<std::uint8_t>(now.date().month()),
-                         static_cast<std::uint8_t>(now.date().day()), static_cast<std::uint8_t>(now.time().hour()),
-                         static_cast<std::uint8_t>(now.time().minute()), static_cast<std::uint8_t>(now.time().second()));
-        block.name = "PASS";
-        block.intervalUs = 500000;
         const U_ASTRO_COORD far = s.r.world.astroCalc->calcCoord({{200 * kDeg, 40 * kDeg}, AzAltObsv}, RDJ2000).coord;
-        for (int i = 0; i < 120; ++i)
-            block.points.push_back({far.coord1 + i * 0.0002, far.coord2});
         TcpClient uploader(s.textPort);
-        uploader.send(block.request());
+        uploader.send(passFrom(s, far, 120, 0.0002).request());
         std::this_thread::sleep_for(milliseconds(500));
         switch (c.stop) {
         case Stop::TextAbort:

@@ -241,7 +241,8 @@ private:
     // the axis. A trail that has not started (it waits for the axes) is
     // sent nothing: its end, which a stop or a newer motion may run on its
     // own thread when it drops the trail, never waits for the controller.
-    // Nor is it dropped by a hand slew: that is refused (startHandSlew).
+    // Nor is it dropped by a hand slew or a guide pulse: they are refused
+    // (startSparingTrail).
     struct TrailHold {
         std::weak_ptr<const IMountTask> task;
         std::mutex mutex;
@@ -250,12 +251,15 @@ private:
     };
     // The trail that has started and holds the axis now, if one does.
     std::shared_ptr<TrailHold> trailHolding(AXISID axis);
-    // Starts a hand slew's own task (no trail that has started holds its
-    // axis); null, with nothing started, when a stop came since `ask` or
-    // when the latest trail holds the axis: while that trail waits for the
-    // axes the hand slew would drop it, so the hand slew is refused.
-    std::shared_ptr<ICanceller> startHandSlew(const std::shared_ptr<IMountTask>& slew, const MotionGate::Ask& ask,
-                                              const std::function<void(CmdRet)>& onDone);
+    // Starts a motion of one axis that must not take it from a trail (a
+    // hand slew's own task, when no trail that has started holds its axis,
+    // or a guide pulse); null, with nothing started, when a stop came since
+    // `ask` or when the latest trail holds the axis: while that trail waits
+    // for the axes the motion would drop it, so the motion is refused and
+    // the trail runs once the axes are free.
+    std::shared_ptr<ICanceller> startSparingTrail(const std::shared_ptr<IMountTask>& motion,
+                                                  const MotionGate::Ask& ask,
+                                                  const std::function<void(CmdRet)>& onDone);
     // A hand slew (speed 0: its stop) on a trail, sent from the worker while
     // the trail holds the axis and no stop overtook `ask`; one that a stop
     // overtook while it was sent is taken back before the trail can let go.
@@ -411,8 +415,8 @@ private:
     // ever nest on one thread.
     std::recursive_mutex goToEndMutex_;
     // Held while a trail starts, so that trailHold_ names the latest trail
-    // the task manager took, and while a hand slew starts a task of its own
-    // sparing that trail.
+    // the task manager took, and while a hand slew or a pulse starts a task
+    // of its own sparing that trail.
     std::mutex trailStartMutex_;
 
     // Guards every field below.

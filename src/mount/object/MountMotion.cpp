@@ -608,7 +608,7 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
             m.applyIdleRule(axis, slew);
         });
     };
-    if (!startHandSlew(task, ask.value(), onDone)) {
+    if (!startSparingTrail(task, ask.value(), onDone)) {
         const bool stopped = motionGate().overtook(ask.value());
         // The trail that took the axis has started meanwhile: the slew goes
         // on it after all.
@@ -632,8 +632,9 @@ bool Mount::slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed)
     return true;
 }
 
-std::shared_ptr<ICanceller> Mount::startHandSlew(const std::shared_ptr<IMountTask>& slew, const MotionGate::Ask& ask,
-                                                 const std::function<void(CmdRet)>& onDone)
+std::shared_ptr<ICanceller> Mount::startSparingTrail(const std::shared_ptr<IMountTask>& motion,
+                                                     const MotionGate::Ask& ask,
+                                                     const std::function<void(CmdRet)>& onDone)
 {
     // The latest trail the task manager took, and no other started
     // meanwhile: the task manager spares it while it holds the axis, whether
@@ -645,8 +646,8 @@ std::shared_ptr<ICanceller> Mount::startHandSlew(const std::shared_ptr<IMountTas
         hold = trailHold_;
     }
     if (const std::shared_ptr<const IMountTask> trail = hold ? hold->task.lock() : nullptr)
-        return taskManager_->startMotionSparing(slew, ask, *trail, nullptr, onDone);
-    return taskManager_->startMotion(slew, ask, nullptr, onDone);
+        return taskManager_->startMotionSparing(motion, ask, *trail, nullptr, onDone);
+    return taskManager_->startMotion(motion, ask, nullptr, onDone);
 }
 
 void Mount::sendOnTrail(TrailHold& trail, AXISID axis, double speed, const Nullable<MotionGate::Ask>& ask,

@@ -350,11 +350,18 @@ bool Mount::pulseGuideAxisAsync(AXISID axis, bool positive, int durationMs)
     const std::shared_ptr<IMountTask> task =
         taskFactory_->makePulseGuideTask(axis, rate, static_cast<unsigned>(durationMs));
     // Its end idles the axis only while this pulse holds it: a pulse asked
-    // meanwhile (a guider correcting again) runs on.
-    return taskManager_->startMotion(task, ask.value(), nullptr,
-                                     [weak, axis, task = task.get()](CmdRet) {
-                                         withMount(weak, [&](Mount& m) { m.applyIdleRule(axis, task); });
-                                     })
+    // meanwhile (a guider correcting again) runs on. While a trail holds the
+    // axis the pulse is refused, as a hand slew that cannot go on the trail:
+    // taking the axis would end the trail (one still waiting for the axes,
+    // behind a Go-To a pausing controller holds, would never run), and its
+    // end would turn tracking off. A client cannot tell a trail that waits
+    // from one that has begun; both keep the axes. Nor is the pulse held
+    // for the trail's start: a correction measured now is stale once the
+    // trail has moved the mount.
+    return startSparingTrail(task, ask.value(),
+                             [weak, axis, task = task.get()](CmdRet) {
+                                 withMount(weak, [&](Mount& m) { m.applyIdleRule(axis, task); });
+                             })
            != nullptr;
 }
 
@@ -593,7 +600,11 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
             }
             withMount(weak, [&](Mount& m) {
                 const CmdRet ret = m.endResult(taskRet);
-                m.setTrackingEnabled(false);
+                // A trail that never ran (dropped while it waited for the
+                // axes, or refused on its thread) moved nothing: the
+                // tracking setting stays as it was.
+                if (hold->started)
+                    m.setTrackingEnabled(false);
                 // Only what this trail still holds: a Go-To (or a trail)
                 // that replaced it keeps the axes.
                 m.idleBothAxesAfter(*task);

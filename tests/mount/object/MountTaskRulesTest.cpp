@@ -1190,6 +1190,89 @@ TEST(MountMotionGate, AHandSlewWhileATrailWaitsForTheAxesLeavesTheTrailToRun)
     }
 }
 
+// A guider's pulse, on either axis, while a client's trail waits for the
+// axes (behind a Go-To that a pausing controller holds) would drop the
+// trail, whose end turned tracking off, and both axes stood: it is refused
+// (the protocol answers it as any refused motion), and the trail runs once
+// the axes are free, tracking on. Once the trail runs, which a client
+// cannot tell from its waiting, a pulse is refused as well: the trail runs
+// on.
+TEST(MountMotionGate, APulseWhileATrailWaitsForTheAxesIsRefusedAndTheTrailRuns)
+{
+    for (const AXISID guided : {AXIS1, AXIS2}) {
+        SCOPED_TRACE(testing::Message() << "axis " << guided + 1);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+        const std::shared_ptr<FakeMountTask> stuck = trailWaitingBehindAGoTo(r);
+        ASSERT_TRUE(stuck);
+
+        EXPECT_FALSE(r.mount->pulseGuideAxisAsync(guided, true, 1000));
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::TrailPoints);
+        EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::TrailPoints);
+        EXPECT_FALSE(r.mount->duringPulseGuide());
+        EXPECT_TRUE(r.mount->trackingEnabled());
+
+        stuck->release(CmdRetType_::Cancel);
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        ASSERT_TRUE(pollUntil([&] { return !r.mount->slewingTo(); }));
+        EXPECT_TRUE(r.mount->trailPointsTracking());
+        EXPECT_TRUE(r.mount->trackingEnabled());
+        EXPECT_FALSE(r.log->has("pulse run"));
+
+        EXPECT_FALSE(r.mount->pulseGuideAxisAsync(guided, true, 1000));
+        EXPECT_TRUE(r.mount->trailPointsTracking());
+        EXPECT_EQ(r.task(MountResource::Axis2), MountTaskTag::TrailPoints);
+        EXPECT_FALSE(r.log->has("pulse run"));
+        EXPECT_FALSE(r.log->has("trail ran"));
+
+        // A stop ends the trail, whose end turns tracking off and stops the
+        // first axis; a pulse then guides.
+        r.mount->abortSlewAsync();
+        ASSERT_TRUE(pollUntil([&] {
+            return r.log->has("trail ran") && !r.mount->trackingEnabled()
+                   && r.task(MountResource::Axis1) == MountTaskTag::AxisStop;
+        }));
+        EXPECT_TRUE(r.mount->pulseGuideAxisAsync(guided, true, 1000));
+        EXPECT_TRUE(r.log->waitFor("pulse run"));
+    }
+}
+
+// A trail that never ran (a stop, a Go-To or another trail dropped it while
+// it waited for the axes) leaves the tracking setting as it was: only the
+// end of a trail that moved the mount turns tracking off.
+TEST(MountMotionGate, ATrailThatNeverRanLeavesTheTrackingSetting)
+{
+    const struct {
+        const char* what;
+        std::function<void(RulesRig&)> drop;
+    } drops[] = {
+        {"the pages' stop", [](RulesRig& r) { r.mount->abortSlewAsync(); }},
+        {"a client's trail stop", [](RulesRig& r) { r.mount->stopTrailPointsAsync(); }},
+        {"a client's axis stop", [](RulesRig& r) { r.mount->moveAxis(AXIS2, 0.0); }},
+        {"a Go-To", [](RulesRig& r) { r.mount->slewToAsync(r.star(TrackingRate::Sidereal)); }},
+        {"another trail", [](RulesRig& r) { r.mount->trackTrailPointsAsync(trailFor(r)); }},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.mount->realTracking(); }));
+        const std::shared_ptr<FakeMountTask> stuck = trailWaitingBehindAGoTo(r);
+        ASSERT_TRUE(stuck);
+        const std::shared_ptr<FakeMountTask> waiting = r.factory->last("trail");
+
+        drop.drop(r);
+        // Dropped, and its end told, on the caller's thread.
+        EXPECT_FALSE(r.manager->lastTakenBy(MountResource::Axis2, *waiting));
+        EXPECT_TRUE(r.mount->trackingEnabled());
+        stuck->release(CmdRetType_::Cancel);
+        ASSERT_TRUE(r.log->waitFor("goto ran"));
+        EXPECT_TRUE(r.mount->trackingEnabled());
+        EXPECT_FALSE(r.log->has("trail ran"));
+    }
+}
+
 // A hand slew whose task refuses it on its thread (a stop that started no
 // task of its own came while it waited for the axis: a trail stop with no
 // trail running) hands its axis on like the end of any motion: tracking
