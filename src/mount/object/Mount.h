@@ -218,9 +218,7 @@ private:
     // only while the other one stands idle.
     void applyIdleRule(AXISID axis, const IMountTask* after = nullptr);
     void idleBothAxesAfter(const IMountTask& ending);
-    // Starts tracking, or stops the axis, whatever holds the axes (the
-    // tracking settings asked it).
-    void startTrackingTask();
+    // Stops the axis, whatever holds it.
     void startAxisStopTask(AXISID axis);
     // The tracking task for `param`; null, and logged, when there is none.
     std::shared_ptr<IMountTask> makeTrackingTask(const TrackingParam& param);

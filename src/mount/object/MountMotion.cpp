@@ -101,21 +101,6 @@ std::shared_ptr<IMountTask> Mount::makeTrackingTask(const TrackingParam& param)
     }
 }
 
-void Mount::startTrackingTask()
-{
-    // A lost controller is sent nothing more.
-    if (controllerIsLost())
-        return;
-    TrackingParam param;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        runningTrackingParam_ = trackingParam_;
-        param = trackingParam_;
-    }
-    if (std::shared_ptr<IMountTask> task = makeTrackingTask(param))
-        taskManager_->start(std::move(task), nullptr, nullptr);
-}
-
 void Mount::startAxisStopTask(AXISID axis)
 {
     if (controllerIsLost())
@@ -183,28 +168,48 @@ void Mount::applyTrackingSettings()
 
 void Mount::startTrackingTasks()
 {
+    // A lost controller is sent nothing more.
+    if (controllerIsLost())
+        return;
     const std::uint32_t t0 = lastTask(MountResource::Axis1);
     const std::uint32_t t1 = lastTask(MountResource::Axis2);
     bool enabled;
     bool changed;
+    TrackingParam param;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         enabled = trackingEnabled_;
         changed = runningTrackingParam_ != trackingParam_;
+        param = trackingParam_;
     }
+    // What the tags read above allow is decided again where it is checked,
+    // under the lock every start takes: tracking is stopped, restarted or
+    // started only on axes that tracking or a stop still holds, so a motion
+    // that took an axis meanwhile (a pulse, a hand slew) runs on.
+    IMountTaskManager::HandOn handOn;
+    const bool eq = mountMode_ == MountMode_::EQ;
     if (!enabled) {
+        handOn.idleTags = {MountTaskTag::Tracking};
         if (t0 == MountTaskTag::Tracking)
-            startAxisStopTask(AXIS1);
-        if (t1 == MountTaskTag::Tracking && mountMode_ == MountMode_::AZ)
-            startAxisStopTask(AXIS2);
-    } else {
-        const auto standing = [](std::uint32_t t) { return t == MountTaskTag::AxisStop; };
-        const bool eq = mountMode_ == MountMode_::EQ;
-        const bool runs =
-            eq ? t0 == MountTaskTag::Tracking : (t0 == MountTaskTag::Tracking && t1 == MountTaskTag::Tracking);
-        const bool idle = eq ? standing(t0) : (standing(t0) && standing(t1));
-        if ((runs && changed) || idle)
-            startTrackingTask();
+            taskManager_->startIdle({taskFactory_->makeAxisStopTask(AXIS1)}, handOn);
+        if (t1 == MountTaskTag::Tracking && !eq)
+            taskManager_->startIdle({taskFactory_->makeAxisStopTask(AXIS2)}, handOn);
+        return;
+    }
+    // An equatorial mount tracks on its first axis, an altazimuth mount on
+    // both.
+    const auto all = [&](std::uint32_t tag) { return t0 == tag && (eq || t1 == tag); };
+    const bool runs = all(MountTaskTag::Tracking);
+    const bool idle = all(MountTaskTag::AxisStop);
+    if (runs && changed)
+        handOn.idleTags = {MountTaskTag::Tracking};
+    else if (idle)
+        handOn.idleTags = {MountTaskTag::AxisStop};
+    else
+        return;
+    if (taskManager_->startIdle({makeTrackingTask(param)}, handOn) == 0) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        runningTrackingParam_ = param;
     }
 }
 

@@ -212,6 +212,65 @@ TEST(MountTaskRules, TrackingChangesDuringAGoToWaitForItsEnd)
     EXPECT_EQ(r.factory->trackingParams().size(), before);
 }
 
+// A tracking change reads which tasks hold the axes before it makes its
+// own task: a guide pulse or a hand slew that takes the first axis in that
+// moment runs on, and the axis follows the tracking settings at its end.
+TEST(MountTaskRules, ATrackingChangeNeverTakesTheAxisFromAMotionStartedAsItIsMade)
+{
+    const struct {
+        const char* what;
+        bool trackingBefore;
+        std::function<void(Mount&)> change;
+        const char* made;  // the task the change makes
+        bool trackingAfter;
+    } changes[] = {
+        {"tracking switched off", true, [](Mount& m) { m.setTrackingEnabled(false); }, "stop", false},
+        {"the rate changed", true, [](Mount& m) { m.setTrackingRate(TrackingRate::Lunar); }, "track", true},
+        {"tracking switched on", false, [](Mount& m) { m.setTrackingEnabled(true); }, "track", true},
+    };
+    const struct {
+        const char* what;
+        std::function<bool(Mount&)> start;
+        const char* name;
+        std::uint32_t tag;
+    } motions[] = {
+        {"a pulse", [](Mount& m) { return m.pulseGuideAxisAsync(AXIS1, true, 1000); }, "pulse",
+         MountTaskTag::PulseGuide},
+        {"a hand slew", [](Mount& m) { return m.slewAxisAsync(AXIS1, 0.01); }, "slew", MountTaskTag::AxisSlew},
+    };
+    for (const auto& change : changes) {
+        for (const auto& motion : motions) {
+            SCOPED_TRACE(testing::Message() << change.what << ", " << motion.what);
+            RulesRig r;
+            r.mount->setTrackingEnabled(change.trackingBefore);
+            const std::uint32_t before = change.trackingBefore ? MountTaskTag::Tracking : MountTaskTag::AxisStop;
+            ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == before; }));
+
+            std::atomic<bool> started{false};
+            r.factory->setOnMake([&](const std::string& name) {
+                if (name == change.made && !started.exchange(true))
+                    EXPECT_TRUE(motion.start(*r.mount));
+            });
+            change.change(*r.mount);
+            r.factory->setOnMake(nullptr);
+            ASSERT_TRUE(started);
+
+            ASSERT_TRUE(r.log->waitFor(std::string(motion.name) + " run"));
+            EXPECT_EQ(r.task(MountResource::Axis1), motion.tag);
+            EXPECT_FALSE(r.log->has(std::string(motion.name) + " ran"));
+            EXPECT_EQ(r.mount->trackingEnabled(), change.trackingAfter);
+
+            // Its end hands the axis to what the settings ask.
+            if (motion.tag == MountTaskTag::AxisSlew)
+                ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0));
+            else
+                r.factory->last(motion.name)->release(CmdRetType_::Ok);
+            const std::uint32_t after = change.trackingAfter ? MountTaskTag::Tracking : MountTaskTag::AxisStop;
+            EXPECT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == after; }));
+        }
+    }
+}
+
 // A Go-To that fails keeps the tracking settings and idles the axes.
 TEST(MountTaskRules, AFailedGoToKeepsTheTrackingSettings)
 {
