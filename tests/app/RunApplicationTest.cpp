@@ -1421,11 +1421,17 @@ TEST(WholeApplication, PadKeysActAfterADialogClosedWhileTheWindowWasInTheBackgro
                         walker.problems << "the mode was not asked";
                         return;
                     }
+                    // The controller pauses (far shorter than its silence
+                    // window) from the mode's answer until the window is in
+                    // the background: the connect waits for it meanwhile,
+                    // however long a loaded machine takes to get there.
+                    under->controller()->setSilent(true);
                     QMetaObject::invokeMethod(walker.inWindow("eqButton"), "clicked");
                     walker.settle([&] { return !walker.inWindow("eqButton"); });
                     result["opened"] = walker.eval("mainHeader.popupConnectOpened && !inj_mountConnection.connected")
                                            .toBool();
                     result["background"] = user.toBackground();
+                    under->controller()->setSilent(false);
                     result["closed"] = walker.settle([&] {
                         return walker.eval("inj_mountConnection.connected").toBool() && !walker.inWindow("deviceFrame");
                     });

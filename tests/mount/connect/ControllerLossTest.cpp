@@ -202,8 +202,15 @@ TEST(ControllerLoss, ExchangesWaitingOnTheSlowestLinkEndWhenTheControllerIsFound
     std::shared_ptr<Mount> m = r.mount();
     const std::shared_ptr<GoToHandle> goTo = m->startGoTo(r.fixedPlace(220, 40));
     ASSERT_TRUE(goTo);
-    goTo->onStarted([&] { r.simulated.setSilent(true); });
+    // The start is told to waiters before its listeners run: the read is
+    // asked only once the controller is silent.
+    std::atomic<bool> silent{false};
+    goTo->onStarted([&] {
+        r.simulated.setSilent(true);
+        silent = true;
+    });
     ASSERT_TRUE(goTo->waitStartedOrEnded(milliseconds(20000)));
+    ASSERT_TRUE(pollUntil([&] { return silent.load(); }));
     std::future<CmdRet> read = onItsOwnThread([m] { return m->readMountAxis().ret; });
     m->setShutterOpenAsync(true);
     std::future<void> worker = onItsOwnThread([m] { m->drainWorker(); });
