@@ -207,10 +207,14 @@ void Mount::startTrackingTasks()
         handOn.idleTags = {MountTaskTag::AxisStop};
     else
         return;
-    if (taskManager_->startIdle({makeTrackingTask(param)}, handOn) == 0) {
+    // Recorded before the start, so that the same change asked again as it
+    // starts is seen as made; where a motion took the axis meanwhile, the
+    // idle rule records what it starts at that motion's end.
+    {
         std::lock_guard<std::mutex> lock(mutex_);
         runningTrackingParam_ = param;
     }
+    taskManager_->startIdle({makeTrackingTask(param)}, handOn);
 }
 
 // --------------------------------------------------------------- Go-To
