@@ -178,6 +178,11 @@ TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
         return made.mountConnection->connected() && made.connectable->statusText() == "Connected";
     }));
     EXPECT_EQ(made.mountConnection->mount()->mountMode(), MountMode_::AZ);
+    // The status may read Connected while the worker still publishes the
+    // mount: a Disconnect then is carried out once it is published.
     made.connectable->startNextAction();
-    EXPECT_FALSE(made.mountConnection->connected());
+    EXPECT_TRUE(pollUntil([&] {
+        QCoreApplication::processEvents();
+        return !made.mountConnection->connected() && made.connectable->statusText() == "Disconnected";
+    }));
 }
