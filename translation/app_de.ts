@@ -1657,6 +1657,10 @@
         <translation>Die zweite Achse bewegte sich beim Verbinden der Montierung und wurde angehalten.</translation>
     </message>
     <message>
+        <source>The first axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Die erste Achse bewegte sich beim Verbinden der Montierung und wurde angehalten.</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>Die Montierung bewegte sich beim Verbinden und wurde angehalten.</translation>
     </message>

@@ -1657,6 +1657,10 @@
         <translation>El segundo eje se estaba moviendo al conectarse la montura y se ha detenido.</translation>
     </message>
     <message>
+        <source>The first axis was moving when the mount was connected and has been stopped.</source>
+        <translation>El primer eje se estaba moviendo al conectarse la montura y se ha detenido.</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>La montura se estaba moviendo al conectarse y se ha detenido.</translation>
     </message>

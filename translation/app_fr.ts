@@ -1657,6 +1657,10 @@
         <translation>Le second axe était en mouvement lors de la connexion de la monture et a été arrêté.</translation>
     </message>
     <message>
+        <source>The first axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Le premier axe était en mouvement lors de la connexion de la monture et a été arrêté.</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>La monture était en mouvement lors de la connexion et a été arrêtée.</translation>
     </message>

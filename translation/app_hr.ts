@@ -1657,6 +1657,10 @@
             <translation>Druga os se kretala pri povezivanju montaže i zaustavljena je.</translation>
         </message>
         <message>
+            <source>The first axis was moving when the mount was connected and has been stopped.</source>
+            <translation>Prva os se kretala pri povezivanju montaže i zaustavljena je.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>Montaža se kretala pri povezivanju i zaustavljena je.</translation>
         </message>

@@ -1657,6 +1657,10 @@
             <translation>A második tengely mozgott a mechanika csatlakozásakor, és leállításra került.</translation>
         </message>
         <message>
+            <source>The first axis was moving when the mount was connected and has been stopped.</source>
+            <translation>Az első tengely mozgott a mechanika csatlakozásakor, és leállításra került.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>A mechanika mozgott a csatlakozáskor, és leállításra került.</translation>
         </message>

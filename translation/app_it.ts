@@ -1657,6 +1657,10 @@
         <translation>Il secondo asse era in movimento al momento della connessione della montatura ed è stato fermato.</translation>
     </message>
     <message>
+        <source>The first axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Il primo asse era in movimento al momento della connessione della montatura ed è stato fermato.</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>La montatura era in movimento al momento della connessione ed è stata fermata.</translation>
     </message>

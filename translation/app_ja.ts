@@ -1657,6 +1657,10 @@
         <translation>接続時に架台の第2軸が動いていたため、停止しました。</translation>
     </message>
     <message>
+        <source>The first axis was moving when the mount was connected and has been stopped.</source>
+        <translation>接続時に架台の第1軸が動いていたため、停止しました。</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>接続時に架台が動いていたため、停止しました。</translation>
     </message>

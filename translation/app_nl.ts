@@ -1657,6 +1657,10 @@
             <translation>De tweede as bewoog bij het verbinden van de montering en is gestopt.</translation>
         </message>
         <message>
+            <source>The first axis was moving when the mount was connected and has been stopped.</source>
+            <translation>De eerste as bewoog bij het verbinden van de montering en is gestopt.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>De montering bewoog bij het verbinden en is gestopt.</translation>
         </message>

@@ -1657,6 +1657,10 @@
             <translation>Druga oś poruszała się podczas łączenia montażu i została zatrzymana.</translation>
         </message>
         <message>
+            <source>The first axis was moving when the mount was connected and has been stopped.</source>
+            <translation>Pierwsza oś poruszała się podczas łączenia montażu i została zatrzymana.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>Montaż poruszał się podczas łączenia i został zatrzymany.</translation>
         </message>

@@ -1657,6 +1657,10 @@
             <translation>O segundo eixo estava em movimento ao ligar a montagem e foi parado.</translation>
         </message>
         <message>
+            <source>The first axis was moving when the mount was connected and has been stopped.</source>
+            <translation>O primeiro eixo estava em movimento ao ligar a montagem e foi parado.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>A montagem estava em movimento ao ligar e foi parada.</translation>
         </message>

@@ -1657,6 +1657,10 @@
             <translation>A doua axă se mișca la conectarea monturii și a fost oprită.</translation>
         </message>
         <message>
+            <source>The first axis was moving when the mount was connected and has been stopped.</source>
+            <translation>Prima axă se mișca la conectarea monturii și a fost oprită.</translation>
+        </message>
+        <message>
             <source>The mount was moving when it was connected and has been stopped.</source>
             <translation>Montura se mișca la conectare și a fost oprită.</translation>
         </message>

@@ -1657,6 +1657,10 @@
         <translation>Вторая ось двигалась при подключении монтировки и была остановлена.</translation>
     </message>
     <message>
+        <source>The first axis was moving when the mount was connected and has been stopped.</source>
+        <translation>Первая ось двигалась при подключении монтировки и была остановлена.</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>Монтировка двигалась при подключении и была остановлена.</translation>
     </message>

@@ -1657,6 +1657,10 @@
         <translation>连接时支架的第二轴正在移动，已被停止。</translation>
     </message>
     <message>
+        <source>The first axis was moving when the mount was connected and has been stopped.</source>
+        <translation>连接时支架的第一轴正在移动，已被停止。</translation>
+    </message>
+    <message>
         <source>The mount was moving when it was connected and has been stopped.</source>
         <translation>连接时支架正在移动，已被停止。</translation>
     </message>

@@ -42,6 +42,8 @@ const char* const kMountStopped =
     QT_TRANSLATE_NOOP("mount", "The mount was moving when it was connected and has been stopped.");
 const char* const kSecondAxisStopped =
     QT_TRANSLATE_NOOP("mount", "The second axis was moving when the mount was connected and has been stopped.");
+const char* const kFirstAxisStopped =
+    QT_TRANSLATE_NOOP("mount", "The first axis was moving when the mount was connected and has been stopped.");
 
 // The log tells which step a failed connect stopped at and what the link
 // said there; the connect pop-up shows only the outcome.
@@ -358,8 +360,8 @@ CmdRet Mount::takeUpControllerMotion()
             axis_->setLastTrackingSpeedRps(AXIS1, tracking.axisRps);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                trackingEnabled_ = true;
-                trackingParam_ = TrackingParam{tracking.rate.value(), {}};
+                tracking_.setEnabled(true);
+                tracking_.setParam(TrackingParam{tracking.rate.value(), {}});
             }
             MzLog("Mount: the first axis tracks at the %s rate: taken up as the mount's tracking",
                   rateName(tracking.rate.value()));
@@ -445,35 +447,56 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes, const char* tol
     struct Ends {
         std::mutex mutex;
         std::condition_variable done;
-        std::size_t left = 0;
+        // The stops started and not yet ended, and one more while more may
+        // be started.
+        std::size_t left = 1;
+        std::vector<AXISID> started;
         CmdRet failed = CmdRetType_::Ok;
     };
     const auto ends = std::make_shared<Ends>();
-    ends->left = axes.size();
-    // Told by the last stop task to end, once the controller took every
-    // stop, before the connect goes on: a cancel that comes later, or came
-    // while the stop was on its way, does not take back a stop that was
-    // made. A stop that did not go through is not told.
-    const auto tell = [messages = messages_, told] {
-        MzLog("Mount: %s", told);
+    // Told once the controller took every stop started, by the last of them
+    // to end, or here if a cancel left the rest out: a cancel that comes
+    // later, or came while a stop was on its way, does not take back a stop
+    // that was made. Where the cancel left an axis moving, the words name
+    // only the axis stopped. A stop that did not go through is not told.
+    const auto tell = [messages = messages_, told, all = axes.size()](const std::vector<AXISID>& stopped) {
+        const char* text = told;
+        if (stopped.size() < all)
+            text = stopped.front() == AXIS1 ? kFirstAxisStopped : kSecondAxisStopped;
+        MzLog("Mount: %s", text);
         if (messages)
-            messages->showShortMessage(QCoreApplication::translate("mount", told).toUtf8().constData());
+            messages->showShortMessage(QCoreApplication::translate("mount", text).toUtf8().constData());
+    };
+    // With ends->mutex held.
+    const auto endOne = [ends, tell] {
+        if (--ends->left == 0 && !ends->started.empty() && ends->failed.ok())
+            tell(ends->started);
+        ends->done.notify_all();
+    };
+    const auto allStarted = [&](CmdRet ret) {
+        std::lock_guard<std::mutex> lock(ends->mutex);
+        endOne();
+        return ret;
     };
     for (AXISID a : axes) {
         if (connectCancelled())
-            return CmdRetType_::Cancel;
+            return allStarted(CmdRetType_::Cancel);
         if (controllerIsLost())
-            return CmdRetType_::Timeout;
+            return allStarted(CmdRetType_::Timeout);
         MzLog("Mount: the %s axis is stopped", a == AXIS1 ? "first" : "second");
-        taskManager_->start(taskFactory_->makeAxisStopTask(a), nullptr, [ends, tell](CmdRet r) {
+        {
+            std::lock_guard<std::mutex> lock(ends->mutex);
+            ++ends->left;
+            ends->started.push_back(a);
+        }
+        taskManager_->start(taskFactory_->makeAxisStopTask(a), nullptr, [ends, endOne](CmdRet r) {
             std::lock_guard<std::mutex> lock(ends->mutex);
             if (!r.ok())
                 ends->failed = r;
-            if (--ends->left == 0 && ends->failed.ok())
-                tell();
-            ends->done.notify_all();
+            endOne();
         });
     }
+    allStarted(CmdRetType_::Ok);
     const SteadyClock::time_point deadline = SteadyClock::now() + kStopWithin;
     {
         // A cancel ends the stop tasks too; it is looked at between slices

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -200,6 +201,26 @@ public:
     struct Self;
 
 private:
+    // The user's tracking settings and the parameters the latest tracking
+    // task started runs with. Every write counts as a change, so that a
+    // tracking decision can tell whether any came since it read them.
+    class TrackingState {
+    public:
+        bool enabled() const { return enabled_; }
+        const TrackingParam& param() const { return param_; }
+        const TrackingParam& running() const { return running_; }
+        std::uint64_t changes() const { return changes_; }
+        void setEnabled(bool on) { enabled_ = on, ++changes_; }
+        void setParam(const TrackingParam& param) { param_ = param, ++changes_; }
+        void setRunning(const TrackingParam& param) { running_ = param, ++changes_; }
+
+    private:
+        bool enabled_ = false;
+        TrackingParam param_;
+        TrackingParam running_;
+        std::uint64_t changes_ = 0;
+    };
+
     // How the worker runs its jobs: under the controller watch, when there
     // is one.
     static JobQueue::Around jobCover(const std::shared_ptr<ControllerWatch>& watch);
@@ -231,6 +252,14 @@ private:
     void applyTrackingSettings();
     // The task part of applyTrackingSettings(), without telling listeners.
     void startTrackingTasks();
+    // The tracking settings as they stand, read in one step.
+    TrackingState trackingNow();
+    // The check of a tracking decision made from `seen`, asked where its
+    // task starts, under the task manager's lock: whether no tracking change
+    // came since it was read. When none did and the choice starting is
+    // `trackingChoice` (a tracking task; -1 for none), it records in the
+    // same step that tracking runs with the parameters of `seen`.
+    std::function<bool(int)> trackingUnchanged(const TrackingState& seen, int trackingChoice);
     bool slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
     // A trail as the hand slews on it see it. They go to the axis from the
     // worker, and only while this very trail has started and still holds
@@ -422,9 +451,7 @@ private:
     std::shared_ptr<ICanceller> periodicReadHandle_;
     bool periodicPositionRead_ = false;
     bool slewingTo_ = false;
-    bool trackingEnabled_ = false;
-    TrackingParam trackingParam_;
-    TrackingParam runningTrackingParam_;
+    TrackingState tracking_;
     std::array<int, 2> manualSlewDirection_{0, 0};
     // Counts the records of each axis's direction: a hand slew that is not
     // sent clears only its own.

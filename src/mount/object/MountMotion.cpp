@@ -37,14 +37,14 @@ bool Mount::realTracking()
 bool Mount::trackingEnabled()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return trackingEnabled_;
+    return tracking_.enabled();
 }
 
 void Mount::setTrackingEnabled(bool on)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        trackingEnabled_ = on;
+        tracking_.setEnabled(on);
     }
     applyTrackingSettings();
 }
@@ -52,14 +52,14 @@ void Mount::setTrackingEnabled(bool on)
 Nullable<TrackingRate> Mount::trackingRate()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return trackingParam_.rate;
+    return tracking_.param().rate;
 }
 
 void Mount::setTrackingRate(TrackingRate rate)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        trackingParam_ = TrackingParam{rate, {}};
+        tracking_.setParam(TrackingParam{rate, {}});
     }
     applyTrackingSettings();
 }
@@ -69,7 +69,7 @@ bool Mount::pointAndTrackAvailable() { return mountMode_ == MountMode_::AZ; }
 Nullable<MountTarget> Mount::pointAndTrackTarget()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return trackingParam_.target;
+    return tracking_.param().target;
 }
 
 void Mount::setPointAndTrackTarget(const MountTarget& target)
@@ -86,7 +86,7 @@ void Mount::setPointAndTrackTarget(const MountTarget& target)
         return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        trackingParam_ = TrackingParam{{}, target};
+        tracking_.setParam(TrackingParam{{}, target});
     }
     applyTrackingSettings();
 }
@@ -108,38 +108,60 @@ void Mount::startAxisStopTask(AXISID axis)
     taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr);
 }
 
+Mount::TrackingState Mount::trackingNow()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return tracking_;
+}
+
+std::function<bool(int)> Mount::trackingUnchanged(const TrackingState& seen, int trackingChoice)
+{
+    return [this, seen, trackingChoice](int chosen) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (tracking_.changes() != seen.changes())
+            return false;
+        if (chosen == trackingChoice)
+            tracking_.setRunning(seen.param());
+        return true;
+    };
+}
+
 void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
 {
-    if (controllerIsLost())
-        return;
     // Tracking turns an equatorial mount's first axis and both axes of an
     // altazimuth mount. It is never started on a parked mount: it would
     // move the mount out of its park.
-    const bool track = (mountMode_ == MountMode_::AZ || axis == AXIS1) && trackingEnabled() && !parked();
-    std::vector<std::shared_ptr<IMountTask>> choices;
-    TrackingParam param;
-    if (track) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            param = trackingParam_;
-        }
-        choices.push_back(makeTrackingTask(param));
-    }
-    choices.push_back(taskFactory_->makeAxisStopTask(axis));
-    // Decided where it is checked, under the lock every start takes: the
-    // end of a motion hands on only the axes it still holds (and tracking
-    // over both axes only where the other one is its own or idle), and a
-    // stop ends whatever holds its axis but never takes the other one from
-    // a motion. Where tracking may not start, the axis stands.
-    IMountTaskManager::HandOn handOn;
-    handOn.holder = after;
-    if (!after)
-        handOn.stopped = resourceOfAxis(axis);
-    handOn.idleTags = {MountTaskTag::AxisStop, MountTaskTag::Tracking};
-    const int started = taskManager_->startIdle(choices, handOn);
-    if (track && started == 0) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        runningTrackingParam_ = param;
+    const bool tracks = mountMode_ == MountMode_::AZ || axis == AXIS1;
+    // Decided from the tracking settings read here and started only while
+    // no tracking change came since (checked where the task starts): a
+    // change made meanwhile (tracking switched off as a hand slew ends) is
+    // seen by the next round, and one made after the start finds the task
+    // it started and decides again itself.
+    for (;;) {
+        if (controllerIsLost())
+            return;
+        const TrackingState seen = trackingNow();
+        const bool track = tracks && seen.enabled() && !parked();
+        std::vector<std::shared_ptr<IMountTask>> choices;
+        if (track)
+            choices.push_back(makeTrackingTask(seen.param()));
+        choices.push_back(taskFactory_->makeAxisStopTask(axis));
+        // Decided where it is checked, under the lock every start takes: the
+        // end of a motion hands on only the axes it still holds (and
+        // tracking over both axes only where the other one is its own or
+        // idle), and a stop ends whatever holds its axis but never takes the
+        // other one from a motion. Where tracking may not start, the axis
+        // stands.
+        IMountTaskManager::HandOn handOn;
+        handOn.holder = after;
+        if (!after)
+            handOn.stopped = resourceOfAxis(axis);
+        handOn.idleTags = {MountTaskTag::AxisStop, MountTaskTag::Tracking};
+        // An axis that never tracks stands whatever the settings say.
+        if (tracks)
+            handOn.confirm = trackingUnchanged(seen, track ? 0 : -1);
+        if (taskManager_->startIdle(choices, handOn) != IMountTaskManager::kChanged)
+            return;
     }
 }
 
@@ -168,53 +190,55 @@ void Mount::applyTrackingSettings()
 
 void Mount::startTrackingTasks()
 {
-    // A lost controller is sent nothing more.
-    if (controllerIsLost())
-        return;
-    const std::uint32_t t0 = lastTask(MountResource::Axis1);
-    const std::uint32_t t1 = lastTask(MountResource::Axis2);
-    bool enabled;
-    bool changed;
-    TrackingParam param;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        enabled = trackingEnabled_;
-        changed = runningTrackingParam_ != trackingParam_;
-        param = trackingParam_;
-    }
-    // What the tags read above allow is decided again where it is checked,
-    // under the lock every start takes: tracking is stopped, restarted or
-    // started only on axes that tracking or a stop still holds, so a motion
-    // that took an axis meanwhile (a pulse, a hand slew) runs on.
-    IMountTaskManager::HandOn handOn;
     const bool eq = mountMode_ == MountMode_::EQ;
-    if (!enabled) {
-        handOn.idleTags = {MountTaskTag::Tracking};
-        if (t0 == MountTaskTag::Tracking)
-            taskManager_->startIdle({taskFactory_->makeAxisStopTask(AXIS1)}, handOn);
-        if (t1 == MountTaskTag::Tracking && !eq)
-            taskManager_->startIdle({taskFactory_->makeAxisStopTask(AXIS2)}, handOn);
-        return;
+    // Read, decided and started again while a tracking change came between
+    // the read and the start (two rate changes at once): whatever order the
+    // changes end in, the axes follow the settings the mount reports, and
+    // the parameters recorded as running are those of the task that runs.
+    for (;;) {
+        // A lost controller is sent nothing more.
+        if (controllerIsLost())
+            return;
+        const std::uint32_t t0 = lastTask(MountResource::Axis1);
+        const std::uint32_t t1 = lastTask(MountResource::Axis2);
+        const TrackingState seen = trackingNow();
+        // What the tags read above allow is decided again where it is
+        // checked, under the lock every start takes: tracking is stopped,
+        // restarted or started only on axes that tracking or a stop still
+        // holds, so a motion that took an axis meanwhile (a pulse, a hand
+        // slew) runs on, and its end hands the axis to what the settings
+        // then ask.
+        IMountTaskManager::HandOn handOn;
+        if (!seen.enabled()) {
+            handOn.idleTags = {MountTaskTag::Tracking};
+            handOn.confirm = trackingUnchanged(seen, -1);
+            int started = -1;
+            if (t0 == MountTaskTag::Tracking)
+                started = taskManager_->startIdle({taskFactory_->makeAxisStopTask(AXIS1)}, handOn);
+            if (started != IMountTaskManager::kChanged && t1 == MountTaskTag::Tracking && !eq)
+                started = taskManager_->startIdle({taskFactory_->makeAxisStopTask(AXIS2)}, handOn);
+            if (started != IMountTaskManager::kChanged)
+                return;
+            continue;
+        }
+        // An equatorial mount tracks on its first axis, an altazimuth mount
+        // on both.
+        const auto all = [&](std::uint32_t tag) { return t0 == tag && (eq || t1 == tag); };
+        const bool runs = all(MountTaskTag::Tracking);
+        const bool idle = all(MountTaskTag::AxisStop);
+        if (runs && seen.running() != seen.param())
+            handOn.idleTags = {MountTaskTag::Tracking};
+        else if (idle)
+            handOn.idleTags = {MountTaskTag::AxisStop};
+        else
+            return;
+        // The parameters are recorded as running in one step with the start,
+        // so that the same change asked again as it starts is seen as made
+        // and restarts nothing.
+        handOn.confirm = trackingUnchanged(seen, 0);
+        if (taskManager_->startIdle({makeTrackingTask(seen.param())}, handOn) != IMountTaskManager::kChanged)
+            return;
     }
-    // An equatorial mount tracks on its first axis, an altazimuth mount on
-    // both.
-    const auto all = [&](std::uint32_t tag) { return t0 == tag && (eq || t1 == tag); };
-    const bool runs = all(MountTaskTag::Tracking);
-    const bool idle = all(MountTaskTag::AxisStop);
-    if (runs && changed)
-        handOn.idleTags = {MountTaskTag::Tracking};
-    else if (idle)
-        handOn.idleTags = {MountTaskTag::AxisStop};
-    else
-        return;
-    // Recorded before the start, so that the same change asked again as it
-    // starts is seen as made; where a motion took the axis meanwhile, the
-    // idle rule records what it starts at that motion's end.
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        runningTrackingParam_ = param;
-    }
-    taskManager_->startIdle({makeTrackingTask(param)}, handOn);
 }
 
 // --------------------------------------------------------------- Go-To
@@ -462,8 +486,8 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
                 // position (observed, or the axes themselves) stands there.
                 const bool sky = isSkyTarget(target.coord.type);
                 if (sky)
-                    trackingParam_ = TrackingParam{target.trackingRate, {}};
-                trackingEnabled_ = sky;
+                    tracking_.setParam(TrackingParam{target.trackingRate, {}});
+                tracking_.setEnabled(sky);
             }
         }
         // Axes a stop took since the Go-To ended follow the tracking

@@ -671,7 +671,7 @@ void Mount::autoAlignAsync(unsigned count)
                 const bool ok = m.endResult(taskRet).ok();
                 if (ok) {
                     std::lock_guard<std::mutex> lock(m.mutex_);
-                    m.trackingEnabled_ = true;
+                    m.tracking_.setEnabled(true);
                 }
                 m.idleBothAxesAfter(*task);
                 if (ok) {

@@ -70,11 +70,22 @@ public:
     // whatever holds that axis). With a holder, one resource at least must
     // still be its own: the end of a motion hands on only what it holds, and
     // a motion that took an axis meanwhile is never pushed out.
+    //
+    // `confirm`, when set, is asked under that same lock with the index of
+    // the choice about to start; false starts nothing and startIdle returns
+    // kChanged. A decision made from settings read before the call checks
+    // there that they are still those it read (and records what it starts),
+    // so that a change made meanwhile is either seen, and the decision made
+    // again, or comes after the start and decides again itself. It runs
+    // under the manager's lock: it takes no lock but its owner's innermost
+    // one and calls nothing.
     struct HandOn {
         const IMountTask* holder = nullptr;
         Nullable<MountResource> stopped;
         std::set<std::uint32_t> idleTags;
+        std::function<bool(int chosen)> confirm;
     };
+    static constexpr int kChanged = -2;
     virtual int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) = 0;
     // The stops of this mount, which every motion passes.
     virtual MotionGate& motionGate() = 0;

@@ -128,6 +128,8 @@ int MountTaskManager::startIdle(const std::vector<std::shared_ptr<IMountTask>>& 
         for (std::size_t i = 0; i < choices.size(); ++i) {
             if (!choices[i] || !mayTakeLocked(choices[i]->requiredResources(), handOn))
                 continue;
+            if (handOn.confirm && !handOn.confirm(static_cast<int>(i)))
+                return kChanged;
             entry = makeEntry(choices[i], nullptr, nullptr);
             chosen = static_cast<int>(i);
             startLocked(entry, dropped, noThread);

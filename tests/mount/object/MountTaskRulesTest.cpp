@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -46,7 +47,11 @@ public:
     }
     std::shared_ptr<IMountTask> makeAxisStopTask(AXISID axis) override
     {
-        return make("stop", MountTaskTag::AxisStop, {resourceOfAxis(axis)}, true);
+        const auto t = make("stop", MountTaskTag::AxisStop, {resourceOfAxis(axis)}, true);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopResults_[axis] != CmdRetType_::Ok)
+            t->body = [r = stopResults_[axis]] { return CmdRet(r); };
+        return t;
     }
     std::shared_ptr<IMountTask> makeSlewToTask(AstroCoord) override
     {
@@ -60,9 +65,13 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             trackingParams_.push_back(param);
         }
+        std::set<MountResource> axes{MountResource::Axis1};
         if (mode == MountMode_::AZ)
-            return make("track", MountTaskTag::Tracking, {MountResource::Axis1, MountResource::Axis2}, true);
-        return make("track", MountTaskTag::Tracking, {MountResource::Axis1}, true);
+            axes.insert(MountResource::Axis2);
+        auto t = make("track", MountTaskTag::Tracking, std::move(axes), true);
+        std::lock_guard<std::mutex> lock(mutex_);
+        trackingTasks_.emplace_back(t, param);
+        return t;
     }
     std::shared_ptr<IMountTask> makeAutoHomeTask(double) override
     {
@@ -100,9 +109,39 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return trackingParams_;
     }
+    // The tracking task whose start last took the resource, and its
+    // parameters; none when that start was not a tracking task's.
+    struct Holding {
+        const IMountTask* task = nullptr;
+        TrackingParam param;
+    };
+    Holding trackingHolding(IMountTaskManager& manager, MountResource r)
+    {
+        std::vector<std::pair<std::shared_ptr<FakeMountTask>, TrackingParam>> tasks;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            tasks = trackingTasks_;
+        }
+        for (const auto& [task, param] : tasks)
+            if (manager.lastTakenBy(r, *task))
+                return {task.get(), param};
+        return {};
+    }
+    // The tracking tasks made so far.
+    std::size_t trackingTasksMade()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return trackingTasks_.size();
+    }
+    // What the stop tasks of the axis made from now on answer.
+    void setStopResult(AXISID axis, CmdRetType_::E result)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopResults_[axis] = result;
+    }
 
 private:
-    std::shared_ptr<IMountTask> make(const std::string& name, std::uint32_t tag, std::set<MountResource> res,
+    std::shared_ptr<FakeMountTask> make(const std::string& name, std::uint32_t tag, std::set<MountResource> res,
                                      bool endsAtOnce)
     {
         auto t = std::make_shared<FakeMountTask>(name, tag, std::move(res), cancellable_, log_);
@@ -127,6 +166,8 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<FakeMountTask>> made_;
     std::vector<TrackingParam> trackingParams_;
+    std::vector<std::pair<std::shared_ptr<FakeMountTask>, TrackingParam>> trackingTasks_;
+    CmdRetType_::E stopResults_[2] = {CmdRetType_::Ok, CmdRetType_::Ok};
     std::function<void(const std::string& name)> onMake_;
 };
 
@@ -139,8 +180,10 @@ public:
 // The mount over the emulated axes and the real task manager, with the
 // fake task factory.
 struct RulesRig {
+    // With `connectNow` false the test connects the mount itself.
     explicit RulesRig(MountMode_::E mode = MountMode_::EQ,
-                      std::shared_ptr<ITelkMCommand> command = nullptr, std::shared_ptr<IMountAxis> axis = nullptr)
+                      std::shared_ptr<ITelkMCommand> command = nullptr, std::shared_ptr<IMountAxis> axis = nullptr,
+                      bool connectNow = true)
     {
         if (!command)
             command = std::make_shared<EmTelkMCommand>(world.clock);
@@ -158,7 +201,9 @@ struct RulesRig {
             std::make_shared<SlewToTargetMAContainer>(), command, world.appCore,
             world.perMountData, world.messages, world.parkOption, world.pae, world.clock, world.location, nullptr,
             world.sunGuard);
-        EXPECT_TRUE(mount->connect().ok());
+        this->axis = axis;
+        if (connectNow)
+            EXPECT_TRUE(mount->connect().ok());
     }
     std::uint32_t task(MountResource r) { return manager->lastTask(r); }
     MountTarget star(TrackingRate rate)
@@ -170,6 +215,7 @@ struct RulesRig {
     std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
     std::shared_ptr<MountTaskManager> manager = std::make_shared<MountTaskManager>(world.cancellable);
     std::shared_ptr<FakeTaskFactory> factory = std::make_shared<FakeTaskFactory>(world.cancellable, log);
+    std::shared_ptr<IMountAxis> axis;
     std::shared_ptr<Mount> mount;
 };
 
@@ -267,6 +313,130 @@ TEST(MountTaskRules, ATrackingChangeNeverTakesTheAxisFromAMotionStartedAsItIsMad
                 r.factory->last(motion.name)->release(CmdRetType_::Ok);
             const std::uint32_t after = change.trackingAfter ? MountTaskTag::Tracking : MountTaskTag::AxisStop;
             EXPECT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == after; }));
+        }
+    }
+}
+
+// Two tracking changes at once, on two threads (the pages and a client, or
+// two clients): the second is made, whole, while the first one makes its
+// tracking task, between its read of the settings and its start. Whatever
+// order they end in, the first axis is held by a tracking task of the rate
+// the mount reports, and the record of what runs says so: asking that rate
+// again starts nothing. The same change asked twice starts tracking once.
+TEST(MountTaskRules, TwoTrackingChangesAtOnceLeaveTheAxisTrackingAtTheRateTheMountReports)
+{
+    const struct {
+        TrackingRate first;
+        TrackingRate second;
+    } cases[] = {
+        {TrackingRate::Lunar, TrackingRate::Solar},
+        {TrackingRate::Solar, TrackingRate::Lunar},
+        {TrackingRate::Lunar, TrackingRate::Lunar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first " << static_cast<int>(c.first) << ", then "
+                                        << static_cast<int>(c.second));
+        // Every tracking task that takes the axis (told after every start,
+        // on the starting thread); kept past the rig, whose task threads
+        // may still report ends until it is gone.
+        std::mutex takersMutex;
+        std::set<const IMountTask*> takers;
+        RulesRig r;
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
+        const auto watch = r.manager->tasksChanged.append([&] {
+            const IMountTask* t = r.factory->trackingHolding(*r.manager, MountResource::Axis1).task;
+            std::lock_guard<std::mutex> lock(takersMutex);
+            if (t)
+                takers.insert(t);
+        });
+        const IMountTask* const sidereal = r.factory->trackingHolding(*r.manager, MountResource::Axis1).task;
+        ASSERT_NE(sidereal, nullptr);
+
+        std::atomic<bool> fired{false};
+        r.factory->setOnMake([&](const std::string& name) {
+            if (name == "track" && !fired.exchange(true))
+                std::thread([&] { r.mount->setTrackingRate(c.second); }).join();
+        });
+        r.mount->setTrackingRate(c.first);
+        r.factory->setOnMake(nullptr);
+        ASSERT_TRUE(fired);
+
+        EXPECT_EQ(r.mount->trackingRate(), Nullable<TrackingRate>(c.second));
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::Tracking);
+        const FakeTaskFactory::Holding runs = r.factory->trackingHolding(*r.manager, MountResource::Axis1);
+        ASSERT_NE(runs.task, nullptr);
+        EXPECT_EQ(runs.param.rate, Nullable<TrackingRate>(c.second));
+        if (c.first == c.second) {
+            // One of the two started tracking at that rate; the other, seeing
+            // it made, restarted nothing.
+            std::lock_guard<std::mutex> lock(takersMutex);
+            takers.erase(sidereal);
+            EXPECT_EQ(takers.size(), 1u);
+        }
+
+        const std::size_t made = r.factory->trackingTasksMade();
+        r.mount->setTrackingRate(c.second);
+        EXPECT_EQ(r.factory->trackingTasksMade(), made);
+        r.manager->tasksChanged.remove(watch);
+    }
+}
+
+// Tracking switched off or on as the end of a motion decides what its axis
+// does next (a client's stop and another client's tracking switch at the
+// same moment; a pad button released as tracking is switched): once both
+// are done, the axis does what the setting says, tracking at the set rate
+// or standing, whichever came first. The switch is made, whole, on another
+// thread while the end makes its task.
+TEST(MountTaskRules, TrackingSwitchedAsAMotionEndsDecidesWhatTheAxisDoes)
+{
+    const struct {
+        const char* what;
+        std::function<bool(Mount&)> start;
+        const char* name;
+        std::uint32_t tag;
+        // Ends the motion from the test's thread; empty: released.
+        std::function<void(Mount&)> end;
+    } motions[] = {
+        {"a hand slew stopped", [](Mount& m) { return m.slewAxisAsync(AXIS1, 0.01); }, "slew",
+         MountTaskTag::AxisSlew, [](Mount& m) { m.slewAxisAsync(AXIS1, 0); }},
+        {"a client's motion set to rate 0", [](Mount& m) { return m.moveAxis(AXIS1, -0.02); }, "slew",
+         MountTaskTag::AxisSlew, [](Mount& m) { m.moveAxis(AXIS1, 0); }},
+        {"a pulse that ends", [](Mount& m) { return m.pulseGuideAxisAsync(AXIS1, true, 1000); }, "pulse",
+         MountTaskTag::PulseGuide, nullptr},
+    };
+    for (const auto& motion : motions) {
+        for (const bool switchedOn : {false, true}) {
+            SCOPED_TRACE(testing::Message() << motion.what << ", tracking switched " << (switchedOn ? "on" : "off"));
+            // Tracking on, the end makes its tracking task first; off, only
+            // its stop.
+            const std::string window = switchedOn ? "stop" : "track";
+            std::atomic<bool> fired{false};
+            RulesRig r;
+            r.mount->setTrackingEnabled(!switchedOn);
+            const std::uint32_t before = switchedOn ? MountTaskTag::AxisStop : MountTaskTag::Tracking;
+            ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == before; }));
+            ASSERT_TRUE(motion.start(*r.mount));
+            ASSERT_TRUE(r.log->waitFor(std::string(motion.name) + " run"));
+            ASSERT_EQ(r.task(MountResource::Axis1), motion.tag);
+
+            r.factory->setOnMake([&](const std::string& name) {
+                if (name == window && !fired.exchange(true))
+                    std::thread([&] { r.mount->setTrackingEnabled(switchedOn); }).join();
+            });
+            if (motion.end)
+                motion.end(*r.mount);
+            else
+                r.factory->last(motion.name)->release(CmdRetType_::Ok);
+            ASSERT_TRUE(pollUntil([&] { return fired.load() && r.task(MountResource::Axis1) != motion.tag; }));
+            r.factory->setOnMake(nullptr);
+
+            EXPECT_EQ(r.mount->trackingEnabled(), switchedOn);
+            EXPECT_EQ(r.task(MountResource::Axis1), switchedOn ? MountTaskTag::Tracking : MountTaskTag::AxisStop);
+            if (switchedOn) {
+                const FakeTaskFactory::Holding runs = r.factory->trackingHolding(*r.manager, MountResource::Axis1);
+                EXPECT_TRUE(runs.task && runs.param.rate == r.mount->trackingRate());
+            }
         }
     }
 }
@@ -1433,5 +1603,74 @@ TEST(MountMotionGate, AHandSlewGoesToATrailOnlyWhileItHoldsTheAxisAndNoStopCame)
         for (const FakeMountAxis::Call& call : axis->calls(FakeMountAxis::kSlew, AXIS2))
             EXPECT_NE(call.arg, nudge);
         EXPECT_TRUE(r.mount->trailPointsTracking());
+    }
+}
+
+// --- the stops of a connect ---------------------------------------------------
+
+namespace {
+
+const char* const kMountStopped = "The mount was moving when it was connected and has been stopped.";
+const char* const kFirstAxisStopped = "The first axis was moving when the mount was connected and has been stopped.";
+
+// An altazimuth mount whose axes both turn when it is connected: the
+// connect stops them, the first axis first, before it goes on.
+struct MovingAtConnect : RulesRig {
+    MovingAtConnect() : RulesRig(MountMode_::AZ, nullptr, nullptr, false)
+    {
+        axis->axisSlew(AXIS1, 0.01);
+        axis->axisSlew(AXIS2, -0.01);
+    }
+};
+
+}  // namespace
+
+// The user cancels the connect once it started the stop of one axis or of
+// both (the cancel comes on the connect's thread, right after that start,
+// before it looks at the cancel again): the stops that were made are told
+// once the controller took them, in words that name only the axis stopped
+// where the cancel left the other one moving.
+TEST(MountConnectStops, WhatAConnectStoppedIsToldWhateverACancelLeftOut)
+{
+    const struct {
+        int cancelAfter;  // stops started
+        const char* told;
+    } cases[] = {{1, kFirstAxisStopped}, {2, kMountStopped}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancelAfter);
+        std::atomic<int> stopsMade{0};
+        std::atomic<bool> cancelled{false};
+        MovingAtConnect r;
+        const std::thread::id connecting = std::this_thread::get_id();
+        r.factory->setOnMake([&](const std::string& name) {
+            if (name == "stop")
+                ++stopsMade;
+        });
+        const auto watch = r.manager->tasksChanged.append([&] {
+            if (std::this_thread::get_id() == connecting && stopsMade == c.cancelAfter && !cancelled.exchange(true))
+                r.mount->cancelConnect();
+        });
+        EXPECT_EQ(r.mount->connect().type, CmdRetType_::Cancel);
+        r.manager->tasksChanged.remove(watch);
+        r.factory->setOnMake(nullptr);
+        ASSERT_TRUE(cancelled);
+        EXPECT_EQ(stopsMade, c.cancelAfter);
+
+        ASSERT_TRUE(pollUntil([&] { return !r.world.messages->texts().empty(); }));
+        EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{c.told});
+    }
+}
+
+// A stop the controller refuses at a connect is not told as made, whichever
+// axis it was for; the connect fails.
+TEST(MountConnectStops, AStopTheControllerRefusesIsNotTold)
+{
+    for (const AXISID refused : {AXIS1, AXIS2}) {
+        SCOPED_TRACE(refused == AXIS1 ? "the first axis's stop refused" : "the second axis's stop refused");
+        MovingAtConnect r;
+        r.factory->setStopResult(refused, CmdRetType_::Nak);
+        EXPECT_FALSE(r.mount->connect().ok());
+        // The connect ends only once every stop it started has ended.
+        EXPECT_TRUE(r.world.messages->texts().empty());
     }
 }
