@@ -566,6 +566,9 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     }
     if (disconnect)
         startDisconnect();
+    // A disconnect carried out just now let the connection's reference go:
+    // this one may be the last.
+    releaseOnMainThread(std::move(made.mount));
 }
 
 // ------------------------------------------------------------- disconnect

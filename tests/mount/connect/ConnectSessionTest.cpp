@@ -286,6 +286,66 @@ TEST(ConnectSession, ACancelAsTheMountIsPublishedDisconnectsIt)
     EXPECT_EQ(r.session->nextActionText(), "Connect");
 }
 
+// A cancel, or a disconnect asked from elsewhere (the mount's controller
+// found lost, told on the main thread), while the mount is published: the
+// mount is let go once it is published, and destroyed on the main thread,
+// also where the connect's worker, which carries the disconnect out, holds
+// the last reference to it. The test asks from within the publication (the
+// loss waits there until the main thread has handled it), and once the
+// disconnect has handed the connection's reference to the main thread, the
+// worker waits until that thread has let it go.
+TEST(ConnectSession, AMountLetGoAsItIsPublishedIsDestroyedOnTheMainThread)
+{
+    QThread* const mainThread = QThread::currentThread();
+    // From another thread: returns once the main thread has run what was
+    // posted to it so far.
+    const auto waitForMainThread = [] {
+        std::atomic<bool> ran{false};
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+        while (!ran)
+            QThread::msleep(1);
+    };
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "the controller lost" : "cancelled");
+        std::atomic<bool> asked{false};
+        std::atomic<bool> destroyed{false};
+        std::atomic<bool> destroyedOnMain{false};
+        ScriptedRig r;
+        const auto handle = r.connection->mountChangedListeners.append([&] {
+            if (!r.connection->connected() || asked.exchange(true))
+                return;
+            IMount* const mount = r.connection->mount();
+            QObject::connect(mount, &QObject::destroyed, [&, mainThread] {
+                destroyedOnMain = QThread::currentThread() == mainThread;
+                destroyed = true;
+            });
+            if (lost) {
+                emit mount->controllerLost();
+                waitForMainThread();
+            } else {
+                r.session->cancelSession();
+            }
+        });
+        QObject::connect(
+            r.session.get(), &IConnectable::statusChanged, r.session.get(),
+            [&, mainThread] {
+                if (QThread::currentThread() != mainThread && r.session->statusText() == "Disconnected")
+                    waitForMainThread();
+            },
+            Qt::DirectConnection);
+        r.session->startSession();
+        r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
+        ASSERT_TRUE(Telk::Test::waitUntil([&] { return destroyed.load(); }));
+        r.connection->mountChangedListeners.remove(handle);
+
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(destroyedOnMain);
+        EXPECT_FALSE(r.connection->connected());
+        EXPECT_EQ(r.lastStatus(), SessionRig::Status(false, "Disconnected", ""));
+    }
+}
+
 // With the time-out disconnect on, a link that stops answering ends the
 // session on the main thread, and the mount goes there too.
 TEST(ConnectSession, ASilentLinkEndsTheSessionWhenSoConfigured)
