@@ -475,16 +475,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     }
     if (QCoreApplication* app = QCoreApplication::instance())
         made.mount->moveToThread(app->thread());
-    // A controller that stops answering or restarts ends the session as
-    // Disconnect does (the pages keep the mount's message of why up),
-    // unless the user ended it first.
-    QObject::connect(
-        made.mount.get(), &IMount::controllerLost, this,
-        [this, lost = QPointer<IMount>(made.mount.get())] {
-            if (lost && connection_->mount() == lost.data())
-                startDisconnect();
-        },
-        Qt::QueuedConnection);
+    disconnectOnControllerLoss(*made.mount);
 
     std::shared_ptr<IWMProgrammerPlanner> planner;
     if (setup.transportConverser && !setup.wifiModuleAddress.empty() && wifiFactory_)
@@ -572,6 +563,18 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
 }
 
 // ------------------------------------------------------------- disconnect
+
+void MountConnectable::disconnectOnControllerLoss(IMount& mount)
+{
+    // Queued: the disconnect runs on the pages' thread.
+    QObject::connect(
+        &mount, &IMount::controllerLost, this,
+        [this, lost = QPointer<IMount>(&mount)] {
+            if (lost && connection_->mount() == lost.data())
+                startDisconnect();
+        },
+        Qt::QueuedConnection);
+}
 
 void MountConnectable::startDisconnect()
 {

@@ -94,6 +94,10 @@ private:
 
     void startConnect();
     void startDisconnect();
+    // A controller that stops answering or restarts ends the session as
+    // Disconnect does (the pages keep the mount's message of why up),
+    // unless the user ended it first.
+    void disconnectOnControllerLoss(IMount& mount);
     void endSession(bool connected);
     void invokeThenClear_ConnectSessionHandler(bool value);
     void setStatus(bool busy, const QString& status, const QString& detail);

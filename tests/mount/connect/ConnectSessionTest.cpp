@@ -297,20 +297,33 @@ TEST(ConnectSession, ACancelAsTheMountIsPublishedDisconnectsIt)
 TEST(ConnectSession, AMountLetGoAsItIsPublishedIsDestroyedOnTheMainThread)
 {
     QThread* const mainThread = QThread::currentThread();
-    // From another thread: returns once the main thread has run what was
-    // posted to it so far.
-    const auto waitForMainThread = [] {
+    // The worker posted something to the main thread and waits until the
+    // main thread has run its events.
+    struct HandOver {
+        std::atomic<bool> posted{false};
         std::atomic<bool> ran{false};
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
-        while (!ran)
-            QThread::msleep(1);
+        void postedAndWait()
+        {
+            posted = true;
+            while (!ran)
+                QThread::msleep(1);
+        }
+        bool runOnMainThread()
+        {
+            if (!Telk::Test::pollUntil([this] { return posted.load(); }))
+                return false;
+            QCoreApplication::processEvents();
+            ran = true;
+            return true;
+        }
     };
     for (const bool lost : {false, true}) {
         SCOPED_TRACE(lost ? "the controller lost" : "cancelled");
         std::atomic<bool> asked{false};
         std::atomic<bool> destroyed{false};
         std::atomic<bool> destroyedOnMain{false};
+        HandOver loss;
+        HandOver release;
         ScriptedRig r;
         const auto handle = r.connection->mountChangedListeners.append([&] {
             if (!r.connection->connected() || asked.exchange(true))
@@ -322,7 +335,7 @@ TEST(ConnectSession, AMountLetGoAsItIsPublishedIsDestroyedOnTheMainThread)
             });
             if (lost) {
                 emit mount->controllerLost();
-                waitForMainThread();
+                loss.postedAndWait();
             } else {
                 r.session->cancelSession();
             }
@@ -331,11 +344,14 @@ TEST(ConnectSession, AMountLetGoAsItIsPublishedIsDestroyedOnTheMainThread)
             r.session.get(), &IConnectable::statusChanged, r.session.get(),
             [&, mainThread] {
                 if (QThread::currentThread() != mainThread && r.session->statusText() == "Disconnected")
-                    waitForMainThread();
+                    release.postedAndWait();
             },
             Qt::DirectConnection);
         r.session->startSession();
         r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
+        if (lost)
+            ASSERT_TRUE(loss.runOnMainThread());
+        ASSERT_TRUE(release.runOnMainThread());
         ASSERT_TRUE(Telk::Test::waitUntil([&] { return destroyed.load(); }));
         r.connection->mountChangedListeners.remove(handle);
 

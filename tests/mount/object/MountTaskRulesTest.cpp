@@ -336,20 +336,25 @@ TEST(MountTaskRules, TwoTrackingChangesAtOnceLeaveTheAxisTrackingAtTheRateTheMou
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "first " << static_cast<int>(c.first) << ", then "
                                         << static_cast<int>(c.second));
-        // Every tracking task that takes the axis (told after every start,
-        // on the starting thread); kept past the rig, whose task threads
-        // may still report ends until it is gone.
-        std::mutex takersMutex;
-        std::set<const IMountTask*> takers;
         RulesRig r;
         r.mount->setTrackingEnabled(true);
         ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
-        const auto watch = r.manager->tasksChanged.append([&] {
-            const IMountTask* t = r.factory->trackingHolding(*r.manager, MountResource::Axis1).task;
-            std::lock_guard<std::mutex> lock(takersMutex);
-            if (t)
-                takers.insert(t);
-        });
+        // Every tracking task that takes the axis, told after every start on
+        // the starting thread. The task threads report ends to the listener
+        // until the manager is gone, after the rest of the rig: it keeps
+        // what it uses.
+        struct Takers {
+            std::mutex mutex;
+            std::set<const IMountTask*> tasks;
+        };
+        const auto takers = std::make_shared<Takers>();
+        const auto watch = r.manager->tasksChanged.append(
+            [takers, factory = r.factory, manager = r.manager.get()] {
+                const IMountTask* t = factory->trackingHolding(*manager, MountResource::Axis1).task;
+                std::lock_guard<std::mutex> lock(takers->mutex);
+                if (t)
+                    takers->tasks.insert(t);
+            });
         const IMountTask* const sidereal = r.factory->trackingHolding(*r.manager, MountResource::Axis1).task;
         ASSERT_NE(sidereal, nullptr);
 
@@ -370,9 +375,9 @@ TEST(MountTaskRules, TwoTrackingChangesAtOnceLeaveTheAxisTrackingAtTheRateTheMou
         if (c.first == c.second) {
             // One of the two started tracking at that rate; the other, seeing
             // it made, restarted nothing.
-            std::lock_guard<std::mutex> lock(takersMutex);
-            takers.erase(sidereal);
-            EXPECT_EQ(takers.size(), 1u);
+            std::lock_guard<std::mutex> lock(takers->mutex);
+            takers->tasks.erase(sidereal);
+            EXPECT_EQ(takers->tasks.size(), 1u);
         }
 
         const std::size_t made = r.factory->trackingTasksMade();
