@@ -811,13 +811,15 @@ namespace {
 // A client whose first request (a motion, its answer waiting) was taken and
 // whose answers are then at their bound: `pieces` arrive one after the
 // other, the server called at each; then the client has room again and
-// everything is taken and answered.
+// everything is taken and answered. With a window, the host reads that many
+// bytes at most at a time, so that an upload is read in pieces.
 struct BoundClient {
     MountRig r;
     MemoryStream stream;
     MotionGate::Mark before = r.mount->motionGate().mark();
 
-    explicit BoundClient(const std::string& first) : stream(first)
+    explicit BoundClient(const std::string& first, std::size_t window = 0)
+        : stream(window ? MemoryStream(first, window) : MemoryStream(first))
     {
         stream.room = 1;
         r.rig->server->handleTcp(&stream);
@@ -836,6 +838,7 @@ struct BoundClient {
         std::vector<std::uint64_t> out;
         for (const std::string& piece : pieces) {
             stream.arrive(piece);
+            stream.readOn();
             r.rig->server->handleTcp(&stream);
             out.push_back(counted());
         }
@@ -910,10 +913,12 @@ TEST(MzaMountCommandsTest, ARequestCountsAsAStopAheadOnlyOnceWhole)
 // A stop a client at its answers' bound writes behind a trail-point upload
 // counts as it arrives: the look ahead passes over the upload's block by
 // the length its header declares, once the header has arrived, without
-// reading what the block holds. The motion written before the upload, and
-// the upload's trail, count as asked before the stop: both refused. An
-// upload whose header the server refuses ends the look (where its block
-// ends is not known): nothing behind it counts, and it is answered as ever.
+// reading what the block holds, its extension included. The motion written
+// before the upload, and the upload's trail, count as asked before the
+// stop: both refused; a motion written after the stop runs, also when the
+// host reads the upload a few bytes at a time. An upload whose header the
+// server refuses ends the look (where its block ends is not known): nothing
+// behind it counts, and it is answered as ever.
 TEST(MzaMountCommandsTest, AStopBehindAnUploadCountsAsItArrives)
 {
     UploadBlock block;
@@ -922,6 +927,12 @@ TEST(MzaMountCommandsTest, AStopBehindAnUploadCountsAsItArrives)
     // An extension that reads as stops, not to be taken as any.
     UploadBlock withExtension = block;
     withExtension.extension = "AbortSlewParkMoveAxis,0,0";
+    // An extension longer than the points: a look that passed over the
+    // header and the points alone would land inside it.
+    UploadBlock longExtension = block;
+    for (int i = 0; i < 6; ++i)
+        longExtension.extension += "AbortSlew";
+    ASSERT_GT(longExtension.extension.size(), 16 * block.points.size());
     UploadBlock refused = block;
     refused.kind = 4;
     const std::string upload = block.request();
@@ -932,6 +943,8 @@ TEST(MzaMountCommandsTest, AStopBehindAnUploadCountsAsItArrives)
         std::vector<std::uint64_t> counted;
         std::vector<std::string> answers;
         std::vector<std::string> motions;
+        // How many bytes the host reads at a time (0: all there is).
+        std::size_t window = 0;
     };
     const Case cases[] = {
         {"an upload and a stop", {"SlewingGet" + upload + "AbortSlew"}, {2},
@@ -945,10 +958,20 @@ TEST(MzaMountCommandsTest, AStopBehindAnUploadCountsAsItArrives)
          {"moveAxis(0,0.034907)", "trackTrailPointsAsync(NOAA-19,2)"}},
         {"a header the server refuses", {"SlewingGet" + refused.request() + "AbortSlew"}, {0},
          {"Ok,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints"}, {"moveAxis(0,0.034907)"}},
+        {"an extension longer than the points, then a stop",
+         {"SlewingGet" + longExtension.request() + "AbortSlew"}, {2},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints", "Ok,AbortSlew"}, {}},
+        {"that upload, a stop and a motion", {"SlewingGet" + longExtension.request() + "AbortSlewMoveAxis,0,3"}, {2},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints", "Ok,AbortSlew", "Ok,MoveAxis"},
+         {"moveAxis(0,0.052360)"}},
+        {"that upload read in pieces, a stop and a motion",
+         {"SlewingGet" + longExtension.request() + "AbortSlewMoveAxis,0,3"}, {2},
+         {"Error,MoveAxis", "Ok,SlewingGet,0", "Error,TrackTrailPoints", "Ok,AbortSlew", "Ok,MoveAxis"},
+         {"moveAxis(0,0.052360)"}, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BoundClient client("MoveAxis,0,2");
+        BoundClient client("MoveAxis,0,2", c.window);
         EXPECT_EQ(client.arrive(c.pieces), c.counted);
         EXPECT_EQ(client.answerAll(), c.answers);
         EXPECT_EQ(client.motions(), c.motions);

@@ -278,6 +278,9 @@ TEST_F(AlignmentRoutineTest, ARefusedSampleEndsTheRun)
     sync->outcome = AlignOutcome_::Undetermined;
     pickAndBegin(AlignmentType_::Star2);
     arriveAndCentre(1);
+    // The user is told on the routine's own thread once the model has
+    // answered, the last the run does.
+    ASSERT_TRUE(waitUntil([&] { return !messages->texts().empty(); }));
     settled();
     EXPECT_EQ(goTos(), (Log{"slewToAsync(Vega)"}));
     EXPECT_EQ(pages.count("pop list 0"), 0);
