@@ -1527,8 +1527,17 @@ TEST(WholeApplication, AHeldArrowKeySlewsOnceFromItsPressToItsEnd)
                 result["stopped"] = walker.settle(
                     [&] { return mount->manualSlewDirection(AXIS1) == 0 && !controller.moving(0); });
                 result["padInputs"] = pad.count();
-                result["starts"] = under->fake()->countFrames(":J1");
-                result["stops"] = under->fake()->countFrames(":K1");
+                // The first axis's motion commands; a frame sent again at
+                // once (its answer was late) counts once.
+                std::vector<std::string> motion;
+                for (const std::string& frame : under->fake()->frames()) {
+                    const bool axis1Motion = frame.size() >= 3 && frame[0] == ':'
+                        && std::string("GIJK").find(frame[1]) != std::string::npos && frame[2] == '1';
+                    if (axis1Motion && (motion.empty() || motion.back() != frame))
+                        motion.push_back(frame);
+                }
+                result["starts"] = static_cast<int>(std::count(motion.begin(), motion.end(), ":J1"));
+                result["stops"] = static_cast<int>(std::count(motion.begin(), motion.end(), ":K1"));
             },
             [&under](Telk::Test::MountUnderTest& mount) { under = &mount; });
         ASSERT_FALSE(result.isEmpty()) << "the application crashed";
@@ -1537,8 +1546,9 @@ TEST(WholeApplication, AHeldArrowKeySlewsOnceFromItsPressToItsEnd)
         EXPECT_TRUE(result.value("stoodBefore").toBool());
         EXPECT_TRUE(result.value("slewing").toBool()) << "the arrow did not slew";
         EXPECT_EQ(result.value("padInputsWhileHeld").toInt(-1), 1) << "presses and releases while held";
-        if (!released)
+        if (!released) {
             EXPECT_TRUE(result.value("background").toBool());
+        }
         EXPECT_TRUE(result.value("stopped").toBool()) << "the axis slews on";
         EXPECT_EQ(result.value("padInputs").toInt(-1), 2);
         EXPECT_EQ(result.value("starts").toInt(-1), 1) << "starts on the wire";
