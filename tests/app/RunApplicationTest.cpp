@@ -1622,7 +1622,7 @@ TEST(WholeApplication, KeysTypedIntoAFieldMoveNothing)
     EXPECT_EQ(result.value("movedBy").toString().toStdString(), "") << "arrow keys that slewed while typing";
     EXPECT_EQ(result.value("padInputsWhileTyping").toInt(-1), 0);
     EXPECT_FALSE(result.value("rateStepped").toBool());
-    EXPECT_EQ(result.value("text").toString(), "Ca+-");
+    EXPECT_EQ(result.value("text").toString().toStdString(), "Ca+-");
     EXPECT_TRUE(result.value("fieldLetGo").toBool());
     EXPECT_TRUE(result.value("slewed").toBool()) << "the arrow did not slew once the field was gone";
     EXPECT_TRUE(result.value("stopped").toBool());
