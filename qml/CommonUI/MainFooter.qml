@@ -12,7 +12,10 @@ import Telk.Mirazon
 // only neighbouring directions. The window hands it every key it does not
 // use itself: the arrow keys move the mount (not during a Go-To), Shift
 // with left or right and "+"/"-" change the speed, F10 hides and F11 shows
-// the pad. The game controller's mount keys do the same.
+// the pad. No key acts while an input that takes typing has the keys, and
+// the keys let go of what they hold when the window loses the activation
+// or such an input takes the keys. The game controller's mount keys do the
+// same.
 Pane {
     id: root
 
@@ -32,6 +35,10 @@ Pane {
 
     // Which of the eight buttons are held, by button number.
     property var buttonDown: [false, false, false, false, false, false, false, false]
+    // Which of them an arrow key holds.
+    property var keyDown: [false, false, false, false, false, false, false, false]
+    // The arrow key whose release waits for the next key event, or 0.
+    property int releasePending: 0
 
     function buttonEnabled(n) {
         return connected && !!control && !!control.enButton && control.enButton[n] === true
@@ -50,6 +57,11 @@ Pane {
     }
 
     function release(n) {
+        if (keyDown[n]) {
+            var keys = keyDown.slice()
+            keys[n] = false
+            keyDown = keys
+        }
         if (!buttonDown[n])
             return
         var down = buttonDown.slice()
@@ -57,6 +69,44 @@ Pane {
         buttonDown = down
         if (control)
             control.inputButtons(buttonDown)
+    }
+
+    // True while the item that has the window's keys takes typing: a text
+    // field or area that is not read-only (the editor of a spin box or of
+    // an editable combo box is one), or an editable control that has them
+    // itself. Such an input leaves the keys it does not use (up and down,
+    // right at the end of its text) to the items around it: none of them
+    // is meant for the mount.
+    function typingHasTheKeys() {
+        var item = root.Window.activeFocusItem
+        if (!item)
+            return false
+        if (item instanceof TextInput || item instanceof TextEdit)
+            return !item.readOnly
+        return item.editable === true
+    }
+
+    // Lets go of every button an arrow key holds, and forgets a release
+    // still waiting.
+    function letGoOfKeys() {
+        releasePending = 0
+        repeatGrace.stop()
+        for (var n = 0; n < keyDown.length; ++n) {
+            if (keyDown[n])
+                release(n)
+        }
+    }
+
+    // The waiting release, taken as real.
+    function endPendingRelease() {
+        var key = releasePending
+        if (key === 0)
+            return
+        releasePending = 0
+        repeatGrace.stop()
+        var n = keyButton(key)
+        if (n >= 0 && buttonDown[n])
+            release(n)
     }
 
     function stepRate(add) {
@@ -76,9 +126,21 @@ Pane {
     }
 
     function handleKeyPressed(event) {
+        if (typingHasTheKeys())
+            return
         var key = event.key
+        // A press of the key whose release waits is its repeat; any other
+        // key event makes that release real.
+        var repeat = event.isAutoRepeat
+        if (releasePending !== 0 && releasePending === key) {
+            releasePending = 0
+            repeatGrace.stop()
+            repeat = true
+        } else {
+            endPendingRelease()
+        }
         if ((event.modifiers & Qt.ShiftModifier) && (key === Qt.Key_Left || key === Qt.Key_Right)) {
-            if (!event.isAutoRepeat)
+            if (!repeat)
                 stepRate(key === Qt.Key_Right)
             event.accepted = true
             return
@@ -102,24 +164,65 @@ Pane {
             return
         }
         var n = keyButton(key)
-        if (n < 0 || event.isAutoRepeat)
+        if (n < 0)
             return
+        if (repeat) {
+            if (keyDown[n])
+                event.accepted = true
+            return
+        }
         if (goToRunning || !buttonEnabled(n))
             return
-        press(n)
+        if (!buttonDown[n]) {
+            press(n)
+            var keys = keyDown.slice()
+            keys[n] = true
+            keyDown = keys
+        }
         event.accepted = true
     }
 
+    // A held key's repeats come as presses marked as repeats, or, from an
+    // X11 server with key auto-repeat on, as a release and a press at once,
+    // neither marked: an arrow's release is taken as real only when no press
+    // of the same key follows it at once. A held button is let go whatever
+    // happened meanwhile (a Go-To, a field that took the keys), so no axis
+    // keeps moving.
     function handleKeyReleased(event) {
-        var n = keyButton(event.key)
-        if (n < 0 || event.isAutoRepeat)
+        var key = event.key
+        var n = keyButton(key)
+        if (event.isAutoRepeat) {
+            if (n >= 0 && keyDown[n])
+                event.accepted = true
             return
-        // A held button is let go whatever happened meanwhile, so no axis
-        // keeps moving.
-        if (buttonDown[n]) {
-            release(n)
-            event.accepted = true
         }
+        endPendingRelease()
+        if (n < 0)
+            return
+        releasePending = key
+        repeatGrace.restart()
+        if (buttonDown[n])
+            event.accepted = true
+    }
+
+    // How long a release waits for the press that would make it a repeat:
+    // such a press comes within a millisecond, in the same batch of events,
+    // and a real release is held back no longer than this.
+    Timer {
+        id: repeatGrace
+        interval: 30
+        onTriggered: root.endPendingRelease()
+    }
+
+    // A key let go while another window has the activation is never told
+    // here; a field that takes the keys takes them from the pad too.
+    Window.onActiveChanged: {
+        if (!Window.active)
+            letGoOfKeys()
+    }
+    Window.onActiveFocusItemChanged: {
+        if (typingHasTheKeys())
+            letGoOfKeys()
     }
 
     function handleControllerAction(event, key, keyAction, value) {

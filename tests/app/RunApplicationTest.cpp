@@ -45,6 +45,7 @@
 #include "astro/location/Location2.h"
 #include "peripherals/QtLocationSensor.h"
 #include "link/udp/QtUDPBroadcaster.h"
+#include "procedures/slew/ISlewingControl.h"
 
 using namespace Telk;
 
@@ -1314,6 +1315,14 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_TRUE(result.value("toastClearOfPad").toBool()) << "the toast covers the slew pad";
 }
 
+// A key to the window that has the activation, as the keyboard's keys go.
+void keyToTheActiveWindow(int key, QEvent::Type type = QEvent::KeyPress, const QString& text = QString())
+{
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        QCoreApplication::sendEvent(focus, &event);
+}
+
 // The window of the application and another program's window, which takes
 // the activation from it as a user's switch to another program does; and
 // the slew pad's keys as the keyboard gives them.
@@ -1363,12 +1372,9 @@ public:
     }
 
 private:
-    // To the window that has the activation, as the keyboard's keys go.
     static void key(int key, QEvent::Type type = QEvent::KeyPress, const QString& text = QString())
     {
-        QKeyEvent event(type, key, Qt::NoModifier, text);
-        if (QWindow* focus = QGuiApplication::focusWindow())
-            QCoreApplication::sendEvent(focus, &event);
+        keyToTheActiveWindow(key, type, text);
     }
 
     MenuWalker& walker_;
@@ -1456,6 +1462,171 @@ TEST(WholeApplication, PadKeysActAfterADialogClosedWhileTheWindowWasInTheBackgro
                                  "after/stopped", "after/faster", "after/slower"})
             EXPECT_TRUE(result.value(step).toBool()) << step;
     }
+}
+
+// Counts the pad model's button states (each press and release of the
+// pad), from the signal each of them raises.
+class PadInputCounter {
+public:
+    explicit PadInputCounter(MenuWalker& walker)
+        : control_(qobject_cast<ISlewingControl*>(walker.eval("inj_slewingControl").value<QObject*>()))
+    {
+        if (control_)
+            QObject::connect(control_, &ISlewingControl::enButtonChanged, control_, [this] { ++count_; });
+        else
+            walker.problems << "no slewing control";
+    }
+    int count() const { return count_; }
+
+private:
+    ISlewingControl* control_;
+    int count_ = 0;
+};
+
+// The right arrow held on an X11 server with key auto-repeat on: after its
+// press, its repeats come as a release and a press at once, neither marked
+// as a repeat. It slews the first axis by hand from its press to its end,
+// the real release or a switch to another program's window (the release
+// then goes to that window): one press and one release reach the pad's
+// model, one start and one stop the controller over UDP.
+TEST(WholeApplication, AHeldArrowKeySlewsOnceFromItsPressToItsEnd)
+{
+    const char* const endings[] = {"released", "window in the background"};
+    for (const char* ending : endings) {
+        SCOPED_TRACE(ending);
+        const bool released = QString(ending) == "released";
+        Telk::Test::MountUnderTest* under = nullptr;
+        const QJsonObject result = runOnMount(
+            Telk::Test::MountKind::Udp,
+            [&under, released](MenuWalker& walker, QJsonObject& result) {
+                WindowInTheBackground user(walker);
+                result["front"] = user.toFront();
+                auto* mount = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
+                if (!mount) {
+                    walker.problems << "no mount";
+                    return;
+                }
+                PadInputCounter pad(walker);
+                MountTest::SimulatedController& controller = *under->controller();
+                const auto running = [&] { return controller.runningSpeed(0).has_value(); };
+                result["stoodBefore"] = !controller.moving(0);
+                under->fake()->clearFrames();
+                keyToTheActiveWindow(Qt::Key_Right);
+                result["slewing"] = walker.settle(running);
+                for (int i = 0; i < 8; ++i) {
+                    keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+                    keyToTheActiveWindow(Qt::Key_Right);
+                    // Whatever the pair started has reached the controller.
+                    walker.settle([&] { return running() && mount->manualSlewDirection(AXIS1) == 1; });
+                }
+                result["padInputsWhileHeld"] = pad.count();
+                if (released)
+                    keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+                else
+                    result["background"] = user.toBackground();
+                result["stopped"] = walker.settle(
+                    [&] { return mount->manualSlewDirection(AXIS1) == 0 && !controller.moving(0); });
+                result["padInputs"] = pad.count();
+                // The first axis's motion commands; a frame sent again at
+                // once (its answer was late) counts once.
+                std::vector<std::string> motion;
+                for (const std::string& frame : under->fake()->frames()) {
+                    const bool axis1Motion = frame.size() >= 3 && frame[0] == ':'
+                        && std::string("GIJK").find(frame[1]) != std::string::npos && frame[2] == '1';
+                    if (axis1Motion && (motion.empty() || motion.back() != frame))
+                        motion.push_back(frame);
+                }
+                result["starts"] = static_cast<int>(std::count(motion.begin(), motion.end(), ":J1"));
+                result["stops"] = static_cast<int>(std::count(motion.begin(), motion.end(), ":K1"));
+            },
+            [&under](Telk::Test::MountUnderTest& mount) { under = &mount; });
+        ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+        expectCleanRun(result);
+        EXPECT_TRUE(result.value("front").toBool());
+        EXPECT_TRUE(result.value("stoodBefore").toBool());
+        EXPECT_TRUE(result.value("slewing").toBool()) << "the arrow did not slew";
+        EXPECT_EQ(result.value("padInputsWhileHeld").toInt(-1), 1) << "presses and releases while held";
+        if (!released) {
+            EXPECT_TRUE(result.value("background").toBool());
+        }
+        EXPECT_TRUE(result.value("stopped").toBool()) << "the axis slews on";
+        EXPECT_EQ(result.value("padInputs").toInt(-1), 2);
+        EXPECT_EQ(result.value("starts").toInt(-1), 1) << "starts on the wire";
+        EXPECT_EQ(result.value("stops").toInt(-1), 1) << "stops on the wire";
+        RecordProperty(std::string("padInputs/") + ending, result.value("padInputs").toInt(-1));
+        RecordProperty(std::string("starts/") + ending, result.value("starts").toInt(-1));
+    }
+}
+
+// Typing into the named stars' search field: the arrows the field leaves
+// (up and down, right at the end of its text) and "+" typed into it move
+// nothing and change no speed; once the page is left, the field with it,
+// the same arrow slews by hand until it is let go.
+TEST(WholeApplication, KeysTypedIntoAFieldMoveNothing)
+{
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        WindowInTheBackground user(walker);
+        result["front"] = user.toFront();
+        auto* mount = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
+        if (!mount) {
+            walker.problems << "no mount";
+            return;
+        }
+        PadInputCounter pad(walker);
+        if (!walker.open("Star", [&] { walker.activateEntry("Star"); })
+            || !walker.open("Named Star", [&] { walker.activateEntry("Named Star"); }))
+            return;
+        auto* field = qobject_cast<QQuickItem*>(walker.onTop("searchField"));
+        if (!field) {
+            walker.problems << "no search field";
+            return;
+        }
+        field->forceActiveFocus(Qt::MouseFocusReason);
+        result["fieldHasTheKeys"] = field->hasActiveFocus();
+        const int rate = walker.eval("inj_slewingControl.intRate").toInt();
+        const auto type = [](int key, const QString& text = QString()) {
+            keyToTheActiveWindow(key, QEvent::KeyPress, text);
+            keyToTheActiveWindow(key, QEvent::KeyRelease, text);
+        };
+        type(Qt::Key_C, "C");
+        type(Qt::Key_A, "a");
+        QStringList moved;
+        const std::pair<int, const char*> arrows[] = {
+            {Qt::Key_Up, "up"}, {Qt::Key_Down, "down"}, {Qt::Key_Right, "right"}, {Qt::Key_Left, "left"}};
+        for (const auto& [key, name] : arrows) {
+            keyToTheActiveWindow(key);
+            if (mount->manualSlewDirection(AXIS1) != 0 || mount->manualSlewDirection(AXIS2) != 0)
+                moved << name;
+            keyToTheActiveWindow(key, QEvent::KeyRelease);
+        }
+        type(Qt::Key_End);
+        type(Qt::Key_Plus, "+");
+        type(Qt::Key_Minus, "-");
+        result["movedBy"] = moved.join(' ');
+        result["padInputsWhileTyping"] = pad.count();
+        result["rateStepped"] = walker.eval("inj_slewingControl.intRate").toInt() != rate;
+        result["text"] = field->property("text").toString();
+
+        walker.back("Named Star");
+        result["fieldLetGo"] = !field->hasActiveFocus();
+        keyToTheActiveWindow(Qt::Key_Up);
+        result["slewed"] = walker.settle([&] { return mount->manualSlewDirection(AXIS2) == 1; });
+        keyToTheActiveWindow(Qt::Key_Up, QEvent::KeyRelease);
+        result["stopped"] = walker.settle([&] { return mount->manualSlewDirection(AXIS2) == 0; });
+        result["padInputs"] = pad.count();
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    EXPECT_TRUE(result.value("front").toBool());
+    EXPECT_TRUE(result.value("fieldHasTheKeys").toBool());
+    EXPECT_EQ(result.value("movedBy").toString().toStdString(), "") << "arrow keys that slewed while typing";
+    EXPECT_EQ(result.value("padInputsWhileTyping").toInt(-1), 0);
+    EXPECT_FALSE(result.value("rateStepped").toBool());
+    EXPECT_EQ(result.value("text").toString().toStdString(), "Ca+-");
+    EXPECT_TRUE(result.value("fieldLetGo").toBool());
+    EXPECT_TRUE(result.value("slewed").toBool()) << "the arrow did not slew once the field was gone";
+    EXPECT_TRUE(result.value("stopped").toBool());
+    EXPECT_EQ(result.value("padInputs").toInt(-1), 2);
 }
 
 // What is wrong with the rows the pick list on top shows: a right-hand

@@ -66,6 +66,32 @@ TestCase {
         MainFooter { parentHeight: 600 }
     }
 
+    // Inputs that may have the window's keys, and an item that takes them
+    // from each.
+    Component {
+        id: inputsComponent
+        Column {
+            property alias elsewhere: elsewhere
+            y: 300
+            TextField { objectName: "textField"; text: "Ca" }
+            TextField { objectName: "readOnlyField"; text: "Ca"; readOnly: true }
+            TextArea { objectName: "textArea"; text: "Ca" }
+            SpinBox { objectName: "editableSpinBox"; editable: true }
+            ComboBox { objectName: "editableComboBox"; editable: true; model: ["Ca", "Ve"] }
+            Button { objectName: "button"; text: "B" }
+            Item { id: elsewhere; objectName: "elsewhere"; width: 10; height: 10; focus: true }
+        }
+    }
+
+    Component {
+        id: otherWindowComponent
+        Window {
+            width: 100
+            height: 100
+            visible: true
+        }
+    }
+
     property var pad: null
 
     function init() {
@@ -107,7 +133,7 @@ TestCase {
         pad.handleKeyPressed(key(data.key, Qt.NoModifier, true))  // auto-repeat
         pad.handleKeyReleased(key(data.key, Qt.NoModifier, true))
         pad.handleKeyReleased(key(data.key))
-        compare(inj_slewingControl.inputs, [held([data.button]), held([])])
+        tryCompare(inj_slewingControl, "inputs", [held([data.button]), held([])])
         compare(inj_uiSetting.feedbacks, 1)
     }
 
@@ -128,7 +154,7 @@ TestCase {
         pad.handleKeyPressed(key(Qt.Key_Up))
         inj_gotoStatus.goToRunning = true
         pad.handleKeyReleased(key(Qt.Key_Up))
-        compare(inj_slewingControl.inputs, [held([2]), held([])])
+        tryCompare(inj_slewingControl, "inputs", [held([2]), held([])])
     }
 
     function test_twoKeysHeldTogetherPassBothButtons() {
@@ -136,7 +162,139 @@ TestCase {
         pad.handleKeyPressed(key(Qt.Key_Up))
         pad.handleKeyReleased(key(Qt.Key_Right))
         pad.handleKeyReleased(key(Qt.Key_Up))
-        compare(inj_slewingControl.inputs, [held([0]), held([0, 2]), held([2]), held([])])
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([0, 2]), held([2]), held([])])
+    }
+
+    // An X11 server with key auto-repeat on sends a held key's repeats as a
+    // release and a press at once, neither marked as a repeat.
+    function test_repeatsAsUnmarkedReleaseAndPressPairs_data() {
+        return [
+            { tag: "an arrow", modifiers: Qt.NoModifier, during: [held([0])], after: [held([0]), held([])],
+              rate: 5 },
+            { tag: "Shift with an arrow", modifiers: Qt.ShiftModifier, during: [], after: [], rate: 6 },
+        ]
+    }
+
+    function test_repeatsAsUnmarkedReleaseAndPressPairs(data) {
+        pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
+        for (var i = 0; i < 5; ++i) {
+            pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+            var repeat = key(Qt.Key_Right, data.modifiers)
+            pad.handleKeyPressed(repeat)
+            verify(repeat.accepted || data.during.length === 0, "a repeat of a held arrow is the pad's")
+        }
+        compare(inj_slewingControl.inputs, data.during, "while held")
+        compare(inj_slewingControl.intRate, data.rate)
+        pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+        tryCompare(inj_slewingControl, "inputs", data.after, 5000, "once let go")
+        compare(inj_slewingControl.intRate, data.rate)
+        compare(inj_uiSetting.feedbacks, data.during.length)
+    }
+
+    // A release followed by another key is real: the pad lets go before it
+    // takes the next key, so a switch of direction is not refused as a
+    // direction the held one rules out.
+    function test_aReleaseFollowedByAnotherKeyIsReal() {
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        pad.handleKeyReleased(key(Qt.Key_Right))
+        pad.handleKeyPressed(key(Qt.Key_Left))
+        compare(inj_slewingControl.inputs, [held([0]), held([]), held([1])])
+        pad.handleKeyReleased(key(Qt.Key_Left))
+        pad.handleKeyReleased(key(Qt.Key_Shift))
+        compare(inj_slewingControl.inputs, [held([0]), held([]), held([1]), held([])])
+    }
+
+    // Its release goes to the window that took the activation: the pad lets
+    // go of what the keys hold, and not of what the mouse holds.
+    function test_theKeysLetGoWhenTheWindowIsDeactivated() {
+        var mine = testCase.Window.window
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        pad.handleKeyPressed(key(Qt.Key_Up))
+        var other = createTemporaryObject(otherWindowComponent, null)
+        other.requestActivate()
+        tryVerify(function () { return other.active && !mine.active }, 5000, "another window took the activation")
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([0, 2]), held([2]), held([])], 5000,
+                   "no key left held")
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        compare(inj_slewingControl.inputs.length, 5, "the arrow acts again")
+        pad.handleKeyReleased(key(Qt.Key_Right))
+        tryVerify(function () { return inj_slewingControl.inputs.length === 6 })
+    }
+
+    // While an input that takes typing has the window's keys, the keys it
+    // leaves (up and down, right at the end of its text, and any the input
+    // does not take) reach the pad and do nothing there; once the keys go
+    // elsewhere, or the input goes, they act again.
+    function test_noKeyActsWhileAnInputTakesTyping_data() {
+        return [
+            { tag: "text field", name: "textField", typing: true, leave: "focus" },
+            { tag: "text area", name: "textArea", typing: true, leave: "gone" },
+            { tag: "editable spin box", name: "editableSpinBox", typing: true, leave: "focus" },
+            { tag: "editable combo box", name: "editableComboBox", typing: true, leave: "gone" },
+            { tag: "read-only field", name: "readOnlyField", typing: false, leave: "focus" },
+            { tag: "button", name: "button", typing: false, leave: "focus" },
+        ]
+    }
+
+    function test_noKeyActsWhileAnInputTakesTyping(data) {
+        var inputs = createTemporaryObject(inputsComponent, testCase)
+        var input = findChild(inputs, data.name)
+        input.forceActiveFocus()
+        verify(testCase.Window.activeFocusItem !== inputs.elsewhere, "the input has the keys")
+        var keys = [Qt.Key_Up, Qt.Key_Down, Qt.Key_Right, Qt.Key_Plus, Qt.Key_Minus, Qt.Key_Minus, Qt.Key_F10]
+        var accepted = 0
+        for (var i = 0; i < keys.length; ++i) {
+            var press = key(keys[i])
+            pad.handleKeyPressed(press)
+            if (press.accepted)
+                ++accepted
+            if (keys[i] === Qt.Key_Up || keys[i] === Qt.Key_Down || keys[i] === Qt.Key_Right)
+                pad.handleKeyReleased(key(keys[i]))
+        }
+        if (data.typing) {
+            compare(accepted, 0, "keys the pad took")
+            compare(inj_slewingControl.inputs, [], "buttons pressed")
+            compare(inj_slewingControl.intRate, 5)
+            verify(pad.displayControl)
+        } else {
+            compare(accepted, keys.length)
+            compare(inj_slewingControl.inputs, [held([2]), held([]), held([3]), held([]), held([0]), held([])])
+            compare(inj_slewingControl.intRate, 4)
+            verify(!pad.displayControl)
+        }
+
+        // Another item takes the keys, or the input leaves the window as a
+        // page that closes does.
+        if (data.leave === "focus")
+            inputs.elsewhere.forceActiveFocus()
+        else
+            inputs.parent = null
+        var before = inj_slewingControl.inputs.length
+        var press = key(Qt.Key_Up)
+        pad.handleKeyPressed(press)
+        verify(press.accepted)
+        compare(inj_slewingControl.inputs.length, before + 1)
+        compare(inj_slewingControl.inputs[before], held([2]))
+        pad.handleKeyReleased(key(Qt.Key_Up))
+        tryVerify(function () { return inj_slewingControl.inputs.length === before + 2 })
+    }
+
+    // An input that takes the keys while an arrow holds a button lets it
+    // go (its release may never reach the pad); what the game controller
+    // holds stays held.
+    function test_anInputThatTakesTheKeysLetsGoOfAHeldArrow() {
+        var inputs = createTemporaryObject(inputsComponent, testCase)
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        pad.handleControllerAction(HandleControllerListener.MOUNT_DOWN, 0, HandleController.DOWN, 0)
+        compare(inj_slewingControl.inputs, [held([0]), held([0, 3])])
+        findChild(inputs, "textField").forceActiveFocus()
+        compare(inj_slewingControl.inputs, [held([0]), held([0, 3]), held([3])],
+                "the game controller still holds its button")
+        pad.handleControllerAction(HandleControllerListener.MOUNT_DOWN, 0, HandleController.UP, 0)
     }
 
     function test_speedAndVisibilityKeys() {
