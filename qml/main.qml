@@ -169,6 +169,7 @@ ApplicationWindow {
             visible: inj_mainUIUtil.showFooter.value
             // The trail-points pop-up has its own pad.
             controllerEnabled: !trailPointsPopup.opened
+            keysFrom: mainGrid
             parentHeight: window.height
             Layout.fillWidth: !window.isLandscape
             Layout.fillHeight: window.isLandscape

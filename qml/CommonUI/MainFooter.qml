@@ -14,7 +14,7 @@ import Telk.Mirazon
 // with left or right and "+"/"-" change the speed, F10 hides and F11 shows
 // the pad. No key acts while an input that takes typing has the keys, and
 // the keys let go of what they hold when the window loses the activation
-// or such an input takes the keys. The game controller's mount keys do the
+// or such an input (or a dialog) takes the keys. The game controller's mount keys do the
 // same.
 Pane {
     id: root
@@ -26,6 +26,9 @@ Pane {
     property bool displayControl: true
     // Off while a pop-up with a pad of its own covers this one.
     property bool controllerEnabled: true
+    // The item that hands the pad the keys its items do not use (the
+    // window's pages); none where every key is handed on.
+    property Item keysFrom: null
 
     readonly property var control: typeof inj_slewingControl !== "undefined" ? inj_slewingControl : null
     readonly property bool connected: typeof inj_mountConnection !== "undefined" && inj_mountConnection.connected
@@ -69,6 +72,19 @@ Pane {
         buttonDown = down
         if (control)
             control.inputButtons(buttonDown)
+    }
+
+    // True while the window's keys go to an item from which they never
+    // reach the pad: one outside `keysFrom` (a dialog or pop-up that took
+    // them), or none.
+    function keysGoElsewhere() {
+        if (!keysFrom)
+            return false
+        for (var item = root.Window.activeFocusItem; item; item = item.parent) {
+            if (item === keysFrom)
+                return false
+        }
+        return true
     }
 
     // True while the item that has the window's keys takes typing: a text
@@ -215,13 +231,14 @@ Pane {
     }
 
     // A key let go while another window has the activation is never told
-    // here; a field that takes the keys takes them from the pad too.
+    // here, nor one let go while a dialog or pop-up has the keys; a field
+    // that takes the keys takes them from the pad too.
     Window.onActiveChanged: {
         if (!Window.active)
             letGoOfKeys()
     }
     Window.onActiveFocusItemChanged: {
-        if (typingHasTheKeys())
+        if (typingHasTheKeys() || keysGoElsewhere())
             letGoOfKeys()
     }
 

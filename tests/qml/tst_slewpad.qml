@@ -83,6 +83,16 @@ TestCase {
         }
     }
 
+    // A dialog that takes the keys while it is open.
+    Component {
+        id: dialogComponent
+        Popup {
+            modal: true
+            focus: true
+            Item { focus: true; width: 10; height: 10 }
+        }
+    }
+
     Component {
         id: otherWindowComponent
         Window {
@@ -295,6 +305,29 @@ TestCase {
         compare(inj_slewingControl.inputs, [held([0]), held([0, 3]), held([3])],
                 "the game controller still holds its button")
         pad.handleControllerAction(HandleControllerListener.MOUNT_DOWN, 0, HandleController.UP, 0)
+    }
+
+    // A dialog that opens while an arrow holds a button takes the keys: the
+    // key's release never reaches the pad, which lets the button go as the
+    // dialog takes them. The game controller's button stays held; once the
+    // dialog has closed, the arrows act again.
+    function test_aDialogThatTakesTheKeysLetsGoOfAHeldArrow() {
+        pad.keysFrom = testCase
+        testCase.forceActiveFocus()
+        pad.handleKeyPressed(key(Qt.Key_Left))
+        pad.handleControllerAction(HandleControllerListener.MOUNT_UP, 0, HandleController.DOWN, 0)
+        compare(inj_slewingControl.inputs, [held([1]), held([1, 2])])
+        var dialog = createTemporaryObject(dialogComponent, testCase)
+        dialog.open()
+        tryVerify(function () { return dialog.opened })
+        compare(inj_slewingControl.inputs, [held([1]), held([1, 2]), held([2])])
+        dialog.close()
+        tryVerify(function () { return !dialog.visible })
+        testCase.forceActiveFocus()
+        pad.handleKeyPressed(key(Qt.Key_Left))
+        compare(inj_slewingControl.inputs[3], held([1, 2]))
+        pad.handleKeyReleased(key(Qt.Key_Left))
+        pad.handleControllerAction(HandleControllerListener.MOUNT_UP, 0, HandleController.UP, 0)
     }
 
     function test_speedAndVisibilityKeys() {
