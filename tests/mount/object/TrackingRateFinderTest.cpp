@@ -394,6 +394,47 @@ TEST(TrackingRateFinder, ACountRefreshedOnATimerIsTakenUpAtItsRate)
     }
 }
 
+// A count refreshed every 100 to 200 ms, read over a link whose exchanges
+// take 100 to 400 ms, is read more slowly than it is refreshed: it never
+// stands between two readings, and each reading shows the count as it
+// stood at the last refresh, up to 200 ms before the request. The look
+// mostly ends unsettled there, the nearest rate taken; an answer that
+// settles, wherever within its exchange the controller read the count, is
+// never wrong, in many looks.
+TEST(TrackingRateFinder, ACountRefreshedFasterThanASlowLinkReadsItNeverSettlesOnAWrongRate)
+{
+    const auto slowLink = [](const char* what, double at) {
+        return Exchanges{what, [at](std::mt19937& g, int, const Exchange&) {
+                             const double length = uniform(g, 0.100, 0.400);
+                             return Exchange{length, at < 0 ? uniform(g, 0, 1) : at};
+                         }};
+    };
+    const Exchanges links[] = {slowLink("100-400 ms, the count read anywhere within", -1),
+                               slowLink("100-400 ms, the count read at the request", 0)};
+    constexpr unsigned kLooks = 180;  // of each rate and hemisphere
+    for (const Count& c : refreshedCounts()) {
+        SCOPED_TRACE(c.what);
+        for (const Exchanges& x : links) {
+            SCOPED_TRACE(x.what);
+            int settled = 0;
+            for (const auto& [rps, sign, rate] : trackedAxes()) {
+                for (unsigned seed = 1; seed <= kLooks; ++seed) {
+                    TrackingRateFinder f(sign, c.step());
+                    const double seconds = look(f, rps, x, seed, 10, nullptr, c).seconds;
+                    EXPECT_FALSE(f.farAboveEveryRate()) << rps << " seed " << seed;
+                    if (f.settled()) {
+                        ++settled;
+                        EXPECT_EQ(nameOf(f.rate()), nameOf(rate))
+                            << rps << " seed " << seed << " settled after " << seconds << " s";
+                    }
+                }
+            }
+            EXPECT_GT(settled, 0);
+            RecordProperty(std::string("settled, ") + c.what + ", " + x.what, std::to_string(settled));
+        }
+    }
+}
+
 // A count refreshed every 150 ms, read 40 ms apart around each refresh: each
 // change of the count is known only to lie somewhere within those 40 ms (at
 // 16,384,000 steps a turn, whose steps leave the changes all but on a line).
