@@ -12,6 +12,18 @@ constexpr double kKeptShare = 0.75;
 constexpr std::size_t kKeptAtLeast = 8;
 // Readings the speed needs at all.
 constexpr std::size_t kFewest = 4;
+// Readings the speed from the readings as read rests on before its answer
+// may count as settled. A count refreshed on a timer but read more slowly
+// than it is refreshed (a slow link, resends) never stands between two
+// readings: it is taken as read as it stands, while each reading shows the
+// count as it stood at the last refresh, up to 200 ms before the request.
+// On a few readings those ages can line up with the readings' times (and
+// with their exchanges' lengths, fitted along) and leave little scatter: on
+// eight to fourteen readings of a 100-400 ms link, a speed 4 to 18 % off
+// came with a standard error five to fifteen times smaller. The scatter of
+// twenty shows the ages; a quick link has them within a second, before an
+// answer may settle.
+constexpr std::size_t kAsReadAtLeast = 20;
 // Standard errors every speed within which must give the same answer,
 // for a standard error known exactly; one read from the scatter of a few
 // readings is itself uncertain, and the range widens as Student's t does
@@ -74,13 +86,15 @@ void TrackingRateFinder::add(double requestedS, double answeredS, double positio
         readings_.push_back({requestedS, answeredS, positionRad});
 }
 
-Nullable<TrackingRateFinder::Speed> TrackingRateFinder::speed() const
+TrackingRateFinder::Fitted TrackingRateFinder::fitted() const
 {
     const Nullable<Speed> asRead = fit(readings_, 0);
     if (!asRead || !movesInJumps(asRead.value().rps))
-        return asRead;
-    return fit(changes(false), asRead.value().rps);
+        return {asRead, false};
+    return {fit(changes(false), asRead.value().rps), true};
 }
+
+Nullable<TrackingRateFinder::Speed> TrackingRateFinder::speed() const { return fitted().speed; }
 
 bool TrackingRateFinder::movesInJumps(double rps) const
 {
@@ -277,8 +291,9 @@ Nullable<TrackingRate> TrackingRateFinder::rate() const
 
 bool TrackingRateFinder::settled() const
 {
-    const Nullable<Speed> s = speed();
-    if (!s || s.value().readings < kKeptAtLeast)
+    const Fitted f = fitted();
+    const Nullable<Speed>& s = f.speed;
+    if (!s || s.value().readings < (f.fromChanges ? kKeptAtLeast : kAsReadAtLeast))
         return false;
     const double v = s.value().rps;
     const double spread = spreadFor(s.value().degreesOfFreedom) * s.value().standardError;

@@ -40,6 +40,10 @@ namespace Telk {
 // settled only once every speed within three standard errors (more while
 // the readings are few) gives it, and the caller reads on until then. The
 // standard error never falls below what the count's steps leave open.
+// A count refreshed on a timer but read more slowly than it is refreshed
+// never shows its standing, and each reading carries the age of the
+// refresh it shows: the readings as read settle an answer only once there
+// are enough of them for their scatter to show those ages.
 //
 // A slew is told at once: farAboveEveryRate() holds as soon as the last
 // three changes of the count show, whatever their timing and the count's
@@ -76,8 +80,9 @@ public:
     // empty when none is, or the speed is not known yet.
     Nullable<TrackingRate> rate() const;
     // Whether more readings would not change rate(): it rests on at least
-    // eight readings and every speed within three standard errors (more on
-    // few readings) gives it.
+    // eight changes of a count that moves in jumps, or twenty readings of
+    // one taken as read as it stands, and every speed within three standard
+    // errors (more on few readings) gives it.
     bool settled() const;
     // How many times the fastest rate (its band's top) a speed must
     // certainly exceed to be a slew: a hand slew is eight to eight hundred
@@ -107,6 +112,13 @@ private:
         double answeredS;
         double positionRad;
     };
+    // The speed the readings give: fitted to them as read or, for a count
+    // that moves in jumps, to its changes.
+    struct Fitted {
+        Nullable<Speed> speed;
+        bool fromChanges = false;
+    };
+    Fitted fitted() const;
     // The speed fitted to these readings; for the changes of a count that
     // moves in jumps, `spanRps` is about the speed, by which a change's
     // moment, anywhere within its span, moves the position it stands for

@@ -104,6 +104,13 @@ Looked look(TrackingRateFinder& f, double rps, const Exchanges& x, unsigned seed
     }
 }
 
+// A rate (or none) by name, for the failure messages.
+std::string nameOf(const Nullable<TrackingRate>& r)
+{
+    static const char* const kNames[] = {"sidereal", "lunar", "solar"};
+    return r ? kNames[static_cast<int>(r.value())] : "no rate";
+}
+
 const double kSidereal = trackingRateRps(TrackingRate::Sidereal);
 const double kSolar = trackingRateRps(TrackingRate::Solar);
 const double kLunar = trackingRateRps(TrackingRate::Lunar);
@@ -384,6 +391,107 @@ TEST(TrackingRateFinder, ACountRefreshedOnATimerIsTakenUpAtItsRate)
                 EXPECT_GT(settled, 0);
             }
         }
+    }
+}
+
+// A count refreshed every 100 to 200 ms, read over a link whose exchanges
+// take 100 to 400 ms, is read more slowly than it is refreshed: it never
+// stands between two readings, and each reading shows the count as it
+// stood at the last refresh, up to 200 ms before the request. The look
+// mostly ends unsettled there, the nearest rate taken; an answer that
+// settles, wherever within its exchange the controller read the count, is
+// never wrong, in many looks.
+TEST(TrackingRateFinder, ACountRefreshedFasterThanASlowLinkReadsItNeverSettlesOnAWrongRate)
+{
+    const auto slowLink = [](const char* what, double at) {
+        return Exchanges{what, [at](std::mt19937& g, int, const Exchange&) {
+                             const double length = uniform(g, 0.100, 0.400);
+                             return Exchange{length, at < 0 ? uniform(g, 0, 1) : at};
+                         }};
+    };
+    const Exchanges links[] = {slowLink("100-400 ms, the count read anywhere within", -1),
+                               slowLink("100-400 ms, the count read at the request", 0)};
+    constexpr unsigned kLooks = 180;  // of each rate and hemisphere
+    for (const Count& c : refreshedCounts()) {
+        SCOPED_TRACE(c.what);
+        for (const Exchanges& x : links) {
+            SCOPED_TRACE(x.what);
+            int settled = 0;
+            for (const auto& [rps, sign, rate] : trackedAxes()) {
+                for (unsigned seed = 1; seed <= kLooks; ++seed) {
+                    TrackingRateFinder f(sign, c.step());
+                    const double seconds = look(f, rps, x, seed, 10, nullptr, c).seconds;
+                    EXPECT_FALSE(f.farAboveEveryRate()) << rps << " seed " << seed;
+                    if (f.settled()) {
+                        ++settled;
+                        EXPECT_EQ(nameOf(f.rate()), nameOf(rate))
+                            << rps << " seed " << seed << " settled after " << seconds << " s";
+                    }
+                }
+            }
+            EXPECT_GT(settled, 0);
+            RecordProperty(std::string("settled, ") + c.what + ", " + x.what, std::to_string(settled));
+        }
+    }
+}
+
+// A count refreshed every 150 ms, read 40 ms apart around each refresh: each
+// change of the count is known only to lie somewhere within those 40 ms (at
+// 16,384,000 steps a turn, whose steps leave the changes all but on a line).
+// Where the changes fall late in their spans at first and early at the end
+// (or the other way round), the spans' midpoints follow a rate 0.27 % off
+// the axis's, in a line without scatter, and only the spans bound the
+// error: between the sidereal and the solar rate the answer stays
+// unsettled however long the look; the lunar rate, far from both, settles.
+TEST(TrackingRateFinder, ChangesKnownOnlyWithinTheirSpansSettleOnlyWhereTheSpansLeaveOneRate)
+{
+    const double step = Count{"16,384,000 steps a turn", 16384000}.step();
+    struct Case {
+        const char* what;
+        double rps;
+        int sign;
+        double followed;  // the rate the spans' midpoints follow
+        Nullable<TrackingRate> settlesOn;
+    };
+    const Case cases[] = {
+        {"sidereal, the midpoints at the solar rate", kSidereal, 1, kSolar, {}},
+        {"solar, the midpoints at the sidereal rate", kSolar, 1, kSidereal, {}},
+        {"sidereal in the south, the midpoints at the solar rate", -kSidereal, -1, -kSolar, {}},
+        {"lunar, the midpoints 0.27 % slower", kLunar, 1, kLunar * kSolar / kSidereal, TrackingRate::Lunar},
+        {"lunar, the midpoints 0.27 % faster", kLunar, 1, kLunar * kSidereal / kSolar, TrackingRate::Lunar},
+    };
+    constexpr double kEvery = 0.150;
+    constexpr double kHalfSpan = 0.020;
+    constexpr double kMiddle = 5.0;  // of the look, where a change lies mid-span
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackingRateFinder f(c.sign, step);
+        const auto countAt = [&](double s) { return std::floor(c.rps * s / step) * step; };
+        // The first answer that settled, as the connect would take it.
+        bool settled = false;
+        Nullable<TrackingRate> settledOn;
+        double settledAfter = 0;
+        for (int k = 0;; ++k) {
+            const double refreshed = 0.05 + kEvery * k;
+            const double mid = kMiddle + (refreshed - kMiddle) * c.rps / c.followed;
+            if (mid + kHalfSpan > 10)
+                break;
+            ASSERT_LE(std::fabs(mid - refreshed), kHalfSpan);
+            f.add(mid - kHalfSpan, mid - kHalfSpan + 0.001, countAt(refreshed - kEvery));
+            f.add(mid + kHalfSpan - 0.001, mid + kHalfSpan, countAt(refreshed));
+            if (!settled && mid + kHalfSpan >= 2 && f.settled()) {
+                settled = true;
+                settledOn = f.rate();
+                settledAfter = mid + kHalfSpan;
+            }
+        }
+        if (c.settlesOn) {
+            ASSERT_TRUE(settled) << "ends unsettled on " << nameOf(f.rate());
+            EXPECT_EQ(nameOf(settledOn), nameOf(c.settlesOn)) << "settled after " << settledAfter << " s";
+        } else {
+            EXPECT_FALSE(settled) << "settled on " << nameOf(settledOn) << " after " << settledAfter << " s";
+        }
+        EXPECT_FALSE(f.farAboveEveryRate());
     }
 }
 
