@@ -31,8 +31,28 @@ void releaseOnMainThread(std::shared_ptr<IMount> mount)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
         return;
+    // Handed over under a lock of its own too: what this thread did with the
+    // mount is then ordered before its release there also for the thread
+    // sanitizer, which does not see the order Qt's event queue gives.
+    struct Handed {
+        std::mutex mutex;
+        std::shared_ptr<IMount> mount;
+    };
+    const auto handed = std::make_shared<Handed>();
+    {
+        std::lock_guard<std::mutex> lock(handed->mutex);
+        handed->mount = std::move(mount);
+    }
     QMetaObject::invokeMethod(
-        app, [m = std::move(mount)]() mutable { m.reset(); }, Qt::QueuedConnection);
+        app,
+        [handed] {
+            std::shared_ptr<IMount> m;
+            {
+                std::lock_guard<std::mutex> lock(handed->mutex);
+                m.swap(handed->mount);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
