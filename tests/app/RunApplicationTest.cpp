@@ -1227,6 +1227,15 @@ QVariant shownProperty(MenuWalker& walker, const char* name, const char* propert
     return item ? item->property(property) : QVariant();
 }
 
+// The mount the pages hold; null, and noted as a problem, without one.
+IMount* pagesMount(MenuWalker& walker)
+{
+    auto* mount = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
+    if (!mount)
+        walker.problems << "no mount";
+    return mount;
+}
+
 // A Go-To asked from the pages to the terrestrial object "Mast" (axis
 // positions 40 and 45 degrees), once the mount's own checks (the Sun guard,
 // the altitude limits) allow it at the clock's time; true once its dialog
@@ -1501,11 +1510,9 @@ TEST(WholeApplication, AHeldArrowKeySlewsOnceFromItsPressToItsEnd)
             [&under, released](MenuWalker& walker, QJsonObject& result) {
                 WindowInTheBackground user(walker);
                 result["front"] = user.toFront();
-                auto* mount = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
-                if (!mount) {
-                    walker.problems << "no mount";
+                IMount* const mount = pagesMount(walker);
+                if (!mount)
                     return;
-                }
                 PadInputCounter pad(walker);
                 MountTest::SimulatedController& controller = *under->controller();
                 const auto running = [&] { return controller.runningSpeed(0).has_value(); };
@@ -1567,11 +1574,9 @@ TEST(WholeApplication, KeysTypedIntoAFieldMoveNothing)
     const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
         WindowInTheBackground user(walker);
         result["front"] = user.toFront();
-        auto* mount = qobject_cast<IMount*>(walker.eval("inj_mountConnection.mount").value<QObject*>());
-        if (!mount) {
-            walker.problems << "no mount";
+        IMount* const mount = pagesMount(walker);
+        if (!mount)
             return;
-        }
         PadInputCounter pad(walker);
         if (!walker.open("Star", [&] { walker.activateEntry("Star"); })
             || !walker.open("Named Star", [&] { walker.activateEntry("Named Star"); }))
