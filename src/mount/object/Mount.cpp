@@ -302,7 +302,7 @@ CmdRet Mount::connectSteps()
     }
     // Saved park data serves one connection only.
     if (park.hasValue()) {
-        perMountData_->setParkData({});
+        clearPark();
         emit parkChanged();
     }
     // From here on the controller's axes are set up and where the mount

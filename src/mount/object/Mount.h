@@ -53,7 +53,9 @@ namespace Telk {
 //
 // The state below is shared by the callers' threads, the task threads and
 // the worker, so it is read and written under one lock that is never held
-// while the mount calls out (task manager, listeners, signals, the link).
+// while the mount calls out (task manager, listeners, signals, the link);
+// only the park in the per-mount data, a store that calls nobody back, is
+// read and written under it, as part of the tracking decisions' state.
 //
 // Destroy it on the thread that owns it (not on a task thread or the
 // worker): the destructor waits for callbacks running on other threads,
@@ -251,15 +253,27 @@ private:
     void stopHeldAxis(AXISID axis);
     void applyTrackingSettings();
     // The task part of applyTrackingSettings(), without telling listeners.
-    void startTrackingTasks();
-    // The tracking settings as they stand, read in one step.
-    TrackingState trackingNow();
+    // With `keepPark` (the end of a motion), tracking is never started on a
+    // parked mount; it is still stopped where the settings say so.
+    void startTrackingTasks(bool keepPark = false);
+    // What a tracking decision acts on, read in one step: the tracking
+    // settings and whether the mount is parked.
+    struct TrackingSeen {
+        TrackingState settings;
+        bool parked = false;
+    };
+    TrackingSeen trackingNow();
+    // With mutex_ held: whether the per-mount data holds a park. Every
+    // write of the park is made under mutex_ too, so that a tracking
+    // decision sees the park and the tracking settings of one moment.
+    bool parkedLocked();
     // The check of a tracking decision made from `seen`, asked where its
     // task starts, under the task manager's lock: whether no tracking change
-    // came since it was read. When none did and the choice starting is
-    // `trackingChoice` (a tracking task; -1 for none), it records in the
-    // same step that tracking runs with the parameters of `seen`.
-    std::function<bool(int)> trackingUnchanged(const TrackingState& seen, int trackingChoice);
+    // came since it was read and the mount is parked or not as it was then.
+    // When that holds and the choice starting is `trackingChoice` (a
+    // tracking task; -1 for none), it records in the same step that
+    // tracking runs with the parameters of `seen`.
+    std::function<bool(int)> trackingUnchanged(const TrackingSeen& seen, int trackingChoice);
     bool slewAxisAsync_(AXISID axis, double speed, bool absoluteSpeed);
     // A trail as the hand slews on it see it. They go to the axis from the
     // worker, and only while this very trail has started and still holds
@@ -377,7 +391,13 @@ private:
     // Go-To is queued on the worker (a parked mount's held axes are only
     // stopped).
     bool startPark(Nullable<bool> atHome, const MotionGate::Mark& mark);
-    void armParkWatch();
+    // The park's Go-To arrived at `at`: the watch for the first motion after
+    // it is armed, and the park is recorded and tracking switched off as one
+    // change, unless a motion came since the arrival (it took the watch).
+    void recordPark(const U_ASTRO_COORD& at);
+    // Clears the park, if there is one, under mutex_; whether there was.
+    bool clearPark();
+    CallbackList<void()>::Handle armParkWatch();
     void removeParkWatch();
     void onParkWatch();
 

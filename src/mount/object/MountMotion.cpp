@@ -108,20 +108,20 @@ void Mount::startAxisStopTask(AXISID axis)
     taskManager_->start(taskFactory_->makeAxisStopTask(axis), nullptr, nullptr);
 }
 
-Mount::TrackingState Mount::trackingNow()
+Mount::TrackingSeen Mount::trackingNow()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return tracking_;
+    return {tracking_, parkedLocked()};
 }
 
-std::function<bool(int)> Mount::trackingUnchanged(const TrackingState& seen, int trackingChoice)
+std::function<bool(int)> Mount::trackingUnchanged(const TrackingSeen& seen, int trackingChoice)
 {
     return [this, seen, trackingChoice](int chosen) {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (tracking_.changes() != seen.changes())
+        if (tracking_.changes() != seen.settings.changes() || parkedLocked() != seen.parked)
             return false;
         if (chosen == trackingChoice)
-            tracking_.setRunning(seen.param());
+            tracking_.setRunning(seen.settings.param());
         return true;
     };
 }
@@ -132,19 +132,20 @@ void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
     // altazimuth mount. It is never started on a parked mount: it would
     // move the mount out of its park.
     const bool tracks = mountMode_ == MountMode_::AZ || axis == AXIS1;
-    // Decided from the tracking settings read here and started only while
-    // no tracking change came since (checked where the task starts): a
-    // change made meanwhile (tracking switched off as a hand slew ends) is
-    // seen by the next round, and one made after the start finds the task
-    // it started and decides again itself.
+    // Decided from the tracking settings and the park read here and started
+    // only while neither changed since (checked where the task starts): a
+    // change made meanwhile (tracking switched off as a hand slew ends, the
+    // park recorded as a stop comes) is seen by the next round, and one
+    // made after the start finds the task it started and decides again
+    // itself.
     for (;;) {
         if (controllerIsLost())
             return;
-        const TrackingState seen = trackingNow();
-        const bool track = tracks && seen.enabled() && !parked();
+        const TrackingSeen seen = trackingNow();
+        const bool track = tracks && seen.settings.enabled() && !seen.parked;
         std::vector<std::shared_ptr<IMountTask>> choices;
         if (track)
-            choices.push_back(makeTrackingTask(seen.param()));
+            choices.push_back(makeTrackingTask(seen.settings.param()));
         choices.push_back(taskFactory_->makeAxisStopTask(axis));
         // Decided where it is checked, under the lock every start takes: the
         // end of a motion hands on only the axes it still holds (and
@@ -188,7 +189,7 @@ void Mount::applyTrackingSettings()
     emit trackingChanged_q();
 }
 
-void Mount::startTrackingTasks()
+void Mount::startTrackingTasks(bool keepPark)
 {
     const bool eq = mountMode_ == MountMode_::EQ;
     // Read, decided and started again while a tracking change came between
@@ -201,7 +202,7 @@ void Mount::startTrackingTasks()
             return;
         const std::uint32_t t0 = lastTask(MountResource::Axis1);
         const std::uint32_t t1 = lastTask(MountResource::Axis2);
-        const TrackingState seen = trackingNow();
+        const TrackingSeen seen = trackingNow();
         // What the tags read above allow is decided again where it is
         // checked, under the lock every start takes: tracking is stopped,
         // restarted or started only on axes that tracking or a stop still
@@ -209,7 +210,7 @@ void Mount::startTrackingTasks()
         // slew) runs on, and its end hands the axis to what the settings
         // then ask.
         IMountTaskManager::HandOn handOn;
-        if (!seen.enabled()) {
+        if (!seen.settings.enabled()) {
             handOn.idleTags = {MountTaskTag::Tracking};
             handOn.confirm = trackingUnchanged(seen, -1);
             int started = -1;
@@ -221,22 +222,27 @@ void Mount::startTrackingTasks()
                 return;
             continue;
         }
-        // An equatorial mount tracks on its first axis, an altazimuth mount
-        // on both.
-        const auto all = [&](std::uint32_t tag) { return t0 == tag && (eq || t1 == tag); };
-        const bool runs = all(MountTaskTag::Tracking);
-        const bool idle = all(MountTaskTag::AxisStop);
-        if (runs && seen.running() != seen.param())
-            handOn.idleTags = {MountTaskTag::Tracking};
-        else if (idle)
-            handOn.idleTags = {MountTaskTag::AxisStop};
-        else
+        if (keepPark && seen.parked)
             return;
+        // An equatorial mount tracks on its first axis, an altazimuth mount
+        // on both. Tracking (re)starts where each of them is held by
+        // tracking or a stop, also where one tracks and the other stands (a
+        // switch-off that stopped one axis when a switch-on came), unless
+        // tracking already runs with the parameters asked.
+        const auto idle = [](std::uint32_t tag) {
+            return tag == MountTaskTag::Tracking || tag == MountTaskTag::AxisStop;
+        };
+        if (!idle(t0) || (!eq && !idle(t1)))
+            return;
+        const bool runs = t0 == MountTaskTag::Tracking && (eq || t1 == MountTaskTag::Tracking);
+        if (runs && seen.settings.running() == seen.settings.param())
+            return;
+        handOn.idleTags = {MountTaskTag::Tracking, MountTaskTag::AxisStop};
         // The parameters are recorded as running in one step with the start,
         // so that the same change asked again as it starts is seen as made
         // and restarts nothing.
         handOn.confirm = trackingUnchanged(seen, 0);
-        if (taskManager_->startIdle({makeTrackingTask(seen.param())}, handOn) != IMountTaskManager::kChanged)
+        if (taskManager_->startIdle({makeTrackingTask(seen.settings.param())}, handOn) != IMountTaskManager::kChanged)
             return;
     }
 }
@@ -492,10 +498,12 @@ void Mount::onSlewToEnded(const std::shared_ptr<GoToHandle>& goTo, CmdRet taskRe
         }
         // Axes a stop took since the Go-To ended follow the tracking
         // settings, but an end never starts tracking on a parked mount (a
-        // Go-To that ended there without moving it): it would move the
-        // mount out of its park.
-        if (ret.ok() && !parked())
-            startTrackingTasks();
+        // Go-To that ended there without moving it, the park's own): it
+        // would move the mount out of its park. Tracking a stop started as
+        // the park's Go-To arrived, before the park was recorded, is
+        // stopped.
+        if (ret.ok())
+            startTrackingTasks(true);
         // Only the axes this Go-To still holds: an axis a hand slew took
         // from it meanwhile goes on at the asked speed, and one a stop took
         // is idle already.

@@ -22,7 +22,22 @@ constexpr double kDegToRad = 0.017453292519943295;
 
 // ------------------------------------------------------------------ park
 
-bool Mount::parked() { return perMountData_->parkData().hasValue(); }
+bool Mount::parked()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return parkedLocked();
+}
+
+bool Mount::parkedLocked() { return perMountData_->parkData().hasValue(); }
+
+bool Mount::clearPark()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!parkedLocked())
+        return false;
+    perMountData_->setParkData({});
+    return true;
+}
 
 void Mount::setParkPositionAsync()
 {
@@ -112,19 +127,33 @@ bool Mount::startPark(Nullable<bool> atHome, const MotionGate::Mark& mark)
         if (!goTo)
             return;
         goTo->onEnded([weak, target](CmdRet ret) {
-            if (!ret.ok())
-                return;
-            withMount(weak, [&](Mount& m) {
-                m.armParkWatch();
-                m.perMountData_->setParkData(target.coord.coord);
-                emit m.parkChanged();
-            });
+            if (ret.ok())
+                withMount(weak, [&](Mount& m) { m.recordPark(target.coord.coord); });
         });
     });
     return true;
 }
 
-void Mount::armParkWatch()
+void Mount::recordPark(const U_ASTRO_COORD& at)
+{
+    const CallbackList<void()>::Handle watch = armParkWatch();
+    {
+        // One change with the tracking switch-off, under the lock a
+        // tracking decision reads both under: a stop's idle rule that read
+        // the mount unparked with tracking on, and starts after this, decides
+        // again and leaves the axes standing.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (parkWatchHandle_ != Nullable<CallbackList<void()>::Handle>(watch)) {
+            MzLog("Mount: the park is not recorded: a motion came after its Go-To arrived");
+            return;
+        }
+        perMountData_->setParkData(at);
+        tracking_.setEnabled(false);
+    }
+    emit parkChanged();
+}
+
+CallbackList<void()>::Handle Mount::armParkWatch()
 {
     const std::weak_ptr<Self> weak = weakSelf();
     const auto handle = axis_->beforeMotion.append([weak] { withMount(weak, [](Mount& m) { m.onParkWatch(); }); });
@@ -136,6 +165,7 @@ void Mount::armParkWatch()
     }
     if (old.hasValue())
         axis_->beforeMotion.remove(old.value());
+    return handle;
 }
 
 void Mount::removeParkWatch()
@@ -158,10 +188,10 @@ void Mount::onParkWatch()
         handle = parkWatchHandle_;
         parkWatchHandle_.reset();
     }
-    // Only the first motion after the park counts.
-    if (!handle.hasValue() || !axis_->beforeMotion.remove(handle.value()))
+    // Only the first motion after the park counts; one that came before the
+    // park was recorded leaves nothing to remove (and nothing is recorded).
+    if (!handle.hasValue() || !axis_->beforeMotion.remove(handle.value()) || !clearPark())
         return;
-    perMountData_->setParkData({});
     emit parkChanged();
     if (messages_)
         messages_->showShortMessage(
@@ -181,7 +211,7 @@ CmdRet Mount::unpark()
         armParkWatch();
         return r;
     }
-    perMountData_->setParkData({});
+    clearPark();
     emit parkChanged();
     return CmdRetType_::Ok;
 }

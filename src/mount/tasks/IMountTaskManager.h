@@ -78,7 +78,8 @@ public:
     // so that a change made meanwhile is either seen, and the decision made
     // again, or comes after the start and decides again itself. It runs
     // under the manager's lock: it takes no lock but its owner's innermost
-    // one and calls nothing.
+    // one (and, under it, those of a store that calls nobody back) and
+    // calls nothing else.
     struct HandOn {
         const IMountTask* holder = nullptr;
         Nullable<MountResource> stopped;

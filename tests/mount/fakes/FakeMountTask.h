@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "core/threads/ITCCancellable.h"
 #include "mount/fakes/EventLog.h"
@@ -53,8 +55,12 @@ public:
     std::uint32_t tag() const override { return tag_; }
     std::set<MountResource> requiredResources() const override { return resources_; }
 
+    // The thread the task ran on; none before it runs.
+    std::thread::id ranOn() const { return ranOn_.load(); }
+
     CmdRet run() override
     {
+        ranOn_ = std::this_thread::get_id();
         log_->add(name_ + " run");
         const CmdRet r = body ? body() : waitReleasedOrCancelled();
         log_->add(name_ + " ran");
@@ -83,6 +89,7 @@ private:
     std::shared_ptr<EventLog> log_;
     std::mutex mutex_;
     std::condition_variable cv_;
+    std::atomic<std::thread::id> ranOn_{};
     bool released_ = false;
     bool cancelledAtEnd_ = false;
     CmdRet result_;

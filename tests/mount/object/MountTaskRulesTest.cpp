@@ -51,6 +51,10 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopResults_[axis] != CmdRetType_::Ok)
             t->body = [r = stopResults_[axis]] { return CmdRet(r); };
+        if (stopsWaitForRelease_) {
+            t->body = nullptr;
+            t->ignoreCancel = true;
+        }
         return t;
     }
     std::shared_ptr<IMountTask> makeSlewToTask(AstroCoord) override
@@ -139,6 +143,13 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         stopResults_[axis] = result;
     }
+    // Stop tasks made from now on end only when the test releases them,
+    // whatever cancels them: a stop command on its way to the controller.
+    void setStopsWaitForRelease(bool on)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopsWaitForRelease_ = on;
+    }
 
 private:
     std::shared_ptr<FakeMountTask> make(const std::string& name, std::uint32_t tag, std::set<MountResource> res,
@@ -168,6 +179,7 @@ private:
     std::vector<TrackingParam> trackingParams_;
     std::vector<std::pair<std::shared_ptr<FakeMountTask>, TrackingParam>> trackingTasks_;
     CmdRetType_::E stopResults_[2] = {CmdRetType_::Ok, CmdRetType_::Ok};
+    bool stopsWaitForRelease_ = false;
     std::function<void(const std::string& name)> onMake_;
 };
 
@@ -387,13 +399,14 @@ TEST(MountTaskRules, TwoTrackingChangesAtOnceLeaveTheAxisTrackingAtTheRateTheMou
     }
 }
 
-// Tracking switched off or on as the end of a motion decides what its axis
-// does next (a client's stop and another client's tracking switch at the
-// same moment; a pad button released as tracking is switched): once both
-// are done, the axis does what the setting says, tracking at the set rate
-// or standing, whichever came first. The switch is made, whole, on another
-// thread while the end makes its task.
-TEST(MountTaskRules, TrackingSwitchedAsAMotionEndsDecidesWhatTheAxisDoes)
+// Tracking switched off or on, or its rate changed, as the end of a motion
+// decides what its axis does next (a client's stop and another client's
+// tracking change at the same moment; a pad button released as tracking is
+// switched): once both are done, the axis does what the settings say,
+// tracking at the rate the mount reports or standing, whichever came
+// first. The change is made, whole, on another thread while the end makes
+// its task.
+TEST(MountTaskRules, ATrackingChangeAsAMotionEndsDecidesWhatTheAxisDoes)
 {
     const struct {
         const char* what;
@@ -410,24 +423,33 @@ TEST(MountTaskRules, TrackingSwitchedAsAMotionEndsDecidesWhatTheAxisDoes)
         {"a pulse that ends", [](Mount& m) { return m.pulseGuideAxisAsync(AXIS1, true, 1000); }, "pulse",
          MountTaskTag::PulseGuide, nullptr},
     };
+    const struct {
+        const char* what;
+        bool trackingBefore;
+        std::function<void(Mount&)> change;
+        // The task the end makes first, with the settings it read.
+        const char* window;
+        bool tracksAfter;
+    } changes[] = {
+        {"tracking switched off", true, [](Mount& m) { m.setTrackingEnabled(false); }, "track", false},
+        {"tracking switched on", false, [](Mount& m) { m.setTrackingEnabled(true); }, "stop", true},
+        {"the rate changed", true, [](Mount& m) { m.setTrackingRate(TrackingRate::Lunar); }, "track", true},
+    };
     for (const auto& motion : motions) {
-        for (const bool switchedOn : {false, true}) {
-            SCOPED_TRACE(testing::Message() << motion.what << ", tracking switched " << (switchedOn ? "on" : "off"));
-            // Tracking on, the end makes its tracking task first; off, only
-            // its stop.
-            const std::string window = switchedOn ? "stop" : "track";
+        for (const auto& change : changes) {
+            SCOPED_TRACE(testing::Message() << motion.what << ", " << change.what);
             std::atomic<bool> fired{false};
             RulesRig r;
-            r.mount->setTrackingEnabled(!switchedOn);
-            const std::uint32_t before = switchedOn ? MountTaskTag::AxisStop : MountTaskTag::Tracking;
+            r.mount->setTrackingEnabled(change.trackingBefore);
+            const std::uint32_t before = change.trackingBefore ? MountTaskTag::Tracking : MountTaskTag::AxisStop;
             ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == before; }));
             ASSERT_TRUE(motion.start(*r.mount));
             ASSERT_TRUE(r.log->waitFor(std::string(motion.name) + " run"));
             ASSERT_EQ(r.task(MountResource::Axis1), motion.tag);
 
             r.factory->setOnMake([&](const std::string& name) {
-                if (name == window && !fired.exchange(true))
-                    std::thread([&] { r.mount->setTrackingEnabled(switchedOn); }).join();
+                if (name == change.window && !fired.exchange(true))
+                    std::thread([&] { change.change(*r.mount); }).join();
             });
             if (motion.end)
                 motion.end(*r.mount);
@@ -436,13 +458,58 @@ TEST(MountTaskRules, TrackingSwitchedAsAMotionEndsDecidesWhatTheAxisDoes)
             ASSERT_TRUE(pollUntil([&] { return fired.load() && r.task(MountResource::Axis1) != motion.tag; }));
             r.factory->setOnMake(nullptr);
 
-            EXPECT_EQ(r.mount->trackingEnabled(), switchedOn);
-            EXPECT_EQ(r.task(MountResource::Axis1), switchedOn ? MountTaskTag::Tracking : MountTaskTag::AxisStop);
-            if (switchedOn) {
+            EXPECT_EQ(r.mount->trackingEnabled(), change.tracksAfter);
+            EXPECT_EQ(r.task(MountResource::Axis1),
+                      change.tracksAfter ? MountTaskTag::Tracking : MountTaskTag::AxisStop);
+            if (change.tracksAfter) {
                 const FakeTaskFactory::Holding runs = r.factory->trackingHolding(*r.manager, MountResource::Axis1);
-                EXPECT_TRUE(runs.task && runs.param.rate == r.mount->trackingRate());
+                ASSERT_NE(runs.task, nullptr);
+                EXPECT_EQ(runs.param.rate, r.mount->trackingRate());
             }
         }
+    }
+}
+
+// Tracking switched off and at once on again from another thread (the
+// pages and a client): the switch-on is made, whole, while the switch-off
+// makes the stop of an axis, the first or, on an altazimuth mount, the
+// second once the first is stopped. The mount, which reports tracking on,
+// then tracks on every axis it tracks with (the first of an equatorial
+// mount, both of an altazimuth one), all held by one tracking task at the
+// rate it reports.
+TEST(MountTaskRules, TrackingSwitchedOffAndOnAtOnceTracksOnEveryAxis)
+{
+    const struct {
+        MountMode_::E mode;
+        int onStop;  // the stop made as the switch-on comes
+    } cases[] = {{MountMode_::EQ, 1}, {MountMode_::AZ, 1}, {MountMode_::AZ, 2}};
+    for (const auto& c : cases) {
+        const bool az = c.mode == MountMode_::AZ;
+        SCOPED_TRACE(testing::Message() << (az ? "altazimuth" : "equatorial") << ", on stop " << c.onStop);
+        RulesRig r(c.mode);
+        const auto tracks = [&] {
+            return r.task(MountResource::Axis1) == MountTaskTag::Tracking
+                   && (!az || r.task(MountResource::Axis2) == MountTaskTag::Tracking);
+        };
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil(tracks));
+
+        std::atomic<int> stops{0};
+        r.factory->setOnMake([&](const std::string& name) {
+            if (name == "stop" && ++stops == c.onStop)
+                std::thread([&] { r.mount->setTrackingEnabled(true); }).join();
+        });
+        r.mount->setTrackingEnabled(false);
+        r.factory->setOnMake(nullptr);
+        ASSERT_GE(stops, c.onStop);
+
+        EXPECT_TRUE(r.mount->trackingEnabled());
+        EXPECT_TRUE(tracks());
+        const FakeTaskFactory::Holding first = r.factory->trackingHolding(*r.manager, MountResource::Axis1);
+        ASSERT_NE(first.task, nullptr);
+        EXPECT_EQ(first.param.rate, r.mount->trackingRate());
+        if (az)
+            EXPECT_EQ(r.factory->trackingHolding(*r.manager, MountResource::Axis2).task, first.task);
     }
 }
 
@@ -995,6 +1062,52 @@ TEST(MountMotionGate, AStopOnAParkedMountStopsWhatHoldsTheAxesAndKeepsThePark)
         r.mount->drainWorker();
         EXPECT_EQ(r.log->count("track run"), tracked);
         EXPECT_TRUE(r.mount->parked());
+    }
+}
+
+// A stop (a client's abort or rate 0, a pad button let go) as the park's
+// Go-To arrives: its idle rule read the mount unparked with tracking on,
+// and while it makes its tracking task the park's end records the park (it
+// is held there, on the Go-To's thread, until the stop is done). The
+// parked mount's first axis is held by a stop, tracking is off and the
+// park is kept.
+TEST(MountMotionGate, AStopAsAParkArrivesLeavesTheParkedMountStanding)
+{
+    for (const Stop& stop : everyStop()) {
+        if (!stop.stopsAnyMotion || std::string(stop.what) == "park")
+            continue;
+        SCOPED_TRACE(stop.what);
+        RulesRig r;
+        r.mount->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return r.task(MountResource::Axis1) == MountTaskTag::Tracking; }));
+        r.mount->parkAsync(true);
+        r.mount->drainWorker();
+        ASSERT_TRUE(r.log->waitFor("goto run"));
+
+        // Kept by the listeners, which run on the Go-To's thread.
+        const auto steps = std::make_shared<EventLog>();
+        r.mount->slewToDoneListeners.append([steps](CmdRet) {
+            steps->add("parked");
+            steps->waitFor("stopped");
+        });
+        r.mount->trackingListeners.append([steps] { steps->add("end told"); });
+        std::atomic<bool> fired{false};
+        r.factory->setOnMake([&](const std::string& name) {
+            if (name != "track" || fired.exchange(true))
+                return;
+            r.factory->last("goto")->release(CmdRetType_::Ok);
+            EXPECT_TRUE(steps->waitFor("parked"));
+        });
+        stop.stop(*r.mount);
+        r.factory->setOnMake(nullptr);
+        steps->add("stopped");
+        ASSERT_TRUE(fired);
+        ASSERT_TRUE(steps->waitFor("end told"));
+
+        EXPECT_TRUE(r.mount->parked());
+        EXPECT_FALSE(r.mount->trackingEnabled());
+        EXPECT_EQ(r.task(MountResource::Axis1), MountTaskTag::AxisStop);
+        EXPECT_EQ(r.factory->trackingHolding(*r.manager, MountResource::Axis1).task, nullptr);
     }
 }
 
@@ -1664,6 +1777,93 @@ TEST(MountConnectStops, WhatAConnectStoppedIsToldWhateverACancelLeftOut)
         ASSERT_TRUE(pollUntil([&] { return !r.world.messages->texts().empty(); }));
         EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{c.told});
     }
+}
+
+namespace {
+
+// Counts what the task manager reports on the thread `task` ran on: once it
+// ran, only its end, after its completion was called.
+std::shared_ptr<std::atomic<int>> endsOf(MountTaskManager& manager, std::shared_ptr<FakeMountTask> task)
+{
+    const auto count = std::make_shared<std::atomic<int>>(0);
+    manager.tasksChanged.append([count, task] {
+        if (std::this_thread::get_id() == task->ranOn())
+            ++*count;
+    });
+    return count;
+}
+
+}  // namespace
+
+// The user cancels the connect while the first axis's stop is on its way to
+// the controller (the cancel does not take the command back): the stop is
+// told once the controller took it, and not at all when it refused it,
+// never as the cancel comes.
+TEST(MountConnectStops, AStopOnItsWayAsTheConnectIsCancelledIsToldOnlyOnceTaken)
+{
+    for (const CmdRetType_::E answer : {CmdRetType_::Ok, CmdRetType_::Nak}) {
+        SCOPED_TRACE(answer == CmdRetType_::Ok ? "taken" : "refused");
+        MovingAtConnect r;
+        r.factory->setStopsWaitForRelease(true);
+        // The cancel comes right after the first stop's start, on the
+        // connect's thread.
+        const auto cancelled = std::make_shared<std::atomic<bool>>(false);
+        const auto watch = r.manager->tasksChanged.append(
+            [cancelled, mount = r.mount.get(), connecting = std::this_thread::get_id()] {
+                if (std::this_thread::get_id() == connecting && !cancelled->exchange(true))
+                    mount->cancelConnect();
+            });
+        EXPECT_EQ(r.mount->connect().type, CmdRetType_::Cancel);
+        r.manager->tasksChanged.remove(watch);
+        ASSERT_TRUE(*cancelled);
+        EXPECT_TRUE(r.world.messages->texts().empty());
+
+        ASSERT_TRUE(r.log->waitFor("stop run"));
+        const std::shared_ptr<FakeMountTask> stop = r.factory->last("stop");
+        const auto ended = endsOf(*r.manager, stop);
+        stop->release(answer);
+        ASSERT_TRUE(pollUntil([&] { return *ended > 0; }));
+        if (answer == CmdRetType_::Ok)
+            EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kFirstAxisStopped});
+        else
+            EXPECT_TRUE(r.world.messages->texts().empty());
+    }
+}
+
+// The first axis's stop ends before the connect starts the second one: the
+// stops are told once, for the whole mount, once both were taken.
+TEST(MountConnectStops, StopsThatEndOneByOneAreToldOnce)
+{
+    MovingAtConnect r;
+    std::shared_ptr<FakeMountTask> first;
+    std::shared_ptr<std::atomic<int>> firstEnded;
+    r.factory->setOnMake([&](const std::string& name) {
+        if (name != "stop")
+            return;
+        // The stops stop the axes, the first axis's first: the connect goes
+        // on once they stand.
+        const std::shared_ptr<FakeMountTask> stop = r.factory->last("stop");
+        stop->body = [moving = r.axis, axis = first ? AXIS2 : AXIS1] { return moving->axisStop(axis); };
+        if (!first) {
+            first = stop;
+            firstEnded = endsOf(*r.manager, stop);
+        }
+    });
+    // Right after the first stop's start, on the connect's thread: waits
+    // for that stop's end.
+    bool waited = false;
+    const auto watch = r.manager->tasksChanged.append([&, connecting = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == connecting && first && !waited) {
+            waited = true;
+            EXPECT_TRUE(pollUntil([&] { return *firstEnded > 0; }));
+        }
+    });
+    EXPECT_TRUE(r.mount->connect().ok());
+    r.manager->tasksChanged.remove(watch);
+    r.factory->setOnMake(nullptr);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(r.log->count("stop ran"), 2);
+    EXPECT_EQ(r.world.messages->texts(), std::vector<std::string>{kMountStopped});
 }
 
 // A stop the controller refuses at a connect is not told as made, whichever
