@@ -394,14 +394,21 @@ TEST(TrackingRateFinder, ACountRefreshedOnATimerIsTakenUpAtItsRate)
     }
 }
 
-// A count refreshed every 100 to 200 ms, read over a link whose exchanges
-// take 100 to 400 ms, is read more slowly than it is refreshed: it never
-// stands between two readings, and each reading shows the count as it
-// stood at the last refresh, up to 200 ms before the request. The look
-// mostly ends unsettled there, the nearest rate taken; an answer that
-// settles, wherever within its exchange the controller read the count, is
-// never wrong, in many looks.
-TEST(TrackingRateFinder, ACountRefreshedFasterThanASlowLinkReadsItNeverSettlesOnAWrongRate)
+// Over a slow link (exchanges of 100 to 400 ms, the count read at the
+// request, at the reply or anywhere within), in many looks. An answer from
+// the readings as read settles only on twenty-six readings taken, the
+// quickest three quarters of them (twenty) fitted: a count as it stands, at
+// 16,384,000 steps a turn and read at the request or the reply, settles on
+// exactly the twenty-sixth reading taken in the quickest looks, after about
+// six and a half seconds (twenty-six fitted would take some thirty-five
+// readings, longer than the look where exchanges take 0.29 s or more). A
+// count refreshed every 100 to 200 ms is read more slowly than it is
+// refreshed: it never stands between two readings, and each reading shows
+// the count as it stood at the last refresh, up to 200 ms before the
+// request. The look mostly ends unsettled there, the nearest rate taken
+// (where the count is read anywhere within the exchange, all but always).
+// An answer that settles, at any link and count, is never wrong.
+TEST(TrackingRateFinder, OverASlowLinkAnAnswerRestsOnTwentySixReadingsTakenAndIsNeverWrong)
 {
     const auto slowLink = [](const char* what, double at) {
         return Exchanges{what, [at](std::mt19937& g, int, const Exchange&) {
@@ -409,28 +416,71 @@ TEST(TrackingRateFinder, ACountRefreshedFasterThanASlowLinkReadsItNeverSettlesOn
                              return Exchange{length, at < 0 ? uniform(g, 0, 1) : at};
                          }};
     };
-    const Exchanges links[] = {slowLink("100-400 ms, the count read anywhere within", -1),
-                               slowLink("100-400 ms, the count read at the request", 0)};
-    constexpr unsigned kLooks = 180;  // of each rate and hemisphere
-    for (const Count& c : refreshedCounts()) {
+    struct Link {
+        Exchanges exchanges;
+        bool readAtAKnownMoment;  // the request or the reply
+    };
+    const Link links[] = {{slowLink("100-400 ms, the count read anywhere within", -1), false},
+                          {slowLink("100-400 ms, the count read at the request", 0), true},
+                          {slowLink("100-400 ms, the count read at the reply", 1), true}};
+    struct Row {
+        Count count;
+        unsigned looks;  // of each rate and hemisphere
+        // Whether, read at the request or the reply, every look settles,
+        // the quickest on the last reading the rule asks for.
+        bool settlesOnTheRule;
+    };
+    std::vector<Row> rows{{{"4,096,000 steps a turn, read as it stands", 4096000}, 36, false},
+                          {{"16,384,000 steps a turn, read as it stands", 16384000}, 36, true}};
+    for (const Count& c : refreshedCounts())
+        rows.push_back({c, 180, false});
+    constexpr int kTaken = 26;
+    constexpr int kFitted = 20;
+    for (const Row& row : rows) {
+        const Count& c = row.count;
         SCOPED_TRACE(c.what);
-        for (const Exchanges& x : links) {
+        for (const Link& link : links) {
+            const Exchanges& x = link.exchanges;
             SCOPED_TRACE(x.what);
             int settled = 0;
+            int looks = 0;
+            int fewestTaken = 0;
+            std::vector<double> settledAfter;
             for (const auto& [rps, sign, rate] : trackedAxes()) {
-                for (unsigned seed = 1; seed <= kLooks; ++seed) {
+                for (unsigned seed = 1; seed <= row.looks; ++seed) {
+                    ++looks;
                     TrackingRateFinder f(sign, c.step());
-                    const double seconds = look(f, rps, x, seed, 10, nullptr, c).seconds;
+                    const Looked looked = look(f, rps, x, seed, 10, nullptr, c);
                     EXPECT_FALSE(f.farAboveEveryRate()) << rps << " seed " << seed;
-                    if (f.settled()) {
-                        ++settled;
-                        EXPECT_EQ(nameOf(f.rate()), nameOf(rate))
-                            << rps << " seed " << seed << " settled after " << seconds << " s";
+                    if (!f.settled())
+                        continue;
+                    ++settled;
+                    settledAfter.push_back(looked.seconds);
+                    EXPECT_EQ(nameOf(f.rate()), nameOf(rate))
+                        << rps << " seed " << seed << " settled after " << looked.seconds << " s";
+                    EXPECT_GE(looked.readings, kTaken) << rps << " seed " << seed;
+                    if (fewestTaken == 0 || looked.readings < fewestTaken) {
+                        fewestTaken = looked.readings;
+                        if (looked.readings == kTaken) {
+                            EXPECT_EQ(f.speed().value().readings, static_cast<std::size_t>(kFitted))
+                                << rps << " seed " << seed;
+                        }
                     }
                 }
             }
-            EXPECT_GT(settled, 0);
-            RecordProperty(std::string("settled, ") + c.what + ", " + x.what, std::to_string(settled));
+            if (row.settlesOnTheRule && link.readAtAKnownMoment) {
+                EXPECT_EQ(settled, looks);
+                EXPECT_EQ(fewestTaken, kTaken);
+            }
+            if (link.readAtAKnownMoment) {
+                EXPECT_GT(settled, 0);
+            }
+            std::sort(settledAfter.begin(), settledAfter.end());
+            RecordProperty(std::string("settled, ") + c.what + ", " + x.what,
+                           std::to_string(settled) + " of " + std::to_string(looks)
+                               + (settledAfter.empty()
+                                      ? std::string()
+                                      : ", median " + std::to_string(settledAfter[settledAfter.size() / 2]) + " s"));
         }
     }
 }
