@@ -12,27 +12,44 @@ constexpr double kKeptShare = 0.75;
 constexpr std::size_t kKeptAtLeast = 8;
 // Readings the speed needs at all.
 constexpr std::size_t kFewest = 4;
-// Readings the speed from the readings as read rests on before its answer
-// may count as settled. A count refreshed on a timer but read more slowly
-// than it is refreshed (a slow link, resends) never stands between two
-// readings: it is taken as read as it stands, while each reading shows the
-// count as it stood at the last refresh, up to 200 ms before the request.
-// On a few readings those ages can line up with the readings' times (and
-// with their exchanges' lengths, fitted along) and leave little scatter: on
-// eight to fourteen readings of a 100-400 ms link, a speed 4 to 18 % off
-// came with a standard error five to fifteen times smaller. The scatter of
-// twenty shows the ages; a quick link has them within a second, before an
-// answer may settle.
-constexpr std::size_t kAsReadAtLeast = 20;
+// Readings taken (the quickest three quarters of them fitted) before an
+// answer from the readings as read may count as settled. A count refreshed
+// on a timer but read more slowly than it is refreshed (a slow link,
+// resends) never stands between two readings: it is taken as read as it
+// stands, while each reading shows the count as it stood at the last
+// refresh, up to 200 ms before the request. On a few readings those ages
+// can line up with the readings' times (and with their exchanges' lengths,
+// fitted along) and leave little scatter: on eight to fourteen readings of
+// a 100-400 ms link, a speed 4 to 18 % off came with a standard error five
+// to fifteen times smaller. The scatter of twenty fitted shows the ages,
+// and twenty-six taken leave twenty fitted. A quick link has them within a
+// second, before an answer may settle; a link of 0.1 s an exchange within
+// 2.6 s, one of 0.25 s within 6.5 s, and from about 0.38 s on the look's
+// ten seconds run out first.
+constexpr std::size_t kAsReadAtLeast = 26;
 // Standard errors every speed within which must give the same answer,
 // for a standard error known exactly; one read from the scatter of a few
 // readings is itself uncertain, and the range widens as Student's t does
 // (its quantile for the same confidence, 99.73 %, by the Cornish-Fisher
 // expansion: 3.54 on 16 degrees of freedom, 3.28 on 30).
 constexpr double kSpread = 3.0;
-double spreadFor(double degreesOfFreedom)
+// Readings as read that scatter more than twice what the count's steps
+// leave were taken at moments their exchanges do not show: a count read
+// anywhere within a slow exchange, or one refreshed on a timer faster than
+// it is read, each reading as old as its refresh. Those moments drift with
+// the beat of the refreshes against the exchanges and run along the look
+// rather than scatter about it, so the scatter understates what they do to
+// the speed. With three standard errors, 4 to 18 looks in 50,000 over such
+// links (100-400 ms, a count refreshed every 100-200 ms read at the
+// request or at the reply) settled on the wrong rate, late in the look on
+// thirty to forty readings, so that more readings would not have helped;
+// with four, none, and answers that settle at all settle as soon as
+// before. Where the count's step is unknown, nothing tells such scatter
+// from the steps': four.
+constexpr double kScatterBeyondSteps = 2.0;
+constexpr double kSpreadTimingUnseen = 4.0;
+double spreadFor(double z, double degreesOfFreedom)
 {
-    const double z = kSpread;
     const double d = degreesOfFreedom;
     return z + (z * z * z + z) / (4 * d) + (5 * std::pow(z, 5) + 16 * z * z * z + 3 * z) / (96 * d * d);
 }
@@ -88,10 +105,12 @@ void TrackingRateFinder::add(double requestedS, double answeredS, double positio
 
 TrackingRateFinder::Fitted TrackingRateFinder::fitted() const
 {
-    const Nullable<Speed> asRead = fit(readings_, 0);
-    if (!asRead || !movesInJumps(asRead.value().rps))
-        return {asRead, false};
-    return {fit(changes(false), asRead.value().rps), true};
+    const Fitted asRead = fit(readings_, 0);
+    if (!asRead.speed || !movesInJumps(asRead.speed.value().rps))
+        return asRead;
+    Fitted fromChanges = fit(changes(false), asRead.speed.value().rps);
+    fromChanges.fromChanges = true;
+    return fromChanges;
 }
 
 Nullable<TrackingRateFinder::Speed> TrackingRateFinder::speed() const { return fitted().speed; }
@@ -129,8 +148,7 @@ std::vector<TrackingRateFinder::Reading> TrackingRateFinder::changes(bool withFi
     return out;
 }
 
-Nullable<TrackingRateFinder::Speed> TrackingRateFinder::fit(const std::vector<Reading>& readings,
-                                                             double spanRps) const
+TrackingRateFinder::Fitted TrackingRateFinder::fit(const std::vector<Reading>& readings, double spanRps) const
 {
     const std::size_t n = readings.size();
     if (n < kFewest)
@@ -226,7 +244,10 @@ Nullable<TrackingRateFinder::Speed> TrackingRateFinder::fit(const std::vector<Re
         }
     }
     const double fromSpans = std::sqrt(spans) / stt;
-    return Speed{slope, std::max({fromScatter, fromSteps, fromSpans}), kept.size(), m - terms};
+    Fitted out;
+    out.speed = Speed{slope, std::max({fromScatter, fromSteps, fromSpans}), kept.size(), m - terms};
+    out.timingUnseen = spanRps == 0 && fromScatter > kScatterBeyondSteps * fromSteps;
+    return out;
 }
 
 Nullable<TrackingRate> TrackingRateFinder::rateAt(double rps, int hemisphereSign)
@@ -293,10 +314,15 @@ bool TrackingRateFinder::settled() const
 {
     const Fitted f = fitted();
     const Nullable<Speed>& s = f.speed;
-    if (!s || s.value().readings < (f.fromChanges ? kKeptAtLeast : kAsReadAtLeast))
+    if (!s)
+        return false;
+    // Eight changes fitted (all of them, while they are that few), or
+    // twenty-six readings taken as read.
+    if (f.fromChanges ? s.value().readings < kKeptAtLeast : readings_.size() < kAsReadAtLeast)
         return false;
     const double v = s.value().rps;
-    const double spread = spreadFor(s.value().degreesOfFreedom) * s.value().standardError;
+    const double z = f.timingUnseen ? kSpreadTimingUnseen : kSpread;
+    const double spread = spreadFor(z, s.value().degreesOfFreedom) * s.value().standardError;
     return oneRateBetween(v - spread, v + spread, sign_);
 }
 

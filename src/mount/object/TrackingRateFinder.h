@@ -43,7 +43,11 @@ namespace Telk {
 // A count refreshed on a timer but read more slowly than it is refreshed
 // never shows its standing, and each reading carries the age of the
 // refresh it shows: the readings as read settle an answer only once there
-// are enough of them for their scatter to show those ages.
+// are enough of them for their scatter to show those ages (twenty-six
+// taken, twenty of them fitted), and where they scatter beyond what the
+// count's steps explain (such ages, or a count read anywhere within slow
+// exchanges), only on four standard errors: such moments drift along a
+// look rather than scatter about it.
 //
 // A slew is told at once: farAboveEveryRate() holds as soon as the last
 // three changes of the count show, whatever their timing and the count's
@@ -80,9 +84,13 @@ public:
     // empty when none is, or the speed is not known yet.
     Nullable<TrackingRate> rate() const;
     // Whether more readings would not change rate(): it rests on at least
-    // eight changes of a count that moves in jumps, or twenty readings of
-    // one taken as read as it stands, and every speed within three standard
-    // errors (more on few readings) gives it.
+    // eight changes of a count that moves in jumps, or twenty-six readings
+    // taken of one read as it stands (of which the quickest three quarters,
+    // twenty, are fitted), and every speed within three standard errors
+    // gives it: four where the readings as read scatter more than twice what
+    // the count's steps leave, and more on few readings. Over a slow link
+    // the twenty-six readings take their time: 2.6 s at 0.1 s an exchange,
+    // 6.5 s at 0.25 s, more than a connect's ten seconds from about 0.38 s.
     bool settled() const;
     // How many times the fastest rate (its band's top) a speed must
     // certainly exceed to be a slew: a hand slew is eight to eight hundred
@@ -113,17 +121,20 @@ private:
         double positionRad;
     };
     // The speed the readings give: fitted to them as read or, for a count
-    // that moves in jumps, to its changes.
+    // that moves in jumps, to its changes; and whether readings as read
+    // scatter beyond what the count's steps leave, their moments less known
+    // than their exchanges tell.
     struct Fitted {
         Nullable<Speed> speed;
         bool fromChanges = false;
+        bool timingUnseen = false;
     };
     Fitted fitted() const;
     // The speed fitted to these readings; for the changes of a count that
     // moves in jumps, `spanRps` is about the speed, by which a change's
     // moment, anywhere within its span, moves the position it stands for
     // (0 for readings of a count read as it stands).
-    Nullable<Speed> fit(const std::vector<Reading>& readings, double spanRps) const;
+    Fitted fit(const std::vector<Reading>& readings, double spanRps) const;
     // Whether the count stood, more than once, for longer than an axis at
     // this speed takes to pass a few steps: it is refreshed on a timer.
     bool movesInJumps(double rps) const;

@@ -196,6 +196,13 @@ std::vector<Tracked> trackedAxes()
             {kLunar, 1, TrackingRate::Lunar}};
 }
 
+// The quick links among the spreads: loopback, and a quiet link whatever
+// its one odd exchange.
+bool isQuick(const Exchanges& x)
+{
+    return std::string(x.what) == "0.3 ms" || std::string(x.what).rfind("4-12 ms", 0) == 0;
+}
+
 // Counts a controller refreshes on a timer, every 100 to 200 ms, at few and
 // at many steps a turn.
 std::vector<Count> refreshedCounts()
@@ -366,9 +373,6 @@ TEST(TrackingRateFinder, NothingButASlewIsToldEarly)
 // a rate.
 TEST(TrackingRateFinder, ACountRefreshedOnATimerIsTakenUpAtItsRate)
 {
-    const auto quick = [](const Exchanges& x) {
-        return std::string(x.what) == "0.3 ms" || std::string(x.what).rfind("4-12 ms", 0) == 0;
-    };
     for (const Count& c : refreshedCounts()) {
         SCOPED_TRACE(c.what);
         for (const Exchanges& x : spreads()) {
@@ -382,26 +386,33 @@ TEST(TrackingRateFinder, ACountRefreshedOnATimerIsTakenUpAtItsRate)
                     ASSERT_TRUE(f.rate().hasValue()) << rps << " seed " << seed;
                     if (f.settled())
                         ++settled;
-                    if (f.settled() || quick(x) || rate == TrackingRate::Lunar) {
+                    if (f.settled() || isQuick(x) || rate == TrackingRate::Lunar) {
                         EXPECT_EQ(f.rate(), Nullable<TrackingRate>(rate)) << rps << " seed " << seed;
                     }
                 }
             }
-            if (quick(x)) {
+            if (isQuick(x)) {
                 EXPECT_GT(settled, 0);
             }
         }
     }
 }
 
-// A count refreshed every 100 to 200 ms, read over a link whose exchanges
-// take 100 to 400 ms, is read more slowly than it is refreshed: it never
-// stands between two readings, and each reading shows the count as it
-// stood at the last refresh, up to 200 ms before the request. The look
-// mostly ends unsettled there, the nearest rate taken; an answer that
-// settles, wherever within its exchange the controller read the count, is
-// never wrong, in many looks.
-TEST(TrackingRateFinder, ACountRefreshedFasterThanASlowLinkReadsItNeverSettlesOnAWrongRate)
+// Over a slow link (exchanges of 100 to 400 ms, the count read at the
+// request, at the reply or anywhere within), in many looks. An answer from
+// the readings as read settles only on twenty-six readings taken, the
+// quickest three quarters of them (twenty) fitted: a count as it stands, at
+// 16,384,000 steps a turn and read at the request or the reply, settles on
+// exactly the twenty-sixth reading taken in the quickest looks, after about
+// six and a half seconds (twenty-six fitted would take some thirty-five
+// readings, longer than the look where exchanges take 0.29 s or more). A
+// count refreshed every 100 to 200 ms is read more slowly than it is
+// refreshed: it never stands between two readings, and each reading shows
+// the count as it stood at the last refresh, up to 200 ms before the
+// request. The look mostly ends unsettled there, the nearest rate taken
+// (where the count is read anywhere within the exchange, all but always).
+// An answer that settles, at any link and count, is never wrong.
+TEST(TrackingRateFinder, OverASlowLinkAnAnswerRestsOnTwentySixReadingsTakenAndIsNeverWrong)
 {
     const auto slowLink = [](const char* what, double at) {
         return Exchanges{what, [at](std::mt19937& g, int, const Exchange&) {
@@ -409,43 +420,89 @@ TEST(TrackingRateFinder, ACountRefreshedFasterThanASlowLinkReadsItNeverSettlesOn
                              return Exchange{length, at < 0 ? uniform(g, 0, 1) : at};
                          }};
     };
-    const Exchanges links[] = {slowLink("100-400 ms, the count read anywhere within", -1),
-                               slowLink("100-400 ms, the count read at the request", 0)};
-    constexpr unsigned kLooks = 180;  // of each rate and hemisphere
-    for (const Count& c : refreshedCounts()) {
+    struct Link {
+        Exchanges exchanges;
+        bool readAtAKnownMoment;  // the request or the reply
+    };
+    const Link links[] = {{slowLink("100-400 ms, the count read anywhere within", -1), false},
+                          {slowLink("100-400 ms, the count read at the request", 0), true},
+                          {slowLink("100-400 ms, the count read at the reply", 1), true}};
+    struct Row {
+        Count count;
+        unsigned looks;  // of each rate and hemisphere
+        // Whether, read at the request or the reply, every look settles,
+        // the quickest on the last reading the rule asks for.
+        bool settlesOnTheRule;
+    };
+    std::vector<Row> rows{{{"4,096,000 steps a turn, read as it stands", 4096000}, 36, false},
+                          {{"16,384,000 steps a turn, read as it stands", 16384000}, 36, true}};
+    for (const Count& c : refreshedCounts())
+        rows.push_back({c, 180, false});
+    constexpr int kTaken = 26;
+    constexpr int kFitted = 20;
+    for (const Row& row : rows) {
+        const Count& c = row.count;
         SCOPED_TRACE(c.what);
-        for (const Exchanges& x : links) {
+        for (const Link& link : links) {
+            const Exchanges& x = link.exchanges;
             SCOPED_TRACE(x.what);
             int settled = 0;
+            int looks = 0;
+            int fewestTaken = 0;
+            std::vector<double> settledAfter;
             for (const auto& [rps, sign, rate] : trackedAxes()) {
-                for (unsigned seed = 1; seed <= kLooks; ++seed) {
+                for (unsigned seed = 1; seed <= row.looks; ++seed) {
+                    ++looks;
                     TrackingRateFinder f(sign, c.step());
-                    const double seconds = look(f, rps, x, seed, 10, nullptr, c).seconds;
+                    const Looked looked = look(f, rps, x, seed, 10, nullptr, c);
                     EXPECT_FALSE(f.farAboveEveryRate()) << rps << " seed " << seed;
-                    if (f.settled()) {
-                        ++settled;
-                        EXPECT_EQ(nameOf(f.rate()), nameOf(rate))
-                            << rps << " seed " << seed << " settled after " << seconds << " s";
+                    if (!f.settled())
+                        continue;
+                    ++settled;
+                    settledAfter.push_back(looked.seconds);
+                    EXPECT_EQ(nameOf(f.rate()), nameOf(rate))
+                        << rps << " seed " << seed << " settled after " << looked.seconds << " s";
+                    EXPECT_GE(looked.readings, kTaken) << rps << " seed " << seed;
+                    if (fewestTaken == 0 || looked.readings < fewestTaken) {
+                        fewestTaken = looked.readings;
+                        if (looked.readings == kTaken) {
+                            EXPECT_EQ(f.speed().value().readings, static_cast<std::size_t>(kFitted))
+                                << rps << " seed " << seed;
+                        }
                     }
                 }
             }
-            EXPECT_GT(settled, 0);
-            RecordProperty(std::string("settled, ") + c.what + ", " + x.what, std::to_string(settled));
+            if (row.settlesOnTheRule && link.readAtAKnownMoment) {
+                EXPECT_EQ(settled, looks);
+                EXPECT_EQ(fewestTaken, kTaken);
+            }
+            if (link.readAtAKnownMoment) {
+                EXPECT_GT(settled, 0);
+            }
+            std::sort(settledAfter.begin(), settledAfter.end());
+            RecordProperty(std::string("settled, ") + c.what + ", " + x.what,
+                           std::to_string(settled) + " of " + std::to_string(looks)
+                               + (settledAfter.empty()
+                                      ? std::string()
+                                      : ", median " + std::to_string(settledAfter[settledAfter.size() / 2]) + " s"));
         }
     }
 }
 
-// A count refreshed every 150 ms, read 40 ms apart around each refresh: each
-// change of the count is known only to lie somewhere within those 40 ms (at
-// 16,384,000 steps a turn, whose steps leave the changes all but on a line).
-// Where the changes fall late in their spans at first and early at the end
-// (or the other way round), the spans' midpoints follow a rate 0.27 % off
-// the axis's, in a line without scatter, and only the spans bound the
+// A count refreshed every 150 ms, read just before and just after each
+// refresh: each change of the count is known only to lie somewhere within
+// those 40 ms (at 16,384,000 steps a turn, whose steps leave the changes all
+// but on a line), or within 20 ms at 4,096,000 steps a turn, whose step is
+// as long as the axis takes to cross the span, so that the floor rests on
+// steps and spans alike (the count's whole steps half a step along at the
+// start, so that the line-up is the spans' alone). Where the changes fall
+// late in their spans at first and early at the end (or the other way
+// round), the spans' midpoints follow a rate 0.27 % off the axis's, in a
+// line all but without scatter, and only the spans and steps bound the
 // error: between the sidereal and the solar rate the answer stays
 // unsettled however long the look; the lunar rate, far from both, settles.
 TEST(TrackingRateFinder, ChangesKnownOnlyWithinTheirSpansSettleOnlyWhereTheSpansLeaveOneRate)
 {
-    const double step = Count{"16,384,000 steps a turn", 16384000}.step();
     struct Case {
         const char* what;
         double rps;
@@ -460,38 +517,146 @@ TEST(TrackingRateFinder, ChangesKnownOnlyWithinTheirSpansSettleOnlyWhereTheSpans
         {"lunar, the midpoints 0.27 % slower", kLunar, 1, kLunar * kSolar / kSidereal, TrackingRate::Lunar},
         {"lunar, the midpoints 0.27 % faster", kLunar, 1, kLunar * kSidereal / kSolar, TrackingRate::Lunar},
     };
+    struct Counted {
+        Count count;
+        double halfSpan;
+        double phase;  // of a step, at the start
+        double lookS;  // as long as the changes can line up within their spans
+    };
+    const Counted counts[] = {{{"16,384,000 steps a turn, spans of 40 ms", 16384000}, 0.020, 0, 10},
+                              {{"4,096,000 steps a turn, spans of 20 ms", 4096000}, 0.010, 0.5, 7.2}};
     constexpr double kEvery = 0.150;
-    constexpr double kHalfSpan = 0.020;
-    constexpr double kMiddle = 5.0;  // of the look, where a change lies mid-span
+    for (const Counted& counted : counts) {
+        SCOPED_TRACE(counted.count.what);
+        const double step = counted.count.step();
+        const double halfSpan = counted.halfSpan;
+        const double kMiddle = counted.lookS / 2;  // of the look, where a change lies mid-span
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            TrackingRateFinder f(c.sign, step);
+            const auto countAt = [&](double s) { return std::floor(c.rps * s / step + counted.phase) * step; };
+            // The first answer that settled, as the connect would take it.
+            bool settled = false;
+            Nullable<TrackingRate> settledOn;
+            double settledAfter = 0;
+            for (int k = 0;; ++k) {
+                const double refreshed = 0.05 + kEvery * k;
+                const double mid = kMiddle + (refreshed - kMiddle) * c.rps / c.followed;
+                if (mid + halfSpan > counted.lookS)
+                    break;
+                ASSERT_LE(std::fabs(mid - refreshed), halfSpan);
+                f.add(mid - halfSpan, mid - halfSpan + 0.001, countAt(refreshed - kEvery));
+                f.add(mid + halfSpan - 0.001, mid + halfSpan, countAt(refreshed));
+                if (!settled && mid + halfSpan >= 2 && f.settled()) {
+                    settled = true;
+                    settledOn = f.rate();
+                    settledAfter = mid + halfSpan;
+                }
+            }
+            if (c.settlesOn) {
+                ASSERT_TRUE(settled) << "ends unsettled on " << nameOf(f.rate());
+                EXPECT_EQ(nameOf(settledOn), nameOf(c.settlesOn)) << "settled after " << settledAfter << " s";
+            } else {
+                EXPECT_FALSE(settled) << "settled on " << nameOf(settledOn) << " after " << settledAfter << " s";
+            }
+            EXPECT_FALSE(f.farAboveEveryRate());
+        }
+    }
+}
+
+// A count that moves in jumps settles from eight of its changes: one
+// refreshed every 100 to 200 ms and read over a quick link, turning at a
+// speed off every rate (half, 1.1 times or twice the sidereal rate), is
+// settled as no rate well within the connect's two seconds (eight changes
+// take about 1.2 s), and the look ends as they are up.
+TEST(TrackingRateFinder, ACountThatMovesInJumpsSettlesFromEightChanges)
+{
+    const auto isSettled = [](const TrackingRateFinder& f) { return f.settled(); };
+    for (const Count& c : refreshedCounts()) {
+        SCOPED_TRACE(c.what);
+        for (const Exchanges& x : spreads()) {
+            if (!isQuick(x))
+                continue;
+            SCOPED_TRACE(x.what);
+            for (const double share : {0.5, 1.1, 2.0}) {
+                for (unsigned seed = 1; seed <= 4; ++seed) {
+                    TrackingRateFinder f(1, c.step());
+                    const Looked first = look(f, share * kSidereal, x, seed, 10, isSettled, c);
+                    EXPECT_TRUE(f.settled());
+                    EXPECT_FALSE(f.rate().hasValue()) << share << " of the sidereal rate, seed " << seed;
+                    EXPECT_LT(first.seconds, 2.0) << share << " of the sidereal rate, seed " << seed << ", "
+                                                  << first.changes << " changes";
+
+                    TrackingRateFinder g(1, c.step());
+                    const Looked looked = look(g, share * kSidereal, x, seed, 10, nullptr, c);
+                    EXPECT_LT(looked.seconds, 2.1) << share << " of the sidereal rate, seed " << seed;
+                }
+            }
+        }
+    }
+}
+
+// Eight changes of a count refreshed every 250 ms (eight within the
+// connect's two seconds) at 16,384,000 steps a turn, each read 8 ms and 1 ms
+// either side of its refresh. Toward a slower speed, the first four
+// refreshes come late in their spans, just after the count passed a step,
+// and the last four early, just before it passes one (the other way round
+// toward a faster). Each change lies within what its span and its step
+// leave open, but together they line up to a speed 0.85 % off the axis's,
+// toward the other of the sidereal and solar rates, with a standard error
+// of 0.21 %, read from six degrees of freedom: three standard errors would
+// settle on the other rate; Student's widening (4.7 on six) leaves the
+// answer open.
+TEST(TrackingRateFinder, EightChangesThatLineUpOffTheAxissRateLeaveItOpen)
+{
+    const double step = Count{"16,384,000 steps a turn", 16384000}.step();
+    constexpr double kEvery = 0.250;
+    constexpr double kFar = 0.008;   // the side of a span away from its refresh
+    constexpr double kNear = 0.001;
+    constexpr double kPastAStep = 0.1;  // of a step, where the count stands at a refresh
+    struct Case {
+        const char* what;
+        double rps;
+        int sign;
+        bool slower;  // the line-up's way
+        TrackingRate other;
+    };
+    const Case cases[] = {
+        {"sidereal, lined up toward the solar rate", kSidereal, 1, true, TrackingRate::Solar},
+        {"solar, lined up toward the sidereal rate", kSolar, 1, false, TrackingRate::Sidereal},
+        {"sidereal in the south, lined up toward the solar rate", -kSidereal, -1, true, TrackingRate::Solar},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TrackingRateFinder f(c.sign, step);
-        const auto countAt = [&](double s) { return std::floor(c.rps * s / step) * step; };
-        // The first answer that settled, as the connect would take it.
-        bool settled = false;
-        Nullable<TrackingRate> settledOn;
-        double settledAfter = 0;
-        for (int k = 0;; ++k) {
-            const double refreshed = 0.05 + kEvery * k;
-            const double mid = kMiddle + (refreshed - kMiddle) * c.rps / c.followed;
-            if (mid + kHalfSpan > 10)
-                break;
-            ASSERT_LE(std::fabs(mid - refreshed), kHalfSpan);
-            f.add(mid - kHalfSpan, mid - kHalfSpan + 0.001, countAt(refreshed - kEvery));
-            f.add(mid + kHalfSpan - 0.001, mid + kHalfSpan, countAt(refreshed));
-            if (!settled && mid + kHalfSpan >= 2 && f.settled()) {
-                settled = true;
-                settledOn = f.rate();
-                settledAfter = mid + kHalfSpan;
-            }
+        const double speed = std::fabs(c.rps);
+        // The refresh near `at` where the count stands `past` of a step on
+        // from a whole one, and the count it shows.
+        const auto refreshNear = [&](double at, double past, double& count) {
+            const double whole = std::floor(speed * at / step);
+            count = c.sign * whole * step;
+            return (whole + past) * step / speed;
+        };
+        double count = 0;
+        const double first = refreshNear(0.1, kPastAStep, count);
+        f.add(first + kNear, first + kNear + 0.001, count);
+        for (int k = 1; k <= 8; ++k) {
+            // Slower: the refresh late in its span and just past a step at
+            // first, early and just short of one at the end.
+            const bool lateInItsSpan = (k <= 4) == c.slower;
+            const double shown = count;
+            const double at = refreshNear(0.1 + kEvery * k, lateInItsSpan ? kPastAStep : 1 - kPastAStep, count);
+            const double before = lateInItsSpan ? kFar : kNear;
+            const double after = lateInItsSpan ? kNear : kFar;
+            f.add(at - before - 0.001, at - before, shown);
+            f.add(at + after, at + after + 0.001, count);
         }
-        if (c.settlesOn) {
-            ASSERT_TRUE(settled) << "ends unsettled on " << nameOf(f.rate());
-            EXPECT_EQ(nameOf(settledOn), nameOf(c.settlesOn)) << "settled after " << settledAfter << " s";
-        } else {
-            EXPECT_FALSE(settled) << "settled on " << nameOf(settledOn) << " after " << settledAfter << " s";
-        }
-        EXPECT_FALSE(f.farAboveEveryRate());
+        ASSERT_TRUE(f.speed().hasValue());
+        EXPECT_EQ(f.speed().value().readings, 8u);
+        EXPECT_EQ(nameOf(f.rate()), nameOf(c.other));
+        EXPECT_FALSE(f.settled()) << "settled on " << nameOf(f.rate()) << ", the speed "
+                                  << f.speed().value().rps / c.rps << " of the axis's, standard error "
+                                  << f.speed().value().standardError / speed;
     }
 }
 
