@@ -235,6 +235,67 @@ TestCase {
         tryVerify(function () { return inj_slewingControl.inputs.length === 6 })
     }
 
+    // The window comes back after a switch to another window made while an
+    // arrow, alone or with Shift, was held and repeating; its release went
+    // to that window. X11 then marks the key's next press here as a repeat,
+    // with no release before it: it acts as any press. A key still held
+    // down as the window comes back repeats as a release and a press, both
+    // marked: it moves nothing until it is pressed again.
+    function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot_data() {
+        return [
+            { tag: "an arrow pressed again", modifiers: Qt.NoModifier, heldAcross: false,
+              inputs: [held([0]), held([])], steps: 0 },
+            { tag: "an arrow held across", modifiers: Qt.NoModifier, heldAcross: true, inputs: [], steps: 0 },
+            { tag: "Shift with an arrow pressed again", modifiers: Qt.ShiftModifier, heldAcross: false,
+              inputs: [], steps: 1 },
+            { tag: "Shift with an arrow held across", modifiers: Qt.ShiftModifier, heldAcross: true,
+              inputs: [], steps: 0 },
+        ]
+    }
+
+    function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot(data) {
+        var mine = testCase.Window.window
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+        var repeats = function () {
+            for (var i = 0; i < 3; ++i) {
+                pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers, true))
+                pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers, true))
+            }
+        }
+        pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
+        repeats()
+        var other = createTemporaryObject(otherWindowComponent, null)
+        other.requestActivate()
+        tryVerify(function () { return other.active && !mine.active }, 5000, "another window took the activation")
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+        var before = inj_slewingControl.inputs.length
+        var rate = inj_slewingControl.intRate
+
+        if (data.heldAcross) {
+            repeats()
+        } else {
+            var press = key(Qt.Key_Right, data.modifiers, true)
+            pad.handleKeyPressed(press)
+            verify(press.accepted, "the press after the return was taken")
+            repeats()
+        }
+        pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+        tryCompare(pad, "releasePending", 0)
+        compare(inj_slewingControl.inputs.slice(before), data.inputs)
+        compare(inj_slewingControl.intRate, rate + data.steps)
+
+        // Pressed again, the key acts.
+        pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
+        if (data.modifiers === Qt.NoModifier)
+            compare(inj_slewingControl.inputs.slice(before + data.inputs.length), [held([0])])
+        else
+            compare(inj_slewingControl.intRate, rate + data.steps + 1)
+        pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+        tryCompare(pad, "releasePending", 0)
+    }
+
     // While an input that takes typing has the window's keys, the keys it
     // leaves (up and down, right at the end of its text, and any the input
     // does not take) reach the pad and do nothing there; once the keys go
