@@ -119,7 +119,8 @@ Pane {
         }
     }
 
-    // The waiting release, taken as real.
+    // The waiting release, taken as real. It lets go only of what the key
+    // holds: a button the mouse or the game controller holds stays held.
     function endPendingRelease() {
         var key = releasePending
         if (key === 0)
@@ -130,7 +131,7 @@ Pane {
         if (n < 0)
             return
         setArrowDown(n, false)
-        if (buttonDown[n])
+        if (keyDown[n])
             release(n)
     }
 
@@ -229,7 +230,7 @@ Pane {
     // and a press both marked, or, from an X11 server with key auto-repeat
     // on, as a release and a press at once, neither marked: an arrow's
     // release is taken as real only when no press of the same key follows
-    // it at once. A held button is let go whatever happened
+    // it at once. A button the key holds is let go whatever happened
     // meanwhile (a Go-To, a field that took the keys), so no axis keeps
     // moving.
     function handleKeyReleased(event) {
@@ -248,7 +249,7 @@ Pane {
             return
         releasePending = key
         repeatGrace.restart()
-        if (buttonDown[n])
+        if (keyDown[n])
             event.accepted = true
     }
 

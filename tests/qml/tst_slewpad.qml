@@ -368,6 +368,21 @@ TestCase {
         pad.handleControllerAction(HandleControllerListener.MOUNT_DOWN, 0, HandleController.UP, 0)
     }
 
+    // An arrow typed into a field moves nothing, its release included: a
+    // direction the game controller holds stays held until the controller
+    // lets it go.
+    function test_anArrowReleasedInAFieldLeavesTheControllersDirectionHeld() {
+        var inputs = createTemporaryObject(inputsComponent, testCase)
+        pad.handleControllerAction(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.DOWN, 0)
+        findChild(inputs, "textField").forceActiveFocus()
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        pad.handleKeyReleased(key(Qt.Key_Right))
+        tryCompare(pad, "releasePending", 0)
+        compare(inj_slewingControl.inputs, [held([0])], "the game controller still holds its button")
+        pad.handleControllerAction(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.UP, 0)
+        compare(inj_slewingControl.inputs, [held([0]), held([])])
+    }
+
     // A dialog that opens while an arrow holds a button takes the keys: the
     // key's release never reaches the pad, which lets the button go as the
     // dialog takes them. The game controller's button stays held; once the
