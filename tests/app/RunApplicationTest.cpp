@@ -1647,6 +1647,43 @@ TEST(WholeApplication, APressAfterComingBackSlewsAndAKeyHeldAcrossDoesNot)
     EXPECT_TRUE(result.value("stoppedPressedAgain").toBool());
 }
 
+// The right arrow held as a dialog opens (the connection's, from the
+// header) stops its axis as the dialog takes the keys: the key's release
+// goes to the dialog, never to the pad. Once the dialog has closed
+// (Escape), the arrow slews again until let go.
+TEST(WholeApplication, AnArrowHeldAsADialogOpensStopsItsAxis)
+{
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        WindowInTheBackground user(walker);
+        result["front"] = user.toFront();
+        IMount* const mount = pagesMount(walker);
+        if (!mount)
+            return;
+        const auto direction = [mount] { return mount->manualSlewDirection(AXIS1); };
+        const auto dialogOpen = [&] { return walker.eval("mainHeader.popupConnectOpened").toBool(); };
+        keyToTheActiveWindow(Qt::Key_Right);
+        result["slewed"] = walker.settle([&] { return direction() == 1; });
+        QMetaObject::invokeMethod(walker.inWindow("sessionButton"), "clicked");
+        result["dialogOpened"] = walker.settle(dialogOpen);
+        result["stoppedAsItOpened"] = walker.settle([&] { return direction() == 0; });
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+        keyToTheActiveWindow(Qt::Key_Escape);
+        keyToTheActiveWindow(Qt::Key_Escape, QEvent::KeyRelease);
+        result["dialogClosed"] = walker.settle([&] { return !dialogOpen(); });
+        result["stillConnected"] = walker.eval("inj_mountConnection.connected").toBool();
+        keyToTheActiveWindow(Qt::Key_Right);
+        result["slewedAgain"] = walker.settle([&] { return direction() == 1; });
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+        result["stoppedAgain"] = walker.settle([&] { return direction() == 0; });
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    for (const char* step :
+         {"front", "slewed", "dialogOpened", "stoppedAsItOpened", "dialogClosed", "stillConnected", "slewedAgain",
+          "stoppedAgain"})
+        EXPECT_TRUE(result.value(step).toBool()) << step;
+}
+
 // Typing into the named stars' search field: the arrows the field leaves
 // (up and down, right at the end of its text) and "+" typed into it move
 // nothing and change no speed; once the page is left, the field with it,
