@@ -40,6 +40,10 @@ Pane {
     property var buttonDown: [false, false, false, false, false, false, false, false]
     // Which of them an arrow key holds.
     property var keyDown: [false, false, false, false, false, false, false, false]
+    // Which arrow keys are down as far as the pad has seen, by the button
+    // number each stands for: a press or a repeat of the key came, and
+    // neither its real release nor a let-go of the keys since.
+    property var arrowDown: [false, false, false, false]
     // The arrow key whose release waits for the next key event, or 0.
     property int releasePending: 0
 
@@ -103,17 +107,20 @@ Pane {
     }
 
     // Lets go of every button an arrow key holds, and forgets a release
-    // still waiting.
+    // still waiting and which keys were down: their releases may go
+    // elsewhere.
     function letGoOfKeys() {
         releasePending = 0
         repeatGrace.stop()
+        arrowDown = [false, false, false, false]
         for (var n = 0; n < keyDown.length; ++n) {
             if (keyDown[n])
                 release(n)
         }
     }
 
-    // The waiting release, taken as real.
+    // The waiting release, taken as real. It lets go only of what the key
+    // holds: a button the mouse or the game controller holds stays held.
     function endPendingRelease() {
         var key = releasePending
         if (key === 0)
@@ -121,8 +128,19 @@ Pane {
         releasePending = 0
         repeatGrace.stop()
         var n = keyButton(key)
-        if (n >= 0 && buttonDown[n])
+        if (n < 0)
+            return
+        setArrowDown(n, false)
+        if (keyDown[n])
             release(n)
+    }
+
+    function setArrowDown(n, down) {
+        if (arrowDown[n] === down)
+            return
+        var arrows = arrowDown.slice()
+        arrows[n] = down
+        arrowDown = arrows
     }
 
     function stepRate(add) {
@@ -145,6 +163,7 @@ Pane {
         if (typingHasTheKeys())
             return
         var key = event.key
+        var n = keyButton(key)
         // A press of the key whose release waits is its repeat; any other
         // key event makes that release real.
         var repeat = event.isAutoRepeat
@@ -154,7 +173,17 @@ Pane {
             repeat = true
         } else {
             endPendingRelease()
+            // A press marked as a repeat of an arrow that is not down is a
+            // new press: an X11 window that saw a held key's repeats but not
+            // its release (it went to another window) marks so the key's
+            // next press. A key still held as the window comes back repeats
+            // as a release and a press, both marked: the release tells the
+            // pad that the key is down, and its presses stay repeats.
+            if (repeat && n >= 0 && !arrowDown[n])
+                repeat = false
         }
+        if (n >= 0)
+            setArrowDown(n, true)
         if ((event.modifiers & Qt.ShiftModifier) && (key === Qt.Key_Left || key === Qt.Key_Right)) {
             if (!repeat)
                 stepRate(key === Qt.Key_Right)
@@ -179,7 +208,6 @@ Pane {
             event.accepted = true
             return
         }
-        var n = keyButton(key)
         if (n < 0)
             return
         if (repeat) {
@@ -198,18 +226,22 @@ Pane {
         event.accepted = true
     }
 
-    // A held key's repeats come as presses marked as repeats, or, from an
-    // X11 server with key auto-repeat on, as a release and a press at once,
-    // neither marked: an arrow's release is taken as real only when no press
-    // of the same key follows it at once. A held button is let go whatever
-    // happened meanwhile (a Go-To, a field that took the keys), so no axis
-    // keeps moving.
+    // A held key's repeats come as presses marked as repeats, as a release
+    // and a press both marked, or, from an X11 server with key auto-repeat
+    // on, as a release and a press at once, neither marked: an arrow's
+    // release is taken as real only when no press of the same key follows
+    // it at once. A button the key holds is let go whatever happened
+    // meanwhile (a Go-To, a field that took the keys), so no axis keeps
+    // moving.
     function handleKeyReleased(event) {
         var key = event.key
         var n = keyButton(key)
         if (event.isAutoRepeat) {
-            if (n >= 0 && keyDown[n])
-                event.accepted = true
+            if (n >= 0) {
+                setArrowDown(n, true)
+                if (keyDown[n])
+                    event.accepted = true
+            }
             return
         }
         endPendingRelease()
@@ -217,7 +249,7 @@ Pane {
             return
         releasePending = key
         repeatGrace.restart()
-        if (buttonDown[n])
+        if (keyDown[n])
             event.accepted = true
     }
 

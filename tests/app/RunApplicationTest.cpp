@@ -1324,10 +1324,12 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_TRUE(result.value("toastClearOfPad").toBool()) << "the toast covers the slew pad";
 }
 
-// A key to the window that has the activation, as the keyboard's keys go.
-void keyToTheActiveWindow(int key, QEvent::Type type = QEvent::KeyPress, const QString& text = QString())
+// A key to the window that has the activation, as the keyboard's keys go;
+// `autoRepeat` marks it as a repeat, as the platform may.
+void keyToTheActiveWindow(int key, QEvent::Type type = QEvent::KeyPress, const QString& text = QString(),
+                          bool autoRepeat = false)
 {
-    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
     if (QWindow* focus = QGuiApplication::focusWindow())
         QCoreApplication::sendEvent(focus, &event);
 }
@@ -1563,6 +1565,123 @@ TEST(WholeApplication, AHeldArrowKeySlewsOnceFromItsPressToItsEnd)
         RecordProperty(std::string("padInputs/") + ending, result.value("padInputs").toInt(-1));
         RecordProperty(std::string("starts/") + ending, result.value("starts").toInt(-1));
     }
+}
+
+// The window coming back after a switch to another program's window made
+// while the right arrow was held and repeating (X11 sends each repeat as a
+// release and a press, both marked): the key's release went to that
+// window, and X11 marks the key's next press here as a repeat too, alone.
+// Each such press after a return slews the first axis by hand. A key held
+// down across the switch and back repeats as marked pairs only: it moves
+// nothing until it is pressed again.
+TEST(WholeApplication, APressAfterComingBackSlewsAndAKeyHeldAcrossDoesNot)
+{
+    constexpr int kReturns = 5;
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        WindowInTheBackground user(walker);
+        result["front"] = user.toFront();
+        IMount* const mount = pagesMount(walker);
+        if (!mount)
+            return;
+        PadInputCounter pad(walker);
+        const auto direction = [mount] { return mount->manualSlewDirection(AXIS1); };
+        const auto repeats = [] {
+            for (int i = 0; i < 3; ++i) {
+                keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease, QString(), true);
+                keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyPress, QString(), true);
+            }
+        };
+        // Held until it repeats, then the switch to the other window and
+        // back: the axis stops as the window goes to the background.
+        const auto heldAcrossASwitch = [&] {
+            repeats();
+            if (!user.toBackground() || !walker.settle([&] { return direction() == 0; }) || !user.toFront()) {
+                walker.problems << "the switch to the other window and back failed";
+                return false;
+            }
+            return true;
+        };
+
+        keyToTheActiveWindow(Qt::Key_Right);
+        if (!walker.settle([&] { return direction() == 1; })) {
+            walker.problems << "the first press did not slew";
+            return;
+        }
+        if (!heldAcrossASwitch())
+            return;
+        int slewed = 0;
+        for (int i = 0; i < kReturns; ++i) {
+            const int before = pad.count();
+            keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyPress, QString(), true);
+            if (pad.count() > before && walker.settle([&] { return direction() == 1; }))
+                ++slewed;
+            if (!heldAcrossASwitch())
+                return;
+        }
+        result["slewedAfterReturns"] = slewed;
+
+        // Still held as the window came back: its repeats, then its release.
+        const int before = pad.count();
+        repeats();
+        result["padInputsHeldAcross"] = pad.count() - before;
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+        walker.settle([&] { return walker.eval("inj_mainFooter.releasePending === 0").toBool(); });
+        result["padInputsHeldAcrossReleased"] = pad.count() - before;
+        result["stoodHeldAcross"] = direction() == 0;
+
+        // Pressed again, it slews until let go.
+        keyToTheActiveWindow(Qt::Key_Right);
+        result["slewedPressedAgain"] = walker.settle([&] { return direction() == 1; });
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+        result["stoppedPressedAgain"] = walker.settle([&] { return direction() == 0; });
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    EXPECT_TRUE(result.value("front").toBool());
+    EXPECT_EQ(result.value("slewedAfterReturns").toInt(-1), kReturns) << "presses after a return that slewed";
+    RecordProperty("slewedAfterReturns", result.value("slewedAfterReturns").toInt(-1));
+    EXPECT_EQ(result.value("padInputsHeldAcross").toInt(-1), 0) << "a key held across the return pressed a button";
+    EXPECT_EQ(result.value("padInputsHeldAcrossReleased").toInt(-1), 0);
+    EXPECT_TRUE(result.value("stoodHeldAcross").toBool());
+    EXPECT_TRUE(result.value("slewedPressedAgain").toBool());
+    EXPECT_TRUE(result.value("stoppedPressedAgain").toBool());
+}
+
+// The right arrow held as a dialog opens (the connection's, from the
+// header) stops its axis as the dialog takes the keys: the key's release
+// goes to the dialog, never to the pad. Once the dialog has closed
+// (Escape), the arrow slews again until let go.
+TEST(WholeApplication, AnArrowHeldAsADialogOpensStopsItsAxis)
+{
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        WindowInTheBackground user(walker);
+        result["front"] = user.toFront();
+        IMount* const mount = pagesMount(walker);
+        if (!mount)
+            return;
+        const auto direction = [mount] { return mount->manualSlewDirection(AXIS1); };
+        const auto dialogOpen = [&] { return walker.eval("mainHeader.popupConnectOpened").toBool(); };
+        keyToTheActiveWindow(Qt::Key_Right);
+        result["slewed"] = walker.settle([&] { return direction() == 1; });
+        QMetaObject::invokeMethod(walker.inWindow("sessionButton"), "clicked");
+        result["dialogOpened"] = walker.settle(dialogOpen);
+        result["stoppedAsItOpened"] = walker.settle([&] { return direction() == 0; });
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+        keyToTheActiveWindow(Qt::Key_Escape);
+        keyToTheActiveWindow(Qt::Key_Escape, QEvent::KeyRelease);
+        result["dialogClosed"] = walker.settle([&] { return !dialogOpen(); });
+        result["stillConnected"] = walker.eval("inj_mountConnection.connected").toBool();
+        keyToTheActiveWindow(Qt::Key_Right);
+        result["slewedAgain"] = walker.settle([&] { return direction() == 1; });
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+        result["stoppedAgain"] = walker.settle([&] { return direction() == 0; });
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    for (const char* step :
+         {"front", "slewed", "dialogOpened", "stoppedAsItOpened", "dialogClosed", "stillConnected", "slewedAgain",
+          "stoppedAgain"})
+        EXPECT_TRUE(result.value(step).toBool()) << step;
 }
 
 // Typing into the named stars' search field: the arrows the field leaves

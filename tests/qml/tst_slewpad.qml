@@ -102,6 +102,34 @@ TestCase {
         }
     }
 
+    // Runs `body` on animation time moved by hand (testAnimationClock). A
+    // Timer keeps that time only while an animation runs beside it: alone,
+    // Qt times it on the wall clock.
+    Item {
+        id: animationTimeKeeper
+        NumberAnimation on x {
+            id: keeperAnimation
+            running: false
+            from: 0
+            to: 1
+            duration: 1000
+            loops: Animation.Infinite
+        }
+    }
+
+    function onAnimationTime(body) {
+        testAnimationClock.install()
+        keeperAnimation.start()
+        // Animations start at the next turn of the event loop.
+        wait(0)
+        try {
+            body()
+        } finally {
+            keeperAnimation.stop()
+            testAnimationClock.uninstall()
+        }
+    }
+
     property var pad: null
 
     function init() {
@@ -235,6 +263,128 @@ TestCase {
         tryVerify(function () { return inj_slewingControl.inputs.length === 6 })
     }
 
+    // The window comes back after a switch to another window made while an
+    // arrow, alone or with Shift, was held and repeating; its release went
+    // to that window. X11 then marks the key's next press here as a repeat,
+    // with no release before it: it acts as any press. A key still held
+    // down as the window comes back repeats as a release and a press, both
+    // marked: it moves nothing until it is pressed again.
+    function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot_data() {
+        return [
+            { tag: "an arrow pressed again", modifiers: Qt.NoModifier, heldAcross: false,
+              inputs: [held([0]), held([])], steps: 0 },
+            { tag: "an arrow held across", modifiers: Qt.NoModifier, heldAcross: true, inputs: [], steps: 0 },
+            { tag: "Shift with an arrow pressed again", modifiers: Qt.ShiftModifier, heldAcross: false,
+              inputs: [], steps: 1 },
+            { tag: "Shift with an arrow held across", modifiers: Qt.ShiftModifier, heldAcross: true,
+              inputs: [], steps: 0 },
+        ]
+    }
+
+    function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot(data) {
+        var mine = testCase.Window.window
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+        var repeats = function () {
+            for (var i = 0; i < 3; ++i) {
+                pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers, true))
+                pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers, true))
+            }
+        }
+        pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
+        repeats()
+        var other = createTemporaryObject(otherWindowComponent, null)
+        other.requestActivate()
+        tryVerify(function () { return other.active && !mine.active }, 5000, "another window took the activation")
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+        var before = inj_slewingControl.inputs.length
+        var rate = inj_slewingControl.intRate
+
+        if (data.heldAcross) {
+            repeats()
+        } else {
+            var press = key(Qt.Key_Right, data.modifiers, true)
+            pad.handleKeyPressed(press)
+            verify(press.accepted, "the press after the return was taken")
+            repeats()
+        }
+        pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+        tryCompare(pad, "releasePending", 0)
+        compare(inj_slewingControl.inputs.slice(before), data.inputs)
+        compare(inj_slewingControl.intRate, rate + data.steps)
+
+        // Pressed again, the key acts.
+        pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
+        if (data.modifiers === Qt.NoModifier)
+            compare(inj_slewingControl.inputs.slice(before + data.inputs.length), [held([0])])
+        else
+            compare(inj_slewingControl.intRate, rate + data.steps + 1)
+        pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+        tryCompare(pad, "releasePending", 0)
+    }
+
+    // How long a release waits for the press that would make it a repeat,
+    // on animation time moved by hand: a repeat's press a few milliseconds
+    // after its release is taken as one, and a real release lets go within
+    // a few tens of milliseconds.
+    function test_theRepeatWindow() {
+        onAnimationTime(function () {
+            pad.handleKeyPressed(key(Qt.Key_Right))
+            pad.handleKeyReleased(key(Qt.Key_Right))
+            // The release's wait starts at the next turn of the event loop.
+            wait(0)
+            testAnimationClock.advance(5)
+            wait(0)
+            pad.handleKeyPressed(key(Qt.Key_Right))
+            compare(inj_slewingControl.inputs, [held([0])], "a press 5 ms after its release is its repeat")
+            pad.handleKeyReleased(key(Qt.Key_Right))
+            wait(0)
+            testAnimationClock.advance(50)
+            wait(0)
+            compare(inj_slewingControl.inputs, [held([0]), held([])], "let go 50 ms after the release")
+        })
+    }
+
+    // A release still waiting for a repeat's press when the keys are let go
+    // (a field takes them, or another window the activation) is forgotten
+    // with them: the next press of the key acts. Animation time stands
+    // still meanwhile, so the release would otherwise wait for ever.
+    function test_aReleaseWaitingWhenTheKeysAreLetGoIsForgotten_data() {
+        return [
+            { tag: "a field takes the keys", by: "field" },
+            { tag: "another window takes the activation", by: "window" },
+        ]
+    }
+
+    function test_aReleaseWaitingWhenTheKeysAreLetGoIsForgotten(data) {
+        var mine = testCase.Window.window
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+        var inputs = createTemporaryObject(inputsComponent, testCase)
+        inputs.elsewhere.forceActiveFocus()
+        onAnimationTime(function () {
+            pad.handleKeyPressed(key(Qt.Key_Right))
+            pad.handleKeyReleased(key(Qt.Key_Right))
+            if (data.by === "field") {
+                findChild(inputs, "textField").forceActiveFocus()
+                inputs.elsewhere.forceActiveFocus()
+            } else {
+                var other = createTemporaryObject(otherWindowComponent, null)
+                other.requestActivate()
+                tryVerify(function () { return other.active && !mine.active }, 5000,
+                          "another window took the activation")
+                mine.requestActivate()
+                tryVerify(function () { return mine.active })
+            }
+            compare(inj_slewingControl.inputs, [held([0]), held([])], "let go")
+            pad.handleKeyPressed(key(Qt.Key_Right))
+            compare(inj_slewingControl.inputs, [held([0]), held([]), held([0])], "the next press acts")
+            pad.handleKeyReleased(key(Qt.Key_Right))
+        })
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([]), held([0]), held([])])
+    }
+
     // While an input that takes typing has the window's keys, the keys it
     // leaves (up and down, right at the end of its text, and any the input
     // does not take) reach the pad and do nothing there; once the keys go
@@ -305,6 +455,37 @@ TestCase {
         compare(inj_slewingControl.inputs, [held([0]), held([0, 3]), held([3])],
                 "the game controller still holds its button")
         pad.handleControllerAction(HandleControllerListener.MOUNT_DOWN, 0, HandleController.UP, 0)
+    }
+
+    // The keys' releases reach the pad whatever has the keys: an arrow
+    // pressed in a read-only field that then becomes editable (the keys
+    // stay where they were, so nothing lets the arrow go) is let go by its
+    // release.
+    function test_aReleaseLetsGoOnceTheFieldTakesTyping() {
+        var inputs = createTemporaryObject(inputsComponent, testCase)
+        var field = findChild(inputs, "readOnlyField")
+        field.forceActiveFocus()
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        compare(inj_slewingControl.inputs, [held([0])])
+        field.readOnly = false
+        verify(pad.typingHasTheKeys())
+        pad.handleKeyReleased(key(Qt.Key_Right))
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([])])
+    }
+
+    // An arrow typed into a field moves nothing, its release included: a
+    // direction the game controller holds stays held until the controller
+    // lets it go.
+    function test_anArrowReleasedInAFieldLeavesTheControllersDirectionHeld() {
+        var inputs = createTemporaryObject(inputsComponent, testCase)
+        pad.handleControllerAction(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.DOWN, 0)
+        findChild(inputs, "textField").forceActiveFocus()
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        pad.handleKeyReleased(key(Qt.Key_Right))
+        tryCompare(pad, "releasePending", 0)
+        compare(inj_slewingControl.inputs, [held([0])], "the game controller still holds its button")
+        pad.handleControllerAction(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.UP, 0)
+        compare(inj_slewingControl.inputs, [held([0]), held([])])
     }
 
     // A dialog that opens while an arrow holds a button takes the keys: the
