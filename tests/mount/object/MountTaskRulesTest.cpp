@@ -1090,7 +1090,7 @@ TEST(MountMotionGate, AStopAsAParkArrivesLeavesTheParkedMountStanding)
             steps->add("parked");
             steps->waitFor("stopped");
         });
-        r.mount->trackingListeners.append([steps] { steps->add("end told"); });
+        r.mount->slewDirectionListeners.append([steps] { steps->add("end told"); });
         std::atomic<bool> fired{false};
         r.factory->setOnMake([&](const std::string& name) {
             if (name != "track" || fired.exchange(true))
@@ -1129,7 +1129,13 @@ void parkAtHome(RulesRig& r)
     r.mount->parkAsync(true);
     r.mount->drainWorker();
     ASSERT_TRUE(r.log->waitFor("goto run", goTos + 1));
+    // The last word of the park's end, on its Go-To's thread: nothing of
+    // that end (its tracking notice) reaches what the test connects next.
+    const auto ended = std::make_shared<EventLog>();
+    const auto told = r.mount->slewDirectionListeners.append([ended] { ended->add("told"); });
     r.factory->last("goto")->release(CmdRetType_::Ok);
+    ASSERT_TRUE(ended->waitFor("told"));
+    r.mount->slewDirectionListeners.remove(told);
     ASSERT_TRUE(pollUntil([&] { return r.mount->parked() && !r.mount->slewingTo() && standing(r); }));
 }
 
