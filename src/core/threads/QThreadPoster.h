@@ -12,10 +12,10 @@ namespace Telk {
 // one thread run there in the order posted.
 //
 // Qt's queue is not built for ThreadSanitizer, so the order it gives is
-// invisible to the race detector; here it is marked (a release as the job
-// is handed over, an acquire before it runs or is dropped), so that what
-// the posting thread did before is ordered before the job, and a race in
-// either is still reported.
+// invisible to the race detector; here it is marked (HandedCall: a release
+// as the job is handed over, an acquire before it runs or is dropped), so
+// that what the posting thread did before is ordered before the job, and a
+// race in either is still reported.
 class QThreadPoster {
 public:
     // Returns at once; the job runs when the thread's event loop gets to it.

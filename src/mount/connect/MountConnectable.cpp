@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "core/log/MzLog.h"
+#include "core/threads/HandedCall.h"
 #include "core/threads/MainThreadRelease.h"
 #include "core/threads/QThreadPoster.h"
 #include "link/connect/ConnectionType.h"
@@ -76,8 +77,14 @@ MountConnectable::MountConnectable(std::shared_ptr<IConnectableHelper> helper,
         });
     }
     // A link lost under the Wi-Fi page ends the session like a disconnect.
-    interruptionHandle_ = connection_->interruptionListeners.append(
-        [alive] { postToSession(alive, [](MountConnectable& self) { self.startDisconnect(); }); });
+    interruptionHandle_ = connection_->interruptionListeners.append([alive] {
+        const auto a = alive.lock();
+        if (!a)
+            return;
+        std::lock_guard<std::recursive_mutex> lock(a->mutex);
+        if (a->self)
+            QThreadPoster::post(a->self, [s = a->self] { s->startDisconnect(); });
+    });
 }
 
 MountConnectable::~MountConnectable()
@@ -529,14 +536,11 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     endSession(true);
     QMetaObject::Connection onTimeout;
     if (disconnectOnTimeout && setup.transportConverser) {
-        // The disconnect runs on the pages' thread, not on the thread that
-        // was conversing when the link went silent.
-        onTimeout = QObject::connect(
-            setup.transportConverser.get(), &IConverser::converseTimeout, this,
-            [alive = std::weak_ptr<Alive>(alive_)] {
-                postToSession(alive, [](MountConnectable& self) { self.startDisconnect(); });
-            },
-            Qt::DirectConnection);
+        // Queued, marked as handed over: the disconnect runs on the pages'
+        // thread, not on the thread that was conversing when the link went
+        // silent.
+        onTimeout = QObject::connect(setup.transportConverser.get(), &IConverser::converseTimeout, this,
+                                     HandedCall([this] { startDisconnect(); }), Qt::QueuedConnection);
     }
     MzLog("Connected to the mount (%s)", mode == MountMode_::EQ ? "EQ" : "AZ");
     bool disconnect;
@@ -555,26 +559,15 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
 
 void MountConnectable::disconnectOnControllerLoss(IMount& mount)
 {
-    // Heard on the mount's thread; the disconnect runs on the pages' thread.
+    // Queued, marked as handed over: the disconnect runs on the pages'
+    // thread.
     QObject::connect(
         &mount, &IMount::controllerLost, this,
-        [alive = std::weak_ptr<Alive>(alive_), lost = QPointer<IMount>(&mount)] {
-            postToSession(alive, [lost](MountConnectable& self) {
-                if (lost && self.connection_->mount() == lost.data())
-                    self.startDisconnect();
-            });
-        },
-        Qt::DirectConnection);
-}
-
-void MountConnectable::postToSession(const std::weak_ptr<Alive>& alive, std::function<void(MountConnectable&)> job)
-{
-    const auto a = alive.lock();
-    if (!a)
-        return;
-    std::lock_guard<std::recursive_mutex> lock(a->mutex);
-    if (a->self)
-        QThreadPoster::post(a->self, [self = a->self, job = std::move(job)] { job(*self); });
+        HandedCall([this, lost = QPointer<IMount>(&mount)] {
+            if (lost && connection_->mount() == lost.data())
+                startDisconnect();
+        }),
+        Qt::QueuedConnection);
 }
 
 void MountConnectable::startDisconnect()

@@ -143,9 +143,6 @@ private:
         MountConnectable* self = nullptr;
     };
     std::shared_ptr<Alive> alive_;
-    // Hands the job to the session's (the pages') thread, where it runs
-    // unless the session went first; nothing once it is gone already.
-    static void postToSession(const std::weak_ptr<Alive>& alive, std::function<void(MountConnectable&)> job);
     CallbackList<void(Nullable<MountMode_::E>)>::Handle modeHandle_ = 0;
     CallbackList<void()>::Handle requestHandle_ = 0;
     CallbackList<void()>::Handle interruptionHandle_ = 0;
