@@ -54,8 +54,9 @@ export QT_QPA_PLATFORM=offscreen MZ_LOG_QUIET=1
 here="$PWD/scripts/sanitizers"
 # Qt and the desktop libraries are not built for the thread sanitizer: what
 # they do inside is not reported (ignore_noninstrumented_modules), and the
-# few reports their invisible locks cause in our code are suppressed one by
-# one in tsan.supp. The start-up tests run the application in forked
+# order their invisible locks give a hand-over through Qt's event queue is
+# marked in our code where the hand-over is made; tsan.supp names only
+# functions of those libraries. The start-up tests run the application in forked
 # children, which start threads of their own: die_after_fork=0 lets them.
 export TSAN_OPTIONS="suppressions=$here/tsan.supp report_signal_unsafe=0 ignore_noninstrumented_modules=1 die_after_fork=0 second_deadlock_stack=1"
 # Undefined behaviour ends its test as a memory error does (left alone, the

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/threads/QThreadPoster.h"
 #include "mount/JobQueue.h"
 
 namespace Telk {
@@ -32,13 +33,10 @@ public:
             queue_ = std::make_unique<JobQueue>();
         queue_->post([asker = QPointer<QObject>(asker), read = std::move(read), apply = std::move(apply)] {
             Answer answer = read();
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [asker, answer = std::move(answer), apply] {
-                    if (asker)
-                        apply(answer);
-                },
-                Qt::QueuedConnection);
+            QThreadPoster::post(QCoreApplication::instance(), [asker, answer = std::move(answer), apply] {
+                if (asker)
+                    apply(answer);
+            });
         });
     }
 

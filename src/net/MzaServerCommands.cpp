@@ -7,11 +7,11 @@
 #include "astro/coords/IAstroCalc.h"
 #include "astro/location/ILocation.h"
 #include "core/log/MzLog.h"
+#include "core/threads/QThreadPoster.h"
 #include "net/IPMSharing.h"
 #include "net/MzaServer.h"
 #include "procedures/info/DeviceName.h"
 #include "net/MzaUnits.h"
-#include "net/QThreadPoster.h"
 #include "pointing/store/IAlignmentDataContainer.h"
 #include "pointing/store/TransportCipherSettings.h"
 

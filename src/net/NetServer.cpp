@@ -17,10 +17,10 @@
 
 #include "core/log/MzLog.h"
 #include "core/threads/ControlledCancellable.h"
+#include "core/threads/HandoverAnnotation.h"
 #include "core/threads/NullCancellable.h"
+#include "core/threads/QThreadPoster.h"
 #include "net/ArrivalWatch.h"
-#include "net/HandoverAnnotation.h"
-#include "net/QThreadPoster.h"
 #include "net/RequestWorkers.h"
 
 namespace Telk {

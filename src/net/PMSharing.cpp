@@ -4,6 +4,7 @@
 #include <ctime>
 #include <list>
 
+#include "core/threads/QThreadPoster.h"
 #include "core/time/JulianDate.h"
 #include "link/udp/IUDPBroadcaster.h"
 #include "mount/connect/IMountConnection.h"
@@ -190,7 +191,7 @@ void PMSharing::clientTask_entry(std::shared_ptr<Shared> shared, std::shared_ptr
             // list are; it is dropped if the object goes first.
             PMSharing* self = shared->self;
             if (self && takeReply(*shared, keys, reply))
-                QMetaObject::invokeMethod(self, [self] { emit self->listChanged(); }, Qt::QueuedConnection);
+                QThreadPoster::post(self, [self] { emit self->listChanged(); });
             return false;
         });
 }

@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "core/log/MzLog.h"
+#include "core/threads/QThreadPoster.h"
 #include "core/values/Base64.h"
 #include "core/values/NumberText.h"
 #include "mount/connect/IConnectable.h"
@@ -147,21 +148,18 @@ void UrlApiServer::afterConnectSession(const std::shared_ptr<Deps>& deps, const 
 {
     // The session may end on its own thread; the pointing model and the
     // platform are used on the main thread.
-    QMetaObject::invokeMethod(
-        deps->platformUrl.get(),
-        [deps, job, connected, exporter] {
-            if (!connected) {
-                openURLWithResult(*deps->platformUrl, job.returnUrl, "cancel");
-                return;
-            }
-            try {
-                exporter(deps, job);
-            } catch (const std::exception& e) {
-                MzLog("UrlApiServer: export failed: %s", e.what());
-                openURLWithResult(*deps->platformUrl, job.returnUrl, "error");
-            }
-        },
-        Qt::AutoConnection);
+    QThreadPoster::runOrPost(deps->platformUrl.get(), [deps, job, connected, exporter] {
+        if (!connected) {
+            openURLWithResult(*deps->platformUrl, job.returnUrl, "cancel");
+            return;
+        }
+        try {
+            exporter(deps, job);
+        } catch (const std::exception& e) {
+            MzLog("UrlApiServer: export failed: %s", e.what());
+            openURLWithResult(*deps->platformUrl, job.returnUrl, "error");
+        }
+    });
 }
 
 void UrlApiServer::connectHandler_GetAlignData(const std::shared_ptr<Deps>& deps, const ServerJobBase& job)

@@ -7,7 +7,7 @@
 #include <future>
 
 #include "common/WaitUntil.h"
-#include "net/QThreadPoster.h"
+#include "core/threads/QThreadPoster.h"
 #include "pointing/format/TransportCipherKeys.h"
 
 namespace Telk::Test {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -1262,4 +1263,145 @@ TEST(ServersOnTheMount, AWallClockSetBackMakesNoOldReadingRecent)
     EXPECT_TRUE(mount->latestHDObsv().hasValue());
     world.clock->advance(PeriodicPositionReadTask::kPeriodMs + 1);
     EXPECT_FALSE(mount->latestHDObsv().hasValue());
+}
+
+namespace {
+
+// A fake mount that, once armed, holds the first call of a read a request
+// or a tick makes of it until the test lets it go, and notes the thread it
+// is destroyed on.
+class HeldMount : public MountTest::FakeMount {
+public:
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool armed = false;
+        bool inside = false;
+        bool released = false;
+        std::atomic<bool> destroyed{false};
+        std::atomic<QThread*> destroyedOn{nullptr};
+
+        void arm()
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            armed = true;
+        }
+        bool waitInside()
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            return changed.wait_for(lock, kWaitBound, [this] { return inside; });
+        }
+        void release()
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                released = true;
+            }
+            changed.notify_all();
+        }
+    };
+
+    explicit HeldMount(std::shared_ptr<Hold> hold) : hold_(std::move(hold)) {}
+    ~HeldMount() override
+    {
+        hold_->destroyedOn = QThread::currentThread();
+        hold_->destroyed = true;
+    }
+
+    bool trackingEnabled() override { return holdHere(), FakeMount::trackingEnabled(); }
+    CmdResp<U_ASTRO_COORD> recentHDObsv() override { return holdHere(), FakeMount::recentHDObsv(); }
+
+private:
+    void holdHere()
+    {
+        std::unique_lock<std::mutex> lock(hold_->mutex);
+        if (!hold_->armed)
+            return;
+        hold_->armed = false;
+        hold_->inside = true;
+        hold_->changed.notify_all();
+        hold_->changed.wait(lock, [this] { return hold_->released; });
+    }
+
+    const std::shared_ptr<Hold> hold_;
+};
+
+// The three servers on one host (ticking every 50 ms), in front of a
+// connection the test fills.
+struct ThreeServers {
+    ThreeServers()
+    {
+        MzaRigOptions options;
+        options.timing = {200, 50};
+        options.mountConnection = connection;
+        text = std::make_unique<MzaRig>(options);
+        text->store->saveInt(McpServer::kPortKey, letterPort);
+        text->store->saveInt(StellariumServer::kPortKey, planetariumPort);
+        letters = MountBoundAppServer::create<McpServer>(text->location, text->astroCalc, text->clock, connection,
+                                                         text->alignmentData, text->netServer, text->store);
+        planetarium = MountBoundAppServer::create<StellariumServer>(text->astroCalc, text->clock, connection,
+                                                                    text->netServer, text->store);
+        text->settle();
+    }
+    ~ThreeServers()
+    {
+        letters.reset();
+        planetarium.reset();
+    }
+
+    std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
+    std::unique_ptr<MzaRig> text;
+    std::uint16_t letterPort = freePort();
+    std::uint16_t planetariumPort = freePort();
+    std::shared_ptr<McpServer> letters;
+    std::shared_ptr<StellariumServer> planetarium;
+};
+
+}  // namespace
+
+// The mount, a QObject of the main thread whose destructor ends its tasks,
+// joins its worker and tells the listeners of open Go-Tos, is destroyed on
+// the main thread even when a request or a tick holds it past a disconnect
+// and lets it go last, on a thread of the servers.
+TEST(ServersOnTheMount, AMountDisconnectedWhileARequestHoldsItIsDestroyedOnTheMainThread)
+{
+    struct Case {
+        const char* what;
+        // Makes a server read the mount; returns what must stay open
+        // meanwhile.
+        std::function<std::shared_ptr<void>(ThreeServers&)> ask;
+    };
+    const Case cases[] = {
+        {"a one-letter request",
+         [](ThreeServers& s) {
+             auto client = std::make_shared<TcpClient>(s.letterPort);
+             client->send("t");
+             return client;
+         }},
+        {"the planetarium server's tick",
+         [](ThreeServers& s) { return std::make_shared<StellariumClient>(s.planetariumPort); }},
+        {"a text request",
+         [](ThreeServers& s) {
+             auto client = std::make_shared<TcpClient>(s.text->port);
+             client->send("TrackingGet");
+             return client;
+         }},
+    };
+    QThread* const mainThread = QThread::currentThread();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThreeServers s;
+        auto hold = std::make_shared<HeldMount::Hold>();
+        s.connection->setMount(std::make_shared<HeldMount>(hold));
+        s.text->settle();
+        hold->arm();
+        const std::shared_ptr<void> client = c.ask(s);
+        const bool held = hold->waitInside();
+        // Disconnected: the connection lets its reference go here.
+        s.connection->setMount(nullptr);
+        hold->release();
+        ASSERT_TRUE(held);
+        ASSERT_TRUE(waitUntil([&] { return hold->destroyed.load(); }));
+        EXPECT_EQ(hold->destroyedOn.load(), mainThread);
+    }
 }

@@ -1,5 +1,6 @@
 #include "link/ble/BLEDeviceInfo.h"
 
+#include "core/threads/QThreadPoster.h"
 #include "link/ble/QtBLEBackend.h"
 #include "link/connect/SharedQObject.h"
 
@@ -102,7 +103,7 @@ void BLEDeviceInfo::addLowEnergyService(const QBluetoothUuid& uuid)
 
 void BLEDeviceInfo::serviceScanDone()
 {
-    QMetaObject::invokeMethod(this, [this] { emit scanFinished(); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this] { emit scanFinished(); });
 }
 
 void BLEDeviceInfo::deviceConnected()
@@ -114,12 +115,12 @@ void BLEDeviceInfo::deviceConnected()
 void BLEDeviceInfo::deviceDisconnected()
 {
     disconnectDevice();
-    QMetaObject::invokeMethod(this, [this] { emit disconnected(); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this] { emit disconnected(); });
 }
 
 void BLEDeviceInfo::errorReceived(QLowEnergyController::Error error)
 {
-    QMetaObject::invokeMethod(this, [this, error] { emit scanError(error); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this, error] { emit scanError(error); });
 }
 
 }  // namespace Telk

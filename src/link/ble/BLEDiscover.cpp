@@ -1,5 +1,6 @@
 #include "link/ble/BLEDiscover.h"
 
+#include "core/threads/QThreadPoster.h"
 #include "link/ble/QtBLEBackend.h"
 #include "link/connect/SharedQObject.h"
 
@@ -103,19 +104,19 @@ void BLEDiscover::deviceScanFinished()
         agent_->stop();
     }
     active_ = false;
-    QMetaObject::invokeMethod(this, [this] { emit scanFinished(); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this] { emit scanFinished(); });
 }
 
 void BLEDiscover::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)
 {
     active_ = false;
-    QMetaObject::invokeMethod(this, [this, error] { emit scanError(error); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this, error] { emit scanError(error); });
 }
 
 void BLEDiscover::enableBluetooth(bool)
 {
     // Switching the radio is left to the platform; only the answer is due.
-    QMetaObject::invokeMethod(this, [this] { emit bluetoothStateChanged(); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this] { emit bluetoothStateChanged(); });
 }
 
 }  // namespace Telk

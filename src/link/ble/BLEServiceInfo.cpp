@@ -1,5 +1,6 @@
 #include "link/ble/BLEServiceInfo.h"
 
+#include "core/threads/QThreadPoster.h"
 #include "link/ble/BLEText.h"
 #include "link/connect/SharedQObject.h"
 
@@ -212,7 +213,7 @@ void BLEServiceInfo::finishDetail()
 
 void BLEServiceInfo::emitDiscoverDetailFinishedLater()
 {
-    QMetaObject::invokeMethod(this, [this] { emit discoverDetailFinished(); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this] { emit discoverDetailFinished(); });
 }
 
 }  // namespace Telk

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <thread>
 
+#include "core/threads/QThreadPoster.h"
 #include "link/connect/IConnectableSearchResult.h"
 #include "link/ble/QtBLEBackend.h"
 #include "link/ble/TelkBLE.h"
@@ -89,7 +90,7 @@ void BLETelkConnectableHelper::startConnect()
         std::lock_guard<std::mutex> lock(mutex_);
         devices_.reset();
     }
-    QMetaObject::invokeMethod(this, [this] { bg_startConnect(); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this] { bg_startConnect(); });
 }
 
 void BLETelkConnectableHelper::selectDevice(int index)
@@ -101,7 +102,7 @@ void BLETelkConnectableHelper::selectDevice(int index)
             return;
         selectedIndex_ = index;
     }
-    QMetaObject::invokeMethod(this, [this] { emit triggerConnectDevice(QPrivateSignal()); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this] { emit triggerConnectDevice(QPrivateSignal()); });
 }
 
 void BLETelkConnectableHelper::setDeviceListFilter(DeviceListFilter) {}
@@ -216,7 +217,7 @@ void BLETelkConnectableHelper::connectDevice()
     connect(device.get(), &BLEDeviceInfo::disconnected, this, &BLETelkConnectableHelper::deviceDisconnect, unique);
     attempt_ = Attempt{};
     attempt_.device = device;
-    QMetaObject::invokeMethod(this, [this, device] { bg_connect(device); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this, device] { bg_connect(device); });
 }
 
 void BLETelkConnectableHelper::bg_connect(std::shared_ptr<BLEDeviceInfo> device)
@@ -255,10 +256,10 @@ void BLETelkConnectableHelper::serviceScanFinished()
         connect(service.get(), &BLEServiceInfo::discoverDetailFinished, this,
                 &BLETelkConnectableHelper::serviceDiscoverDetailFinished);
         std::weak_ptr<BLEServiceInfo> weak = service;
-        QMetaObject::invokeMethod(this, [weak] {
+        QThreadPoster::post(this, [weak] {
             if (auto s = weak.lock())
                 emit s->triggerDiscoverDetail();
-        }, Qt::QueuedConnection);
+        });
     }
 }
 
@@ -282,7 +283,7 @@ void BLETelkConnectableHelper::countServiceDone(const std::shared_ptr<BLEDeviceI
     if (attempt_.setupStarted || attempt_.servicesDone.size() < static_cast<size_t>(services.size()))
         return;
     attempt_.setupStarted = true;
-    QMetaObject::invokeMethod(this, [this, device] { setUp(device); }, Qt::QueuedConnection);
+    QThreadPoster::post(this, [this, device] { setUp(device); });
 }
 
 void BLETelkConnectableHelper::setUp(const std::shared_ptr<BLEDeviceInfo>& device)

@@ -1,6 +1,6 @@
 #include "link/ble/QtBLEService.h"
 
-#include <QThread>
+#include "core/threads/QThreadPoster.h"
 
 namespace Telk {
 
@@ -117,10 +117,7 @@ void QtBLEService::runOnOwnThread(std::function<void()> f)
 {
     // Queued calls keep their order, so frames written by one worker thread
     // reach the stack in the order they were written.
-    if (QThread::currentThread() == thread())
-        f();
-    else
-        QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+    QThreadPoster::runOrPost(this, std::move(f));
 }
 
 QLowEnergyCharacteristic QtBLEService::qtCharacteristic(const BLECharacteristic& c) const

@@ -18,9 +18,10 @@ class IWMProgrammerPlanner;
 // each new mount object.
 //
 // The mount is replaced on the connecting thread. QML reads the plain
-// pointer on the main thread, where an old mount is also released; readers
-// on other threads take a shared pointer (mountShared), which keeps the
-// mount alive while they use it.
+// pointer on the main thread; readers on other threads take a shared
+// pointer (mountShared), which keeps the mount alive while they use it. The
+// mount is destroyed on the main thread whoever lets it go last: a reader
+// that holds it past a disconnect hands it there as it lets it go.
 class IMountConnection : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool connected READ connected NOTIFY mountChanged_q)

@@ -5,6 +5,9 @@
 #include <QThread>
 
 #include "core/log/MzLog.h"
+#include "core/threads/HandedCall.h"
+#include "core/threads/MainThreadRelease.h"
+#include "core/threads/QThreadPoster.h"
 #include "link/connect/ConnectionType.h"
 #include "link/protocol/GuidingSpeed.h"
 #include "link/protocol/MountAttributes.h"
@@ -21,39 +24,6 @@ const char* const kCannotConnect = QT_TRANSLATE_NOOP("mount", "Cannot Connect");
 const char* const kDisconnecting = QT_TRANSLATE_NOOP("mount", "Disconnecting");
 const char* const kDisconnected = QT_TRANSLATE_NOOP("mount", "Disconnected");
 const char* const kCannotDetectMode = QT_TRANSLATE_NOOP("mount", "Cannot detect mount mode");
-
-// Releases a mount on the main thread: its destructor joins its worker and
-// cancels its tasks, which must not run on a link or worker thread.
-void releaseOnMainThread(std::shared_ptr<IMount> mount)
-{
-    if (!mount)
-        return;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        return;
-    // Handed over under a lock of its own too: what this thread did with the
-    // mount is then ordered before its release there also for the thread
-    // sanitizer, which does not see the order Qt's event queue gives.
-    struct Handed {
-        std::mutex mutex;
-        std::shared_ptr<IMount> mount;
-    };
-    const auto handed = std::make_shared<Handed>();
-    {
-        std::lock_guard<std::mutex> lock(handed->mutex);
-        handed->mount = std::move(mount);
-    }
-    QMetaObject::invokeMethod(
-        app,
-        [handed] {
-            std::shared_ptr<IMount> m;
-            {
-                std::lock_guard<std::mutex> lock(handed->mutex);
-                m.swap(handed->mount);
-            }
-        },
-        Qt::QueuedConnection);
-}
 
 }  // namespace
 
@@ -113,7 +83,7 @@ MountConnectable::MountConnectable(std::shared_ptr<IConnectableHelper> helper,
             return;
         std::lock_guard<std::recursive_mutex> lock(a->mutex);
         if (a->self)
-            QMetaObject::invokeMethod(a->self, [s = a->self] { s->startDisconnect(); }, Qt::QueuedConnection);
+            QThreadPoster::post(a->self, [s = a->self] { s->startDisconnect(); });
     });
 }
 
@@ -495,6 +465,11 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     }
     if (QCoreApplication* app = QCoreApplication::instance())
         made.mount->moveToThread(app->thread());
+    // The mount's destructor cancels its tasks and joins its worker, on the
+    // main thread: whatever reference of this worker's is the last, the
+    // cancel's, a failure's or one a disconnect left as the mount was
+    // published, hands the mount there as it goes.
+    made.mount = MainThreadRelease::wrap(std::move(made.mount));
     disconnectOnControllerLoss(*made.mount);
 
     std::shared_ptr<IWMProgrammerPlanner> planner;
@@ -537,7 +512,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         disconnectOnTimeout = timeoutIsDisconnect_;
     }
     if (abandoned || !r.ok()) {
-        releaseOnMainThread(std::move(made.mount));
+        made.mount.reset();
         giveBack();
         if (abandoned) {
             // Nothing shows it: the session has ended.
@@ -561,10 +536,11 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     endSession(true);
     QMetaObject::Connection onTimeout;
     if (disconnectOnTimeout && setup.transportConverser) {
-        // Queued: the disconnect runs on the pages' thread, not on the
-        // thread that was conversing when the link went silent.
+        // Queued, marked as handed over: the disconnect runs on the pages'
+        // thread, not on the thread that was conversing when the link went
+        // silent.
         onTimeout = QObject::connect(setup.transportConverser.get(), &IConverser::converseTimeout, this,
-                                     &MountConnectable::startDisconnect, Qt::QueuedConnection);
+                                     HandedCall([this] { startDisconnect(); }), Qt::QueuedConnection);
     }
     MzLog("Connected to the mount (%s)", mode == MountMode_::EQ ? "EQ" : "AZ");
     bool disconnect;
@@ -577,22 +553,20 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     }
     if (disconnect)
         startDisconnect();
-    // A disconnect carried out just now let the connection's reference go:
-    // this one may be the last.
-    releaseOnMainThread(std::move(made.mount));
 }
 
 // ------------------------------------------------------------- disconnect
 
 void MountConnectable::disconnectOnControllerLoss(IMount& mount)
 {
-    // Queued: the disconnect runs on the pages' thread.
+    // Queued, marked as handed over: the disconnect runs on the pages'
+    // thread.
     QObject::connect(
         &mount, &IMount::controllerLost, this,
-        [this, lost = QPointer<IMount>(&mount)] {
+        HandedCall([this, lost = QPointer<IMount>(&mount)] {
             if (lost && connection_->mount() == lost.data())
                 startDisconnect();
-        },
+        }),
         Qt::QueuedConnection);
 }
 

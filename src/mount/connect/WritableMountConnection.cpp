@@ -1,6 +1,6 @@
 #include "mount/connect/WritableMountConnection.h"
 
-#include <QThread>
+#include "core/threads/MainThreadRelease.h"
 
 namespace Telk {
 
@@ -60,12 +60,16 @@ void WritableMountConnection::setMount(const std::shared_ptr<IMount>& m)
     std::shared_ptr<IMount> old;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (m == mount_)
+        if (m.get() == mount_.get())
             return;
         old = mount_;
         if (old)
             stopRelaying(*old);
-        mount_ = m;
+        // What the holder hands out shares one reference to the mount:
+        // whichever thread lets the last of it go (a server's request, a
+        // procedure's thread, a read on a worker, this one), the mount is
+        // let go on the main thread.
+        mount_ = MainThreadRelease::wrap(m);
         if (m)
             relayFrom(*m);
     }
@@ -73,7 +77,6 @@ void WritableMountConnection::setMount(const std::shared_ptr<IMount>& m)
         QObject::disconnect(old.get(), nullptr, this, nullptr);
     mountChangedListeners();
     emit mountChanged_q();
-    releaseOnOwnThread(std::move(old));
 }
 
 void WritableMountConnection::relayFrom(IMount& m)
@@ -102,17 +105,6 @@ void WritableMountConnection::stopRelaying(IMount& m)
     m.slewToStateListeners.remove(slewToStateHandle_);
     m.trackingListeners.remove(trackingHandle_);
     m.slewDirectionListeners.remove(slewDirectionHandle_);
-}
-
-void WritableMountConnection::releaseOnOwnThread(std::shared_ptr<IMount> old)
-{
-    if (!old || QThread::currentThread() == thread())
-        return;
-    // The mount's destructor cancels its tasks and joins its worker; that
-    // must not happen on a thread the mount itself runs (a converser's or a
-    // task's), so the last reference goes to the main thread.
-    QMetaObject::invokeMethod(
-        this, [m = std::move(old)]() mutable { m.reset(); }, Qt::QueuedConnection);
 }
 
 void WritableMountConnection::setWifi(const std::shared_ptr<IWMProgrammerPlanner>& planner, const std::string& text)

@@ -23,8 +23,9 @@ public:
     std::shared_ptr<IMount> mountShared() override;
     std::shared_ptr<IWMProgrammerPlanner> wifiShared() override;
 
-    // The same mount again changes nothing. The mount given up is released
-    // on the holder's own (the main) thread, never on a link or task thread.
+    // The same mount again changes nothing. The mount given up is let go on
+    // the main thread, never on a link, task or server thread, once nothing
+    // the holder handed out holds it any longer.
     void setMount(const std::shared_ptr<IMount>& mount);
     // The same planner again changes nothing, not even the text.
     void setWifi(const std::shared_ptr<IWMProgrammerPlanner>& planner, const std::string& text);
@@ -34,9 +35,6 @@ public:
     CallbackList<void()> interruptionListeners;
 
 private:
-    // Releases the pointer here when this is the holder's thread, else
-    // hands it to that thread's event loop.
-    void releaseOnOwnThread(std::shared_ptr<IMount> old);
     // Adds the relays of the mount's callback lists; under mutex_.
     void relayFrom(IMount& m);
     // Removes them again; under mutex_.

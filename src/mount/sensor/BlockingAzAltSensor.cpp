@@ -1,7 +1,8 @@
 #include "mount/sensor/BlockingAzAltSensor.h"
 
-#include <QMetaObject>
 #include <cmath>
+
+#include "core/threads/QThreadPoster.h"
 
 namespace Telk {
 
@@ -33,13 +34,10 @@ Nullable<U_ASTRO_COORD> BlockingAzAltSensor::blockingRead()
         future = promise_.get_future();
     }
     std::weak_ptr<Self> weak = self_;
-    QMetaObject::invokeMethod(
-        context_.get(),
-        [weak] {
-            if (std::shared_ptr<Self> self = weak.lock())
-                self->sensor->request();
-        },
-        Qt::AutoConnection);
+    QThreadPoster::runOrPost(context_.get(), [weak] {
+        if (std::shared_ptr<Self> self = weak.lock())
+            self->sensor->request();
+    });
     if (future.wait_for(timeout_) != std::future_status::ready)
         return {};
     return future.get();

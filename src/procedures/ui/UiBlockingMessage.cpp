@@ -1,5 +1,7 @@
 #include "procedures/ui/UiBlockingMessage.h"
 
+#include "core/threads/QThreadPoster.h"
+
 namespace Telk {
 
 UiBlockingMessage::UiBlockingMessage(int showMs, QObject* parent)
@@ -22,7 +24,7 @@ void UiBlockingMessage::showBlockingMessage(std::function<void()> action)
     emit showingChanged();
     // A QTimer starts only on its own thread: directly from there, queued
     // from any other.
-    QMetaObject::invokeMethod(this, "startTimer", Qt::AutoConnection);
+    QThreadPoster::runOrPost(this, [this] { startTimer(); });
 }
 
 bool UiBlockingMessage::showing() const
@@ -57,16 +59,13 @@ void UiBlockingMessage::keepMessage(const char* context, const char* sourceText)
     const QString c = QString::fromUtf8(context ? context : "");
     const QString t = QString::fromUtf8(sourceText ? sourceText : "");
     // The pages hear of it on this object's thread only.
-    QMetaObject::invokeMethod(
-        this,
-        [this, c, t] {
-            if (c == messageContext_ && t == messageText_)
-                return;
-            messageContext_ = c;
-            messageText_ = t;
-            emit messageChanged();
-        },
-        Qt::AutoConnection);
+    QThreadPoster::runOrPost(this, [this, c, t] {
+        if (c == messageContext_ && t == messageText_)
+            return;
+        messageContext_ = c;
+        messageText_ = t;
+        emit messageChanged();
+    });
 }
 
 void UiBlockingMessage::closeMessage()

@@ -1126,17 +1126,20 @@ bool standing(RulesRig& r)
 void parkAtHome(RulesRig& r)
 {
     const int goTos = r.log->count("goto run");
+    // The park's end tells the directions last, after the mount reads
+    // parked and standing: waited for too, so that no listener the test
+    // connects afterwards hears the end (nor is connected as it is told).
+    auto told = std::make_shared<std::atomic<int>>(0);
+    const auto handle = r.mount->slewDirectionListeners.append([told] { ++*told; });
     r.mount->parkAsync(true);
     r.mount->drainWorker();
     ASSERT_TRUE(r.log->waitFor("goto run", goTos + 1));
-    // The last word of the park's end, on its Go-To's thread: nothing of
-    // that end (its tracking notice) reaches what the test connects next.
-    const auto ended = std::make_shared<EventLog>();
-    const auto told = r.mount->slewDirectionListeners.append([ended] { ended->add("told"); });
+    const int before = told->load();
     r.factory->last("goto")->release(CmdRetType_::Ok);
-    ASSERT_TRUE(ended->waitFor("told"));
-    r.mount->slewDirectionListeners.remove(told);
-    ASSERT_TRUE(pollUntil([&] { return r.mount->parked() && !r.mount->slewingTo() && standing(r); }));
+    const bool ended = pollUntil(
+        [&] { return told->load() > before && r.mount->parked() && !r.mount->slewingTo() && standing(r); });
+    r.mount->slewDirectionListeners.remove(handle);
+    ASSERT_TRUE(ended);
 }
 
 // The commands that move an axis (a stop does not).
