@@ -1500,8 +1500,10 @@ protected:
         const double tracked = controller.runningSpeed(0).value();
 
         controller.setSilent(true);
-        ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
-        EXPECT_NE(qmlValue("inj_uiBlockingMessage.messageText").toString(), "");
+        // The disconnect and the message that stays up reach the pages as
+        // two hand-overs: both are waited for.
+        ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"
+                               " && inj_uiBlockingMessage.messageText !== ''"));
         EXPECT_EQ(qmlValue("inj_trackingUI.trackingStatus").toInt(), int(TrackingStatus_::Idle));
         ASSERT_TRUE(controller.runningSpeed(0).has_value()) << "the controller tracks on by itself";
 

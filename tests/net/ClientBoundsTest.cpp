@@ -97,7 +97,9 @@ TEST(ClientBoundsTest, ANewClientIsServedAfterIdleOnesFillTheServer)
             idle.push_back(std::make_unique<TcpClient>(s.port(r)));
             ASSERT_TRUE(idle.back()->connected());
         }
-        EXPECT_TRUE(waitUntil([&] { return s.otherServed(r); }, std::chrono::seconds(10)));
+        // Served once the first idle client has lingered for the host's
+        // idle time (5 s); the wait's bound only guards a broken run.
+        EXPECT_TRUE(waitUntil([&] { return s.otherServed(r); }));
         EXPECT_TRUE(idle.front()->closedByServer());
     }
 }
