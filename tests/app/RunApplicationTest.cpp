@@ -627,7 +627,12 @@ public:
         if (!eq)
             return false;
         QMetaObject::invokeMethod(eq, "clicked");
-        return settle([&] { return eval("inj_mountConnection.connected").toBool(); }) && drawn();
+        // Connected as the pages' bindings have heard it: the connection
+        // reads connected as soon as the mount is published, and tells the
+        // pages through a queued notice (until then the pad's keys do
+        // nothing, as its buttons show).
+        return settle([&] { return eval("inj_mountConnection.connected && inj_mainFooter.connected").toBool(); })
+               && drawn();
     }
 
     // `act` pushes one page, named `name`; true once it is drawn.
