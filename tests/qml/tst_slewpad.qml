@@ -130,6 +130,21 @@ TestCase {
         }
     }
 
+    // The test's window takes the activation (back from another one).
+    function activateThisWindow() {
+        var mine = testCase.Window.window
+        mine.requestActivate()
+        tryVerify(function () { return mine.active })
+    }
+
+    // A window of another program's takes the activation from the test's.
+    function activateAnotherWindow() {
+        var other = createTemporaryObject(otherWindowComponent, null)
+        other.requestActivate()
+        tryVerify(function () { return other.active && !testCase.Window.window.active }, 5000,
+                  "another window took the activation")
+    }
+
     property var pad: null
 
     function init() {
@@ -245,18 +260,13 @@ TestCase {
     // Its release goes to the window that took the activation: the pad lets
     // go of what the keys hold, and not of what the mouse holds.
     function test_theKeysLetGoWhenTheWindowIsDeactivated() {
-        var mine = testCase.Window.window
-        mine.requestActivate()
-        tryVerify(function () { return mine.active })
+        activateThisWindow()
         pad.handleKeyPressed(key(Qt.Key_Right))
         pad.handleKeyPressed(key(Qt.Key_Up))
-        var other = createTemporaryObject(otherWindowComponent, null)
-        other.requestActivate()
-        tryVerify(function () { return other.active && !mine.active }, 5000, "another window took the activation")
+        activateAnotherWindow()
         tryCompare(inj_slewingControl, "inputs", [held([0]), held([0, 2]), held([2]), held([])], 5000,
                    "no key left held")
-        mine.requestActivate()
-        tryVerify(function () { return mine.active })
+        activateThisWindow()
         pad.handleKeyPressed(key(Qt.Key_Right))
         compare(inj_slewingControl.inputs.length, 5, "the arrow acts again")
         pad.handleKeyReleased(key(Qt.Key_Right))
@@ -282,9 +292,7 @@ TestCase {
     }
 
     function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot(data) {
-        var mine = testCase.Window.window
-        mine.requestActivate()
-        tryVerify(function () { return mine.active })
+        activateThisWindow()
         var repeats = function () {
             for (var i = 0; i < 3; ++i) {
                 pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers, true))
@@ -293,11 +301,8 @@ TestCase {
         }
         pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
         repeats()
-        var other = createTemporaryObject(otherWindowComponent, null)
-        other.requestActivate()
-        tryVerify(function () { return other.active && !mine.active }, 5000, "another window took the activation")
-        mine.requestActivate()
-        tryVerify(function () { return mine.active })
+        activateAnotherWindow()
+        activateThisWindow()
         var before = inj_slewingControl.inputs.length
         var rate = inj_slewingControl.intRate
 
@@ -358,9 +363,7 @@ TestCase {
     }
 
     function test_aReleaseWaitingWhenTheKeysAreLetGoIsForgotten(data) {
-        var mine = testCase.Window.window
-        mine.requestActivate()
-        tryVerify(function () { return mine.active })
+        activateThisWindow()
         var inputs = createTemporaryObject(inputsComponent, testCase)
         inputs.elsewhere.forceActiveFocus()
         onAnimationTime(function () {
@@ -370,12 +373,8 @@ TestCase {
                 findChild(inputs, "textField").forceActiveFocus()
                 inputs.elsewhere.forceActiveFocus()
             } else {
-                var other = createTemporaryObject(otherWindowComponent, null)
-                other.requestActivate()
-                tryVerify(function () { return other.active && !mine.active }, 5000,
-                          "another window took the activation")
-                mine.requestActivate()
-                tryVerify(function () { return mine.active })
+                activateAnotherWindow()
+                activateThisWindow()
             }
             compare(inj_slewingControl.inputs, [held([0]), held([])], "let go")
             pad.handleKeyPressed(key(Qt.Key_Right))
