@@ -240,12 +240,14 @@ NetServer::~NetServer()
     // What the workers still hand back is posted before the quit below, so
     // it runs (and finds nothing) before the thread ends.
     workers_->stop();
-    QThreadPoster::post(worker, [this, worker] {
-        MZ_HANDOVER_RELEASE(this);
+    // The thread's end is marked on the thread object, which goes with it:
+    // what its last jobs did comes before everything after the wait.
+    QThreadPoster::post(worker, [worker] {
+        MZ_HANDOVER_RELEASE(worker);
         worker->quit();
     });
     worker->wait();
-    MZ_HANDOVER_ACQUIRE(this);
+    MZ_HANDOVER_ACQUIRE(worker);
     thread_.reset();
 }
 
