@@ -196,6 +196,39 @@ TEST(UrlApiServerTest, AnswersCancelAndError)
     }
 }
 
+// The connect session ends on a thread of its own, as the application's
+// does on its worker: whatever the answer, the model is exported and the
+// platform's URL service called on the main thread.
+TEST(UrlApiServerTest, ASessionEndedOnAnotherThreadIsAnsweredOnTheMainThread)
+{
+    struct Case {
+        const char* what;
+        const char* request;
+        bool mount;
+        bool succeeds;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"the model exported", "/getAlignData", true, true, "ok"},
+        {"the connection data exported", "/connect", true, true, "ok"},
+        {"the session cancelled", "/connect", true, false, "cancel"},
+        {"no mount to export", "/connect", false, true, "error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UrlRig r;
+        ASSERT_TRUE(r.connectable->onItsOwnThread);
+        if (c.mount)
+            r.connectMount();
+        r.connectable->succeeds = c.succeeds;
+        r.open(kApp + c.request + "?returnUrl=" + kBack);
+        ASSERT_TRUE(r.answered());
+        EXPECT_EQ(Url(r.platform->opened.at(0)).queryValue("result"), c.result);
+        ASSERT_EQ(r.platform->openedOn.size(), 1u);
+        EXPECT_EQ(r.platform->openedOn.at(0), std::this_thread::get_id()) << "opened off the main thread";
+    }
+}
+
 TEST(UrlApiServerTest, AnswersOnlyReturnUrlsThatBringAnApplicationBack)
 {
     struct Case {

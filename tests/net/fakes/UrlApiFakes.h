@@ -26,11 +26,17 @@ public:
         unset.push_back(scheme);
         handler = nullptr;
     }
-    void openUrl(const std::string& url) override { opened.push_back(url); }
+    void openUrl(const std::string& url) override
+    {
+        openedOn.push_back(std::this_thread::get_id());
+        opened.push_back(url);
+    }
 
     std::vector<std::string> schemes;
     std::vector<std::string> unset;
     std::vector<std::string> opened;
+    // The thread each URL was opened on.
+    std::vector<std::thread::id> openedOn;
     std::function<void(std::string)> handler;
 };
 
