@@ -14,8 +14,9 @@ import Telk.Mirazon
 // with left or right and "+"/"-" change the speed, F10 hides and F11 shows
 // the pad. No key acts while an input that takes typing has the keys, and
 // the keys let go of what they hold when the window loses the activation
-// or such an input (or a dialog) takes the keys. The game controller's mount keys do the
-// same.
+// or the keyboard, however briefly, or such an input (or a dialog) takes
+// the keys. The game controller's mount keys do the same; what they hold is
+// let go when the pad stops hearing them.
 Pane {
     id: root
 
@@ -40,6 +41,8 @@ Pane {
     property var buttonDown: [false, false, false, false, false, false, false, false]
     // Which of them an arrow key holds.
     property var keyDown: [false, false, false, false, false, false, false, false]
+    // Which of them the game controller holds.
+    property var controllerDown: [false, false, false, false, false, false, false, false]
     // Which arrow keys are down as far as the pad has seen, by the button
     // number each stands for: a press or a repeat of the key came, and
     // neither its real release nor a let-go of the keys since.
@@ -269,6 +272,17 @@ Pane {
         if (!Window.active)
             letGoOfKeys()
     }
+    // A loss of the keyboard too short for the platform to deactivate the
+    // window (another window took the keys for a moment): a release made
+    // meanwhile went there.
+    Connections {
+        target: typeof inj_keyboardLossWatch !== "undefined" ? inj_keyboardLossWatch : null
+        ignoreUnknownSignals: true
+        function onKeyboardLost(window) {
+            if (window === root.Window.window)
+                root.letGoOfKeys()
+        }
+    }
     Window.onActiveFocusItemChanged: {
         if (typingHasTheKeys() || keysGoElsewhere())
             letGoOfKeys()
@@ -294,16 +308,46 @@ Pane {
             return
         }
         if (keyAction === HandleController.DOWN) {
-            if (buttonEnabled(n))
+            if (buttonEnabled(n)) {
                 press(n)
+                setControllerDown(n, true)
+            }
         } else {
+            setControllerDown(n, false)
             release(n)
         }
     }
 
+    function setControllerDown(n, down) {
+        if (controllerDown[n] === down)
+            return
+        var held = controllerDown.slice()
+        held[n] = down
+        controllerDown = held
+    }
+
+    // Lets go of every button the game controller holds: its releases no
+    // longer reach the pad.
+    function letGoOfController() {
+        for (var n = 0; n < controllerDown.length; ++n) {
+            if (controllerDown[n]) {
+                setControllerDown(n, false)
+                release(n)
+            }
+        }
+    }
+
+    // Whether the game controller's events reach the pad: not while it is
+    // hidden, nor while a pop-up with a pad of its own covers it.
+    readonly property bool hearsController: visible && controllerEnabled
+    onHearsControllerChanged: {
+        if (!hearsController)
+            letGoOfController()
+    }
+
     Connections {
         target: typeof inj_handleControllerListener !== "undefined" ? inj_handleControllerListener : null
-        enabled: root.visible && root.controllerEnabled
+        enabled: root.hearsController
         ignoreUnknownSignals: true
         function onEventChanged(event, key, keyAction, value) {
             root.handleControllerAction(event, key, keyAction, value)

@@ -5,6 +5,7 @@
 #include "app/ConnectionTypeRunOverride.h"
 #include "app/FollowLanguage.h"
 #include "app/HelpFile.h"
+#include "app/KeyboardLossWatch.h"
 #include "astro/settings/AltRange.h"
 #include "astro/settings/AppCore.h"
 #include "astro/coords/AstroCalc.h"
@@ -327,6 +328,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto logPage = std::make_shared<LogPage>();
     auto handleController = std::make_shared<HandleController>();
     auto handleControllerListener = std::make_shared<HandleControllerListener>(kvStore, handleController);
+    auto keyboardLossWatch = std::make_shared<KeyboardLossWatch>();
     auto trailPointsTestOption = std::make_shared<TrailPointsTestOption>();
     auto devSetting = std::make_shared<DevSetting>(connectedDevice);
     auto screenRotationSetting = std::make_shared<ScreenRotationSetting>();
@@ -431,6 +433,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
         {QStringLiteral("inj_testTrailPoints"), testTrailPoints},
         {QStringLiteral("inj_logPage"), logPage},
         {QStringLiteral("inj_handleControllerListener"), handleControllerListener},
+        {QStringLiteral("inj_keyboardLossWatch"), keyboardLossWatch},
         {QStringLiteral("inj_trailPointsTestOption"), trailPointsTestOption},
         {QStringLiteral("inj_devSetting"), devSetting},
         {QStringLiteral("inj_screenRotationSetting"), screenRotationSetting},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "app/DependencyInjectToQml.h"
 #include "app/GoToRefusals.h"
@@ -1650,6 +1652,93 @@ TEST(WholeApplication, APressAfterComingBackSlewsAndAKeyHeldAcrossDoesNot)
     EXPECT_TRUE(result.value("stoodHeldAcross").toBool());
     EXPECT_TRUE(result.value("slewedPressedAgain").toBool());
     EXPECT_TRUE(result.value("stoppedPressedAgain").toBool());
+}
+
+// The keyboard focus leaving the window and coming back, as the X11
+// platform reads it from the window system and hands it to the
+// application's native event filters: a focus loss and a focus gain. The
+// platform tells the window nothing of a loss this short (it deactivates a
+// window only once the focus has stayed away for a while); true when the
+// window stayed active throughout.
+bool briefLossOfTheKeyboard(QWindow* window)
+{
+    const auto tell = [window](std::uint8_t type) {
+        xcb_focus_in_event_t event{};
+        event.response_type = type;
+        event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        event.event = static_cast<xcb_window_t>(window->winId());
+        event.mode = XCB_NOTIFY_MODE_NORMAL;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+    };
+    tell(XCB_FOCUS_OUT);
+    const bool activeWhileAway = window->isActive();
+    tell(XCB_FOCUS_IN);
+    return activeWhileAway && window->isActive();
+}
+
+// The right arrow held while another window takes the keyboard for a
+// moment too short for the platform to deactivate this one, and let go
+// there: the first axis stops as the keyboard goes (the controller over
+// UDP stops moving). An arrow held across such a moment repeats as marked
+// pairs once the keyboard is back and moves nothing until it is pressed
+// again; pressed again, it slews until let go.
+TEST(WholeApplication, AnArrowLetGoWhileAnotherWindowBrieflyHadTheKeyboardStopsItsAxis)
+{
+    for (const auto kind : {Telk::Test::MountKind::Emulated, Telk::Test::MountKind::Udp}) {
+        SCOPED_TRACE(kind == Telk::Test::MountKind::Udp ? "over UDP" : "emulated");
+        Telk::Test::MountUnderTest* under = nullptr;
+        const QJsonObject result = runOnMount(
+            kind,
+            [&under](MenuWalker& walker, QJsonObject& result) {
+                WindowInTheBackground user(walker);
+                result["front"] = user.toFront();
+                IMount* const mount = pagesMount(walker);
+                if (!mount)
+                    return;
+                PadInputCounter pad(walker);
+                MountTest::SimulatedController* const controller = under->controller();
+                const auto stands = [&] {
+                    return mount->manualSlewDirection(AXIS1) == 0 && !(controller && controller->moving(0));
+                };
+                const auto slews = [&] { return walker.settle([&] { return mount->manualSlewDirection(AXIS1) == 1; }); };
+
+                keyToTheActiveWindow(Qt::Key_Right);
+                result["slewed"] = slews();
+                result["activeThroughout"] = briefLossOfTheKeyboard(walker.window());
+                // Its release went to the other window.
+                result["stopped"] = walker.settle(stands);
+
+                // Held across such a moment: its repeats once back.
+                keyToTheActiveWindow(Qt::Key_Right);
+                result["slewedHeldAcross"] = slews();
+                briefLossOfTheKeyboard(walker.window());
+                result["stoppedHeldAcross"] = walker.settle(stands);
+                const int before = pad.count();
+                for (int i = 0; i < 3; ++i) {
+                    keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease, QString(), true);
+                    keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyPress, QString(), true);
+                }
+                result["padInputsHeldAcross"] = pad.count() - before;
+                keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+                walker.settle([&] { return walker.eval("inj_mainFooter.releasePending === 0").toBool(); });
+                result["padInputsHeldAcrossReleased"] = pad.count() - before;
+                result["stoodHeldAcross"] = stands();
+
+                keyToTheActiveWindow(Qt::Key_Right);
+                result["slewedPressedAgain"] = slews();
+                keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+                result["stoppedPressedAgain"] = walker.settle(stands);
+            },
+            [&under](Telk::Test::MountUnderTest& mount) { under = &mount; });
+        ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+        expectCleanRun(result);
+        for (const char* step : {"front", "slewed", "activeThroughout", "stopped", "slewedHeldAcross",
+                                 "stoppedHeldAcross", "stoodHeldAcross", "slewedPressedAgain", "stoppedPressedAgain"})
+            EXPECT_TRUE(result.value(step).toBool()) << step;
+        EXPECT_EQ(result.value("padInputsHeldAcross").toInt(-1), 0) << "a key held across the loss pressed a button";
+        EXPECT_EQ(result.value("padInputsHeldAcrossReleased").toInt(-1), 0);
+    }
 }
 
 // The right arrow held as a dialog opens (the connection's, from the

@@ -56,6 +56,18 @@ TestCase {
     }
 
     QtObject {
+        id: inj_handleControllerListener
+        signal eventChanged(int event, int key, int keyAction, real value)
+    }
+
+    // What the window system tells of a window's keyboard, as the
+    // application hands it to the pages.
+    QtObject {
+        id: inj_keyboardLossWatch
+        signal keyboardLost(var window)
+    }
+
+    QtObject {
         id: inj_mainUIUtil
         property int homes: 0
         function goHome() { ++homes }
@@ -278,17 +290,24 @@ TestCase {
     // to that window. X11 then marks the key's next press here as a repeat,
     // with no release before it: it acts as any press. A key still held
     // down as the window comes back repeats as a release and a press, both
-    // marked: it moves nothing until it is pressed again.
+    // marked: it moves nothing until it is pressed again. The same after a
+    // loss of the keyboard too short for the window to be deactivated: the
+    // window system tells it, and the window stays active throughout.
     function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot_data() {
-        return [
-            { tag: "an arrow pressed again", modifiers: Qt.NoModifier, heldAcross: false,
-              inputs: [held([0]), held([])], steps: 0 },
-            { tag: "an arrow held across", modifiers: Qt.NoModifier, heldAcross: true, inputs: [], steps: 0 },
-            { tag: "Shift with an arrow pressed again", modifiers: Qt.ShiftModifier, heldAcross: false,
-              inputs: [], steps: 1 },
-            { tag: "Shift with an arrow held across", modifiers: Qt.ShiftModifier, heldAcross: true,
-              inputs: [], steps: 0 },
-        ]
+        var rows = []
+        var aways = [{ how: "window", what: "another window" }, { how: "keyboard", what: "a brief loss of the keys" }]
+        for (var i = 0; i < aways.length; ++i) {
+            var away = aways[i]
+            rows.push({ tag: "an arrow pressed again after " + away.what, away: away.how,
+                        modifiers: Qt.NoModifier, heldAcross: false, inputs: [held([0]), held([])], steps: 0 },
+                      { tag: "an arrow held across " + away.what, away: away.how,
+                        modifiers: Qt.NoModifier, heldAcross: true, inputs: [], steps: 0 },
+                      { tag: "Shift with an arrow pressed again after " + away.what, away: away.how,
+                        modifiers: Qt.ShiftModifier, heldAcross: false, inputs: [], steps: 1 },
+                      { tag: "Shift with an arrow held across " + away.what, away: away.how,
+                        modifiers: Qt.ShiftModifier, heldAcross: true, inputs: [], steps: 0 })
+        }
+        return rows
     }
 
     function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot(data) {
@@ -301,9 +320,17 @@ TestCase {
         }
         pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
         repeats()
-        activateAnotherWindow()
-        activateThisWindow()
         var before = inj_slewingControl.inputs.length
+        if (data.away === "window") {
+            activateAnotherWindow()
+            activateThisWindow()
+        } else {
+            inj_keyboardLossWatch.keyboardLost(testCase.Window.window)
+            verify(testCase.Window.window.active, "the window stayed active")
+        }
+        if (data.modifiers === Qt.NoModifier)
+            compare(inj_slewingControl.inputs.slice(before), [held([])], "let go as the keys went")
+        before = inj_slewingControl.inputs.length
         var rate = inj_slewingControl.intRate
 
         if (data.heldAcross) {
@@ -327,6 +354,21 @@ TestCase {
             compare(inj_slewingControl.intRate, rate + data.steps + 1)
         pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
         tryCompare(pad, "releasePending", 0)
+    }
+
+    // A loss of the keyboard lets go only of what the keys hold, and only
+    // for the window that lost it.
+    function test_aLossOfTheKeyboardLetsGoOnlyOfWhatItsKeysHold() {
+        activateThisWindow()
+        pad.handleKeyPressed(key(Qt.Key_Right))
+        pad.handleControllerAction(HandleControllerListener.MOUNT_UP, 0, HandleController.DOWN, 0)
+        var other = createTemporaryObject(otherWindowComponent, null)
+        inj_keyboardLossWatch.keyboardLost(other)
+        compare(inj_slewingControl.inputs, [held([0]), held([0, 2])], "another window's loss")
+        inj_keyboardLossWatch.keyboardLost(testCase.Window.window)
+        compare(inj_slewingControl.inputs, [held([0]), held([0, 2]), held([2])],
+                "the game controller still holds its button")
+        pad.handleControllerAction(HandleControllerListener.MOUNT_UP, 0, HandleController.UP, 0)
     }
 
     // How long a release waits for the press that would make it a repeat,
@@ -534,6 +576,58 @@ TestCase {
         compare(inj_slewingControl.inputs, [held([0])])
         mouseRelease(right)
         compare(inj_slewingControl.inputs, [held([0]), held([])])
+    }
+
+    // A press of a pad button whose release may never reach it (the button
+    // goes or is disabled, the window loses the activation) ends as it is
+    // lost; the release that may still come does nothing more.
+    function test_aPressOnAPadButtonEndsWhenThePointerIsLost_data() {
+        return [
+            { tag: "the pad hidden", lose: function () { pad.handleKeyPressed(key(Qt.Key_F10)) } },
+            { tag: "the button disabled", lose: function () { inj_slewingControl.enButton = held([1]) } },
+            { tag: "the mount disconnected", lose: function () { inj_mountConnection.connected = false } },
+            { tag: "another window takes the activation", lose: function () { activateAnotherWindow() } },
+        ]
+    }
+
+    function test_aPressOnAPadButtonEndsWhenThePointerIsLost(data) {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        mousePress(right)
+        compare(inj_slewingControl.inputs, [held([0])])
+        data.lose()
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([])], 5000, "ended")
+        mouseRelease(right)
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "the late release")
+    }
+
+    // The game controller's releases reach the pad only while it listens
+    // (shown, and not covered by a pop-up with a pad of its own): what it
+    // holds is let go as the pad stops listening, and not let go twice.
+    function test_theGameControllersButtonsAreLetGoWhenThePadStopsListening_data() {
+        return [
+            { tag: "covered by a pop-up with its own pad", stop: function () { pad.controllerEnabled = false },
+              resume: function () { pad.controllerEnabled = true } },
+            { tag: "hidden", stop: function () { pad.visible = false }, resume: function () { pad.visible = true } },
+        ]
+    }
+
+    function test_theGameControllersButtonsAreLetGoWhenThePadStopsListening(data) {
+        activateThisWindow()
+        pad.handleKeyPressed(key(Qt.Key_Left))
+        inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_UP, 0, HandleController.DOWN, 1)
+        compare(inj_slewingControl.inputs, [held([1]), held([1, 2])])
+        data.stop()
+        compare(inj_slewingControl.inputs, [held([1]), held([1, 2]), held([1])], "the arrow key still holds its button")
+        inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_UP, 0, HandleController.UP, 0)
+        data.resume()
+        inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_UP, 0, HandleController.UP, 0)
+        compare(inj_slewingControl.inputs, [held([1]), held([1, 2]), held([1])], "let go once")
+        inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_UP, 0, HandleController.DOWN, 1)
+        compare(inj_slewingControl.inputs[3], held([1, 2]), "the next press acts")
+        inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_UP, 0, HandleController.UP, 0)
+        pad.handleKeyReleased(key(Qt.Key_Left))
     }
 
     function test_theGameControllersMountKeysHoldButtonsAndStepTheSpeed() {

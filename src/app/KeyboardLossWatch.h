@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+class QWindow;
+
+namespace Telk {
+
+// Tells when one of the application's windows loses the keyboard, however
+// briefly ("inj_keyboardLossWatch"). A key released while another window
+// has the keyboard is never told to the window that saw it pressed, and on
+// X11 the platform tells that window its deactivation only once the focus
+// has stayed away for a moment (about 100 ms), and nothing at all when it
+// comes back sooner: a prompt or notification that takes the keys for
+// 50 ms while an arrow is let go would leave the slew pad holding it. This
+// reads the window system's own focus-out events, as they arrive. Where
+// the platform tells every loss as a deactivation, it tells nothing more.
+// Made on the main thread after the application object; installs itself
+// on the application's events while it lives.
+class KeyboardLossWatch : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit KeyboardLossWatch(QObject* parent = nullptr);
+    ~KeyboardLossWatch() override;
+    KeyboardLossWatch(const KeyboardLossWatch&) = delete;
+    KeyboardLossWatch& operator=(const KeyboardLossWatch&) = delete;
+
+    // Reads every native event; passes them all on.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+signals:
+    // The window lost the keyboard: what its keys held is let go, their
+    // releases may go elsewhere.
+    void keyboardLost(QWindow* window);
+};
+
+}  // namespace Telk
