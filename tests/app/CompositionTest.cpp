@@ -141,6 +141,7 @@ const HandOverRow kHandOver[] = {
     {"inj_testTrailPoints", "Telk::TestTrailPoints"},
     {"inj_logPage", "Telk::LogPage"},
     {"inj_handleControllerListener", "Telk::HandleControllerListener"},
+    {"inj_keyboardLossWatch", "Telk::KeyboardLossWatch"},
     {"inj_trailPointsTestOption", "Telk::TrailPointsTestOption"},
     {"inj_devSetting", "Telk::DevSetting"},
     {"inj_screenRotationSetting", "Telk::ScreenRotationSetting"},
@@ -193,8 +194,8 @@ protected:
 
 TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
 {
-    ASSERT_EQ(std::size(kHandOver), 71u);
-    ASSERT_EQ(kHandOver[70].className, nullptr) << "the last property is the null one";
+    ASSERT_EQ(std::size(kHandOver), 72u);
+    ASSERT_EQ(kHandOver[71].className, nullptr) << "the last property is the null one";
 
     const std::vector<QmlInjection> injections = composeObjectGraph(&engine, holder, StartupOptions{});
     // The whole list, in order.
@@ -238,7 +239,7 @@ TEST_F(Composition, EveryInjectedObjectIsKeptAliveInPropertyOrder)
         }
     }
     EXPECT_EQ(kept, keepAlive.size());
-    EXPECT_EQ(keepAlive.size(), 70) << "every object but the null one";
+    EXPECT_EQ(keepAlive.size(), 71) << "every object but the null one";
     EXPECT_EQ(qmlValue("inj_autoAlignmentRoutine === null").toBool(), true);
 }
 
