@@ -54,12 +54,18 @@ Pane {
         return connected && !!control && !!control.enButton && control.enButton[n] === true
     }
 
+    // A copy of the list with entry n set to the value: a list property
+    // tells its change only when a new list is given to it.
+    function withEntry(list, n, value) {
+        var copy = list.slice()
+        copy[n] = value
+        return copy
+    }
+
     function press(n) {
         if (buttonDown[n])
             return
-        var down = buttonDown.slice()
-        down[n] = true
-        buttonDown = down
+        buttonDown = withEntry(buttonDown, n, true)
         if (control)
             control.inputButtons(buttonDown)
         if (typeof inj_uiSetting !== "undefined")
@@ -67,16 +73,11 @@ Pane {
     }
 
     function release(n) {
-        if (keyDown[n]) {
-            var keys = keyDown.slice()
-            keys[n] = false
-            keyDown = keys
-        }
+        if (keyDown[n])
+            keyDown = withEntry(keyDown, n, false)
         if (!buttonDown[n])
             return
-        var down = buttonDown.slice()
-        down[n] = false
-        buttonDown = down
+        buttonDown = withEntry(buttonDown, n, false)
         if (control)
             control.inputButtons(buttonDown)
     }
@@ -139,11 +140,8 @@ Pane {
     }
 
     function setArrowDown(n, down) {
-        if (arrowDown[n] === down)
-            return
-        var arrows = arrowDown.slice()
-        arrows[n] = down
-        arrowDown = arrows
+        if (arrowDown[n] !== down)
+            arrowDown = withEntry(arrowDown, n, down)
     }
 
     function stepRate(add) {
@@ -222,9 +220,7 @@ Pane {
             return
         if (!buttonDown[n]) {
             press(n)
-            var keys = keyDown.slice()
-            keys[n] = true
-            keyDown = keys
+            keyDown = withEntry(keyDown, n, true)
         }
         event.accepted = true
     }
@@ -319,11 +315,8 @@ Pane {
     }
 
     function setControllerDown(n, down) {
-        if (controllerDown[n] === down)
-            return
-        var held = controllerDown.slice()
-        held[n] = down
-        controllerDown = held
+        if (controllerDown[n] !== down)
+            controllerDown = withEntry(controllerDown, n, down)
     }
 
     // Lets go of every button the game controller holds: its releases no

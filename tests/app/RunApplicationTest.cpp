@@ -1501,6 +1501,29 @@ private:
     int count_ = 0;
 };
 
+// A right arrow held down as the window has the keyboard again: its
+// repeats come as a release and a press, both marked.
+void markedRepeatsOfTheRightArrow()
+{
+    for (int i = 0; i < 3; ++i) {
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease, QString(), true);
+        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyPress, QString(), true);
+    }
+}
+
+// A right arrow still held as the keyboard came back: its repeats, then its
+// release, once the pad has taken it as real. Into `result`, the pad's
+// presses and releases during the repeats and after the release.
+void heldAcrossThenLetGo(MenuWalker& walker, const PadInputCounter& pad, QJsonObject& result)
+{
+    const int before = pad.count();
+    markedRepeatsOfTheRightArrow();
+    result["padInputsHeldAcross"] = pad.count() - before;
+    keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
+    walker.settle([&] { return walker.eval("inj_mainFooter.releasePending === 0").toBool(); });
+    result["padInputsHeldAcrossReleased"] = pad.count() - before;
+}
+
 // The right arrow held on an X11 server with key auto-repeat on: after its
 // press, its repeats come as a release and a press at once, neither marked
 // as a repeat. It slews the first axis by hand from its press to its end,
@@ -1592,16 +1615,10 @@ TEST(WholeApplication, APressAfterComingBackSlewsAndAKeyHeldAcrossDoesNot)
             return;
         PadInputCounter pad(walker);
         const auto direction = [mount] { return mount->manualSlewDirection(AXIS1); };
-        const auto repeats = [] {
-            for (int i = 0; i < 3; ++i) {
-                keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease, QString(), true);
-                keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyPress, QString(), true);
-            }
-        };
         // Held until it repeats, then the switch to the other window and
         // back: the axis stops as the window goes to the background.
         const auto heldAcrossASwitch = [&] {
-            repeats();
+            markedRepeatsOfTheRightArrow();
             if (!user.toBackground() || !walker.settle([&] { return direction() == 0; }) || !user.toFront()) {
                 walker.problems << "the switch to the other window and back failed";
                 return false;
@@ -1628,12 +1645,7 @@ TEST(WholeApplication, APressAfterComingBackSlewsAndAKeyHeldAcrossDoesNot)
         result["slewedAfterReturns"] = slewed;
 
         // Still held as the window came back: its repeats, then its release.
-        const int before = pad.count();
-        repeats();
-        result["padInputsHeldAcross"] = pad.count() - before;
-        keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
-        walker.settle([&] { return walker.eval("inj_mainFooter.releasePending === 0").toBool(); });
-        result["padInputsHeldAcrossReleased"] = pad.count() - before;
+        heldAcrossThenLetGo(walker, pad, result);
         result["stoodHeldAcross"] = direction() == 0;
 
         // Pressed again, it slews until let go.
@@ -1714,15 +1726,7 @@ TEST(WholeApplication, AnArrowLetGoWhileAnotherWindowBrieflyHadTheKeyboardStopsI
                 result["slewedHeldAcross"] = slews();
                 briefLossOfTheKeyboard(walker.window());
                 result["stoppedHeldAcross"] = walker.settle(stands);
-                const int before = pad.count();
-                for (int i = 0; i < 3; ++i) {
-                    keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease, QString(), true);
-                    keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyPress, QString(), true);
-                }
-                result["padInputsHeldAcross"] = pad.count() - before;
-                keyToTheActiveWindow(Qt::Key_Right, QEvent::KeyRelease);
-                walker.settle([&] { return walker.eval("inj_mainFooter.releasePending === 0").toBool(); });
-                result["padInputsHeldAcrossReleased"] = pad.count() - before;
+                heldAcrossThenLetGo(walker, pad, result);
                 result["stoodHeldAcross"] = stands();
 
                 keyToTheActiveWindow(Qt::Key_Right);
