@@ -760,9 +760,11 @@ TEST_P(CompositionOnMount, ThePagesConnectAndMoveTheMount)
         return !qmlValue("inj_mountConnection.mount.slewingTo").toBool() && std::abs(axisDeg(0) - 5) < 0.1;
     }));
 
+    // The mount is let go once the controller took what only this
+    // application would end.
     qmlValue("inj_iConnectable.startNextAction()");
     ASSERT_TRUE(waitFor([&] { return !qmlValue("inj_mountConnection.connected").toBool(); }));
-    EXPECT_EQ(qmlValue("inj_iConnectable.statusText").toString(), "Disconnected");
+    EXPECT_TRUE(waitForQml("inj_iConnectable.statusText === 'Disconnected' && !inj_iConnectable.busy"));
 }
 
 

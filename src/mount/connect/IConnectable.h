@@ -40,6 +40,11 @@ public:
     Q_INVOKABLE virtual void selectDevice(int deviceIndex) = 0;
     // Closes the session: an attempt still running is abandoned.
     Q_INVOKABLE virtual void cancelSession() = 0;
+    // The run ends (its windows are closed): a connected mount, or one a
+    // Disconnect is letting go, first ends what only the application would
+    // end (see IMount::letGo). Returns once the controller took it, or
+    // after a short bound. On the main thread, before anything is let go.
+    virtual void letGoAtEnd() = 0;
 
 signals:
     void statusChanged();

@@ -265,7 +265,8 @@ void MountConnectable::cancelSession()
             return;
         }
         wasRunning = phase_ == Phase::Searching || phase_ == Phase::SettingUp || phase_ == Phase::Failed;
-        if (phase_ != Phase::Connected) {
+        // A disconnect under way ends the session itself.
+        if (phase_ != Phase::Connected && phase_ != Phase::Disconnecting) {
             connecting = abandonAttemptLocked();
             phase_ = Phase::Idle;
             pending_.reset();
@@ -306,7 +307,8 @@ void MountConnectable::startConnect()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         // One attempt at a time; a connected mount is disconnected first.
-        if (phase_ == Phase::SettingUp || phase_ == Phase::Publishing || phase_ == Phase::Connected)
+        if (phase_ == Phase::SettingUp || phase_ == Phase::Publishing || phase_ == Phase::Connected
+            || phase_ == Phase::Disconnecting)
             return;
         attempt = ++attempt_;
         phase_ = Phase::Searching;
@@ -581,23 +583,68 @@ void MountConnectable::startDisconnect()
             disconnectWhenPublished_ = true;
             return;
         }
+        if (phase_ == Phase::Disconnecting)
+            return;  // under way
         if (phase_ != Phase::Connected && !connection_->connected())
             return;  // already disconnected (a late time-out)
-        phase_ = Phase::Idle;
+        phase_ = Phase::Disconnecting;
         ++attempt_;
         session.swap(session_);
         std::swap(timeout, timeoutConnection_);
     }
     QObject::disconnect(timeout);
     setStatus(true, kDisconnecting, QString());
+    // Taken from the pages and the servers first: nothing new reaches the
+    // mount while it is let go.
+    std::shared_ptr<IMount> mount = connection_->mountShared();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lettingGo_ = mount;
+    }
     connection_->setMount(nullptr);
     connection_->setWifi(nullptr, std::string());
     timeoutForwarder_->set(nullptr);
+    // No program holds the mount from here on: a slew only this
+    // application would end is ended before the link goes, off the pages'
+    // thread (a controller that does not answer holds it up for the bound).
+    worker_->post([this, mount, session]() mutable {
+        if (mount && !mount->letGo(kLetGoBound))
+            MzLog("Disconnect: the mount's motions were not confirmed ended");
+        // The mount's last reference here goes with the job, on the pages'
+        // thread (or with this object, should it go first).
+        QThreadPoster::post(this, [this, mount = std::move(mount), session = std::move(session)]() mutable {
+            mount.reset();
+            endDisconnect(session);
+        });
+    });
+}
+
+void MountConnectable::endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session)
+{
     if (session)
         session->setConnected(false);
-    session.reset();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ == Phase::Disconnecting)
+            phase_ = Phase::Idle;
+        lettingGo_.reset();
+    }
     setStatus(false, kDisconnected, QString());
     endSession(false);
+}
+
+void MountConnectable::letGoAtEnd()
+{
+    std::shared_ptr<IMount> mount;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ == Phase::Connected)
+            mount = connection_->mountShared();
+        else if (phase_ == Phase::Disconnecting)
+            mount = lettingGo_.lock();
+    }
+    if (mount && !mount->letGo(kLetGoBound))
+        MzLog("End: the mount's motions were not confirmed ended");
 }
 
 }  // namespace Telk

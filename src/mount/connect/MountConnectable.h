@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaObject>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -68,6 +69,11 @@ public:
     void startNextAction() override;
     void selectDevice(int deviceIndex) override;
     void cancelSession() override;
+    void letGoAtEnd() override;
+
+    // How long letting go of the mount (its end, a Disconnect) waits at
+    // most for a controller that does not answer.
+    static constexpr std::chrono::milliseconds kLetGoBound{1000};
 
     // Returns once the connect work handed over so far is done (tests).
     void drainWorker();
@@ -89,11 +95,17 @@ private:
         SettingUp,   // a device arrived: mode, the mode question, build, connect
         Publishing,  // connected: the mount is being published, the session told
         Connected,
-        Failed,      // "Cannot Connect" shown; the session stays open
+        Failed,         // "Cannot Connect" shown; the session stays open
+        Disconnecting,  // the mount, no longer published, is being let go
     };
 
     void startConnect();
+    // Takes the mount from the pages and the servers, lets it go on the
+    // worker (IMount::letGo: what only the application would end is ended
+    // first, the window never waits for the controller) and ends the
+    // session on this thread once that is done.
     void startDisconnect();
+    void endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session);
     // A controller that stops answering or restarts ends the session as
     // Disconnect does (the pages keep the mount's message of why up),
     // unless the user ended it first.
@@ -162,6 +174,8 @@ private:
     std::shared_ptr<IMount> connecting_;
     std::function<void(bool)> handler_;
     QMetaObject::Connection timeoutConnection_;
+    // The mount a Disconnect is letting go.
+    std::weak_ptr<IMount> lettingGo_;
     // A cancel or a disconnect came while the mount was being published:
     // it disconnects once the publication is done.
     bool disconnectWhenPublished_ = false;

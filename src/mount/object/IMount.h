@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,6 +71,21 @@ public:
     // more (a stop the controller took is told all the same). For good: the
     // mount is only let go after it. Never waits on the caller's thread.
     virtual void cancelConnect() = 0;
+    // Before the application lets go of the connected mount (its end, a
+    // Disconnect): every motion only the application would end is ended as
+    // its own end would end it, and none starts from then on (every
+    // motion is refused; stops still count). A hand slew, a client's slew,
+    // a guide pulse, a trail, an auto-home: the axis stands, or an
+    // equatorial first axis goes back to tracking where tracking is on. An
+    // altazimuth mount's tracking, which only the application keeps right,
+    // ends too, for good: its axes stand. What the controller keeps or
+    // ends by itself is left to it: an equatorial mount's tracking, the leg
+    // of a Go-To under way. A lost controller is sent nothing.
+    // Blocks until those ends have reached the controller, at most for
+    // `bound`; true when they did. May be called again (from another
+    // thread too): it then waits for the same ends. Not from a task's
+    // thread or the mount's worker.
+    virtual bool letGo(std::chrono::milliseconds bound) = 0;
     virtual MountMode_::E mountMode() = 0;
     virtual int mcVersion(AXISID axis) = 0;
 

@@ -80,6 +80,7 @@ public:
     std::shared_ptr<IAlignment> alignment() override;
     CmdRet connect() override;
     void cancelConnect() override;
+    bool letGo(std::chrono::milliseconds bound) override;
     MountMode_::E mountMode() override;
     int mcVersion(AXISID axis) override;
 
@@ -212,12 +213,16 @@ private:
         const TrackingParam& param() const { return param_; }
         const TrackingParam& running() const { return running_; }
         std::uint64_t changes() const { return changes_; }
-        void setEnabled(bool on) { enabled_ = on, ++changes_; }
+        // Once ended for good (an altazimuth mount let go), tracking stays
+        // off whatever asks for it later: a Go-To's end, a client.
+        void setEnabled(bool on) { enabled_ = on && !ended_, ++changes_; }
+        void endForGood() { ended_ = true, enabled_ = false, ++changes_; }
         void setParam(const TrackingParam& param) { param_ = param, ++changes_; }
         void setRunning(const TrackingParam& param) { running_ = param, ++changes_; }
 
     private:
         bool enabled_ = false;
+        bool ended_ = false;
         TrackingParam param_;
         TrackingParam running_;
         std::uint64_t changes_ = 0;
@@ -240,6 +245,12 @@ private:
     // the axis ends whatever holds it, and tracking over both axes starts
     // only while the other one stands idle.
     void applyIdleRule(AXISID axis, const IMountTask* after = nullptr);
+    // The idle rule's start: tracking where the settings ask it on an axis
+    // that tracks and the mount is not parked, else a stop of the axis,
+    // decided again while a tracking change comes between the read and the
+    // start; `handOn` says which holders it may take the axis from.
+    // Whether a task started.
+    bool startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn);
     void idleBothAxesAfter(const IMountTask& ending);
     // Stops the axis, whatever holds it.
     void startAxisStopTask(AXISID axis);

@@ -1,6 +1,8 @@
 // Go-To, manual slews, abort and tracking of the mount object.
 #include <QCoreApplication>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -128,6 +130,21 @@ std::function<bool(int)> Mount::trackingUnchanged(const TrackingSeen& seen, int 
 
 void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
 {
+    // Decided where it is checked, under the lock every start takes: the
+    // end of a motion hands on only the axes it still holds (and tracking
+    // over both axes only where the other one is its own or idle), and a
+    // stop ends whatever holds its axis but never takes the other one from
+    // a motion.
+    IMountTaskManager::HandOn handOn;
+    handOn.holder = after;
+    if (!after)
+        handOn.stopped = resourceOfAxis(axis);
+    handOn.idleTags = {MountTaskTag::AxisStop, MountTaskTag::Tracking};
+    startIdleTask(axis, std::move(handOn));
+}
+
+bool Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn)
+{
     // Tracking turns an equatorial mount's first axis and both axes of an
     // altazimuth mount. It is never started on a parked mount: it would
     // move the mount out of its park.
@@ -140,29 +157,20 @@ void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
     // itself.
     for (;;) {
         if (controllerIsLost())
-            return;
+            return false;
         const TrackingSeen seen = trackingNow();
         const bool track = tracks && seen.settings.enabled() && !seen.parked;
         std::vector<std::shared_ptr<IMountTask>> choices;
         if (track)
             choices.push_back(makeTrackingTask(seen.settings.param()));
+        // Where tracking may not start, the axis stands.
         choices.push_back(taskFactory_->makeAxisStopTask(axis));
-        // Decided where it is checked, under the lock every start takes: the
-        // end of a motion hands on only the axes it still holds (and
-        // tracking over both axes only where the other one is its own or
-        // idle), and a stop ends whatever holds its axis but never takes the
-        // other one from a motion. Where tracking may not start, the axis
-        // stands.
-        IMountTaskManager::HandOn handOn;
-        handOn.holder = after;
-        if (!after)
-            handOn.stopped = resourceOfAxis(axis);
-        handOn.idleTags = {MountTaskTag::AxisStop, MountTaskTag::Tracking};
         // An axis that never tracks stands whatever the settings say.
         if (tracks)
             handOn.confirm = trackingUnchanged(seen, track ? 0 : -1);
-        if (taskManager_->startIdle(choices, handOn) != IMountTaskManager::kChanged)
-            return;
+        const int started = taskManager_->startIdle(choices, handOn);
+        if (started != IMountTaskManager::kChanged)
+            return started >= 0;
     }
 }
 
@@ -535,6 +543,61 @@ void Mount::abortSlewAsync()
         runner_->post([this] { command_->clearTrailPoints(); });
     stopHeldAxis(AXIS1);
     stopHeldAxis(AXIS2);
+}
+
+bool Mount::letGo(std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    // Counted first, and for good: every motion asked before it or after it
+    // is refused, a key's repeat and a request still on its way too.
+    motionGate().close();
+    bool lost;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        clearDirectionsLocked();
+        // An altazimuth mount's tracking steers both axes all the time: left
+        // to the controller at its last speeds it drifts off the sky and
+        // goes on turning, so it ends with the rest.
+        if (mountMode_ == MountMode_::AZ)
+            tracking_.endForGood();
+        lost = controllerLost_;
+    }
+    if (lost) {
+        MzLog("Mount let go: the controller was lost, nothing is sent");
+        return false;
+    }
+    std::future<void> trailCleared;
+    if (lastTask(MountResource::Axis1) == MountTaskTag::TrailPoints && command_ && command_->supportsCmdX()) {
+        // A trail the controller follows on its own is cleared, as an abort
+        // clears it.
+        auto cleared = std::make_shared<std::promise<void>>();
+        trailCleared = cleared->get_future();
+        runner_->post([this, cleared] {
+            command_->clearTrailPoints();
+            cleared->set_value();
+        });
+    }
+    // An axis that a motion only this application would end holds (by the
+    // task that last took it, judged where the idle task starts) goes to
+    // its idle task, as after a stop. A Go-To's leg, which the controller
+    // ends by itself, equatorial tracking, which it keeps, and a stop are
+    // left as they are. A motion still running that the idle task ends
+    // (a pulse, a trail, an auto-home) then ends as it always does.
+    IMountTaskManager::HandOn handOn;
+    handOn.idleTags = {MountTaskTag::AxisSlew, MountTaskTag::PulseGuide, MountTaskTag::TrailPoints,
+                       MountTaskTag::AutoHome, MountTaskTag::AutoAlign};
+    if (mountMode_ == MountMode_::AZ)
+        handOn.idleTags.insert(MountTaskTag::Tracking);
+    int ended = 0;
+    for (const AXISID axis : {AXIS1, AXIS2})
+        ended += startIdleTask(axis, handOn) ? 1 : 0;
+    // Every task but a Go-To and the position reads, those just started and
+    // the ones their ends start, until they have reached the controller.
+    bool done = taskManager_->waitUntilOnly({MountTaskTag::SlewTo, MountTaskTag::PositionRead}, deadline);
+    if (trailCleared.valid())
+        done = trailCleared.wait_until(deadline) == std::future_status::ready && done;
+    MzLog("Mount let go: %d axes ended, %s", ended, done ? "the controller took it" : "not confirmed in time");
+    return done;
 }
 
 void Mount::clearDirectionsLocked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -85,9 +86,18 @@ public:
         Nullable<MountResource> stopped;
         std::set<std::uint32_t> idleTags;
         std::function<bool(int chosen)> confirm;
+        // Called once the task started ends, as start's onDone.
+        std::function<void(CmdRet)> onDone;
     };
     static constexpr int kChanged = -2;
     virtual int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) = 0;
+    // Waits until every task running or waiting for its resources is tagged
+    // with one of `leftRunning`, at most until `deadline`; whether it came
+    // to that. A task's end has started what follows it (its idle rule)
+    // before the task counts as ended, so a follow-up is waited for too.
+    // Not from a task's thread.
+    virtual bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
+                               std::chrono::steady_clock::time_point deadline) = 0;
     // The stops of this mount, which every motion passes.
     virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.

@@ -47,6 +47,19 @@ MotionGate::Mark MotionGate::stop(Axes axes)
     return markLocked();
 }
 
+void MotionGate::close()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    countLocked(Axes::both());
+    closed_ = true;
+}
+
+bool MotionGate::closed() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return closed_;
+}
+
 Nullable<MotionGate::Mark> MotionGate::stopAsked(const Mark& asked, Axes axes)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -58,6 +71,8 @@ Nullable<MotionGate::Mark> MotionGate::stopAsked(const Mark& asked, Axes axes)
 
 bool MotionGate::overtookLocked(const Mark& mark, Axes axes) const
 {
+    if (closed_ && (axes.axis1 || axes.axis2))
+        return true;
     return (axes.axis1 && stops_[0] != mark.axis[0]) || (axes.axis2 && stops_[1] != mark.axis[1]);
 }
 

@@ -52,6 +52,12 @@ public:
     Mark mark() const;
     // Counts a stop of `axes`; the stops so far, this one with them.
     Mark stop(Axes axes);
+    // Counts a stop of both axes that never ends: the mount is being let
+    // go, and from now on every motion is refused, also one asked after
+    // it (a request already on its way, a key's repeat). Stops still
+    // count.
+    void close();
+    bool closed() const;
     // A stop that is itself the start of a motion (a park), asked at
     // `asked`: counted, and the mark its motion then carries; empty, and
     // nothing counted, when a stop of `axes` came since `asked` (the later
@@ -99,6 +105,7 @@ private:
     const std::uint64_t id_;
     mutable std::mutex mutex_;
     std::uint64_t stops_[2] = {0, 0};
+    bool closed_ = false;
 };
 
 }  // namespace Telk

@@ -130,7 +130,7 @@ int MountTaskManager::startIdle(const std::vector<std::shared_ptr<IMountTask>>& 
                 continue;
             if (handOn.confirm && !handOn.confirm(static_cast<int>(i)))
                 return kChanged;
-            entry = makeEntry(choices[i], nullptr, nullptr);
+            entry = makeEntry(choices[i], nullptr, handOn.onDone);
             chosen = static_cast<int>(i);
             startLocked(entry, dropped, noThread);
             break;
@@ -226,6 +226,17 @@ void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>&
     }
 }
 
+bool MountTaskManager::waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
+                                     std::chrono::steady_clock::time_point deadline)
+{
+    const auto only = [&leftRunning](const std::list<EntryPtr>& entries) {
+        return std::all_of(entries.begin(), entries.end(),
+                           [&](const EntryPtr& e) { return leftRunning.count(e->task->tag()) != 0; });
+    };
+    std::unique_lock<std::mutex> lock(mutex_);
+    return ended_.wait_until(lock, deadline, [&] { return only(running_) && only(pending_); });
+}
+
 void MountTaskManager::afterStart(const EntryPtr& entry, const std::vector<EntryPtr>& dropped,
                                   const std::exception_ptr& noThread)
 {
@@ -246,6 +257,7 @@ void MountTaskManager::cancelAll()
         dropped.swap(pending_);
         for (const auto& e : running_)
             e->canceller->cancel();
+        ended_.notify_all();
     }
     for (const auto& d : dropped)
         finish(d, CmdRetType_::Cancel);
@@ -287,6 +299,7 @@ void MountTaskManager::onTaskEnded(const EntryPtr& entry)
         if (entry->task->requiredResources().count(MountResource::PositionRead))
             lastTask_[MountResource::PositionRead] = 0;
         running_.remove(entry);
+        ended_.notify_all();
     }
     // With no lock held: a listener may ask the manager anything.
     tasksChanged.callGuarded("MountTaskManager: a listener of the tasks");

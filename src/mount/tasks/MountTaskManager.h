@@ -46,6 +46,8 @@ public:
                                                    std::function<void(CmdRet)> onDone) override;
     bool lastTakenBy(MountResource resource, const IMountTask& task) override;
     int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) override;
+    bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
+                       std::chrono::steady_clock::time_point deadline) override;
     MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;
 
@@ -107,6 +109,9 @@ private:
     // Shared with the task threads, which may outlive the manager.
     const std::shared_ptr<MotionGate> gate_ = std::make_shared<MotionGate>();
     std::mutex mutex_;
+    // Told with mutex_ held whenever a task leaves the running or the
+    // waiting list.
+    std::condition_variable ended_;
     std::list<EntryPtr> running_;
     std::list<EntryPtr> pending_;
     std::map<MountResource, std::uint32_t> lastTask_;

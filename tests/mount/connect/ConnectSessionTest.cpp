@@ -289,11 +289,11 @@ TEST(ConnectSession, ACancelAsTheMountIsPublishedDisconnectsIt)
 // A cancel, or a disconnect asked from elsewhere (the mount's controller
 // found lost, told on the main thread), while the mount is published: the
 // mount is let go once it is published, and destroyed on the main thread,
-// also where the connect's worker, which carries the disconnect out, holds
-// the last reference to it. The test asks from within the publication (the
+// also where the connect's worker, which starts the disconnect, holds the
+// last reference to it. The test asks from within the publication (the
 // loss waits there until the main thread has handled it), and once the
-// disconnect has handed the connection's reference to the main thread, the
-// worker waits until that thread has let it go.
+// disconnect has taken the mount from the connection on the worker, the
+// worker waits until the main thread has run its events.
 TEST(ConnectSession, AMountLetGoAsItIsPublishedIsDestroyedOnTheMainThread)
 {
     QThread* const mainThread = QThread::currentThread();
@@ -325,8 +325,13 @@ TEST(ConnectSession, AMountLetGoAsItIsPublishedIsDestroyedOnTheMainThread)
         HandOver loss;
         HandOver release;
         ScriptedRig r;
-        const auto handle = r.connection->mountChangedListeners.append([&] {
-            if (!r.connection->connected() || asked.exchange(true))
+        const auto handle = r.connection->mountChangedListeners.append([&, mainThread] {
+            if (!r.connection->connected()) {
+                if (QThread::currentThread() != mainThread)
+                    release.postedAndWait();
+                return;
+            }
+            if (asked.exchange(true))
                 return;
             IMount* const mount = r.connection->mount();
             QObject::connect(mount, &QObject::destroyed, [&, mainThread] {
@@ -340,19 +345,12 @@ TEST(ConnectSession, AMountLetGoAsItIsPublishedIsDestroyedOnTheMainThread)
                 r.session->cancelSession();
             }
         });
-        QObject::connect(
-            r.session.get(), &IConnectable::statusChanged, r.session.get(),
-            [&, mainThread] {
-                if (QThread::currentThread() != mainThread && r.session->statusText() == "Disconnected")
-                    release.postedAndWait();
-            },
-            Qt::DirectConnection);
         r.session->startSession();
         r.scripted().finish(setupWith(std::make_shared<ScriptedModeDevice>(0x10, false)));
         if (lost)
             ASSERT_TRUE(loss.runOnMainThread());
         ASSERT_TRUE(release.runOnMainThread());
-        ASSERT_TRUE(Telk::Test::waitUntil([&] { return destroyed.load(); }));
+        ASSERT_TRUE(Telk::Test::waitUntil([&] { return destroyed.load() && !r.session->busy(); }));
         r.connection->mountChangedListeners.remove(handle);
 
         EXPECT_TRUE(asked);

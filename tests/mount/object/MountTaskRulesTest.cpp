@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -54,6 +55,7 @@ public:
         if (stopsWaitForRelease_) {
             t->body = nullptr;
             t->ignoreCancel = true;
+            heldStops_.push_back(t);
         }
         return t;
     }
@@ -150,6 +152,17 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         stopsWaitForRelease_ = on;
     }
+    // Releases every stop task made to wait so far.
+    void releaseStops(CmdRetType_::E result)
+    {
+        std::vector<std::shared_ptr<FakeMountTask>> held;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            held.swap(heldStops_);
+        }
+        for (const auto& t : held)
+            t->release(result);
+    }
 
 private:
     std::shared_ptr<FakeMountTask> make(const std::string& name, std::uint32_t tag, std::set<MountResource> res,
@@ -180,6 +193,7 @@ private:
     std::vector<std::pair<std::shared_ptr<FakeMountTask>, TrackingParam>> trackingTasks_;
     CmdRetType_::E stopResults_[2] = {CmdRetType_::Ok, CmdRetType_::Ok};
     bool stopsWaitForRelease_ = false;
+    std::vector<std::shared_ptr<FakeMountTask>> heldStops_;
     std::function<void(const std::string& name)> onMake_;
 };
 
@@ -1887,4 +1901,110 @@ TEST(MountConnectStops, AStopTheControllerRefusesIsNotTold)
         // The connect ends only once every stop it started has ended.
         EXPECT_TRUE(r.world.messages->texts().empty());
     }
+}
+
+// Letting go of the mount (the application's end, a Disconnect) ends every
+// motion only the application would end as its own end would, from the
+// task that holds each axis, and leaves what the controller keeps or ends
+// by itself: by the time it returns, what it started and what the ends it
+// caused started have run. No motion starts on the mount from then on.
+TEST(MountLetGo, EndsWhatOnlyTheApplicationWouldEndAndLeavesTheRest)
+{
+    const std::uint32_t stop = MountTaskTag::AxisStop;
+    const std::uint32_t track = MountTaskTag::Tracking;
+    const struct {
+        const char* what;
+        MountMode_::E mode;
+        bool tracking;
+        std::function<bool(RulesRig&)> start;  // the motion; none: tracking alone
+        const char* task;                      // its fake task, while it runs
+        std::uint32_t axis1, axis2;            // what holds each axis after
+        // Whether a tracking task ran since the let-go began; either, where
+        // the motion's own end may drop it before it runs.
+        std::optional<bool> newTracking;
+        bool trackingAfter;
+    } cases[] = {
+        {"a hand slew, tracking off", MountMode_::EQ, false,
+         [](RulesRig& r) { return r.mount->slewAxisAsync(AXIS1, 0.01); }, "slew", stop, stop, false, false},
+        {"a hand slew, tracking on", MountMode_::EQ, true,
+         [](RulesRig& r) { return r.mount->slewAxisAsync(AXIS1, 0.01); }, "slew", track, stop, true, true},
+        {"a client's slew of the second axis", MountMode_::EQ, true,
+         [](RulesRig& r) { return r.mount->moveAxis(AXIS2, -0.01); }, "slew", track, stop, false, true},
+        {"a guide pulse", MountMode_::EQ, true,
+         [](RulesRig& r) { return r.mount->pulseGuideAxisAsync(AXIS1, true, 5000); }, "pulse", track, stop, true,
+         true},
+        // Its end turns tracking off, as always.
+        {"a trail", MountMode_::EQ, true, [](RulesRig& r) { return r.mount->trackTrailPointsAsync(trailFor(r)); },
+         "trail", stop, stop, std::nullopt, false},
+        {"an auto-home", MountMode_::EQ, true,
+         [](RulesRig& r) {
+             r.mount->autoHomeAsync(0);
+             return true;
+         },
+         "home", stop, stop, std::nullopt, false},
+        {"altazimuth tracking", MountMode_::AZ, true, nullptr, nullptr, stop, stop, false, false},
+        {"equatorial tracking", MountMode_::EQ, true, nullptr, nullptr, track, stop, false, true},
+        {"a Go-To", MountMode_::EQ, false,
+         [](RulesRig& r) { return r.mount->slewToAsync(r.star(TrackingRate::Sidereal)); }, "goto",
+         MountTaskTag::SlewTo, MountTaskTag::SlewTo, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RulesRig r(c.mode);
+        if (c.tracking) {
+            r.mount->setTrackingEnabled(true);
+            ASSERT_TRUE(r.log->waitFor("track ran"));
+        }
+        if (c.start) {
+            ASSERT_TRUE(c.start(r));
+            ASSERT_TRUE(r.log->waitFor(std::string(c.task) + " run"));
+        }
+        const int trackingBefore = r.log->count("track run");
+
+        EXPECT_TRUE(r.mount->letGo(milliseconds(10000)));
+        EXPECT_EQ(mountTaskTagText(r.task(MountResource::Axis1)), mountTaskTagText(c.axis1));
+        EXPECT_EQ(mountTaskTagText(r.task(MountResource::Axis2)), mountTaskTagText(c.axis2));
+        if (c.newTracking)
+            EXPECT_EQ(r.log->count("track run") > trackingBefore, *c.newTracking);
+        EXPECT_EQ(r.mount->trackingEnabled(), c.trackingAfter);
+        if (c.start) {
+            // A Go-To's leg goes on; the other motions have ended.
+            const bool goTo = c.axis1 == MountTaskTag::SlewTo;
+            EXPECT_EQ(r.log->has(std::string(c.task) + " ran"), !goTo);
+        }
+
+        // Nothing moves the mount from then on; a stop still counts.
+        const int tracking = r.log->count("track run");
+        const int slews = r.log->count("slew run");
+        EXPECT_FALSE(r.mount->slewAxisAsync(AXIS1, 0.01));
+        EXPECT_FALSE(r.mount->moveAxis(AXIS2, 0.01));
+        EXPECT_FALSE(r.mount->pulseGuideAxisAsync(AXIS1, true, 1000));
+        EXPECT_FALSE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+        r.mount->setTrackingEnabled(true);
+        if (c.mode == MountMode_::AZ) {
+            EXPECT_FALSE(r.mount->trackingEnabled()) << "only this application keeps it right";
+            EXPECT_EQ(r.log->count("track run"), tracking);
+        }
+        EXPECT_EQ(r.log->count("slew run"), slews);
+        r.mount->abortSlewAsync();
+        EXPECT_TRUE(r.mount->motionGate().closed());
+    }
+}
+
+// A controller that does not take the stops holds the let-go up only for
+// its bound; a second let-go (the end, while a Disconnect lets go) waits
+// for the same stops.
+TEST(MountLetGo, AStopNotTakenHoldsItUpOnlyForItsBound)
+{
+    RulesRig r;
+    ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+    ASSERT_TRUE(r.log->waitFor("slew run"));
+    const int stops = r.log->count("stop run");
+    r.factory->setStopsWaitForRelease(true);
+    EXPECT_FALSE(r.mount->letGo(milliseconds(50)));
+    EXPECT_TRUE(r.log->waitFor("stop run", stops + 1));
+    EXPECT_FALSE(r.mount->letGo(milliseconds(50)));
+    r.factory->releaseStops(CmdRetType_::Ok);
+    EXPECT_TRUE(r.mount->letGo(milliseconds(10000)));
+    EXPECT_EQ(r.log->count("stop run"), stops + 1);
 }

@@ -56,6 +56,7 @@ public:
     void startNextAction() override {}
     void selectDevice(int) override {}
     void cancelSession() override {}
+    void letGoAtEnd() override {}
     void startConnectSession(std::function<void(bool)> handler) override
     {
         ++sessions;
