@@ -363,6 +363,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     // The holder keeps what QML never sees.
     holder.platformUrl = platformUrl;
     holder.urlApiServer = urlApiServer;
+    holder.connectSession = mountConnectionPair.connectable;
 
     // Hand-over, in the order QML receives the context properties.
     return {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ui/PlatformUrl.h"
+#include "mount/connect/IConnectable.h"
 #include "net/UrlApiServer.h"
 
 namespace Telk {
@@ -17,6 +18,10 @@ struct PDepContainer {
     std::shared_ptr<PlatformUrl> platformUrl;
     // The URL-scheme API: answers other applications' URLs until shutdown.
     std::shared_ptr<UrlApiServer> urlApiServer;
+    // The connect session: once the event loop has ended, its connected
+    // mount ends what only the application would end before anything is
+    // let go.
+    std::shared_ptr<IConnectable> connectSession;
 };
 
 }  // namespace Telk

@@ -147,7 +147,14 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
     engine.load(url);
     if (!options.urls.isEmpty())
         QTimer::singleShot(0, &engine, [&holder, &options] { deliverAppUrls(holder, options.urls); });
-    return app.exec();
+    const int result = app.exec();
+    // Every orderly end comes here (the last window closed, a signal that
+    // closed them, an exit asked): the mount is left with nothing moving
+    // that no program holds any longer, before the pages and the objects
+    // go.
+    if (holder.connectSession)
+        holder.connectSession->letGoAtEnd();
+    return result;
 }
 
 }  // namespace Telk

@@ -30,7 +30,9 @@ using ComposeFunction =
 // or from a later start, reach the holder's platform URL handler once the
 // main page is loaded.
 //
-// Shutdown order is fixed by the order of the locals: the engine goes first
+// Once the event loop has ended, the holder's connect session lets go of a
+// connected mount (what only the application would end is ended first).
+// Shutdown order is then fixed by the order of the locals: the engine goes first
 // (no page binding outlives an object it reads), then the holder, then the
 // keep-alive list, then the application object.
 int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFunction& compose,

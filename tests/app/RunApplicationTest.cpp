@@ -30,6 +30,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -47,6 +48,7 @@
 #include "astro/location/Location2.h"
 #include "peripherals/QtLocationSensor.h"
 #include "link/udp/QtUDPBroadcaster.h"
+#include "net/fakes/LoopbackClient.h"
 #include "procedures/slew/ISlewingControl.h"
 
 using namespace Telk;
@@ -822,12 +824,22 @@ private:
 // the result. The result also holds the event loop's result, whether the
 // mount connected and every warning of the pages, their scripts and the QML
 // engine; an empty result means the child process died.
+// What a run may add: the link to the simulated controller, settings of
+// the test's own, and a look at the controller once the application has
+// returned (its objects gone), into the result.
+struct MountRun {
+    Telk::Test::MountUnderTest::Link link;
+    QJsonObject settings;
+    std::function<void(Telk::Test::MountUnderTest&, QJsonObject&)> afterEnd;
+};
+
 QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(MenuWalker&, QJsonObject&)>& drive,
-                       const std::function<void(Telk::Test::MountUnderTest&)>& prepare = {})
+                       const std::function<void(Telk::Test::MountUnderTest&)>& prepare = {},
+                       const MountRun& how = {})
 {
-    const QByteArray report = inChildProcess([&drive, &prepare, kind] {
+    const QByteArray report = inChildProcess([&drive, &prepare, &how, kind] {
         // In this process, in a thread of its own.
-        Telk::Test::MountUnderTest mount(kind);
+        Telk::Test::MountUnderTest mount(kind, Telk::Test::MountUnderTest::kGoToDegPerSec, how.link);
         if (prepare)
             prepare(mount);
         // Memory is overwritten as it is freed: a page that reads an object
@@ -855,7 +867,7 @@ QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(Menu
             onLoopback.broadcaster = std::make_shared<QtUDPBroadcaster>(
                 [] { return LocalBroadcastAddrList{{QHostAddress::LocalHost, QHostAddress::LocalHost}}; }, 0);
             onLoopback.accessPoint = UdpRemoteHost{"127.0.0.1", "127.0.0.1"};
-            mount.prepare(onLoopback);
+            mount.prepare(onLoopback, how.settings);
             dependencyInjectToQml(engine, keepAlive, holder, onLoopback);
             QTimer::singleShot(0, engine, [&result, &drive, engine] {
                 QObject* root = engine->rootObjects().value(0);
@@ -877,6 +889,8 @@ QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(Menu
         // The comet list asks a closed port of this machine for its file.
         result["exitCode"] = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
                                  {"--comet-source", "http://127.0.0.1:9/CometEls.txt"});
+        if (how.afterEnd)
+            how.afterEnd(mount, result);
         result["warnings"] = QJsonArray::fromStringList(warnings);
         return QJsonDocument(result).toJson(QJsonDocument::Compact);
     });
@@ -1853,6 +1867,139 @@ TEST(WholeApplication, KeysTypedIntoAFieldMoveNothing)
 
 // What is wrong with the rows the pick list on top shows: a right-hand
 // text narrower than it needs (cut short) or running past the row.
+// The application lets go of the mount while its first axis moves, over
+// the real UDP link to the simulated controller: ended in order (the
+// window's close as the window manager asks it, SIGTERM as at log-out) or
+// by a Disconnect. What only the application would end is ended first: a
+// slew held by the right arrow, a client's MoveAxis, a guide pulse under
+// way. The controller has taken it by the time the application has
+// returned (or the session has ended): the axis stands, or runs at the
+// tracking speed where tracking is on. A controller that does not answer
+// holds the end up for a short bound only.
+TEST(WholeApplication, LettingGoOfTheMountEndsWhatOnlyTheApplicationWouldEnd)
+{
+    enum class Motion { Arrow, MoveAxis, Pulse };
+    enum class Ending { Close, Sigterm, Disconnect };
+    const struct {
+        const char* what;
+        Motion motion;
+        bool tracking;
+        Ending ending;
+        bool silent;
+        bool lossy;
+    } cases[] = {
+        {"the arrow, the window's close", Motion::Arrow, false, Ending::Close, false, false},
+        {"the arrow, SIGTERM", Motion::Arrow, false, Ending::Sigterm, false, false},
+        {"the arrow, tracking on, a lossy link, the window's close", Motion::Arrow, true, Ending::Close, false, true},
+        {"a client's MoveAxis, SIGTERM", Motion::MoveAxis, false, Ending::Sigterm, false, false},
+        {"a client's MoveAxis, tracking on, the window's close", Motion::MoveAxis, true, Ending::Close, false,
+         false},
+        {"a client's MoveAxis, a Disconnect", Motion::MoveAxis, false, Ending::Disconnect, false, false},
+        {"a guide pulse, tracking on, SIGTERM", Motion::Pulse, true, Ending::Sigterm, false, false},
+        {"the arrow, the controller silent, the window's close", Motion::Arrow, false, Ending::Close, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint16_t textPort = Telk::Test::freePort();
+        Telk::Test::MountUnderTest* under = nullptr;
+        QElapsedTimer ended;
+        // Where the first axis is: its speed (0 standing, or going to a
+        // target), into the result under `key`.
+        const auto axisInto = [&under](QJsonObject& result, const QString& key) {
+            const std::optional<double> speed = under->controller()->runningSpeed(0);
+            result[key + "Moving"] = under->controller()->moving(0);
+            result[key + "Speed"] = speed ? *speed : 0.0;
+        };
+        MountRun how;
+        if (c.lossy)
+            how.link = Telk::Test::MountUnderTest::lossyLink();
+        how.settings = {{"server.mza.port", int(textPort)}};
+        how.afterEnd = [&](Telk::Test::MountUnderTest&, QJsonObject& result) {
+            result["exitMs"] = ended.isValid() ? static_cast<int>(ended.elapsed()) : -1;
+            axisInto(result, "afterEnd");
+        };
+        const QJsonObject result = runOnMount(
+            Telk::Test::MountKind::Udp,
+            [&](MenuWalker& walker, QJsonObject& result) {
+                IMount* const mount = pagesMount(walker);
+                if (!mount)
+                    return;
+                MountTest::SimulatedController& controller = *under->controller();
+                std::optional<double> tracking;
+                if (c.tracking) {
+                    mount->setTrackingEnabled(true);
+                    walker.settle([&] { return (tracking = controller.runningSpeed(0)).has_value(); });
+                    result["trackingSpeed"] = tracking ? *tracking : 0.0;
+                }
+                WindowInTheBackground user(walker);
+                Telk::Test::UdpClient text(textPort);
+                switch (c.motion) {
+                case Motion::Arrow:
+                    result["front"] = user.toFront();
+                    keyToTheActiveWindow(Qt::Key_Right);
+                    break;
+                case Motion::MoveAxis:
+                    result["reply"] = QString::fromStdString(text.request("MoveAxis,0,4").value_or("<none>"));
+                    break;
+                case Motion::Pulse:
+                    result["reply"] = QString::fromStdString(text.request("PulseGuide,2,5000").value_or("<none>"));
+                    break;
+                }
+                // Off the tracking speed (or off standing): the motion runs.
+                result["moved"] = walker.settle([&] {
+                    const std::optional<double> s = controller.runningSpeed(0);
+                    return s && (tracking ? std::abs(*s - *tracking) > 0.2 * std::abs(*tracking) : *s != 0);
+                });
+                if (c.silent)
+                    controller.setSilent(true);
+                QWindow* const window = walker.window();
+                ended.start();
+                switch (c.ending) {
+                case Ending::Close: window->close(); break;
+                case Ending::Sigterm:
+                    ::kill(::getpid(), SIGTERM);
+                    result["closedBySignal"] = walker.settle([&] { return !window->isVisible(); });
+                    break;
+                case Ending::Disconnect:
+                    walker.eval("inj_iConnectable.startNextAction()");
+                    result["disconnected"] = walker.settle([&] {
+                        return walker.eval("inj_iConnectable.statusText === 'Disconnected' && !inj_iConnectable.busy")
+                            .toBool();
+                    });
+                    axisInto(result, "afterDisconnect");
+                    break;
+                }
+            },
+            [&under](Telk::Test::MountUnderTest& mount) { under = &mount; }, how);
+        ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+        expectCleanRun(result);
+        EXPECT_TRUE(result.value("moved").toBool()) << "the motion never ran";
+        if (c.motion == Motion::Arrow)
+            EXPECT_TRUE(result.value("front").toBool());
+        else if (c.motion == Motion::MoveAxis)
+            EXPECT_EQ(result.value("reply").toString(), "Ok,MoveAxis");
+        else
+            EXPECT_EQ(result.value("reply").toString(), "Ok,PulseGuide");
+        if (c.ending == Ending::Sigterm)
+            EXPECT_TRUE(result.value("closedBySignal").toBool());
+        const QString after = c.ending == Ending::Disconnect ? "afterDisconnect" : "afterEnd";
+        if (c.ending == Ending::Disconnect)
+            EXPECT_TRUE(result.value("disconnected").toBool());
+        if (c.silent) {
+            // The bound only guards an end that waits for the controller.
+            EXPECT_LT(result.value("exitMs").toInt(), 10000);
+            RecordProperty(std::string("exitMs/") + c.what, result.value("exitMs").toInt());
+        } else if (c.tracking) {
+            const double tracking = result.value("trackingSpeed").toDouble();
+            EXPECT_NE(tracking, 0.0);
+            EXPECT_NEAR(result.value(after + "Speed").toDouble(), tracking, 0.02 * std::abs(tracking))
+                << "not back to tracking";
+        } else {
+            EXPECT_FALSE(result.value(after + "Moving").toBool()) << "the axis moves on";
+        }
+    }
+}
+
 const char* const kListRowMisfits = R"((function() {
     var list = inj_stackView.currentItem.listView
     var out = []
