@@ -630,6 +630,59 @@ TestCase {
         pad.handleKeyReleased(key(Qt.Key_Left))
     }
 
+    // The right button held and let go by one input: "key" (the right
+    // arrow), "mouse" (on the pad's → button) or "controller".
+    function holdRight(input) {
+        if (input === "key")
+            pad.handleKeyPressed(key(Qt.Key_Right))
+        else if (input === "mouse")
+            mousePress(findChild(pad, "pad0"))
+        else
+            inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.DOWN, 1)
+    }
+
+    function letGoOfRight(input) {
+        if (input === "key") {
+            pad.handleKeyReleased(key(Qt.Key_Right))
+            tryCompare(pad, "releasePending", 0)
+        } else if (input === "mouse") {
+            mouseRelease(findChild(pad, "pad0"))
+        } else {
+            inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.UP, 0)
+        }
+    }
+
+    // A direction two inputs hold stays held while either holds it: one
+    // let go, by its release or without it (the keys lost, the controller
+    // no longer heard), lets go only of what it held, and the direction is
+    // let go with the last of them. The input let go first held the
+    // direction first in some rows and second in the others.
+    function test_aDirectionTwoInputsHoldIsLetGoWithTheLastOfThem_data() {
+        return [
+            { tag: "the keyboard lost", inputs: ["key", "controller"], stays: "controller",
+              lose: function () { inj_keyboardLossWatch.keyboardLost(testCase.Window.window) } },
+            { tag: "the key released", inputs: ["key", "mouse"], stays: "mouse",
+              lose: function () { letGoOfRight("key") } },
+            // The window switches the pad's controller off while that pop-up is open.
+            { tag: "the pad covered by the trail-points pop-up with its own pad", inputs: ["controller", "key"],
+              stays: "key", lose: function () { pad.controllerEnabled = false } },
+            { tag: "the pad hidden", inputs: ["key", "controller"], stays: "key",
+              lose: function () { pad.visible = false } },
+        ]
+    }
+
+    function test_aDirectionTwoInputsHoldIsLetGoWithTheLastOfThem(data) {
+        activateThisWindow()
+        waitForRendering(pad)
+        holdRight(data.inputs[0])
+        holdRight(data.inputs[1])
+        compare(inj_slewingControl.inputs, [held([0])], "held once")
+        data.lose()
+        compare(inj_slewingControl.inputs, [held([0])], "still held by the " + data.stays)
+        letGoOfRight(data.stays)
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "let go with the " + data.stays)
+    }
+
     function test_theGameControllersMountKeysHoldButtonsAndStepTheSpeed() {
         pad.handleControllerAction(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.DOWN, 0)
         pad.handleControllerAction(HandleControllerListener.MOUNT_DOWN, 0, HandleController.DOWN, 0)
