@@ -11,15 +11,15 @@ import Telk.Mirazon
 // Buttons held together are passed on as one state, so the model can allow
 // only neighbouring directions. The mouse (or a touch), the arrow keys and
 // the game controller each hold buttons of their own: a direction stays
-// held while any of them holds it. The window hands it every key it does not
-// use itself: the arrow keys move the mount (not during a Go-To), Shift
-// with left or right and "+"/"-" change the speed, F10 hides and F11 shows
-// the pad. No key acts while an input that takes typing has the keys, and
-// the keys let go of what they hold when the window loses the activation
-// or the keyboard, however briefly, or such an input (or a dialog) takes
-// the keys. The game controller's mount keys do the same; what they hold is
-// let go when the pad stops hearing them. An input let go so lets go only
-// of what it held.
+// held while any of them holds it, and is drawn held meanwhile. The window
+// hands the pad every key it does not use itself: the arrow keys move the
+// mount (not during a Go-To), Shift with left or right and "+"/"-" change
+// the speed, F10 hides and F11 shows the pad. No key acts while an input
+// that takes typing has the keys, and the keys let go of what they hold
+// when the window loses the activation or the keyboard, however briefly,
+// or such an input (or a dialog) takes the keys. The game controller's
+// mount keys do the same; what they hold is let go when the pad stops
+// hearing them. An input let go so lets go only of what it held.
 Pane {
     id: root
 
@@ -361,6 +361,9 @@ Pane {
         leftInset: 2
         rightInset: 2
         enabled: root.buttonEnabled(number)
+        // Drawn held while the pad holds its direction, by whatever input:
+        // also while the mouse that pressed it has slid off it.
+        down: root.buttonDown[number] === true
         opacity: root.connected ? 1.0 : 0.5
         font.pixelSize: root.buttonSize * 0.4
         onPressed: root.press(number)

@@ -683,6 +683,36 @@ TestCase {
         compare(inj_slewingControl.inputs, [held([0]), held([])], "let go with the " + data.stays)
     }
 
+    // A direction the pad holds is drawn held for as long as it holds it,
+    // whatever holds it: also while the mouse that pressed its button has
+    // slid off the button, its button still down.
+    function test_aHeldDirectionIsDrawnHeld_data() {
+        return [
+            { tag: "the mouse slid off the button", input: "mouse" },
+            { tag: "an arrow key", input: "key" },
+            { tag: "the game controller", input: "controller" },
+        ]
+    }
+
+    function test_aHeldDirectionIsDrawnHeld(data) {
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        holdRight(data.input)
+        if (data.input === "mouse") {
+            mouseMove(right, right.width + 8, right.height / 2, -1, Qt.LeftButton)
+            verify(!right.pressed, "the pointer is off the button")
+        }
+        compare(inj_slewingControl.inputs, [held([0])])
+        verify(right.down, "drawn held")
+        verify(!findChild(pad, "pad1").down, "the other buttons drawn released")
+        if (data.input === "mouse")
+            mouseRelease(right, right.width + 8, right.height / 2)
+        else
+            letGoOfRight(data.input)
+        compare(inj_slewingControl.inputs, [held([0]), held([])])
+        verify(!right.down, "drawn released once let go")
+    }
+
     function test_theGameControllersMountKeysHoldButtonsAndStepTheSpeed() {
         pad.handleControllerAction(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.DOWN, 0)
         pad.handleControllerAction(HandleControllerListener.MOUNT_DOWN, 0, HandleController.DOWN, 0)
