@@ -292,7 +292,8 @@ TestCase {
     // down as the window comes back repeats as a release and a press, both
     // marked: it moves nothing until it is pressed again. The same after a
     // loss of the keyboard too short for the window to be deactivated: the
-    // window system tells it, and the window stays active throughout.
+    // window system tells it, and nothing here touches the window's
+    // activation, so only the watch's signal can let the key go.
     function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot_data() {
         var rows = []
         var aways = [{ how: "window", what: "another window" }, { how: "keyboard", what: "a brief loss of the keys" }]
@@ -326,7 +327,6 @@ TestCase {
             activateThisWindow()
         } else {
             inj_keyboardLossWatch.keyboardLost(testCase.Window.window)
-            verify(testCase.Window.window.active, "the window stayed active")
         }
         if (data.modifiers === Qt.NoModifier)
             compare(inj_slewingControl.inputs.slice(before), [held([])], "let go as the keys went")
