@@ -9,14 +9,17 @@ import Telk.Mirazon
 // landscape): eight direction buttons around the speed, with speed down
 // and the hide/show toggle on one side and speed up and home on the other.
 // Buttons held together are passed on as one state, so the model can allow
-// only neighbouring directions. The window hands it every key it does not
-// use itself: the arrow keys move the mount (not during a Go-To), Shift
-// with left or right and "+"/"-" change the speed, F10 hides and F11 shows
-// the pad. No key acts while an input that takes typing has the keys, and
-// the keys let go of what they hold when the window loses the activation
-// or the keyboard, however briefly, or such an input (or a dialog) takes
-// the keys. The game controller's mount keys do the same; what they hold is
-// let go when the pad stops hearing them.
+// only neighbouring directions. The mouse (or a touch), the arrow keys and
+// the game controller each hold buttons of their own: a direction stays
+// held while any of them holds it, and is drawn held meanwhile. The window
+// hands the pad every key it does not use itself: the arrow keys move the
+// mount (not during a Go-To), Shift with left or right and "+"/"-" change
+// the speed, F10 hides and F11 shows the pad. No key acts while an input
+// that takes typing has the keys, and the keys let go of what they hold
+// when the window loses the activation or the keyboard, however briefly,
+// or such an input (or a dialog) takes the keys. The game controller's
+// mount keys do the same; what they hold is let go when the pad stops
+// hearing them. An input let go so lets go only of what it held.
 Pane {
     id: root
 
@@ -37,8 +40,11 @@ Pane {
     readonly property real buttonSize: Math.max(40, Math.min(60, parentHeight > 0 ? parentHeight / 15 : 48))
     readonly property int footerPadding: typeof inj_uiSetting !== "undefined" ? inj_uiSetting.footerPadding : 1
 
-    // Which of the eight buttons are held, by button number.
+    // Which of the eight buttons the pad holds, by button number: those
+    // that any input holds.
     property var buttonDown: [false, false, false, false, false, false, false, false]
+    // Which of them the mouse or a touch holds on the pad's buttons.
+    property var pointerDown: [false, false, false, false, false, false, false, false]
     // Which of them an arrow key holds.
     property var keyDown: [false, false, false, false, false, false, false, false]
     // Which of them the game controller holds.
@@ -62,24 +68,32 @@ Pane {
         return copy
     }
 
-    function press(n) {
-        if (buttonDown[n])
+    // Sets whether one input (the name of its list: "pointerDown",
+    // "keyDown" or "controllerDown") holds button n, and passes on the
+    // buttons the pad holds when they changed: a button is let go only
+    // once no input holds it. A button newly held gives the press's
+    // feedback.
+    function setHeld(input, n, down) {
+        if (root[input][n] === down)
             return
-        buttonDown = withEntry(buttonDown, n, true)
+        root[input] = withEntry(root[input], n, down)
+        var held = pointerDown[n] || keyDown[n] || controllerDown[n]
+        if (held === buttonDown[n])
+            return
+        buttonDown = withEntry(buttonDown, n, held)
         if (control)
             control.inputButtons(buttonDown)
-        if (typeof inj_uiSetting !== "undefined")
+        if (held && typeof inj_uiSetting !== "undefined")
             inj_uiSetting.platformFeedback()
     }
 
+    // Button n pressed and let go with the mouse or a touch.
+    function press(n) {
+        setHeld("pointerDown", n, true)
+    }
+
     function release(n) {
-        if (keyDown[n])
-            keyDown = withEntry(keyDown, n, false)
-        if (!buttonDown[n])
-            return
-        buttonDown = withEntry(buttonDown, n, false)
-        if (control)
-            control.inputButtons(buttonDown)
+        setHeld("pointerDown", n, false)
     }
 
     // True while the window's keys go to an item from which they never
@@ -117,14 +131,13 @@ Pane {
         releasePending = 0
         repeatGrace.stop()
         arrowDown = [false, false, false, false]
-        for (var n = 0; n < keyDown.length; ++n) {
-            if (keyDown[n])
-                release(n)
-        }
+        for (var n = 0; n < keyDown.length; ++n)
+            setHeld("keyDown", n, false)
     }
 
     // The waiting release, taken as real. It lets go only of what the key
-    // holds: a button the mouse or the game controller holds stays held.
+    // holds: a button the mouse or the game controller holds too stays
+    // held.
     function endPendingRelease() {
         var key = releasePending
         if (key === 0)
@@ -135,8 +148,7 @@ Pane {
         if (n < 0)
             return
         setArrowDown(n, false)
-        if (keyDown[n])
-            release(n)
+        setHeld("keyDown", n, false)
     }
 
     function setArrowDown(n, down) {
@@ -218,10 +230,7 @@ Pane {
         }
         if (goToRunning || !buttonEnabled(n))
             return
-        if (!buttonDown[n]) {
-            press(n)
-            keyDown = withEntry(keyDown, n, true)
-        }
+        setHeld("keyDown", n, true)
         event.accepted = true
     }
 
@@ -304,30 +313,18 @@ Pane {
             return
         }
         if (keyAction === HandleController.DOWN) {
-            if (buttonEnabled(n)) {
-                press(n)
-                setControllerDown(n, true)
-            }
+            if (buttonEnabled(n))
+                setHeld("controllerDown", n, true)
         } else {
-            setControllerDown(n, false)
-            release(n)
+            setHeld("controllerDown", n, false)
         }
-    }
-
-    function setControllerDown(n, down) {
-        if (controllerDown[n] !== down)
-            controllerDown = withEntry(controllerDown, n, down)
     }
 
     // Lets go of every button the game controller holds: its releases no
     // longer reach the pad.
     function letGoOfController() {
-        for (var n = 0; n < controllerDown.length; ++n) {
-            if (controllerDown[n]) {
-                setControllerDown(n, false)
-                release(n)
-            }
-        }
+        for (var n = 0; n < controllerDown.length; ++n)
+            setHeld("controllerDown", n, false)
     }
 
     // Whether the game controller's events reach the pad: not while it is
@@ -364,6 +361,9 @@ Pane {
         leftInset: 2
         rightInset: 2
         enabled: root.buttonEnabled(number)
+        // Drawn held while the pad holds its direction, by whatever input:
+        // also while the mouse that pressed it has slid off it.
+        down: root.buttonDown[number] === true
         opacity: root.connected ? 1.0 : 0.5
         font.pixelSize: root.buttonSize * 0.4
         onPressed: root.press(number)

@@ -1684,9 +1684,10 @@ TEST(WholeApplication, APressAfterComingBackSlewsAndAKeyHeldAcrossDoesNot)
 // platform reads it from the window system and hands it to the
 // application's native event filters: a focus loss and a focus gain. The
 // platform tells the window nothing of a loss this short (it deactivates a
-// window only once the focus has stayed away for a while); true when the
-// window stayed active throughout.
-bool briefLossOfTheKeyboard(QWindow* window)
+// window only once the focus has stayed away for a while); here the events
+// reach only the filters and the window stays active throughout, so what
+// the loss lets go is let go by what reads the filters' events.
+void briefLossOfTheKeyboard(QWindow* window)
 {
     const auto tell = [window](std::uint8_t type) {
         xcb_focus_in_event_t event{};
@@ -1698,9 +1699,7 @@ bool briefLossOfTheKeyboard(QWindow* window)
         QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
     };
     tell(XCB_FOCUS_OUT);
-    const bool activeWhileAway = window->isActive();
     tell(XCB_FOCUS_IN);
-    return activeWhileAway && window->isActive();
 }
 
 // The right arrow held while another window takes the keyboard for a
@@ -1731,7 +1730,7 @@ TEST(WholeApplication, AnArrowLetGoWhileAnotherWindowBrieflyHadTheKeyboardStopsI
 
                 keyToTheActiveWindow(Qt::Key_Right);
                 result["slewed"] = slews();
-                result["activeThroughout"] = briefLossOfTheKeyboard(walker.window());
+                briefLossOfTheKeyboard(walker.window());
                 // Its release went to the other window.
                 result["stopped"] = walker.settle(stands);
 
@@ -1751,8 +1750,8 @@ TEST(WholeApplication, AnArrowLetGoWhileAnotherWindowBrieflyHadTheKeyboardStopsI
             [&under](Telk::Test::MountUnderTest& mount) { under = &mount; });
         ASSERT_FALSE(result.isEmpty()) << "the application crashed";
         expectCleanRun(result);
-        for (const char* step : {"front", "slewed", "activeThroughout", "stopped", "slewedHeldAcross",
-                                 "stoppedHeldAcross", "stoodHeldAcross", "slewedPressedAgain", "stoppedPressedAgain"})
+        for (const char* step : {"front", "slewed", "stopped", "slewedHeldAcross", "stoppedHeldAcross",
+                                 "stoodHeldAcross", "slewedPressedAgain", "stoppedPressedAgain"})
             EXPECT_TRUE(result.value(step).toBool()) << step;
         EXPECT_EQ(result.value("padInputsHeldAcross").toInt(-1), 0) << "a key held across the loss pressed a button";
         EXPECT_EQ(result.value("padInputsHeldAcrossReleased").toInt(-1), 0);

@@ -16,6 +16,7 @@
 #include "mount/fakes/MountWorld.h"
 #include "net/NetTestSupport.h"
 #include "net/Url.h"
+#include "net/fakes/ThreadRecordingAlignmentData.h"
 #include "net/fakes/UrlApiFakes.h"
 #include "net/UrlApiServer.h"
 #include "pointing/format/FourCC.h"
@@ -38,7 +39,8 @@ public:
 struct UrlRig {
     UrlRig()
     {
-        server = std::make_unique<UrlApiServer>(platform, world.alignmentStore, connection, blocking, connectable,
+        world.alignmentStore = alignmentData;
+        server = std::make_unique<UrlApiServer>(platform, alignmentData, connection, blocking, connectable,
                                                 world.store);
     }
     ~UrlRig() { connection->setMount(nullptr); }
@@ -49,6 +51,10 @@ struct UrlRig {
     bool answered(std::size_t n = 1) { return waitUntil([&] { return platform->opened.size() >= n; }); }
 
     MountTest::MountWorld world;
+    // The world's store of the pointing model, recording where it is
+    // exported.
+    std::shared_ptr<ThreadRecordingAlignmentData> alignmentData = std::make_shared<ThreadRecordingAlignmentData>(
+        world.location, world.perMountData, world.model, world.alignment, world.messages, world.astroCalc, nullptr);
     std::shared_ptr<RecordingPlatformUrl> platform = std::make_shared<RecordingPlatformUrl>();
     std::shared_ptr<WritableMountConnection> connection = std::make_shared<WritableMountConnection>();
     std::shared_ptr<UiBlockingMessage> blocking = std::make_shared<UiBlockingMessage>(20);
@@ -198,7 +204,9 @@ TEST(UrlApiServerTest, AnswersCancelAndError)
 
 // The connect session ends on a thread of its own, as the application's
 // does on its worker: whatever the answer, the model is exported and the
-// platform's URL service called on the main thread.
+// platform's URL service called on the main thread. (The notice before an
+// exported answer moves that answer to the main thread by itself: the
+// export is seen where it reads the model.)
 TEST(UrlApiServerTest, ASessionEndedOnAnotherThreadIsAnsweredOnTheMainThread)
 {
     struct Case {
@@ -207,12 +215,13 @@ TEST(UrlApiServerTest, ASessionEndedOnAnotherThreadIsAnsweredOnTheMainThread)
         bool mount;
         bool succeeds;
         const char* result;
+        std::size_t exports;
     };
     const Case cases[] = {
-        {"the model exported", "/getAlignData", true, true, "ok"},
-        {"the connection data exported", "/connect", true, true, "ok"},
-        {"the session cancelled", "/connect", true, false, "cancel"},
-        {"no mount to export", "/connect", false, true, "error"},
+        {"the model exported", "/getAlignData", true, true, "ok", 1},
+        {"the connection data exported", "/connect", true, true, "ok", 1},
+        {"the session cancelled", "/connect", true, false, "cancel", 0},
+        {"no mount to export", "/connect", false, true, "error", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,12 +229,17 @@ TEST(UrlApiServerTest, ASessionEndedOnAnotherThreadIsAnsweredOnTheMainThread)
         ASSERT_TRUE(r.connectable->onItsOwnThread);
         if (c.mount)
             r.connectMount();
+        r.alignmentData->forgetExports();
         r.connectable->succeeds = c.succeeds;
         r.open(kApp + c.request + "?returnUrl=" + kBack);
         ASSERT_TRUE(r.answered());
         EXPECT_EQ(Url(r.platform->opened.at(0)).queryValue("result"), c.result);
         ASSERT_EQ(r.platform->openedOn.size(), 1u);
         EXPECT_EQ(r.platform->openedOn.at(0), std::this_thread::get_id()) << "opened off the main thread";
+        const std::vector<std::thread::id> exports = r.alignmentData->exportedOn();
+        ASSERT_EQ(exports.size(), c.exports);
+        for (const std::thread::id& thread : exports)
+            EXPECT_EQ(thread, std::this_thread::get_id()) << "the model exported off the main thread";
     }
 }
 

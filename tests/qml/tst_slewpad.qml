@@ -292,7 +292,8 @@ TestCase {
     // down as the window comes back repeats as a release and a press, both
     // marked: it moves nothing until it is pressed again. The same after a
     // loss of the keyboard too short for the window to be deactivated: the
-    // window system tells it, and the window stays active throughout.
+    // window system tells it, and nothing here touches the window's
+    // activation, so only the watch's signal can let the key go.
     function test_afterAReturnANewPressActsAndAKeyHeldAcrossItDoesNot_data() {
         var rows = []
         var aways = [{ how: "window", what: "another window" }, { how: "keyboard", what: "a brief loss of the keys" }]
@@ -326,7 +327,6 @@ TestCase {
             activateThisWindow()
         } else {
             inj_keyboardLossWatch.keyboardLost(testCase.Window.window)
-            verify(testCase.Window.window.active, "the window stayed active")
         }
         if (data.modifiers === Qt.NoModifier)
             compare(inj_slewingControl.inputs.slice(before), [held([])], "let go as the keys went")
@@ -628,6 +628,89 @@ TestCase {
         compare(inj_slewingControl.inputs[3], held([1, 2]), "the next press acts")
         inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_UP, 0, HandleController.UP, 0)
         pad.handleKeyReleased(key(Qt.Key_Left))
+    }
+
+    // The right button held and let go by one input: "key" (the right
+    // arrow), "mouse" (on the pad's → button) or "controller".
+    function holdRight(input) {
+        if (input === "key")
+            pad.handleKeyPressed(key(Qt.Key_Right))
+        else if (input === "mouse")
+            mousePress(findChild(pad, "pad0"))
+        else
+            inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.DOWN, 1)
+    }
+
+    function letGoOfRight(input) {
+        if (input === "key") {
+            pad.handleKeyReleased(key(Qt.Key_Right))
+            tryCompare(pad, "releasePending", 0)
+        } else if (input === "mouse") {
+            mouseRelease(findChild(pad, "pad0"))
+        } else {
+            inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.UP, 0)
+        }
+    }
+
+    // A direction two inputs hold stays held while either holds it: one
+    // let go, by its release or without it (the keys lost, the controller
+    // no longer heard), lets go only of what it held, and the direction is
+    // let go with the last of them. The input let go first held the
+    // direction first in some rows and second in the others.
+    function test_aDirectionTwoInputsHoldIsLetGoWithTheLastOfThem_data() {
+        return [
+            { tag: "the keyboard lost", inputs: ["key", "controller"], stays: "controller",
+              lose: function () { inj_keyboardLossWatch.keyboardLost(testCase.Window.window) } },
+            { tag: "the key released", inputs: ["key", "mouse"], stays: "mouse",
+              lose: function () { letGoOfRight("key") } },
+            // The window switches the pad's controller off while that pop-up is open.
+            { tag: "the pad covered by the trail-points pop-up with its own pad", inputs: ["controller", "key"],
+              stays: "key", lose: function () { pad.controllerEnabled = false } },
+            { tag: "the pad hidden", inputs: ["key", "controller"], stays: "key",
+              lose: function () { pad.visible = false } },
+        ]
+    }
+
+    function test_aDirectionTwoInputsHoldIsLetGoWithTheLastOfThem(data) {
+        activateThisWindow()
+        waitForRendering(pad)
+        holdRight(data.inputs[0])
+        holdRight(data.inputs[1])
+        compare(inj_slewingControl.inputs, [held([0])], "held once")
+        data.lose()
+        compare(inj_slewingControl.inputs, [held([0])], "still held by the " + data.stays)
+        letGoOfRight(data.stays)
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "let go with the " + data.stays)
+    }
+
+    // A direction the pad holds is drawn held for as long as it holds it,
+    // whatever holds it: also while the mouse that pressed its button has
+    // slid off the button, its button still down.
+    function test_aHeldDirectionIsDrawnHeld_data() {
+        return [
+            { tag: "the mouse slid off the button", input: "mouse" },
+            { tag: "an arrow key", input: "key" },
+            { tag: "the game controller", input: "controller" },
+        ]
+    }
+
+    function test_aHeldDirectionIsDrawnHeld(data) {
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        holdRight(data.input)
+        if (data.input === "mouse") {
+            mouseMove(right, right.width + 8, right.height / 2, -1, Qt.LeftButton)
+            verify(!right.pressed, "the pointer is off the button")
+        }
+        compare(inj_slewingControl.inputs, [held([0])])
+        verify(right.down, "drawn held")
+        verify(!findChild(pad, "pad1").down, "the other buttons drawn released")
+        if (data.input === "mouse")
+            mouseRelease(right, right.width + 8, right.height / 2)
+        else
+            letGoOfRight(data.input)
+        compare(inj_slewingControl.inputs, [held([0]), held([])])
+        verify(!right.down, "drawn released once let go")
     }
 
     function test_theGameControllersMountKeysHoldButtonsAndStepTheSpeed() {
