@@ -265,7 +265,9 @@ void MountConnectable::cancelSession()
             return;
         }
         wasRunning = phase_ == Phase::Searching || phase_ == Phase::SettingUp || phase_ == Phase::Failed;
-        // A disconnect under way ends the session itself.
+        // A disconnect under way ends by itself; a connect asked meanwhile
+        // is not started.
+        connectWhenDisconnected_ = false;
         if (phase_ != Phase::Connected && phase_ != Phase::Disconnecting) {
             connecting = abandonAttemptLocked();
             phase_ = Phase::Idle;
@@ -306,9 +308,13 @@ void MountConnectable::startConnect()
     unsigned attempt;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // A connect asked while the mount is let go starts once it is.
+        if (phase_ == Phase::Disconnecting) {
+            connectWhenDisconnected_ = true;
+            return;
+        }
         // One attempt at a time; a connected mount is disconnected first.
-        if (phase_ == Phase::SettingUp || phase_ == Phase::Publishing || phase_ == Phase::Connected
-            || phase_ == Phase::Disconnecting)
+        if (phase_ == Phase::SettingUp || phase_ == Phase::Publishing || phase_ == Phase::Connected)
             return;
         attempt = ++attempt_;
         phase_ = Phase::Searching;
@@ -623,13 +629,21 @@ void MountConnectable::endDisconnect(const std::shared_ptr<IMountFactory::ISessi
 {
     if (session)
         session->setConnected(false);
+    bool connectNext;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (phase_ == Phase::Disconnecting)
             phase_ = Phase::Idle;
         lettingGo_.reset();
+        connectNext = connectWhenDisconnected_;
+        connectWhenDisconnected_ = false;
     }
     setStatus(false, kDisconnected, QString());
+    // The session the user opened meanwhile goes on with its connect.
+    if (connectNext) {
+        startConnect();
+        return;
+    }
     endSession(false);
 }
 

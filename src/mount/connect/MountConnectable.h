@@ -174,8 +174,10 @@ private:
     std::shared_ptr<IMount> connecting_;
     std::function<void(bool)> handler_;
     QMetaObject::Connection timeoutConnection_;
-    // The mount a Disconnect is letting go.
+    // The mount a Disconnect is letting go, and whether a connect was asked
+    // meanwhile.
     std::weak_ptr<IMount> lettingGo_;
+    bool connectWhenDisconnected_ = false;
     // A cancel or a disconnect came while the mount was being published:
     // it disconnects once the publication is done.
     bool disconnectWhenPublished_ = false;

@@ -165,3 +165,40 @@ TEST(LettingGo, ASilentControllerHoldsItUpOnlyForItsBound)
         r.simulated.setSilent(false);
     }
 }
+
+// A connect asked while a Disconnect lets the mount go (the user pressed
+// Connect at once, the controller slow to take the stop) starts once the
+// mount is let go, and the session goes on with it; a cancel meanwhile
+// drops it.
+TEST(LettingGo, AConnectAskedWhileTheMountIsLetGoStartsOnceItIs)
+{
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "connect");
+        LetGoRig r;
+        ASSERT_TRUE(r.connect());
+        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
+        ASSERT_TRUE(pollUntil([&] { return r.speed(0).has_value(); }));
+        // The stop waits for the controller to answer again.
+        r.simulated.setSilent(true);
+        r.session->startNextAction();
+        EXPECT_EQ(r.lastStatus(), SessionRig::Status(true, "Disconnecting", ""));
+        r.session->startSession();
+        if (cancelled)
+            r.session->cancelSession();
+        const int done = r.sessionsDone();
+        r.simulated.setSilent(false);
+        if (cancelled) {
+            ASSERT_TRUE(r.waitDisconnected());
+            EXPECT_FALSE(r.simulated.moving(0));
+            EXPECT_GT(r.sessionsDone(), done);
+            r.settle();
+            EXPECT_FALSE(r.connection->connected());
+        } else {
+            ASSERT_TRUE(r.waitConnected());
+            EXPECT_EQ(r.sessionsDone(), done + 1) << "the new session ended";
+            const std::vector<SessionRig::Status> statuses = r.statuses();
+            EXPECT_NE(std::find(statuses.begin(), statuses.end(), SessionRig::Status(false, "Disconnected", "")),
+                      statuses.end());
+        }
+    }
+}
