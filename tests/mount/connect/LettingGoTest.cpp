@@ -34,8 +34,14 @@ ControllerWatch::Timing slowWatch()
 struct LetGoRig : UdpSessionRig {
     LetGoRig() : UdpSessionRig(slowWatch(), SimulatedController::realController()) {}
 
-    // Steps per second of the first axis while it runs at a speed.
+    // Steps per second of an axis while it runs at a speed.
     std::optional<double> speed(int axis) const { return simulated.runningSpeed(axis); }
+
+    // Connected, with the first axis in a hand slew the controller runs.
+    bool connectAndSlew()
+    {
+        return connect() && mount()->slewAxisAsync(AXIS1, 0.01) && pollUntil([&] { return speed(0).has_value(); });
+    }
 
     // The first axis's tracking speed, once tracking runs.
     std::optional<double> startTracking()
@@ -149,9 +155,7 @@ TEST(LettingGo, ASilentControllerHoldsItUpOnlyForItsBound)
     for (const bool disconnect : {false, true}) {
         SCOPED_TRACE(disconnect ? "a Disconnect" : "the end");
         LetGoRig r;
-        ASSERT_TRUE(r.connect());
-        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
-        ASSERT_TRUE(pollUntil([&] { return r.speed(0).has_value(); }));
+        ASSERT_TRUE(r.connectAndSlew());
         r.simulated.setSilent(true);
         Telk::Test::LogCapture log;
         if (disconnect) {
@@ -175,9 +179,7 @@ TEST(LettingGo, AConnectAskedWhileTheMountIsLetGoStartsOnceItIs)
     for (const bool cancelled : {false, true}) {
         SCOPED_TRACE(cancelled ? "cancelled" : "connect");
         LetGoRig r;
-        ASSERT_TRUE(r.connect());
-        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
-        ASSERT_TRUE(pollUntil([&] { return r.speed(0).has_value(); }));
+        ASSERT_TRUE(r.connectAndSlew());
         // The stop waits for the controller to answer again.
         r.simulated.setSilent(true);
         r.session->startNextAction();
