@@ -1653,6 +1653,10 @@
         <translation>Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und GoTo wurden gestoppt.</translation>
     </message>
     <message>
+        <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+        <translation>Die Montierung hat beim Trennen nicht bestätigt, dass sie angehalten hat: Sie bewegt sich möglicherweise noch. Prüfen Sie das Teleskop und schalten Sie die Montierung aus, falls sie sich bewegt.</translation>
+    </message>
+    <message>
         <source>The second axis was moving when the mount was connected and has been stopped.</source>
         <translation>Die zweite Achse bewegte sich beim Verbinden der Montierung und wurde angehalten.</translation>
     </message>

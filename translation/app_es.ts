@@ -1653,6 +1653,10 @@
         <translation>La montura se reinició y perdió su posición: conecte de nuevo. El seguimiento y cualquier GoTo en curso se han detenido.</translation>
     </message>
     <message>
+        <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+        <translation>La montura no confirmó que se había detenido al desconectarla: puede que aún se esté moviendo. Compruebe el telescopio y apague la montura si se mueve.</translation>
+    </message>
+    <message>
         <source>The second axis was moving when the mount was connected and has been stopped.</source>
         <translation>El segundo eje se estaba moviendo al conectarse la montura y se ha detenido.</translation>
     </message>

@@ -1653,6 +1653,10 @@
         <translation>La monture a redémarré et a perdu sa position&#xa0;: reconnectez-la. Le suivi et tout GoTo en cours sont arrêtés.</translation>
     </message>
     <message>
+        <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+        <translation>La monture n&apos;a pas confirmé son arrêt lors de la déconnexion&#xa0;: elle est peut-être encore en mouvement. Vérifiez le télescope et éteignez la monture si elle bouge.</translation>
+    </message>
+    <message>
         <source>The second axis was moving when the mount was connected and has been stopped.</source>
         <translation>Le second axe était en mouvement lors de la connexion de la monture et a été arrêté.</translation>
     </message>

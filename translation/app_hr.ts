@@ -1653,6 +1653,10 @@
             <translation>Montaža se ponovno pokrenula i izgubila položaj: ponovno se povežite. Praćenje i svako Idi na u tijeku su zaustavljeni.</translation>
         </message>
         <message>
+            <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+            <translation>Montaža pri odspajanju nije potvrdila da se zaustavila: možda se još kreće. Provjerite teleskop i isključite montažu ako se kreće.</translation>
+        </message>
+        <message>
             <source>The second axis was moving when the mount was connected and has been stopped.</source>
             <translation>Druga os se kretala pri povezivanju montaže i zaustavljena je.</translation>
         </message>

@@ -1653,6 +1653,10 @@
             <translation>A mechanika újraindult és elvesztette a pozícióját: csatlakozzon újra. A követés és a folyamatban lévő ráállás leállt.</translation>
         </message>
         <message>
+            <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+            <translation>A mechanika a leválasztáskor nem igazolta, hogy megállt: lehet, hogy még mozog. Ellenőrizze a távcsövet, és kapcsolja ki a mechanikát, ha mozog.</translation>
+        </message>
+        <message>
             <source>The second axis was moving when the mount was connected and has been stopped.</source>
             <translation>A második tengely mozgott a mechanika csatlakozásakor, és leállításra került.</translation>
         </message>

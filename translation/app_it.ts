@@ -1653,6 +1653,10 @@
         <translation>La montatura si è riavviata e ha perso la sua posizione: connettersi di nuovo. L&apos;inseguimento e ogni GoTo in corso sono stati fermati.</translation>
     </message>
     <message>
+        <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+        <translation>La montatura non ha confermato di essersi fermata alla disconnessione: potrebbe essere ancora in movimento. Controllare il telescopio e spegnere la montatura se si muove.</translation>
+    </message>
+    <message>
         <source>The second axis was moving when the mount was connected and has been stopped.</source>
         <translation>Il secondo asse era in movimento al momento della connessione della montatura ed è stato fermato.</translation>
     </message>

@@ -1653,6 +1653,10 @@
         <translation>架台が再起動して位置を失いました：再接続してください。追尾と導入は停止しました。</translation>
     </message>
     <message>
+        <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+        <translation>切断時に架台が停止を確認しませんでした。まだ動いている可能性があります。望遠鏡を確認し、動いている場合は架台の電源を切ってください。</translation>
+    </message>
+    <message>
         <source>The second axis was moving when the mount was connected and has been stopped.</source>
         <translation>接続時に架台の第2軸が動いていたため、停止しました。</translation>
     </message>

@@ -1653,6 +1653,10 @@
             <translation>De montering is opnieuw opgestart en kent haar positie niet meer: maak opnieuw verbinding. Het volgen en een lopende Ga naar zijn gestopt.</translation>
         </message>
         <message>
+            <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+            <translation>De montering heeft bij het verbreken niet bevestigd dat ze stilstaat: ze beweegt mogelijk nog. Controleer de telescoop en schakel de montering uit als ze beweegt.</translation>
+        </message>
+        <message>
             <source>The second axis was moving when the mount was connected and has been stopped.</source>
             <translation>De tweede as bewoog bij het verbinden van de montering en is gestopt.</translation>
         </message>

@@ -1653,6 +1653,10 @@
             <translation>Montaż uruchomił się ponownie i utracił swoją pozycję: połącz ponownie. Prowadzenie i naprowadzanie zostały zatrzymane.</translation>
         </message>
         <message>
+            <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+            <translation>Montaż nie potwierdził zatrzymania przy rozłączaniu: może nadal się poruszać. Sprawdź teleskop i wyłącz montaż, jeśli się porusza.</translation>
+        </message>
+        <message>
             <source>The second axis was moving when the mount was connected and has been stopped.</source>
             <translation>Druga oś poruszała się podczas łączenia montażu i została zatrzymana.</translation>
         </message>

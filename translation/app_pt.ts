@@ -1653,6 +1653,10 @@
             <translation>A montagem reiniciou e perdeu a sua posição: ligue novamente. O rastreamento e qualquer Ir para em curso foram parados.</translation>
         </message>
         <message>
+            <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+            <translation>A montagem não confirmou que parou ao ser desligada: pode ainda estar em movimento. Verifique o telescópio e desligue a alimentação da montagem se ela se mover.</translation>
+        </message>
+        <message>
             <source>The second axis was moving when the mount was connected and has been stopped.</source>
             <translation>O segundo eixo estava em movimento ao ligar a montagem e foi parado.</translation>
         </message>

@@ -1653,6 +1653,10 @@
             <translation>Montura a repornit și și-a pierdut poziția: conectați din nou. Urmărirea și orice Mergi la în curs au fost oprite.</translation>
         </message>
         <message>
+            <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+            <translation>Montura nu a confirmat oprirea la deconectare: este posibil să se miște încă. Verificați telescopul și opriți montura dacă se mișcă.</translation>
+        </message>
+        <message>
             <source>The second axis was moving when the mount was connected and has been stopped.</source>
             <translation>A doua axă se mișca la conectarea monturii și a fost oprită.</translation>
         </message>

@@ -1653,6 +1653,10 @@
         <translation>Монтировка перезапустилась и потеряла своё положение: подключитесь снова. Ведение и наведение остановлены.</translation>
     </message>
     <message>
+        <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+        <translation>При отключении монтировка не подтвердила остановку: возможно, она ещё движется. Проверьте телескоп и выключите монтировку, если она движется.</translation>
+    </message>
+    <message>
         <source>The second axis was moving when the mount was connected and has been stopped.</source>
         <translation>Вторая ось двигалась при подключении монтировки и была остановлена.</translation>
     </message>

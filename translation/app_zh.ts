@@ -1653,6 +1653,10 @@
         <translation>支架已重启并丢失了位置：请重新连接。跟踪和指向已停止。</translation>
     </message>
     <message>
+        <source>The mount did not confirm that it stopped as it was disconnected: it may still be moving. Check the telescope, and switch the mount off if it moves.</source>
+        <translation>断开连接时支架未确认已停止：它可能仍在移动。请检查望远镜，如仍在移动请关闭支架电源。</translation>
+    </message>
+    <message>
         <source>The second axis was moving when the mount was connected and has been stopped.</source>
         <translation>连接时支架的第二轴正在移动，已被停止。</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "app/FollowLanguage.h"
 #include "app/HelpFile.h"
 #include "app/KeyboardLossWatch.h"
+#include "core/threads/MainThreadRelease.h"
 #include "astro/settings/AltRange.h"
 #include "astro/settings/AppCore.h"
 #include "astro/coords/AstroCalc.h"
@@ -261,14 +262,24 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     auto slewingControl = std::make_shared<SlewingControl>(mountConnection);
 
     // The Wi-Fi page works on the planner of the connected mount; a write
-    // that moved the link elsewhere ends the session.
+    // about to move the link elsewhere first has the session let go of the
+    // mount, and once it moved the session ends. The page's worker may
+    // outlive the run: the session it holds is let go on the main thread.
+    const std::shared_ptr<IConnectable> connectSession = mountConnectionPair.connectable;
     auto wifiConfig = std::make_shared<WifiConfig>(
         WifiConfigLink{[mountConnection] { return mountConnection->wifiShared(); },
+                       [session = MainThreadRelease::wrap(connectSession)] { session->letGoBeforeLinkMoves(); },
                        [mountConnection] { mountConnection->interruptionDisconnect(); }});
     auto pmSharing =
         std::make_shared<PMSharing>(alignmentDataContainer, mountConnection, udpBroadcaster, toastManagerUIStub, kvStore);
 
     auto uiBlockingMessage = std::make_shared<UiBlockingMessage>();
+    // A Disconnect whose stop the controller never took is told until the
+    // user closes it.
+    QObject::connect(connectSession.get(), &IConnectable::stopNotConfirmed, uiBlockingMessage.get(),
+                     [message = uiBlockingMessage.get()] {
+                         message->keepMessage("mount", IConnectable::kStopNotConfirmed);
+                     });
     auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc, uiBlockingMessage);
     auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/values/Nullable.h"
 #include "wifi/WMFailure.h"
 #include "wifi/WMProgrammerPlannerWriteState.h"
@@ -20,9 +22,11 @@ public:
     // Writes `wanted` over `current` (as last read, its state present). A
     // write that cuts the link stops after that step and names the network
     // to rejoin; after rejoining and reading again, call once more with the
-    // returned write state.
+    // returned write state. `beforeLinkMoves` (may be empty) is called once
+    // just before the step that cuts the link is sent, while the link still
+    // carries everything else.
     virtual WMWriteResult apply(WMProgrammerPlannerWriteState state, const WifiSetting& current,
-                                const WifiSetting& wanted) = 0;
+                                const WifiSetting& wanted, const std::function<void()>& beforeLinkMoves) = 0;
     // Brings the module into both modes (stored default).
     virtual bool writeWifiModeBoth() = 0;
     // Why the last of the calls above failed; empty after one that

@@ -208,7 +208,7 @@ bool WMProgrammerPlanner::run(WMStep_::E step, const WifiSetting& wanted)
 }
 
 WMWriteResult WMProgrammerPlanner::apply(WMProgrammerPlannerWriteState state, const WifiSetting& current,
-                                         const WifiSetting& wanted)
+                                         const WifiSetting& wanted, const std::function<void()>& beforeLinkMoves)
 {
     setFailure({});
     const std::vector<PlannedStep> steps = plan(state, current, wanted);
@@ -217,6 +217,8 @@ WMWriteResult WMProgrammerPlanner::apply(WMProgrammerPlannerWriteState state, co
     bool staWritten = state.staWritten;
     for (size_t i = 0; i < steps.size(); ++i) {
         const PlannedStep& s = steps[i];
+        if (s.kind == WMStepKind_::DropsLink && beforeLinkMoves)
+            beforeLinkMoves();
         const bool done = run(s.step, wanted);
         if (!done && (s.kind == WMStepKind_::KeepsLink || s.kind == WMStepKind_::Impossible)) {
             setFailure(failStepOf(s.step));

@@ -23,8 +23,8 @@ public:
     WMProgrammerPlanner(std::shared_ptr<IWMProgrammer> programmer, std::shared_ptr<ICancellable> cancellable);
 
     Nullable<WifiSetting> readWifiSetting() override;
-    WMWriteResult apply(WMProgrammerPlannerWriteState state, const WifiSetting& current,
-                        const WifiSetting& wanted) override;
+    WMWriteResult apply(WMProgrammerPlannerWriteState state, const WifiSetting& current, const WifiSetting& wanted,
+                        const std::function<void()>& beforeLinkMoves) override;
     bool writeWifiModeBoth() override;
     Nullable<WMFailure> lastFailure() const override;
 

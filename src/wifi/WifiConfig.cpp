@@ -66,7 +66,12 @@ struct WifiConfig::Shared {
             busy = true;
         }
         notify();
-        const WMWriteResult result = p.apply(writeState, from, wanted);
+        bool letGo = false;
+        const WMWriteResult result = p.apply(writeState, from, wanted, [this, &letGo] {
+            letGo = true;
+            if (link.beforeLinkMoves)
+                link.beforeLinkMoves();
+        });
         const Nullable<WMFailure> why = p.lastFailure();
         {
             std::lock_guard<std::mutex> lock(stateMutex);
@@ -81,7 +86,9 @@ struct WifiConfig::Shared {
             busy = false;
         }
         notify();
-        if (result.needConnect.hasValue() && link.interruptionDisconnect)
+        // A mount let go takes no motion any more: its session ends, also
+        // should the write have stopped short of moving the link.
+        if ((result.needConnect.hasValue() || letGo) && link.interruptionDisconnect)
             link.interruptionDisconnect();
     }
 

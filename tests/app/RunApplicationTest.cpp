@@ -38,6 +38,7 @@
 #include "app/GoToRefusals.h"
 #include "app/MountUnderTest.h"
 #include "app/RunApplication.h"
+#include "mount/connect/IConnectable.h"
 #include "common/IsolatedHome.h"
 #include "common/TempDirFileUtil.h"
 #include "common/WaitUntil.h"
@@ -1896,6 +1897,8 @@ TEST(WholeApplication, LettingGoOfTheMountEndsWhatOnlyTheApplicationWouldEnd)
         {"a client's MoveAxis, a Disconnect", Motion::MoveAxis, false, Ending::Disconnect, false, false},
         {"a guide pulse, tracking on, SIGTERM", Motion::Pulse, true, Ending::Sigterm, false, false},
         {"the arrow, the controller silent, the window's close", Motion::Arrow, false, Ending::Close, true, false},
+        {"a client's MoveAxis, the controller silent, a Disconnect", Motion::MoveAxis, false, Ending::Disconnect, true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1966,6 +1969,8 @@ TEST(WholeApplication, LettingGoOfTheMountEndsWhatOnlyTheApplicationWouldEnd)
                             .toBool();
                     });
                     axisInto(result, "afterDisconnect");
+                    result["keptMessage"] = walker.eval("inj_uiBlockingMessage.messageText").toString();
+
                     break;
                 }
             },
@@ -1982,8 +1987,13 @@ TEST(WholeApplication, LettingGoOfTheMountEndsWhatOnlyTheApplicationWouldEnd)
         if (c.ending == Ending::Sigterm)
             EXPECT_TRUE(result.value("closedBySignal").toBool());
         const QString after = c.ending == Ending::Disconnect ? "afterDisconnect" : "afterEnd";
-        if (c.ending == Ending::Disconnect)
+        if (c.ending == Ending::Disconnect) {
             EXPECT_TRUE(result.value("disconnected").toBool());
+            // The window keeps it up when the controller never took the
+            // stop, and only then.
+            EXPECT_EQ(result.value("keptMessage").toString().toStdString(),
+                      c.silent ? std::string(IConnectable::kStopNotConfirmed) : std::string());
+        }
         if (c.silent) {
             // The bound only guards an end that waits for the controller.
             EXPECT_LT(result.value("exitMs").toInt(), 10000);

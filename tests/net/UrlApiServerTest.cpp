@@ -32,7 +32,11 @@ namespace {
 class IdlePlanner : public IWMProgrammerPlanner {
 public:
     Nullable<WifiSetting> readWifiSetting() override { return {}; }
-    WMWriteResult apply(WMProgrammerPlannerWriteState, const WifiSetting&, const WifiSetting&) override { return {}; }
+    WMWriteResult apply(WMProgrammerPlannerWriteState, const WifiSetting&, const WifiSetting&,
+                        const std::function<void()>&) override
+    {
+        return {};
+    }
     bool writeWifiModeBoth() override { return false; }
 };
 

@@ -242,8 +242,16 @@ TEST(WMProgrammerPlanner, WriteRunsStepsUntilOneCutsTheLink)
         t.module->failing = c.failing;
         WMProgrammerPlannerWriteState state;
         state.staWritten = c.staWrittenBefore;
-        const WMWriteResult r = t.planner.apply(state, c.current, c.wanted);
+        // Where among the module's commands the mount was let go.
+        std::vector<size_t> letGoAt;
+        const WMWriteResult r =
+            t.planner.apply(state, c.current, c.wanted, [&] { letGoAt.push_back(t.module->calls.size()); });
         EXPECT_EQ(t.module->calls, c.calls) << c.name;
+        // Once, just before the step that moves the link, which is the
+        // write's last; never for a write that keeps it.
+        EXPECT_EQ(letGoAt, c.result.needConnect.hasValue() ? std::vector<size_t>{c.calls.size() - 1}
+                                                           : std::vector<size_t>{})
+            << c.name;
         EXPECT_EQ(r.ok, c.result.ok) << c.name;
         EXPECT_EQ(r.allDone, c.result.allDone) << c.name;
         EXPECT_EQ(r.writeState.staWritten, c.result.staWritten) << c.name;
@@ -258,7 +266,7 @@ TEST(WMProgrammerPlanner, CancelledPauseEndsTheWriteAsAFailure)
     t.cancellable->cancelAtSleep = 1;
     t.module->failing = {"creds club"};
     const WMWriteResult r = t.planner.apply({}, setting(WifiMode_::Both, WMState_::AD, kAp, kHomeDhcp),
-                                            setting(WifiMode_::Both, {}, {}, kNewNetFixed));
+                                            setting(WifiMode_::Both, {}, {}, kNewNetFixed), {});
     EXPECT_EQ(t.module->calls, (std::vector<std::string>{"fixed 10.0.0.9", "creds club"}));
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.allDone);

@@ -81,6 +81,14 @@ TEST(WifiConfig, StationOnlyWriteAsksToRejoinTheStationAndDropsTheMount)
     EXPECT_TRUE(r.allDone);
     EXPECT_EQ(r.needConnect.value(), WifiMode_::STA);
     EXPECT_EQ(w.connection->drops(), 1);
+    // The mount was let go once, while the link still carried it: just
+    // before the module was told to leave the access point the link runs
+    // on.
+    const std::vector<size_t> letGoes = w.connection->letGoes();
+    const std::vector<std::string> sent = w.module().received();
+    ASSERT_EQ(letGoes.size(), 1u);
+    ASSERT_LT(letGoes[0], sent.size());
+    EXPECT_EQ(sent[letGoes[0]].rfind("AT+CWMODE_DEF=1", 0), 0u) << sent[letGoes[0]];
     EXPECT_FALSE(w.connection->hasWifi());
     EXPECT_FALSE(w.config->hasCurrentSetting());
     EXPECT_FALSE(w.config->busy());
@@ -160,6 +168,7 @@ TEST(WifiConfig, ApplyTwiceStartsOneWrite)
     EXPECT_EQ(w.module().receivedCount("AT+CWJAP_DEF="), 1);
     EXPECT_EQ(w.module().receivedCount("AT+CIPSTA_DEF="), 1);
     EXPECT_EQ(w.connection->drops(), 0);
+    EXPECT_EQ(w.connection->letGoes(), std::vector<size_t>{}) << "a write that keeps the link let go of the mount";
 }
 
 TEST(WifiConfig, EnterPageReadsOnlyWhileNoResultIsShown)

@@ -52,10 +52,10 @@ TEST(WifiFactory, PasswordsNeverReachTheFrameLog)
     WifiSetting wanted;
     wanted.mode = WifiMode_::Both;
     wanted.sta = WifiSTASetting{"club", "dark-sky-1", ""};
-    ASSERT_TRUE(planner->apply({}, current.value(), wanted).ok);
+    ASSERT_TRUE(planner->apply({}, current.value(), wanted, {}).ok);
     wanted.sta.reset();
     wanted.ap = WifiAPSetting{"Mount-0042", "new-Secret-22", 6, WifiSec_::WPA2_PSK};
-    ASSERT_TRUE(planner->apply({}, planner->readWifiSetting().value(), wanted).ok);
+    ASSERT_TRUE(planner->apply({}, planner->readWifiSetting().value(), wanted, {}).ok);
 
     EXPECT_TRUE(log.contains("TelkConv: Cmd=[AT+CWJAP_DEF=\\\"club\\\",\\\"***\\\"\\r\\n]"));
     EXPECT_TRUE(log.contains("AT+CWSAP_DEF=\\\"Mount-0042\\\",\\\"***\\\",6,3,4,0"));

@@ -45,12 +45,29 @@ public:
     // end (see IMount::letGo). Returns once the controller took it, or
     // after a short bound. On the main thread, before anything is let go.
     virtual void letGoAtEnd() = 0;
+    // A write to the mount's Wi-Fi module is about to move the link (the
+    // module leaves the network the link runs on, and the link may be gone
+    // after it): the connected mount ends what only the application would
+    // end while the link still carries it, as a Disconnect does. Returns
+    // once the controller took it, or after the bound. The session ends
+    // through the Disconnect once the write told the link moved. Never on
+    // the pages' thread: it waits for the controller.
+    virtual void letGoBeforeLinkMoves() = 0;
+
+    // What the window keeps up once a Disconnect ended without the
+    // controller taking the stop (translation context "mount").
+    static const char* const kStopNotConfirmed;
 
 signals:
     void statusChanged();
     void devicesListChanged();
     void sessionStarted();
     void sessionDone();
+    // A Disconnect ended without the controller confirming that what only
+    // the application would end was ended (it fell silent): the mount may
+    // still be moving. Not told for a controller already lost, whose own
+    // message says what it may still do. On the session's thread.
+    void stopNotConfirmed();
 };
 
 }  // namespace Telk

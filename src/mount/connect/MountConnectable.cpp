@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
+#include <algorithm>
+#include <cstdio>
 
 #include "core/log/MzLog.h"
 #include "core/threads/HandedCall.h"
@@ -12,6 +14,7 @@
 #include "link/protocol/GuidingSpeed.h"
 #include "link/protocol/MountAttributes.h"
 #include "mount/connect/ConnectingPerMountData.h"
+#include "mount/tasks/AxisStopTask.h"
 #include "pointing/format/MountIdentity.h"
 
 namespace Telk {
@@ -77,13 +80,14 @@ MountConnectable::MountConnectable(std::shared_ptr<IConnectableHelper> helper,
         });
     }
     // A link lost under the Wi-Fi page ends the session like a disconnect.
-    interruptionHandle_ = connection_->interruptionListeners.append([alive] {
+    // The mount the holder dropped is let go as by a Disconnect.
+    interruptionHandle_ = connection_->interruptionListeners.append([alive](const std::shared_ptr<IMount>& dropped) {
         const auto a = alive.lock();
         if (!a)
             return;
         std::lock_guard<std::recursive_mutex> lock(a->mutex);
         if (a->self)
-            QThreadPoster::post(a->self, [s = a->self] { s->startDisconnect(); });
+            QThreadPoster::post(a->self, [s = a->self, dropped] { s->startDisconnect(dropped); });
     });
 }
 
@@ -578,7 +582,7 @@ void MountConnectable::disconnectOnControllerLoss(IMount& mount)
         Qt::QueuedConnection);
 }
 
-void MountConnectable::startDisconnect()
+void MountConnectable::startDisconnect(std::shared_ptr<IMount> dropped)
 {
     std::shared_ptr<IMountFactory::ISession> session;
     QMetaObject::Connection timeout;
@@ -601,8 +605,11 @@ void MountConnectable::startDisconnect()
     QObject::disconnect(timeout);
     setStatus(true, kDisconnecting, QString());
     // Taken from the pages and the servers first: nothing new reaches the
-    // mount while it is let go.
+    // mount while it is let go. A link lost under the Wi-Fi page emptied
+    // the holder already and handed over the mount it held.
     std::shared_ptr<IMount> mount = connection_->mountShared();
+    if (!mount)
+        mount = std::move(dropped);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         lettingGo_ = mount;
@@ -614,21 +621,24 @@ void MountConnectable::startDisconnect()
     // application would end is ended before the link goes, off the pages'
     // thread (a controller that does not answer holds it up for the bound).
     worker_->post([this, mount, session]() mutable {
-        if (mount && !mount->letGo(kLetGoBound))
-            MzLog("Disconnect: the mount's motions were not confirmed ended");
+        const bool unconfirmed = mount && letGo(*mount, "Disconnect") == LetGo::Unconfirmed;
         // The mount's last reference here goes with the job, on the pages'
         // thread (or with this object, should it go first).
-        QThreadPoster::post(this, [this, mount = std::move(mount), session = std::move(session)]() mutable {
+        QThreadPoster::post(this, [this, mount = std::move(mount), session = std::move(session), unconfirmed]() mutable {
             mount.reset();
-            endDisconnect(session);
+            endDisconnect(session, unconfirmed);
         });
     });
 }
 
-void MountConnectable::endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session)
+void MountConnectable::endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session, bool unconfirmed)
 {
     if (session)
         session->setConnected(false);
+    // Kept up until the user closes it: whoever walks away from a
+    // disconnected mount must not believe it stands.
+    if (unconfirmed)
+        emit stopNotConfirmed();
     bool connectNext;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -657,8 +667,55 @@ void MountConnectable::letGoAtEnd()
         else if (phase_ == Phase::Disconnecting)
             mount = lettingGo_.lock();
     }
-    if (mount && !mount->letGo(kLetGoBound))
-        MzLog("End: the mount's motions were not confirmed ended");
+    // No window is left to tell it in: standard error says it.
+    if (mount && letGo(*mount, "End") == LetGo::Unconfirmed) {
+        const QByteArray text = QCoreApplication::translate("mount", kStopNotConfirmed).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", text.constData());
+        std::fflush(stderr);
+    }
+}
+
+void MountConnectable::letGoBeforeLinkMoves()
+{
+    std::shared_ptr<IMount> mount;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ == Phase::Connected)
+            mount = connection_->mountShared();
+    }
+    // The session ends through the Disconnect that the link's move starts,
+    // which finds the mount let go and tells what the controller did not
+    // take.
+    if (mount)
+        letGo(*mount, "Wi-Fi write");
+}
+
+std::chrono::milliseconds MountConnectable::letGoBound(int readTimeoutMs, int resends)
+{
+    // Every send of the stop waits the link's time-out for its reply, the
+    // first and each resend; a stop that got none is sent again after its
+    // own pause.
+    const long long exchange = static_cast<long long>(std::max(readTimeoutMs, 0)) * (std::max(resends, 0) + 1) +
+                               static_cast<long long>(AxisStopTask::kRetryMs);
+    return std::chrono::milliseconds(
+        std::clamp<long long>(exchange, kShortestLetGoBound.count(), kLongestLetGoBound.count()));
+}
+
+MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
+{
+    // A controller found lost is sent nothing; the mount's own message of
+    // the loss says what the telescope may still do.
+    if (mount.controllerGone()) {
+        mount.letGo(std::chrono::milliseconds(0));
+        return LetGo::ControllerLost;
+    }
+    // Read now: the link's time-outs are the ones its exchanges use now.
+    const std::chrono::milliseconds bound = letGoBound(settings_->readTimeoutMsForType(), settings_->maxRetryCount());
+    if (mount.letGo(bound))
+        return LetGo::Confirmed;
+    MzLog("%s: the mount's motions were not confirmed ended within %lld ms", who,
+          static_cast<long long>(bound.count()));
+    return LetGo::Unconfirmed;
 }
 
 }  // namespace Telk

@@ -70,10 +70,15 @@ public:
     void selectDevice(int deviceIndex) override;
     void cancelSession() override;
     void letGoAtEnd() override;
+    void letGoBeforeLinkMoves() override;
 
-    // How long letting go of the mount (its end, a Disconnect) waits at
-    // most for a controller that does not answer.
-    static constexpr std::chrono::milliseconds kLetGoBound{1000};
+    // How long letting go of the mount (its end, a Disconnect, a Wi-Fi
+    // write that moves the link) waits at most for a controller that does
+    // not answer: the stop's whole exchange on the link (given its reply
+    // time-out and resends), within these limits.
+    static constexpr std::chrono::milliseconds kShortestLetGoBound{1000};
+    static constexpr std::chrono::milliseconds kLongestLetGoBound{10000};
+    static std::chrono::milliseconds letGoBound(int readTimeoutMs, int resends);
 
     // Returns once the connect work handed over so far is done (tests).
     void drainWorker();
@@ -104,8 +109,15 @@ private:
     // worker (IMount::letGo: what only the application would end is ended
     // first, the window never waits for the controller) and ends the
     // session on this thread once that is done.
-    void startDisconnect();
-    void endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session);
+    // `dropped`: the mount a lost link took from the holder already.
+    void startDisconnect(std::shared_ptr<IMount> dropped = nullptr);
+    // `unconfirmed`: the controller did not take the let-go.
+    void endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session, bool unconfirmed);
+    // The one way the session lets go of a mount (IMount::letGo), off the
+    // pages' thread, bounded by the link's own exchange; `who` names the
+    // path in the log.
+    enum class LetGo { Confirmed, Unconfirmed, ControllerLost };
+    LetGo letGo(IMount& mount, const char* who);
     // A controller that stops answering or restarts ends the session as
     // Disconnect does (the pages keep the mount's message of why up),
     // unless the user ended it first.

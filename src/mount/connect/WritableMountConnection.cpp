@@ -121,6 +121,7 @@ void WritableMountConnection::setWifi(const std::shared_ptr<IWMProgrammerPlanner
 
 void WritableMountConnection::interruptionDisconnect()
 {
+    const std::shared_ptr<IMount> dropped = mountShared();
     setMount(nullptr);
     bool hadWifi;
     {
@@ -131,7 +132,7 @@ void WritableMountConnection::interruptionDisconnect()
     }
     if (hadWifi)
         emit wifiChanged_q();
-    interruptionListeners();
+    interruptionListeners(dropped);
 }
 
 }  // namespace Telk

@@ -17,8 +17,9 @@ public:
 
     IMount* mount() override;
     IWMProgrammerPlanner* wifi() override;
-    // Drops the mount and the planner, and tells the connect session, which
-    // ends its session the same way as a disconnect.
+    // Drops the mount and the planner, and hands the mount it dropped to
+    // the connect session, which ends its session the same way as a
+    // disconnect (letting go of that mount).
     void interruptionDisconnect() override;
     std::shared_ptr<IMount> mountShared() override;
     std::shared_ptr<IWMProgrammerPlanner> wifiShared() override;
@@ -31,8 +32,9 @@ public:
     void setWifi(const std::shared_ptr<IWMProgrammerPlanner>& planner, const std::string& text);
     std::string wifiHost() override;
 
-    // Called by interruptionDisconnect after the holder was emptied.
-    CallbackList<void()> interruptionListeners;
+    // Called by interruptionDisconnect after the holder was emptied, with
+    // the mount it held (null: none).
+    CallbackList<void(const std::shared_ptr<IMount>&)> interruptionListeners;
 
 private:
     // Adds the relays of the mount's callback lists; under mutex_.

@@ -6,14 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "common/LogCapture.h"
+#include "common/TestAngles.h"
+#include "core/log/MzLog.h"
+#include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
+#include "mount/trail/TrailPointsParam.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
@@ -202,5 +214,292 @@ TEST(LettingGo, AConnectAskedWhileTheMountIsLetGoStartsOnceItIs)
             EXPECT_NE(std::find(statuses.begin(), statuses.end(), SessionRig::Status(false, "Disconnected", "")),
                       statuses.end());
         }
+    }
+}
+
+// How long the let-go waits for the controller: the stop's whole exchange on
+// the link in use (its reply time-out for the first send and each resend,
+// then the stop's own pause before it is sent again), never less than a
+// second nor more than ten.
+TEST(LettingGo, TheBoundCoversTheStopsWholeExchangeOnTheLink)
+{
+    const struct {
+        int timeoutMs;
+        int resends;
+        long long boundMs;
+    } cases[] = {
+        {200, 2, 1000},      // the Wi-Fi link's defaults: the shortest bound
+        {1000, 2, 3200},     // the Bluetooth link's, or a raised Wi-Fi time-out
+        {1000, 0, 1200},     // never resent
+        {3000, 2, 9200},
+        {60000, 100, 10000},  // the longest the settings allow: capped
+        {10, 0, 1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MountConnectable::letGoBound(c.timeoutMs, c.resends).count(), c.boundMs)
+            << c.timeoutMs << " ms, " << c.resends << " resends";
+}
+
+namespace {
+
+// Over a link whose replies are waited for a second, sent three times in
+// all.
+constexpr int kSlowReplyMs = 1000;
+
+bool isStopOfTheFirstAxis(const std::string& f) { return f.rfind(":K1", 0) == 0 || f.rfind(":L1", 0) == 0; }
+
+// Loses the first `count` stop frames of the first axis on their way to
+// the controller.
+void loseFirstStops(LetGoRig& r, int count)
+{
+    auto left = std::make_shared<std::atomic<int>>(count);
+    r.line->loseFrames([left](const std::string& f) { return isStopOfTheFirstAxis(f) && left->fetch_sub(1) > 0; });
+}
+
+// Stop frames of the first axis sent, lost or not.
+int stopsSent(LetGoRig& r)
+{
+    const std::vector<std::string> frames = r.controller.frames();
+    return static_cast<int>(std::count_if(frames.begin(), frames.end(), isStopOfTheFirstAxis));
+}
+
+// What the process writes to its standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = ::dup(STDERR_FILENO);
+        if (file_ && saved_ >= 0)
+            ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        restore();
+        if (file_)
+            std::fclose(file_);
+    }
+    std::string text()
+    {
+        restore();
+        std::string out;
+        if (!file_)
+            return out;
+        std::rewind(file_);
+        char buffer[512];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0)
+            out.append(buffer, n);
+        return out;
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
+}  // namespace
+
+// A stop lost on its way once or twice is due again only after the link's
+// time-out: the let-go waits for it to be sent again and taken before the
+// end goes on or the session ends, and the axis stands. A controller that
+// stays silent holds it up for no longer than that exchange.
+TEST(LettingGo, AStopLostOnTheWayIsSentAgainAndTakenBeforeTheEndGoesOn)
+{
+    const struct {
+        const char* what;
+        int lost;
+        bool disconnect;
+    } cases[] = {
+        {"one lost, the end", 1, false},
+        {"two lost, the end", 2, false},
+        {"two lost, a Disconnect", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LetGoRig r;
+        ASSERT_TRUE(r.connectAndSlew());
+        r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
+        r.controller.clearFrames();
+        loseFirstStops(r, c.lost);
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+        if (c.disconnect) {
+            r.session->startNextAction();
+            ASSERT_TRUE(r.waitDisconnected());
+        } else {
+            r.session->letGoAtEnd();
+        }
+        EXPECT_FALSE(r.simulated.moving(0)) << "the axis slews on";
+        EXPECT_EQ(stopsSent(r), c.lost + 1) << "sent again until taken, and no more";
+        EXPECT_EQ(told, 0) << "a stop the controller took told as never taken";
+    }
+}
+
+// The silent controller: the end waits the link's whole exchange and then
+// goes on, also with the longest time-outs the settings allow.
+TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
+{
+    const struct {
+        int timeoutMs;
+        int resends;
+    } links[] = {{kSlowReplyMs, 2}, {60000, 100}};
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.timeoutMs);
+        LetGoRig r;
+        ASSERT_TRUE(r.connectAndSlew());
+        r.world.connectionSettings->setReadTimeoutMs_other(static_cast<unsigned>(l.timeoutMs));
+        r.world.connectionSettings->setMaxRetryCount(static_cast<unsigned>(l.resends));
+        r.simulated.setSilent(true);
+        Telk::Test::LogCapture log;
+        StderrCapture stderrText;
+        const auto start = std::chrono::steady_clock::now();
+        auto ended = std::async(std::launch::async, [&] { r.session->letGoAtEnd(); });
+        // A guard against a hang only: the bound is at most ten seconds.
+        ASSERT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, MountConnectable::letGoBound(l.timeoutMs, l.resends)) << "gave up before the exchange";
+        EXPECT_TRUE(log.contains("End: the mount's motions were not confirmed ended"));
+        // With no window left, the user is told on standard error.
+        EXPECT_NE(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);
+        r.simulated.setSilent(false);
+        r.world.connectionSettings->setReadTimeoutMs_other(UdpSessionRig::kReadTimeoutMs);
+        r.world.connectionSettings->setMaxRetryCount(UdpSessionRig::kRetries);
+    }
+}
+
+// A Disconnect hands the let-go to the session's worker: the pages' thread
+// is back at once while the controller is silent, and the let-go is never
+// waited for there. The session then ends, and that the controller never
+// took the stop is told (the window keeps it up); a stop it took is not.
+TEST(LettingGo, ADisconnectReturnsAtOnceAndTellsAStopTheControllerNeverTook)
+{
+    for (const bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "silent" : "answering");
+        LetGoRig r;
+        ASSERT_TRUE(r.connectAndSlew());
+        r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] {
+            EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+            ++told;
+        });
+        // Which threads the mount's let-go ended on.
+        std::mutex mutex;
+        std::vector<bool> endedOnPagesThread;
+        const int sink = MzLogAddSink([&](const char* line) {
+            if (std::string(line).find("Mount let go:") == std::string::npos)
+                return;
+            std::lock_guard<std::mutex> lock(mutex);
+            endedOnPagesThread.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+        });
+        if (silent)
+            r.simulated.setSilent(true);
+        r.session->startNextAction();
+        if (silent) {
+            std::lock_guard<std::mutex> lock(mutex);
+            EXPECT_EQ(endedOnPagesThread, std::vector<bool>{}) << "the pages waited for the let-go";
+        }
+        EXPECT_EQ(r.lastStatus(), SessionRig::Status(true, "Disconnecting", ""));
+        ASSERT_TRUE(r.waitDisconnected());
+        MzLogRemoveSink(sink);
+        EXPECT_EQ(endedOnPagesThread, std::vector<bool>{false});
+        EXPECT_EQ(told, silent ? 1 : 0);
+        r.simulated.setSilent(false);
+    }
+    // Said in every language the application offers.
+    const std::vector<QString> codes = offeredLanguages();
+    ASSERT_GT(codes.size(), 1u) << "no translation list";
+    for (const QString& code : codes) {
+        const Said said = saidIn(code, IConnectable::kStopNotConfirmed);
+        EXPECT_TRUE(said.finished) << code.toStdString() << ": not translated, or not marked finished";
+        EXPECT_FALSE(said.text.isEmpty()) << code.toStdString();
+    }
+}
+
+// A let-go the controller takes returns as soon as it has: its end wakes
+// the wait, which is never held to its bound (here two minutes).
+TEST(LettingGo, ALetGoTheControllerTakesReturnsAtOnce)
+{
+    for (const bool tracking : {false, true}) {
+        SCOPED_TRACE(tracking ? "back to tracking" : "the axis stands");
+        LetGoRig r;
+        ASSERT_TRUE(r.connect());
+        if (tracking)
+            ASSERT_TRUE(r.startTracking());
+        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
+        ASSERT_TRUE(pollUntil([&] {
+            const std::optional<double> s = r.speed(0);
+            return s && std::abs(*s) > 1000;
+        }));
+        const std::shared_ptr<Mount> m = r.mount();
+        auto letGo = std::async(std::launch::async, [m] { return m->letGo(std::chrono::minutes(2)); });
+        // A guard against a hang only, well short of the bound.
+        ASSERT_EQ(letGo.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "held to its bound";
+        EXPECT_TRUE(letGo.get());
+        EXPECT_TRUE(tracking ? r.speed(0).has_value() && std::abs(*r.speed(0)) < 1000 : !r.simulated.moving(0));
+    }
+}
+
+// A trail the controller follows by itself (the extended command set) is
+// cleared once, before the let-go returns: the mount would otherwise follow
+// the rest of it with no program holding it.
+TEST(LettingGo, ATrailTheControllerFollowsIsClearedOnceBeforeTheLetGoReturns)
+{
+    for (const bool disconnect : {false, true}) {
+        SCOPED_TRACE(disconnect ? "a Disconnect" : "the end");
+        SimulatedController::Features features;
+        features.extendedCommands = true;
+        UdpSessionRig r(slowWatch(), features);
+        ASSERT_TRUE(r.connect());
+        using Telk::Test::Angles::kDeg;
+        TrailPointsParam trail;
+        trail.name = "pass";
+        trail.coordKind = TrailPointsParam::kRaDecOfDate;
+        trail.inRadians = true;
+        trail.intervalUs = 1000000;
+        trail.startUnixMs = r.world.clock->unixMs() + 2000;
+        for (int i = 0; i < 600; ++i)
+            trail.points.push_back(r.world.rdJNowAt((200 + 0.01 * i) * kDeg, 45 * kDeg));
+        const std::shared_ptr<Mount> m = r.mount();
+        ASSERT_TRUE(m->trackTrailPointsAsync(std::move(trail)));
+        // Points handed to the controller (beyond the question of its free
+        // room, itself a point frame): it follows them by itself.
+        ASSERT_TRUE(pollUntil([&] {
+            int points = 0;
+            for (const std::string& f : r.controller.frames())
+                points += f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0 ? 1 : 0;
+            return points > 2;
+        }));
+        r.controller.clearFrames();
+        const auto clears = [&r] {
+            int n = 0;
+            for (const std::string& f : r.controller.frames())
+                n += f.rfind(":X10503", 0) == 0 ? 1 : 0;
+            return n;
+        };
+        if (disconnect) {
+            r.session->startNextAction();
+            // Cleared before the session ended and let go of the link.
+            int clearsAtTheEnd = -1;
+            QObject::connect(r.session.get(), &IConnectable::sessionDone, r.session.get(),
+                             [&] { clearsAtTheEnd = clears(); });
+            ASSERT_TRUE(r.waitDisconnected());
+            EXPECT_EQ(clearsAtTheEnd, 1);
+        } else {
+            r.session->letGoAtEnd();
+            EXPECT_EQ(clears(), 1);
+        }
+        EXPECT_FALSE(m->trailPointsTracking());
     }
 }

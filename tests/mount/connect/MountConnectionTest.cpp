@@ -54,7 +54,11 @@ TEST(WritableMountConnection, ChangesAreAnnouncedOnceAndTheDisconnectClearsBoth)
     EXPECT_EQ(wifiSpy.count(), 1);
 
     int interruptions = 0;
-    c.interruptionListeners.append([&] { ++interruptions; });
+    std::shared_ptr<IMount> handedOver;
+    c.interruptionListeners.append([&](const std::shared_ptr<IMount>& dropped) {
+        ++interruptions;
+        handedOver = dropped;
+    });
     c.interruptionDisconnect();
     EXPECT_FALSE(c.connected());
     EXPECT_FALSE(c.hasWifi());
@@ -62,6 +66,9 @@ TEST(WritableMountConnection, ChangesAreAnnouncedOnceAndTheDisconnectClearsBoth)
     EXPECT_EQ(mountSpy.count(), 2);
     EXPECT_EQ(wifiSpy.count(), 2);
     EXPECT_EQ(interruptions, 1);
+    // The session is handed the mount dropped, to let it go.
+    EXPECT_EQ(handedOver.get(), m.get());
+    handedOver.reset();
 
     // Without a planner only the mount's change is told.
     c.setMount(m);

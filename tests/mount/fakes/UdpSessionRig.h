@@ -116,8 +116,22 @@ struct ControllerOnLoopback {
         }
         std::mutex watcherMutex;
         FrameWatcher frameWatcher;
-        bool lose(const std::string&)
+        // Frames lost on their way as the test decides, asked first (on the
+        // fake's thread).
+        void loseFrames(std::function<bool(const std::string&)> which)
         {
+            std::lock_guard<std::mutex> lock(frameLostMutex);
+            frameLost = std::move(which);
+        }
+        std::mutex frameLostMutex;
+        std::function<bool(const std::string&)> frameLost;
+        bool lose(const std::string& frame)
+        {
+            {
+                std::lock_guard<std::mutex> lock(frameLostMutex);
+                if (frameLost && frameLost(frame))
+                    return true;
+            }
             const int n = ++count;
             const int every = loseEvery.load();
             return every > 0 && (n % every) < loseFirst.load();

@@ -57,6 +57,7 @@ public:
     void selectDevice(int) override {}
     void cancelSession() override {}
     void letGoAtEnd() override {}
+    void letGoBeforeLinkMoves() override {}
     void startConnectSession(std::function<void(bool)> handler) override
     {
         ++sessions;

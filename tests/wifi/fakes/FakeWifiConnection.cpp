@@ -77,6 +77,13 @@ WifiConfigLink FakeWifiConnection::link()
             return self->planner();
         },
         [weak]() {
+            if (auto self = weak.lock()) {
+                const size_t sent = self->module_->received().size();
+                std::lock_guard<std::mutex> lock(self->mutex_);
+                self->letGoes_.push_back(sent);
+            }
+        },
+        [weak]() {
             if (auto self = weak.lock())
                 self->drop();
         },

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "FakeWifiModule.h"
 #include "wifi/IWMProgrammerPlanner.h"
@@ -51,6 +52,13 @@ public:
     WifiConfigLink link();
 
     int drops() const { return drops_; }
+    // For each time the configuration let go of the mount before a write
+    // moved the link: how many commands the module had received by then.
+    std::vector<size_t> letGoes() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return letGoes_;
+    }
     // How many times a job asked for the planner.
     int plannerAsks() const { return plannerAsks_; }
 
@@ -61,6 +69,7 @@ private:
     std::shared_ptr<FakeWifiModule> module_;
     mutable std::mutex mutex_;
     std::shared_ptr<IWMProgrammerPlanner> planner_;
+    std::vector<size_t> letGoes_;
     std::atomic<int> drops_{0};
     mutable std::atomic<int> plannerAsks_{0};
 };
