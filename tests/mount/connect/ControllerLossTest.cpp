@@ -452,16 +452,7 @@ TEST(ControllerRestartOnATrail, NoTrailPointReachesTheRestartedController)
         }
         return false;
     });
-    using Telk::Test::Angles::kDeg;
-    TrailPointsParam trail;
-    trail.name = "pass";
-    trail.coordKind = TrailPointsParam::kRaDecOfDate;
-    trail.inRadians = true;
-    trail.intervalUs = 1000000;
-    trail.startUnixMs = r.world.clock->unixMs() + 10000;
-    for (int i = 0; i < 30; ++i)
-        trail.points.push_back(r.world.rdJNowAt((200 + 0.1 * i) * kDeg, 45 * kDeg));
-    ASSERT_TRUE(m->trackTrailPointsAsync(std::move(trail)));
+    ASSERT_TRUE(m->trackTrailPointsAsync(r.trailFromNow(30, 0.1, 10000)));
 
     ASSERT_TRUE(waitLoss(m, kRestarted));
     EXPECT_TRUE(restarted->load());

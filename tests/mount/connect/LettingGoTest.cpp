@@ -21,11 +21,9 @@
 #include <vector>
 
 #include "common/LogCapture.h"
-#include "common/TestAngles.h"
 #include "core/log/MzLog.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
-#include "mount/trail/TrailPointsParam.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
@@ -462,17 +460,8 @@ TEST(LettingGo, ATrailTheControllerFollowsIsClearedOnceBeforeTheLetGoReturns)
         features.extendedCommands = true;
         UdpSessionRig r(slowWatch(), features);
         ASSERT_TRUE(r.connect());
-        using Telk::Test::Angles::kDeg;
-        TrailPointsParam trail;
-        trail.name = "pass";
-        trail.coordKind = TrailPointsParam::kRaDecOfDate;
-        trail.inRadians = true;
-        trail.intervalUs = 1000000;
-        trail.startUnixMs = r.world.clock->unixMs() + 2000;
-        for (int i = 0; i < 600; ++i)
-            trail.points.push_back(r.world.rdJNowAt((200 + 0.01 * i) * kDeg, 45 * kDeg));
         const std::shared_ptr<Mount> m = r.mount();
-        ASSERT_TRUE(m->trackTrailPointsAsync(std::move(trail)));
+        ASSERT_TRUE(m->trackTrailPointsAsync(r.trailFromNow(600, 0.01, 2000)));
         // Points handed to the controller (beyond the question of its free
         // room, itself a point frame): it follows them by itself.
         ASSERT_TRUE(pollUntil([&] {

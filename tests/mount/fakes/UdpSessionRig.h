@@ -25,6 +25,7 @@
 #include "link/udp/UDPTelkDeviceFactory.h"
 #include "mount/fakes/SessionRig.h"
 #include "mount/fakes/SimulatedController.h"
+#include "mount/trail/TrailPointsParam.h"
 
 namespace Telk::MountTest {
 
@@ -198,6 +199,22 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
     {
         using Test::Angles::kDeg;
         return MountTarget{"mark", {{azDeg * kDeg, altDeg * kDeg}, AzAltObsv}, TrackingRate::Sidereal};
+    }
+    // A trail of `points` points a second apart, `stepDeg` apart in
+    // azimuth from 200 degrees at 45 degrees up, its first point
+    // `startInMs` from now.
+    TrailPointsParam trailFromNow(int points, double stepDeg, std::int64_t startInMs)
+    {
+        using Test::Angles::kDeg;
+        TrailPointsParam trail;
+        trail.name = "pass";
+        trail.coordKind = TrailPointsParam::kRaDecOfDate;
+        trail.inRadians = true;
+        trail.intervalUs = 1000000;
+        trail.startUnixMs = world.clock->unixMs() + startInMs;
+        for (int i = 0; i < points; ++i)
+            trail.points.push_back(world.rdJNowAt((200 + stepDeg * i) * kDeg, 45 * kDeg));
+        return trail;
     }
     bool goToArrives(const MountTarget& target)
     {
