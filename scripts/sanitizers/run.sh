@@ -21,8 +21,9 @@
 # thread runs the start-up and shutdown tests and the tests of the parts
 # that several threads reach at once: the link's device and conversers, the
 # pointing model and its
-# corrections, the mount and its tasks, the procedures and the network
-# servers.
+# corrections, the mount and its tasks, the procedures, the network
+# servers and the Wi-Fi page's worker (a write that moves the link lets go
+# of the mount from there).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 kind="${1:-address}"
@@ -38,7 +39,7 @@ case "$kind" in
   thread)
     dir=build-tsan
     flags="-fsanitize=thread"
-    tests=(app_run_tests app_tests procedures_tests link_tests pointing_tests mount_tests net_tests)
+    tests=(app_run_tests app_tests procedures_tests link_tests pointing_tests mount_tests net_tests wifi_tests)
     ;;
   *) echo "usage: $0 address [ctest options] | thread" >&2; exit 2 ;;
 esac
