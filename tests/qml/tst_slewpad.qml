@@ -663,6 +663,12 @@ TestCase {
               lose: function () { inj_keyboardLossWatch.keyboardLost(testCase.Window.window) } },
             { tag: "the key released", inputs: ["key", "mouse"], stays: "mouse",
               lose: function () { letGoOfRight("key") } },
+            // Another window takes the keys for a moment while the mouse
+            // button is down.
+            { tag: "the keyboard lost while the mouse holds it", inputs: ["mouse", "key"], stays: "mouse",
+              lose: function () { inj_keyboardLossWatch.keyboardLost(testCase.Window.window) } },
+            { tag: "the mouse released", inputs: ["key", "mouse"], stays: "key",
+              lose: function () { letGoOfRight("mouse") } },
             // The window switches the pad's controller off while that pop-up is open.
             { tag: "the pad covered by the trail-points pop-up with its own pad", inputs: ["controller", "key"],
               stays: "key", lose: function () { pad.controllerEnabled = false } },
