@@ -57,8 +57,10 @@ Pane {
     // number each stands for: a press or a repeat of the key came, and
     // neither its real release nor a let-go of the keys since.
     property var arrowDown: [false, false, false, false]
-    // The arrow key whose release waits for the next key event, or 0.
+    // The arrow key whose release waits for the next key event, or 0, and
+    // the release's native scan code.
     property int releasePending: 0
+    property int releasePendingScanCode: 0
 
     function buttonEnabled(n) {
         return connected && !!control && !!control.enButton && control.enButton[n] === true
@@ -139,13 +141,29 @@ Pane {
             setHeld("keyDown", n, false)
     }
 
-    // The waiting release, taken as real. It lets go only of what the key
+    // Whether the window system says that the key with this scan code is
+    // held down now: true, false, or undefined where it cannot say.
+    function keyHeldDown(scanCode) {
+        if (typeof inj_keyboardLossWatch === "undefined" || !inj_keyboardLossWatch
+                || typeof inj_keyboardLossWatch.isKeyDown !== "function")
+            return undefined
+        return inj_keyboardLossWatch.isKeyDown(scanCode)
+    }
+
+    // The waiting release, taken as real, unless the window system says the
+    // key is still held down: then the release was a repeat's whose press
+    // is late (a busy window system or application), and it waits on for
+    // that press or until the key is up. It lets go only of what the key
     // holds: a button the mouse or the game controller holds too stays
     // held.
     function endPendingRelease() {
         var key = releasePending
         if (key === 0)
             return
+        if (keyHeldDown(releasePendingScanCode) === true) {
+            repeatGrace.restart()
+            return
+        }
         releasePending = 0
         repeatGrace.stop()
         var n = keyButton(key)
@@ -242,9 +260,9 @@ Pane {
     // and a press both marked, or, from an X11 server with key auto-repeat
     // on, as a release and a press at once, neither marked: an arrow's
     // release is taken as real only when no press of the same key follows
-    // it at once. A button the key holds is let go whatever happened
-    // meanwhile (a Go-To, a field that took the keys), so no axis keeps
-    // moving.
+    // it at once and, where the window system can say, once the key is up.
+    // A button the key holds is let go whatever happened meanwhile (a
+    // Go-To, a field that took the keys), so no axis keeps moving.
     function handleKeyReleased(event) {
         var key = event.key
         var n = keyButton(key)
@@ -260,6 +278,7 @@ Pane {
         if (n < 0)
             return
         releasePending = key
+        releasePendingScanCode = event.nativeScanCode || 0
         repeatGrace.restart()
         if (keyDown[n])
             event.accepted = true
@@ -267,7 +286,8 @@ Pane {
 
     // How long a release waits for the press that would make it a repeat:
     // such a press comes within a millisecond, in the same batch of events,
-    // and a real release is held back no longer than this.
+    // and a real release is held back no longer than this. A release whose
+    // key is still held down asks again after as long.
     Timer {
         id: repeatGrace
         interval: 30

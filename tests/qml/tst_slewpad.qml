@@ -65,6 +65,12 @@ TestCase {
     QtObject {
         id: inj_keyboardLossWatch
         signal keyboardLost(var window)
+        // The scan codes of the keys held down, or null where the window
+        // system cannot say.
+        property var keysDown: null
+        function isKeyDown(scanCode) {
+            return keysDown === null ? undefined : keysDown.indexOf(scanCode) >= 0
+        }
     }
 
     QtObject {
@@ -181,11 +187,24 @@ TestCase {
         inj_mountConnection.connected = true
         inj_gotoStatus.goToRunning = false
         inj_uiSetting.feedbacks = 0
+        inj_keyboardLossWatch.keysDown = null
         pad = createTemporaryObject(footerComponent, testCase, { width: 428 })
     }
 
+    // The arrows' X11 key codes.
+    function scanCode(k) {
+        switch (k) {
+        case Qt.Key_Right: return 114
+        case Qt.Key_Left: return 113
+        case Qt.Key_Up: return 111
+        case Qt.Key_Down: return 116
+        }
+        return 0
+    }
+
     function key(k, modifiers, autoRepeat) {
-        return { key: k, modifiers: modifiers || Qt.NoModifier, isAutoRepeat: !!autoRepeat, accepted: false }
+        return { key: k, modifiers: modifiers || Qt.NoModifier, isAutoRepeat: !!autoRepeat, accepted: false,
+                 nativeScanCode: scanCode(k) }
     }
 
     // The eight-entry state with the given buttons held.
@@ -404,6 +423,56 @@ TestCase {
             testAnimationClock.advance(50)
             wait(0)
             compare(inj_slewingControl.inputs, [held([0]), held([])], "let go 50 ms after the release")
+        })
+    }
+
+    // Where the window system says which keys are down, an unmarked
+    // release is taken as real only once its key is up: a repeat's press
+    // that comes late (a busy window system or application), after the
+    // release's wait or after another key, moves nothing, and with Shift
+    // does not step the speed; the real release lets go within the wait.
+    function test_aLateRepeatOfAKeyStillDownMovesNothing_data() {
+        return [
+            { tag: "an arrow, its press after the wait", modifiers: Qt.NoModifier, other: false,
+              held: [held([0])], rate: 5 },
+            { tag: "an arrow, its press after another key", modifiers: Qt.NoModifier, other: true,
+              held: [held([0]), held([0, 2])], rate: 5 },
+            { tag: "Shift with an arrow, its press after the wait", modifiers: Qt.ShiftModifier, other: false,
+              held: [], rate: 6 },
+        ]
+    }
+
+    function test_aLateRepeatOfAKeyStillDownMovesNothing(data) {
+        onAnimationTime(function () {
+            var advance = function (ms) {
+                wait(0)
+                testAnimationClock.advance(ms)
+                wait(0)
+            }
+            inj_keyboardLossWatch.keysDown = [scanCode(Qt.Key_Right)]
+            pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
+            pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+            if (data.other)
+                pad.handleKeyPressed(key(Qt.Key_Up))
+            advance(100)
+            compare(inj_slewingControl.inputs, data.held, "held 100 ms after the release")
+            var repeat = key(Qt.Key_Right, data.modifiers)
+            pad.handleKeyPressed(repeat)
+            verify(repeat.accepted, "the late press is the pad's")
+            advance(100)
+            compare(inj_slewingControl.inputs, data.held, "the late press")
+            compare(inj_slewingControl.intRate, data.rate)
+
+            inj_keyboardLossWatch.keysDown = []
+            pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+            advance(50)
+            compare(inj_slewingControl.intRate, data.rate)
+            if (data.held.length === 0)
+                compare(inj_slewingControl.inputs, [])
+            else
+                compare(inj_slewingControl.inputs[data.held.length], held(data.other ? [2] : []), "let go")
+            if (data.other)
+                pad.handleKeyReleased(key(Qt.Key_Up))
         })
     }
 
