@@ -168,7 +168,7 @@ ApplicationWindow {
             id: inj_mainFooter
             visible: inj_mainUIUtil.showFooter.value
             // The trail-points pop-up has its own pad.
-            controllerEnabled: !trailPointsPopup.opened
+            covered: trailPointsPopup.opened
             keysFrom: mainGrid
             parentHeight: window.height
             Layout.fillWidth: !window.isLandscape

@@ -19,7 +19,10 @@ import Telk.Mirazon
 // when the window loses the activation or the keyboard, however briefly,
 // or such an input (or a dialog) takes the keys. The game controller's
 // mount keys do the same; what they hold is let go when the pad stops
-// hearing them. An input let go so lets go only of what it held.
+// hearing them. So does a press of the mouse or a touch: it holds its
+// direction until its release, also once the pointer has slid off the
+// button, and is let go as soon as the pad can no longer hear that release.
+// An input let go so lets go only of what it held.
 Pane {
     id: root
 
@@ -28,8 +31,9 @@ Pane {
     property bool isLandscape: false
     // Whether the direction buttons are shown.
     property bool displayControl: true
-    // Off while a pop-up with a pad of its own covers this one.
-    property bool controllerEnabled: true
+    // True while a pop-up with a pad of its own covers this one: the pad
+    // then hears neither the pointer nor the game controller.
+    property bool covered: false
     // The item that hands the pad the keys its items do not use (the
     // window's pages); none where every key is handed on.
     property Item keysFrom: null
@@ -53,8 +57,10 @@ Pane {
     // number each stands for: a press or a repeat of the key came, and
     // neither its real release nor a let-go of the keys since.
     property var arrowDown: [false, false, false, false]
-    // The arrow key whose release waits for the next key event, or 0.
+    // The arrow key whose release waits for the next key event, or 0, and
+    // the release's native scan code.
     property int releasePending: 0
+    property int releasePendingScanCode: 0
 
     function buttonEnabled(n) {
         return connected && !!control && !!control.enButton && control.enButton[n] === true
@@ -135,13 +141,29 @@ Pane {
             setHeld("keyDown", n, false)
     }
 
-    // The waiting release, taken as real. It lets go only of what the key
+    // Whether the window system says that the key with this scan code is
+    // held down now: true, false, or undefined where it cannot say.
+    function keyHeldDown(scanCode) {
+        if (typeof inj_keyboardLossWatch === "undefined" || !inj_keyboardLossWatch
+                || typeof inj_keyboardLossWatch.isKeyDown !== "function")
+            return undefined
+        return inj_keyboardLossWatch.isKeyDown(scanCode)
+    }
+
+    // The waiting release, taken as real, unless the window system says the
+    // key is still held down: then the release was a repeat's whose press
+    // is late (a busy window system or application), and it waits on for
+    // that press or until the key is up. It lets go only of what the key
     // holds: a button the mouse or the game controller holds too stays
     // held.
     function endPendingRelease() {
         var key = releasePending
         if (key === 0)
             return
+        if (keyHeldDown(releasePendingScanCode) === true) {
+            repeatGrace.restart()
+            return
+        }
         releasePending = 0
         repeatGrace.stop()
         var n = keyButton(key)
@@ -238,9 +260,9 @@ Pane {
     // and a press both marked, or, from an X11 server with key auto-repeat
     // on, as a release and a press at once, neither marked: an arrow's
     // release is taken as real only when no press of the same key follows
-    // it at once. A button the key holds is let go whatever happened
-    // meanwhile (a Go-To, a field that took the keys), so no axis keeps
-    // moving.
+    // it at once and, where the window system can say, once the key is up.
+    // A button the key holds is let go whatever happened meanwhile (a
+    // Go-To, a field that took the keys), so no axis keeps moving.
     function handleKeyReleased(event) {
         var key = event.key
         var n = keyButton(key)
@@ -256,6 +278,7 @@ Pane {
         if (n < 0)
             return
         releasePending = key
+        releasePendingScanCode = event.nativeScanCode || 0
         repeatGrace.restart()
         if (keyDown[n])
             event.accepted = true
@@ -263,7 +286,8 @@ Pane {
 
     // How long a release waits for the press that would make it a repeat:
     // such a press comes within a millisecond, in the same batch of events,
-    // and a real release is held back no longer than this.
+    // and a real release is held back no longer than this. A release whose
+    // key is still held down asks again after as long.
     Timer {
         id: repeatGrace
         interval: 30
@@ -329,7 +353,7 @@ Pane {
 
     // Whether the game controller's events reach the pad: not while it is
     // hidden, nor while a pop-up with a pad of its own covers it.
-    readonly property bool hearsController: visible && controllerEnabled
+    readonly property bool hearsController: visible && !covered
     onHearsControllerChanged: {
         if (!hearsController)
             letGoOfController()
@@ -366,9 +390,44 @@ Pane {
         down: root.buttonDown[number] === true
         opacity: root.connected ? 1.0 : 0.5
         font.pixelSize: root.buttonSize * 0.4
+        // Space (Enter on some desktops) on the framed button; the mouse
+        // and touches go to the area below.
         onPressed: root.press(number)
         onReleased: root.release(number)
         onCanceled: root.release(number)
+
+        // A press of the mouse or a touch holds the direction until its
+        // release, wherever the pointer has moved meanwhile, and is let go
+        // as soon as the pointer is lost: the window deactivated, the
+        // button hidden or disabled, its grab taken, a touch cancelled by
+        // the system. A button tells neither the release nor the loss of a
+        // pointer that slid off it; the area tells both. Each button's
+        // area takes a touch of its own, so two fingers hold two buttons.
+        MultiPointTouchArea {
+            anchors.fill: parent
+            mouseEnabled: true
+            maximumTouchPoints: 1
+            onPressed: {
+                // The button takes the keys, as a click on a button does.
+                if (padButton.focusPolicy & Qt.ClickFocus)
+                    padButton.forceActiveFocus(Qt.MouseFocusReason)
+                root.press(padButton.number)
+            }
+            onReleased: root.release(padButton.number)
+            onCanceled: root.release(padButton.number)
+        }
+
+        // Whether the pointer that pressed the button is still heard: not
+        // once the window is deactivated, the button hidden (the pad folded
+        // away, or a page in its place) or disabled (the mount
+        // disconnected, or its direction ruled out), nor while a pop-up with
+        // a pad of its own covers the pad. A press no longer heard is let
+        // go at once, whatever reaches the button later.
+        readonly property bool hearsPointer: visible && enabled && Window.active && !root.covered
+        onHearsPointerChanged: {
+            if (!hearsPointer)
+                root.release(number)
+        }
 
         Rectangle {
             id: promptOverlay

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
@@ -50,6 +52,24 @@ bool KeyboardLossWatch::nativeEventFilter(const QByteArray& eventType, void* mes
     QWindowSystemInterface::flushWindowSystemEvents();
     emit keyboardLost(lost);
     return false;
+}
+
+QVariant KeyboardLossWatch::isKeyDown(quint32 nativeScanCode) const
+{
+    // X11 key codes run from 8 to 255.
+    if (nativeScanCode < 8 || nativeScanCode > 255)
+        return {};
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
+    // The server's key map: a bit for each key code, set while it is down.
+    xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+    if (!keymap)
+        return {};
+    const bool down = (keymap->keys[nativeScanCode / 8] >> (nativeScanCode % 8)) & 1;
+    std::free(keymap);
+    return down;
 }
 
 }  // namespace Telk

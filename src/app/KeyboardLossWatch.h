@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QVariant>
 
 class QWindow;
 
@@ -16,6 +17,11 @@ namespace Telk {
 // 50 ms while an arrow is let go would leave the slew pad holding it. This
 // reads the window system's own focus-out events, as they arrive. Where
 // the platform tells every loss as a deactivation, it tells nothing more.
+// It also tells whether a key is held down at the moment, where the window
+// system can say: an X11 server with key auto-repeat on sends a held key's
+// repeats as a release and a press, and the platform marks them as repeats
+// only when it has read the press by the time it hands over the release; a
+// busy server or application may hand over the press too late for that.
 // Made on the main thread after the application object; installs itself
 // on the application's events while it lives.
 class KeyboardLossWatch : public QObject, public QAbstractNativeEventFilter {
@@ -28,6 +34,12 @@ public:
 
     // Reads every native event; passes them all on.
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    // Whether the key with this native scan code (a key event's, the X11
+    // key code) is held down now, as the window system says; nothing (an
+    // invalid value, `undefined` in QML) where it cannot say: another
+    // platform, or a key event made by the application (scan code 0).
+    Q_INVOKABLE QVariant isKeyDown(quint32 nativeScanCode) const;
 
 signals:
     // The window lost the keyboard: what its keys held is let go, their

@@ -122,3 +122,16 @@ TEST(KeyboardLossWatch, KeysReadBeforeTheLossReachTheWindowFirst)
     handToTheFilters(focusEvent(XCB_FOCUS_OUT, window.winId(), XCB_NOTIFY_DETAIL_NONLINEAR, XCB_NOTIFY_MODE_NORMAL));
     EXPECT_EQ(seen, (std::vector<std::string>{"press", "release", "lost"}));
 }
+
+// Off X11 (here the offscreen platform), and for a key event the
+// application made itself (scan code 0), the watch cannot say whether a key
+// is down: it says nothing rather than "up" or "down", and the slew pad
+// keeps to its timed wait.
+TEST(KeyboardLossWatch, SaysNothingOfTheKeysWhereItCannotAsk)
+{
+    KeyboardLossWatch watch;
+    for (quint32 scanCode : {0u, 114u, 300u}) {
+        SCOPED_TRACE(scanCode);
+        EXPECT_FALSE(watch.isKeyDown(scanCode).isValid());
+    }
+}

@@ -65,6 +65,12 @@ TestCase {
     QtObject {
         id: inj_keyboardLossWatch
         signal keyboardLost(var window)
+        // The scan codes of the keys held down, or null where the window
+        // system cannot say.
+        property var keysDown: null
+        function isKeyDown(scanCode) {
+            return keysDown === null ? undefined : keysDown.indexOf(scanCode) >= 0
+        }
     }
 
     QtObject {
@@ -76,6 +82,20 @@ TestCase {
     Component {
         id: footerComponent
         MainFooter { parentHeight: 600 }
+    }
+
+    // The pad in an item that takes the pointer's grab from it as the
+    // pointer is dragged up or down.
+    Component {
+        id: pullerComponent
+        Flickable {
+            property alias pad: pulledPad
+            width: 428
+            height: 300
+            contentHeight: 900
+            flickableDirection: Flickable.VerticalFlick
+            MainFooter { id: pulledPad; parentHeight: 600; width: 428 }
+        }
     }
 
     // Inputs that may have the window's keys, and an item that takes them
@@ -167,11 +187,24 @@ TestCase {
         inj_mountConnection.connected = true
         inj_gotoStatus.goToRunning = false
         inj_uiSetting.feedbacks = 0
+        inj_keyboardLossWatch.keysDown = null
         pad = createTemporaryObject(footerComponent, testCase, { width: 428 })
     }
 
+    // The arrows' X11 key codes.
+    function scanCode(k) {
+        switch (k) {
+        case Qt.Key_Right: return 114
+        case Qt.Key_Left: return 113
+        case Qt.Key_Up: return 111
+        case Qt.Key_Down: return 116
+        }
+        return 0
+    }
+
     function key(k, modifiers, autoRepeat) {
-        return { key: k, modifiers: modifiers || Qt.NoModifier, isAutoRepeat: !!autoRepeat, accepted: false }
+        return { key: k, modifiers: modifiers || Qt.NoModifier, isAutoRepeat: !!autoRepeat, accepted: false,
+                 nativeScanCode: scanCode(k) }
     }
 
     // The eight-entry state with the given buttons held.
@@ -393,6 +426,56 @@ TestCase {
         })
     }
 
+    // Where the window system says which keys are down, an unmarked
+    // release is taken as real only once its key is up: a repeat's press
+    // that comes late (a busy window system or application), after the
+    // release's wait or after another key, moves nothing, and with Shift
+    // does not step the speed; the real release lets go within the wait.
+    function test_aLateRepeatOfAKeyStillDownMovesNothing_data() {
+        return [
+            { tag: "an arrow, its press after the wait", modifiers: Qt.NoModifier, other: false,
+              held: [held([0])], rate: 5 },
+            { tag: "an arrow, its press after another key", modifiers: Qt.NoModifier, other: true,
+              held: [held([0]), held([0, 2])], rate: 5 },
+            { tag: "Shift with an arrow, its press after the wait", modifiers: Qt.ShiftModifier, other: false,
+              held: [], rate: 6 },
+        ]
+    }
+
+    function test_aLateRepeatOfAKeyStillDownMovesNothing(data) {
+        onAnimationTime(function () {
+            var advance = function (ms) {
+                wait(0)
+                testAnimationClock.advance(ms)
+                wait(0)
+            }
+            inj_keyboardLossWatch.keysDown = [scanCode(Qt.Key_Right)]
+            pad.handleKeyPressed(key(Qt.Key_Right, data.modifiers))
+            pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+            if (data.other)
+                pad.handleKeyPressed(key(Qt.Key_Up))
+            advance(100)
+            compare(inj_slewingControl.inputs, data.held, "held 100 ms after the release")
+            var repeat = key(Qt.Key_Right, data.modifiers)
+            pad.handleKeyPressed(repeat)
+            verify(repeat.accepted, "the late press is the pad's")
+            advance(100)
+            compare(inj_slewingControl.inputs, data.held, "the late press")
+            compare(inj_slewingControl.intRate, data.rate)
+
+            inj_keyboardLossWatch.keysDown = []
+            pad.handleKeyReleased(key(Qt.Key_Right, data.modifiers))
+            advance(50)
+            compare(inj_slewingControl.intRate, data.rate)
+            if (data.held.length === 0)
+                compare(inj_slewingControl.inputs, [])
+            else
+                compare(inj_slewingControl.inputs[data.held.length], held(data.other ? [2] : []), "let go")
+            if (data.other)
+                pad.handleKeyReleased(key(Qt.Key_Up))
+        })
+    }
+
     // A release still waiting for a repeat's press when the keys are let go
     // (a field takes them, or another window the activation) is forgotten
     // with them: the next press of the key acts. Animation time stands
@@ -569,25 +652,62 @@ TestCase {
         verify(pad.displayControl)
     }
 
+    // A click takes the keys from a field being typed into, as a click on
+    // any button does: the arrows work the pad again.
     function test_theMouseHoldsAPadButton() {
+        activateThisWindow()
+        var inputs = createTemporaryObject(inputsComponent, testCase)
+        findChild(inputs, "textField").forceActiveFocus()
         var right = findChild(pad, "pad0")
         waitForRendering(pad)
         mousePress(right)
         compare(inj_slewingControl.inputs, [held([0])])
+        verify(!pad.typingHasTheKeys(), "the field gave up the keys")
         mouseRelease(right)
         compare(inj_slewingControl.inputs, [held([0]), held([])])
     }
 
-    // A press of a pad button whose release may never reach it (the button
-    // goes or is disabled, the window loses the activation) ends as it is
-    // lost; the release that may still come does nothing more.
+    // Space presses the framed pad button until it is let go.
+    function test_spacePressesTheFramedPadButton() {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        right.forceActiveFocus(Qt.TabFocusReason)
+        keyPress(Qt.Key_Space)
+        compare(inj_slewingControl.inputs, [held([0])])
+        keyRelease(Qt.Key_Space)
+        compare(inj_slewingControl.inputs, [held([0]), held([])])
+    }
+
+    // A press of a pad button whose release may never reach the pad (the
+    // pad folded away or a page in its place, the pop-up with a pad of its
+    // own over it, the button disabled, the window deactivated) ends as it
+    // is lost, whether the pointer is still on the button or has slid off
+    // it: the direction is let go and drawn released at once, the release
+    // that may still come does nothing more, and the next press acts.
     function test_aPressOnAPadButtonEndsWhenThePointerIsLost_data() {
-        return [
-            { tag: "the pad hidden", lose: function () { pad.handleKeyPressed(key(Qt.Key_F10)) } },
-            { tag: "the button disabled", lose: function () { inj_slewingControl.enButton = held([1]) } },
-            { tag: "the mount disconnected", lose: function () { inj_mountConnection.connected = false } },
-            { tag: "another window takes the activation", lose: function () { activateAnotherWindow() } },
+        var losses = [
+            { what: "the pad hidden", lose: function () { pad.handleKeyPressed(key(Qt.Key_F10)) },
+              resume: function () { pad.handleKeyPressed(key(Qt.Key_F11)) } },
+            // As the window does for a page that shows no pad.
+            { what: "a page in the pad's place", lose: function () { pad.visible = false },
+              resume: function () { pad.visible = true } },
+            { what: "the pad covered by a pop-up with its own pad", lose: function () { pad.covered = true },
+              resume: function () { pad.covered = false } },
+            { what: "the button disabled", lose: function () { inj_slewingControl.enButton = held([1]) },
+              resume: function () { inj_slewingControl.enButton = held([0, 1, 2, 3, 4, 5, 6, 7]) } },
+            { what: "the mount disconnected", lose: function () { inj_mountConnection.connected = false },
+              resume: function () { inj_mountConnection.connected = true } },
+            { what: "another window takes the activation", later: true, lose: function () { activateAnotherWindow() },
+              resume: function () { activateThisWindow() } },
         ]
+        var rows = []
+        for (var i = 0; i < losses.length; ++i) {
+            var loss = losses[i]
+            rows.push({ tag: loss.what, slid: false, later: !!loss.later, lose: loss.lose, resume: loss.resume },
+                      { tag: loss.what + ", the pointer slid off the button", slid: true, later: !!loss.later,
+                        lose: loss.lose, resume: loss.resume })
+        }
+        return rows
     }
 
     function test_aPressOnAPadButtonEndsWhenThePointerIsLost(data) {
@@ -595,11 +715,73 @@ TestCase {
         var right = findChild(pad, "pad0")
         waitForRendering(pad)
         mousePress(right)
+        var x = right.width / 2
+        if (data.slid) {
+            x = right.width + 8
+            mouseMove(right, x, right.height / 2, -1, Qt.LeftButton)
+        }
         compare(inj_slewingControl.inputs, [held([0])])
         data.lose()
-        tryCompare(inj_slewingControl, "inputs", [held([0]), held([])], 5000, "ended")
-        mouseRelease(right)
+        // The window system tells the deactivation a little later.
+        if (data.later)
+            tryCompare(inj_slewingControl, "inputs", [held([0]), held([])], 5000, "ended")
+        else
+            compare(inj_slewingControl.inputs, [held([0]), held([])], "ended at once")
+        verify(!right.down, "drawn released")
+        mouseRelease(right, x, right.height / 2)
         compare(inj_slewingControl.inputs, [held([0]), held([])], "the late release")
+
+        data.resume()
+        waitForRendering(pad)
+        mousePress(right)
+        compare(inj_slewingControl.inputs, [held([0]), held([]), held([0])], "the next press")
+        verify(right.down, "drawn held")
+        mouseRelease(right)
+        compare(inj_slewingControl.inputs, [held([0]), held([]), held([0]), held([])], "its release")
+    }
+
+    // Another item that takes the pointer's grab from the button takes its
+    // release too: the press is let go as the grab goes, also once the
+    // pointer has slid off the button.
+    function test_aPressEndsWhenAnotherItemTakesThePointer_data() {
+        return [
+            { tag: "the pointer on the button", slid: false },
+            { tag: "the pointer slid off the button", slid: true },
+        ]
+    }
+
+    function test_aPressEndsWhenAnotherItemTakesThePointer(data) {
+        activateThisWindow()
+        var puller = createTemporaryObject(pullerComponent, testCase, { y: 200 })
+        var right = findChild(puller.pad, "pad0")
+        waitForRendering(puller)
+        mousePress(right)
+        var x = data.slid ? right.width + 8 : right.width / 2
+        mouseMove(right, x, right.height / 2, -1, Qt.LeftButton)
+        compare(inj_slewingControl.inputs, [held([0])])
+        // Dragged down, still beside the button or on it.
+        for (var dy = 4; dy <= 16; dy += 4)
+            mouseMove(right, x, right.height / 2 + dy, -1, Qt.LeftButton)
+        verify(puller.dragging, "the pointer's grab taken")
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "let go")
+        verify(!right.down, "drawn released")
+        mouseRelease(right, x, right.height / 2 + 16)
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "the late release")
+    }
+
+    // Two touches hold two directions, each until its own finger lifts.
+    function test_twoTouchesHoldTwoDirections() {
+        var right = findChild(pad, "pad0")
+        var up = findChild(pad, "pad2")
+        waitForRendering(pad)
+        var touches = touchEvent(pad)
+        touches.press(0, right).commit()
+        touches.press(1, up).commit()
+        compare(inj_slewingControl.inputs, [held([0]), held([0, 2])])
+        touches.release(0, right).commit()
+        compare(inj_slewingControl.inputs, [held([0]), held([0, 2]), held([2])])
+        touches.release(1, up).commit()
+        compare(inj_slewingControl.inputs, [held([0]), held([0, 2]), held([2]), held([])])
     }
 
     // The game controller's releases reach the pad only while it listens
@@ -607,8 +789,8 @@ TestCase {
     // holds is let go as the pad stops listening, and not let go twice.
     function test_theGameControllersButtonsAreLetGoWhenThePadStopsListening_data() {
         return [
-            { tag: "covered by a pop-up with its own pad", stop: function () { pad.controllerEnabled = false },
-              resume: function () { pad.controllerEnabled = true } },
+            { tag: "covered by a pop-up with its own pad", stop: function () { pad.covered = true },
+              resume: function () { pad.covered = false } },
             { tag: "hidden", stop: function () { pad.visible = false }, resume: function () { pad.visible = true } },
         ]
     }
@@ -663,9 +845,17 @@ TestCase {
               lose: function () { inj_keyboardLossWatch.keyboardLost(testCase.Window.window) } },
             { tag: "the key released", inputs: ["key", "mouse"], stays: "mouse",
               lose: function () { letGoOfRight("key") } },
+            // Another window takes the keys for a moment while the mouse
+            // button is down.
+            { tag: "the keyboard lost while the mouse holds it", inputs: ["mouse", "key"], stays: "mouse",
+              lose: function () { inj_keyboardLossWatch.keyboardLost(testCase.Window.window) } },
+            { tag: "the mouse released", inputs: ["key", "mouse"], stays: "key",
+              lose: function () { letGoOfRight("mouse") } },
+            { tag: "the mouse's press lost with the pad covered", inputs: ["mouse", "key"], stays: "key",
+              lose: function () { pad.covered = true }, after: function () { letGoOfRight("mouse") } },
             // The window switches the pad's controller off while that pop-up is open.
             { tag: "the pad covered by the trail-points pop-up with its own pad", inputs: ["controller", "key"],
-              stays: "key", lose: function () { pad.controllerEnabled = false } },
+              stays: "key", lose: function () { pad.covered = true } },
             { tag: "the pad hidden", inputs: ["key", "controller"], stays: "key",
               lose: function () { pad.visible = false } },
         ]
@@ -681,6 +871,10 @@ TestCase {
         compare(inj_slewingControl.inputs, [held([0])], "still held by the " + data.stays)
         letGoOfRight(data.stays)
         compare(inj_slewingControl.inputs, [held([0]), held([])], "let go with the " + data.stays)
+        if (data.after) {
+            data.after()
+            compare(inj_slewingControl.inputs, [held([0]), held([])], "the release of the input let go first")
+        }
     }
 
     // A direction the pad holds is drawn held for as long as it holds it,
