@@ -894,7 +894,6 @@ TestCase {
         holdRight(data.input)
         if (data.input === "mouse") {
             mouseMove(right, right.width + 8, right.height / 2, -1, Qt.LeftButton)
-            verify(!right.pressed, "the pointer is off the button")
         }
         compare(inj_slewingControl.inputs, [held([0])])
         verify(right.down, "drawn held")

@@ -207,6 +207,8 @@ TEST(LettingGo, AConnectAskedWhileTheMountIsLetGoStartsOnceItIs)
             EXPECT_FALSE(r.connection->connected());
         } else {
             ASSERT_TRUE(r.waitConnected());
+            // Told on the session's worker just after it shows "Connected".
+            r.settle();
             EXPECT_EQ(r.sessionsDone(), done + 1) << "the new session ended";
             const std::vector<SessionRig::Status> statuses = r.statuses();
             EXPECT_NE(std::find(statuses.begin(), statuses.end(), SessionRig::Status(false, "Disconnected", "")),
