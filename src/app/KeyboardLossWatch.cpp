@@ -1,5 +1,7 @@
 #include "app/KeyboardLossWatch.h"
 
+#include "app/KeyDownInKeyMap.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -67,7 +69,7 @@ QVariant KeyboardLossWatch::isKeyDown(quint32 nativeScanCode) const
     xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
     if (!keymap)
         return {};
-    const bool down = (keymap->keys[nativeScanCode / 8] >> (nativeScanCode % 8)) & 1;
+    const bool down = keyDownInKeyMap(keymap->keys, nativeScanCode);
     std::free(keymap);
     return down;
 }
