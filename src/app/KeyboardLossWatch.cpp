@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <qpa/qplatformtheme.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
@@ -72,6 +74,17 @@ QVariant KeyboardLossWatch::isKeyDown(quint32 nativeScanCode) const
     const bool down = keyDownInKeyMap(keymap->keys, nativeScanCode);
     std::free(keymap);
     return down;
+}
+
+QVariantList KeyboardLossWatch::buttonPressKeys() const
+{
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    const QList<Qt::Key> keys = theme ? theme->themeHint(QPlatformTheme::ButtonPressKeys).value<QList<Qt::Key>>()
+                                      : QList<Qt::Key>{Qt::Key_Space};
+    QVariantList codes;
+    for (Qt::Key key : keys)
+        codes << static_cast<int>(key);
+    return codes;
 }
 
 }  // namespace Telk
