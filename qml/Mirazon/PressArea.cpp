@@ -11,14 +11,8 @@ PressArea::PressArea(QQuickItem* parent) : QQuickItem(parent)
     setAcceptTouchEvents(true);
 }
 
-bool PressArea::held() const
-{
-    return by_ != By::Nothing;
-}
-
 void PressArea::hold(By by, int touchId)
 {
-    const bool was = held();
     by_ = by;
     touchId_ = touchId;
     // Another button pressed with the pointer off the area goes to what is
@@ -32,8 +26,6 @@ void PressArea::hold(By by, int touchId)
         if (watch)
             watch->installEventFilter(this);
     }
-    if (!was)
-        emit heldChanged();
     emit pressed();
 }
 
@@ -47,7 +39,6 @@ bool PressArea::end()
         watchedWindow_->removeEventFilter(this);
         watchedWindow_ = nullptr;
     }
-    emit heldChanged();
     return true;
 }
 

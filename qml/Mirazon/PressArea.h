@@ -11,19 +11,17 @@ namespace Telk {
 // on the area until its release, wherever the point moves meanwhile, and
 // tells its loss: the grab taken by another item (a Flickable that starts
 // to drag, a pop-up), a touch cancelled by the system, the area disabled or
-// hidden. The mouse's other buttons, pressed or released while the left one
-// holds, change nothing, in the whole window. A left press while the area still holds the
-// mouse's (its release went elsewhere) is a new press; a second touch on
-// the area while one holds is not the area's. The area makes no object per
-// press: nothing is left behind however many presses come.
+// hidden. The mouse's other buttons, pressed or released anywhere in the
+// window while the left one holds, change nothing. A left press while the
+// area still holds the mouse's (its release went elsewhere) is a new
+// press; a second touch on the area while one holds is not the area's.
+// The area makes no object per press: nothing is left behind however many
+// presses come.
 class PressArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool held READ held NOTIFY heldChanged)
 public:
     explicit PressArea(QQuickItem* parent = nullptr);
-
-    bool held() const;
 
     // Forgets the press it holds and gives up its grab, telling nothing: its
     // user has let it go already. A release of it that still comes does
@@ -34,7 +32,6 @@ signals:
     void pressed();
     void released();
     void canceled();
-    void heldChanged();
 
 protected:
     // While the left button holds, the window's events of the mouse's
