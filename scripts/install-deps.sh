@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config ccache git
-  qt6-base-dev qt6-base-private-dev libxcb1-dev qt6-declarative-dev qt6-serialport-dev qt6-connectivity-dev qt6-positioning-dev
+  qt6-base-dev qt6-base-private-dev libxcb1-dev libxcb-xtest0-dev qt6-declarative-dev qt6-serialport-dev qt6-connectivity-dev qt6-positioning-dev
   qt6-sensors-dev qt6-multimedia-dev qt6-5compat-dev libqt6sql6-sqlite
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml qml6-module-qtqml-models

@@ -14,15 +14,17 @@ import Telk.Mirazon
 // held while any of them holds it, and is drawn held meanwhile. The window
 // hands the pad every key it does not use itself: the arrow keys move the
 // mount (not during a Go-To), Shift with left or right and "+"/"-" change
-// the speed, F10 hides and F11 shows the pad. No key acts while an input
-// that takes typing has the keys, and the keys let go of what they hold
-// when the window loses the activation or the keyboard, however briefly,
-// or such an input (or a dialog) takes the keys. The game controller's
-// mount keys do the same; what they hold is let go when the pad stops
-// hearing them. So does a press of the mouse or a touch: it holds its
-// direction until its release, also once the pointer has slid off the
-// button, and is let go as soon as the pad can no longer hear that release.
-// An input let go so lets go only of what it held.
+// the speed, F10 hides and F11 shows the pad. Space (and Enter where the
+// platform's buttons take it) presses the framed pad button, as an input
+// of its own. No key acts while an input that takes typing has the keys,
+// a key's repeat is never taken as its release, and the keys let go of
+// what they hold when the window loses the activation or the keyboard,
+// however briefly, or such an input (or a dialog) takes the keys. The game
+// controller's mount keys do the same; what they hold is let go when the
+// pad stops hearing them. So does a press of the mouse's left button or a
+// touch: it holds its direction until its release, also once the pointer
+// has slid off the button, and is let go as soon as the pad can no longer
+// hear that release. An input let go so lets go only of what it held.
 Pane {
     id: root
 
@@ -51,14 +53,27 @@ Pane {
     property var pointerDown: [false, false, false, false, false, false, false, false]
     // Which of them an arrow key holds.
     property var keyDown: [false, false, false, false, false, false, false, false]
+    // Which of them a key that presses the framed button (Space) holds, and
+    // for each such key held the button it holds, by key code.
+    property var framedKeyDown: [false, false, false, false, false, false, false, false]
+    property var framedKeyHolds: ({})
+    // The keys that press a framed button, as the platform's buttons take
+    // them: Space, and Enter and Return on some desktops.
+    readonly property var buttonPressKeys: typeof inj_keyboardLossWatch !== "undefined" && inj_keyboardLossWatch
+                                           && inj_keyboardLossWatch.buttonPressKeys
+                                           ? inj_keyboardLossWatch.buttonPressKeys : [Qt.Key_Space]
+    // Which keys that press a framed button are down as far as the pad has
+    // seen, by key code, as `arrowDown` for the arrows.
+    property var framedKeySeen: ({})
     // Which of them the game controller holds.
     property var controllerDown: [false, false, false, false, false, false, false, false]
     // Which arrow keys are down as far as the pad has seen, by the button
     // number each stands for: a press or a repeat of the key came, and
     // neither its real release nor a let-go of the keys since.
     property var arrowDown: [false, false, false, false]
-    // The arrow key whose release waits for the next key event, or 0, and
-    // the release's native scan code.
+    // The key (an arrow, or one that presses the framed button) whose
+    // release waits for the next key event, or 0, and the release's native
+    // scan code.
     property int releasePending: 0
     property int releasePendingScanCode: 0
 
@@ -75,15 +90,15 @@ Pane {
     }
 
     // Sets whether one input (the name of its list: "pointerDown",
-    // "keyDown" or "controllerDown") holds button n, and passes on the
-    // buttons the pad holds when they changed: a button is let go only
-    // once no input holds it. A button newly held gives the press's
-    // feedback.
+    // "keyDown", "framedKeyDown" or "controllerDown") holds button n, and
+    // passes on the buttons the pad holds when they changed: a button is
+    // let go only once no input holds it. A button newly held gives the
+    // press's feedback.
     function setHeld(input, n, down) {
         if (root[input][n] === down)
             return
         root[input] = withEntry(root[input], n, down)
-        var held = pointerDown[n] || keyDown[n] || controllerDown[n]
+        var held = pointerDown[n] || keyDown[n] || framedKeyDown[n] || controllerDown[n]
         if (held === buttonDown[n])
             return
         buttonDown = withEntry(buttonDown, n, held)
@@ -93,7 +108,7 @@ Pane {
             inj_uiSetting.platformFeedback()
     }
 
-    // Button n pressed and let go with the mouse or a touch.
+    // Button n pressed and let go with the mouse's left button or a touch.
     function press(n) {
         setHeld("pointerDown", n, true)
     }
@@ -130,15 +145,47 @@ Pane {
         return item.editable === true
     }
 
-    // Lets go of every button an arrow key holds, and forgets a release
-    // still waiting and which keys were down: their releases may go
-    // elsewhere.
+    // Lets go of every button a key holds, and forgets a release still
+    // waiting and which keys were down: their releases may go elsewhere.
     function letGoOfKeys() {
         releasePending = 0
         repeatGrace.stop()
         arrowDown = [false, false, false, false]
         for (var n = 0; n < keyDown.length; ++n)
             setHeld("keyDown", n, false)
+        letGoOfFramedKeys()
+    }
+
+    // Lets go of what the keys that press the framed button hold, and
+    // forgets that they are down: their releases go elsewhere once the
+    // button that had the keys has lost them (one button has them at a
+    // time), or the window has.
+    function letGoOfFramedKeys() {
+        if (releasePending !== 0 && keyButton(releasePending) < 0) {
+            releasePending = 0
+            repeatGrace.stop()
+        }
+        framedKeyHolds = {}
+        framedKeySeen = {}
+        for (var n = 0; n < framedKeyDown.length; ++n)
+            setHeld("framedKeyDown", n, false)
+    }
+
+    // Whether a key that presses the framed button holds button n.
+    function framedKeyHeld(n) {
+        for (var key in framedKeyHolds) {
+            if (framedKeyHolds[key] === n)
+                return true
+        }
+        return false
+    }
+
+    function isButtonPressKey(key) {
+        for (var i = 0; i < buttonPressKeys.length; ++i) {
+            if (buttonPressKeys[i] === key)
+                return true
+        }
+        return false
     }
 
     // Whether the window system says that the key with this scan code is
@@ -167,10 +214,81 @@ Pane {
         releasePending = 0
         repeatGrace.stop()
         var n = keyButton(key)
-        if (n < 0)
+        if (n < 0) {
+            releaseFramedKey(key)
             return
+        }
         setArrowDown(n, false)
         setHeld("keyDown", n, false)
+    }
+
+    // The real release of a key that presses the framed button: it lets go
+    // of the button it held.
+    function releaseFramedKey(key) {
+        var seen = Object.assign({}, framedKeySeen)
+        delete seen[key]
+        framedKeySeen = seen
+        if (!(key in framedKeyHolds))
+            return
+        var n = framedKeyHolds[key]
+        var holds = Object.assign({}, framedKeyHolds)
+        delete holds[key]
+        framedKeyHolds = holds
+        setHeld("framedKeyDown", n, framedKeyHeld(n))
+    }
+
+    // A key pressed on pad button n while it has the keys. Space (Enter on
+    // some desktops) presses the button as the button itself would, but as
+    // the arrows do: its repeats, marked or as a release and a press at
+    // once, are no release and no new press. Other keys go on to the
+    // window's handler.
+    function handleFramedKeyPressed(n, event) {
+        if (!isButtonPressKey(event.key))
+            return
+        event.accepted = true
+        var key = event.key
+        var repeat = event.isAutoRepeat
+        if (releasePending !== 0 && releasePending === key) {
+            releasePending = 0
+            repeatGrace.stop()
+            repeat = true
+        } else {
+            endPendingRelease()
+            // As for an arrow: a press marked as a repeat of a key not down
+            // is a new press.
+            if (repeat && !framedKeySeen[key])
+                repeat = false
+        }
+        if (!framedKeySeen[key]) {
+            var seen = Object.assign({}, framedKeySeen)
+            seen[key] = true
+            framedKeySeen = seen
+        }
+        if (repeat || key in framedKeyHolds || !buttonEnabled(n))
+            return
+        var holds = Object.assign({}, framedKeyHolds)
+        holds[key] = n
+        framedKeyHolds = holds
+        setHeld("framedKeyDown", n, true)
+    }
+
+    function handleFramedKeyReleased(n, event) {
+        if (!isButtonPressKey(event.key))
+            return
+        event.accepted = true
+        var key = event.key
+        if (event.isAutoRepeat) {
+            if (!framedKeySeen[key]) {
+                var seen = Object.assign({}, framedKeySeen)
+                seen[key] = true
+                framedKeySeen = seen
+            }
+            return
+        }
+        endPendingRelease()
+        releasePending = key
+        releasePendingScanCode = event.nativeScanCode || 0
+        repeatGrace.restart()
     }
 
     function setArrowDown(n, down) {
@@ -390,23 +508,28 @@ Pane {
         down: root.buttonDown[number] === true
         opacity: root.connected ? 1.0 : 0.5
         font.pixelSize: root.buttonSize * 0.4
-        // Space (Enter on some desktops) on the framed button; the mouse
-        // and touches go to the area below.
-        onPressed: root.press(number)
-        onReleased: root.release(number)
-        onCanceled: root.release(number)
+        // Space (Enter on some desktops) on the framed button is the pad's,
+        // before the button sees it: the button would take each of its
+        // repeats as a release and a press. The mouse and touches go to the
+        // area below.
+        Keys.onPressed: function (event) { root.handleFramedKeyPressed(number, event) }
+        Keys.onReleased: function (event) { root.handleFramedKeyReleased(number, event) }
+        // Its release goes where the keys went.
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                root.letGoOfFramedKeys()
+        }
 
-        // A press of the mouse or a touch holds the direction until its
-        // release, wherever the pointer has moved meanwhile, and is let go
-        // as soon as the pointer is lost: the window deactivated, the
-        // button hidden or disabled, its grab taken, a touch cancelled by
-        // the system. A button tells neither the release nor the loss of a
-        // pointer that slid off it; the area tells both. Each button's
+        // A press of the mouse's left button or a touch holds the direction
+        // until its release, wherever the pointer has moved meanwhile, and
+        // is let go as soon as the pointer is lost: the window deactivated,
+        // the button hidden or disabled, its grab taken, a touch cancelled
+        // by the system. A button tells neither the release nor the loss of
+        // a pointer that slid off it; the area tells both. Each button's
         // area takes a touch of its own, so two fingers hold two buttons.
-        MultiPointTouchArea {
+        PressArea {
+            id: pressArea
             anchors.fill: parent
-            mouseEnabled: true
-            maximumTouchPoints: 1
             onPressed: {
                 // The button takes the keys, as a click on a button does.
                 if (padButton.focusPolicy & Qt.ClickFocus)
@@ -422,11 +545,16 @@ Pane {
         // away, or a page in its place) or disabled (the mount
         // disconnected, or its direction ruled out), nor while a pop-up with
         // a pad of its own covers the pad. A press no longer heard is let
-        // go at once, whatever reaches the button later.
+        // go at once, and the area forgets it: whatever reaches the button
+        // later does nothing, and the next press is a press. A press that
+        // comes as the pad starts hearing (a click that activates the
+        // window) is held.
         readonly property bool hearsPointer: visible && enabled && Window.active && !root.covered
         onHearsPointerChanged: {
-            if (!hearsPointer)
+            if (!hearsPointer) {
+                pressArea.letGo()
                 root.release(number)
+            }
         }
 
         Rectangle {

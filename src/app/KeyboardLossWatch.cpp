@@ -1,10 +1,14 @@
 #include "app/KeyboardLossWatch.h"
 
+#include "app/KeyDownInKeyMap.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
+#include <qpa/qplatformtheme.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
@@ -67,9 +71,20 @@ QVariant KeyboardLossWatch::isKeyDown(quint32 nativeScanCode) const
     xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
     if (!keymap)
         return {};
-    const bool down = (keymap->keys[nativeScanCode / 8] >> (nativeScanCode % 8)) & 1;
+    const bool down = keyDownInKeyMap(keymap->keys, nativeScanCode);
     std::free(keymap);
     return down;
+}
+
+QVariantList KeyboardLossWatch::buttonPressKeys() const
+{
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    const QList<Qt::Key> keys = theme ? theme->themeHint(QPlatformTheme::ButtonPressKeys).value<QList<Qt::Key>>()
+                                      : QList<Qt::Key>{Qt::Key_Space};
+    QVariantList codes;
+    for (Qt::Key key : keys)
+        codes << static_cast<int>(key);
+    return codes;
 }
 
 }  // namespace Telk

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QVariant>
+#include <QVariantList>
 
 class QWindow;
 
@@ -26,6 +27,11 @@ namespace Telk {
 // on the application's events while it lives.
 class KeyboardLossWatch : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
+    // The keys that press a framed button, as the platform's theme has Qt
+    // Quick's buttons take them, as key codes: Space, with Enter and Return
+    // on some desktops. A page that takes such a key from a button before
+    // the button sees it reads them here.
+    Q_PROPERTY(QVariantList buttonPressKeys READ buttonPressKeys CONSTANT)
 public:
     explicit KeyboardLossWatch(QObject* parent = nullptr);
     ~KeyboardLossWatch() override;
@@ -40,6 +46,8 @@ public:
     // invalid value, `undefined` in QML) where it cannot say: another
     // platform, or a key event made by the application (scan code 0).
     Q_INVOKABLE QVariant isKeyDown(quint32 nativeScanCode) const;
+
+    QVariantList buttonPressKeys() const;
 
 signals:
     // The window lost the keyboard: what its keys held is let go, their

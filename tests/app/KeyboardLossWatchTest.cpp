@@ -135,3 +135,15 @@ TEST(KeyboardLossWatch, SaysNothingOfTheKeysWhereItCannotAsk)
         EXPECT_FALSE(watch.isKeyDown(scanCode).isValid());
     }
 }
+
+// The keys that press a framed button are the platform's: Space wherever
+// Qt Quick runs (here the offscreen platform's theme), as key codes a page
+// compares with a key event's.
+TEST(KeyboardLossWatch, TellsTheKeysThatPressAFramedButton)
+{
+    KeyboardLossWatch watch;
+    const QVariantList keys = watch.property("buttonPressKeys").toList();
+    EXPECT_TRUE(keys.contains(QVariant(static_cast<int>(Qt::Key_Space))));
+    for (const QVariant& key : keys)
+        EXPECT_EQ(key.typeId(), QMetaType::Int) << key.toString().toStdString();
+}

@@ -50,6 +50,7 @@
 #include "peripherals/QtLocationSensor.h"
 #include "link/udp/QtUDPBroadcaster.h"
 #include "net/fakes/LoopbackClient.h"
+#include "peripherals/HandleControllerListener.h"
 #include "procedures/slew/ISlewingControl.h"
 
 using namespace Telk;
@@ -1794,6 +1795,61 @@ TEST(WholeApplication, AnArrowHeldAsADialogOpensStopsItsAxis)
          {"front", "slewed", "dialogOpened", "stoppedAsItOpened", "dialogClosed", "stillConnected", "slewedAgain",
           "stoppedAgain"})
         EXPECT_TRUE(result.value(step).toBool()) << step;
+}
+
+// The game controller's mount keys work the slew pad in front: from the
+// main window, the left stick pushed right slews the first axis by hand
+// until it comes back. While the trail-points pop-up, which has a pad of
+// its own, covers the main window's pad, that pad hears nothing: the
+// pop-up's pad holds the direction alone, and the stick still slews and
+// stops the axis.
+TEST(WholeApplication, TheGameControllersMountKeysWorkThePadInFront)
+{
+    const QJsonObject result = runOnMount(Telk::Test::MountKind::Emulated, [](MenuWalker& walker, QJsonObject& result) {
+        IMount* const mount = pagesMount(walker);
+        auto* listener =
+            qobject_cast<HandleControllerListener*>(walker.eval("inj_handleControllerListener").value<QObject*>());
+        if (!mount || !listener) {
+            walker.problems << "no game controller listener";
+            return;
+        }
+        // The stick's deflection, as the controller reports it.
+        const auto stick = [listener](float value) {
+            listener->handleControllerEvent(HandleController::HandleControllerKey::JOYSTICK_LEFT_X,
+                                            HandleController::HandleControllerAction::UP, value);
+        };
+        const auto direction = [mount] { return mount->manualSlewDirection(AXIS1); };
+        // Whether the main window's pad, or the pop-up's, holds the right
+        // button.
+        const auto mainPadHolds = [&walker] { return walker.eval("inj_mainFooter.buttonDown[0] === true").toBool(); };
+        const auto popUpPadHolds = [&walker] {
+            QObject* pad = walker.inWindow("trailPointsPad");
+            return pad && pad->property("buttonDown").toList().value(0).toBool();
+        };
+
+        stick(1.0f);
+        result["slewed"] = walker.settle([&] { return direction() == 1; });
+        result["mainPadHeld"] = mainPadHolds();
+        stick(0.0f);
+        result["stopped"] = walker.settle([&] { return direction() == 0; });
+
+        walker.eval("trailPointsPopup.open()");
+        result["popUpOpened"] = walker.settle([&] { return walker.eval("trailPointsPopup.opened").toBool(); });
+        stick(1.0f);
+        result["slewedUnderThePopUp"] = walker.settle([&] { return direction() == 1; });
+        result["popUpPadHeld"] = popUpPadHolds();
+        result["mainPadHeldUnderThePopUp"] = mainPadHolds();
+        stick(0.0f);
+        result["stoppedUnderThePopUp"] = walker.settle([&] { return direction() == 0; });
+        walker.eval("trailPointsPopup.close()");
+        result["popUpClosed"] = walker.settle([&] { return !walker.eval("trailPointsPopup.visible").toBool(); });
+    });
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    for (const char* step : {"slewed", "mainPadHeld", "stopped", "popUpOpened", "slewedUnderThePopUp", "popUpPadHeld",
+                             "stoppedUnderThePopUp", "popUpClosed"})
+        EXPECT_TRUE(result.value(step).toBool()) << step;
+    EXPECT_FALSE(result.value("mainPadHeldUnderThePopUp").toBool(true)) << "the covered pad heard the controller";
 }
 
 // Typing into the named stars' search field: the arrows the field leaves

@@ -1,6 +1,9 @@
 // Qt Quick Test runner for the QML modules and the application's QML
 // resources, on the offscreen platform.
 #include <QAnimationDriver>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -224,6 +227,64 @@ private:
     std::unique_ptr<Telk::Test::PortBlocker> blocker_;
 };
 
+// Keys as the window system hands them to a window ("testKeys"): with the
+// repeat mark and the native scan code an X11 server gives them, which Qt
+// Quick Test's own key functions cannot set. The window hands each to the
+// item that has its keys.
+class TestKeys : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void press(QObject* window, int key, bool autoRepeat, int scanCode)
+    {
+        send(window, QEvent::KeyPress, key, autoRepeat, scanCode);
+    }
+    Q_INVOKABLE void release(QObject* window, int key, bool autoRepeat, int scanCode)
+    {
+        send(window, QEvent::KeyRelease, key, autoRepeat, scanCode);
+    }
+
+private:
+    static void send(QObject* window, QEvent::Type type, int key, bool autoRepeat, int scanCode)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, static_cast<quint32>(scanCode), 0, 0,
+                        key == Qt::Key_Space ? QStringLiteral(" ") : QString(), autoRepeat);
+        QCoreApplication::sendEvent(window, &event);
+    }
+};
+
+// The mouse as the window system hands it to a window ("testMouse"): each
+// event with the buttons held down after it, as a real mouse's, where Qt
+// Quick Test's own mouse functions tell only the one button. x and y are
+// in the window's coordinates.
+class TestMouse : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void press(QObject* window, qreal x, qreal y, int button, int buttons)
+    {
+        send(window, QEvent::MouseButtonPress, x, y, button, buttons);
+    }
+    Q_INVOKABLE void move(QObject* window, qreal x, qreal y, int buttons)
+    {
+        send(window, QEvent::MouseMove, x, y, Qt::NoButton, buttons);
+    }
+    Q_INVOKABLE void release(QObject* window, qreal x, qreal y, int button, int buttons)
+    {
+        send(window, QEvent::MouseButtonRelease, x, y, button, buttons);
+    }
+
+private:
+    static void send(QObject* window, QEvent::Type type, qreal x, qreal y, int button, int buttons)
+    {
+        auto* w = qobject_cast<QWindow*>(window);
+        if (!w)
+            return;
+        const QPointF at(x, y);
+        QMouseEvent event(type, at, at, w->mapToGlobal(at), static_cast<Qt::MouseButton>(button),
+                          static_cast<Qt::MouseButtons>(buttons), Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    }
+};
+
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
 
@@ -347,6 +408,8 @@ public slots:
         objects_.push_back({"parkAsker", std::make_shared<ParkAsker>(parkStub)});
         objects_.push_back({"testAnimationClock", std::make_shared<TestAnimationClock>()});
         objects_.push_back({"sectionRows", std::make_shared<SectionRows>()});
+        objects_.push_back({"testKeys", std::make_shared<TestKeys>()});
+        objects_.push_back({"testMouse", std::make_shared<TestMouse>()});
         for (const auto& [name, object] : objects_)
             engine->rootContext()->setContextProperty(name, object.get());
     }

@@ -68,6 +68,9 @@ TestCase {
         // The scan codes of the keys held down, or null where the window
         // system cannot say.
         property var keysDown: null
+        // The keys that press a framed button, as on the desktops whose
+        // buttons take Enter and Return too.
+        property var buttonPressKeys: [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter]
         function isKeyDown(scanCode) {
             return keysDown === null ? undefined : keysDown.indexOf(scanCode) >= 0
         }
@@ -191,15 +194,26 @@ TestCase {
         pad = createTemporaryObject(footerComponent, testCase, { width: 428 })
     }
 
-    // The arrows' X11 key codes.
+    // The X11 key codes of the arrows, Space and Return.
     function scanCode(k) {
         switch (k) {
         case Qt.Key_Right: return 114
         case Qt.Key_Left: return 113
         case Qt.Key_Up: return 111
         case Qt.Key_Down: return 116
+        case Qt.Key_Space: return 65
+        case Qt.Key_Return: return 36
         }
         return 0
+    }
+
+    // A key as the window system hands it to the test's window, to the item
+    // that has its keys.
+    function sendKey(k, release, autoRepeat) {
+        if (release)
+            testKeys.release(testCase.Window.window, k, !!autoRepeat, scanCode(k))
+        else
+            testKeys.press(testCase.Window.window, k, !!autoRepeat, scanCode(k))
     }
 
     function key(k, modifiers, autoRepeat) {
@@ -675,6 +689,227 @@ TestCase {
         keyPress(Qt.Key_Space)
         compare(inj_slewingControl.inputs, [held([0])])
         keyRelease(Qt.Key_Space)
+        // A release waits a moment for the press that would make it a repeat.
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([])])
+    }
+
+    // A key that presses the framed pad button, held: its repeats come as a
+    // release and a press both marked as repeats, or, from an X11 server
+    // with key auto-repeat on, as a release and a press at once, neither
+    // marked. The direction is held once, from the press to the real
+    // release, and drawn held throughout.
+    function test_aFramedKeyHeldHoldsItsDirectionUntilItsRealRelease_data() {
+        return [
+            { tag: "Space, repeats marked", key: Qt.Key_Space, marked: true },
+            { tag: "Space, repeats unmarked", key: Qt.Key_Space, marked: false },
+            { tag: "Return, repeats marked", key: Qt.Key_Return, marked: true },
+            { tag: "Return, repeats unmarked", key: Qt.Key_Return, marked: false },
+        ]
+    }
+
+    function test_aFramedKeyHeldHoldsItsDirectionUntilItsRealRelease(data) {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        right.forceActiveFocus(Qt.TabFocusReason)
+        sendKey(data.key)
+        for (var i = 0; i < 10; ++i) {
+            sendKey(data.key, true, data.marked)
+            compare(inj_slewingControl.inputs, [held([0])], "the repeat's release")
+            verify(right.down, "drawn held")
+            sendKey(data.key, false, data.marked)
+        }
+        compare(inj_slewingControl.inputs, [held([0])], "while held")
+        sendKey(data.key, true)
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([])], 5000, "let go")
+        verify(!right.down, "drawn released")
+        // The next press is a press.
+        sendKey(data.key)
+        compare(inj_slewingControl.inputs, [held([0]), held([]), held([0])])
+        sendKey(data.key, true)
+        tryCompare(inj_slewingControl, "inputs", [held([0]), held([]), held([0]), held([])])
+    }
+
+    // Where the window system says which keys are down, Space's unmarked
+    // release is taken as real only once the key is up: a repeat's press
+    // that comes late moves nothing, and the real release lets go.
+    function test_aLateRepeatOfSpaceStillDownMovesNothing() {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        right.forceActiveFocus(Qt.TabFocusReason)
+        onAnimationTime(function () {
+            var advance = function (ms) {
+                wait(0)
+                testAnimationClock.advance(ms)
+                wait(0)
+            }
+            inj_keyboardLossWatch.keysDown = [scanCode(Qt.Key_Space)]
+            sendKey(Qt.Key_Space)
+            sendKey(Qt.Key_Space, true)
+            advance(100)
+            compare(inj_slewingControl.inputs, [held([0])], "held 100 ms after the release")
+            sendKey(Qt.Key_Space)
+            advance(100)
+            compare(inj_slewingControl.inputs, [held([0])], "the late press")
+            inj_keyboardLossWatch.keysDown = []
+            sendKey(Qt.Key_Space, true)
+            advance(50)
+            compare(inj_slewingControl.inputs, [held([0]), held([])], "let go")
+        })
+    }
+
+    // Space held on a framed button as the window loses the keys or the
+    // button loses them: its release goes elsewhere, so what it holds is
+    // let go, and Space still held as the keys come back moves nothing
+    // until it is pressed again; what the mouse holds stays held.
+    function test_whatSpaceHoldsIsLetGoWithTheKeys_data() {
+        return [
+            { tag: "the keyboard lost", lose: function () { inj_keyboardLossWatch.keyboardLost(testCase.Window.window) } },
+            { tag: "another pad button framed", lose: function () { findChild(pad, "pad2").forceActiveFocus(Qt.TabFocusReason) } },
+        ]
+    }
+
+    function test_whatSpaceHoldsIsLetGoWithTheKeys(data) {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        var up = findChild(pad, "pad2")
+        waitForRendering(pad)
+        mousePress(up)
+        right.forceActiveFocus(Qt.TabFocusReason)
+        sendKey(Qt.Key_Space)
+        compare(inj_slewingControl.inputs, [held([2]), held([0, 2])])
+        data.lose()
+        compare(inj_slewingControl.inputs, [held([2]), held([0, 2]), held([2])], "the mouse still holds its direction")
+        right.forceActiveFocus(Qt.TabFocusReason)
+        for (var i = 0; i < 3; ++i) {
+            sendKey(Qt.Key_Space, true, true)
+            sendKey(Qt.Key_Space, false, true)
+        }
+        sendKey(Qt.Key_Space, true)
+        tryCompare(pad, "releasePending", 0)
+        compare(inj_slewingControl.inputs.length, 3, "Space held across moved nothing")
+        sendKey(Qt.Key_Space)
+        compare(inj_slewingControl.inputs[3], held([0, 2]), "pressed again")
+        sendKey(Qt.Key_Space, true)
+        tryCompare(pad, "releasePending", 0)
+        mouseRelease(up)
+        compare(inj_slewingControl.inputs, [held([2]), held([0, 2]), held([2]), held([0, 2]), held([2]), held([])])
+    }
+
+    // Space and the mouse on one button are two inputs: the direction is
+    // held from the first press to the last release, in every order.
+    function test_spaceAndTheMouseOnOneButtonLetGoWithTheLastOfThem_data() {
+        return [
+            { tag: "the mouse first, let go first", first: "mouse", letGoFirst: "mouse" },
+            { tag: "the mouse first, Space let go first", first: "mouse", letGoFirst: "space" },
+            { tag: "Space first, let go first", first: "space", letGoFirst: "space" },
+            { tag: "Space first, the mouse let go first", first: "space", letGoFirst: "mouse" },
+        ]
+    }
+
+    function test_spaceAndTheMouseOnOneButtonLetGoWithTheLastOfThem(data) {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        right.forceActiveFocus(Qt.TabFocusReason)
+        var press = function (input) {
+            if (input === "mouse")
+                mousePress(right)
+            else
+                sendKey(Qt.Key_Space)
+        }
+        var letGo = function (input) {
+            if (input === "mouse") {
+                mouseRelease(right)
+            } else {
+                sendKey(Qt.Key_Space, true)
+                tryCompare(pad, "releasePending", 0)
+            }
+        }
+        var other = data.first === "mouse" ? "space" : "mouse"
+        press(data.first)
+        press(other)
+        compare(inj_slewingControl.inputs, [held([0])], "held once")
+        letGo(data.letGoFirst)
+        compare(inj_slewingControl.inputs, [held([0])], "still held by the other")
+        verify(right.down, "drawn held")
+        letGo(data.letGoFirst === "mouse" ? "space" : "mouse")
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "let go with the last")
+    }
+
+    // Another mouse button pressed and released while the left one holds a
+    // pad button, on it or slid off it, changes nothing: only the left
+    // button's release lets go of what it holds. The events carry the
+    // buttons held after each, as a real mouse's do.
+    function test_anotherMouseButtonLeavesTheLeftButtonsPressHeld_data() {
+        var rows = []
+        var buttons = [{ name: "right", button: Qt.RightButton }, { name: "middle", button: Qt.MiddleButton }]
+        for (var i = 0; i < buttons.length; ++i) {
+            rows.push({ tag: "the " + buttons[i].name + " button, on the pad button", button: buttons[i].button, slid: false },
+                      { tag: "the " + buttons[i].name + " button, slid off", button: buttons[i].button, slid: true })
+        }
+        return rows
+    }
+
+    function test_anotherMouseButtonLeavesTheLeftButtonsPressHeld(data) {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        var w = testCase.Window.window
+        var at = right.mapToItem(null, right.width / 2, right.height / 2)
+        testMouse.press(w, at.x, at.y, Qt.LeftButton, Qt.LeftButton)
+        if (data.slid) {
+            at = right.mapToItem(null, right.width + 8, right.height / 2)
+            testMouse.move(w, at.x, at.y, Qt.LeftButton)
+        }
+        testMouse.press(w, at.x, at.y, data.button, Qt.LeftButton | data.button)
+        compare(inj_slewingControl.inputs, [held([0])], "its press")
+        testMouse.release(w, at.x, at.y, data.button, Qt.LeftButton)
+        compare(inj_slewingControl.inputs, [held([0])], "its release")
+        verify(right.down, "drawn held")
+        testMouse.release(w, at.x, at.y, Qt.LeftButton, Qt.NoButton)
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "the left button's release")
+    }
+
+    // A press lost while the pad is covered by the pop-up with a pad of its
+    // own (its release never reaches the window): once uncovered, the next
+    // press on that button acts, and its release lets go.
+    function test_aPressAfterOneLostWithThePadCoveredActs_data() {
+        return [
+            { tag: "the pointer on the button", slid: false },
+            { tag: "the pointer slid off the button", slid: true },
+        ]
+    }
+
+    function test_aPressAfterOneLostWithThePadCoveredActs(data) {
+        activateThisWindow()
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        mousePress(right)
+        if (data.slid)
+            mouseMove(right, right.width + 8, right.height / 2, -1, Qt.LeftButton)
+        pad.covered = true
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "let go as the pad is covered")
+        pad.covered = false
+        mousePress(right)
+        compare(inj_slewingControl.inputs, [held([0]), held([]), held([0])], "the next press")
+        verify(right.down, "drawn held")
+        mouseRelease(right)
+        compare(inj_slewingControl.inputs, [held([0]), held([]), held([0]), held([])], "its release")
+    }
+
+    // A click on the pad of a window that another window has the activation
+    // from: the window is activated as the press comes, and the press holds
+    // its direction until its release.
+    function test_aPressAsTheWindowIsActivatedIsHeld() {
+        activateAnotherWindow()
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        mousePress(right)
+        compare(inj_slewingControl.inputs, [held([0])])
+        activateThisWindow()
+        compare(inj_slewingControl.inputs, [held([0])], "held as the window is activated")
+        verify(right.down, "drawn held")
+        mouseRelease(right)
         compare(inj_slewingControl.inputs, [held([0]), held([])])
     }
 

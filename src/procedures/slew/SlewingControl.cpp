@@ -132,10 +132,16 @@ void SlewingControl::decideButton(const std::vector<bool>& buttonDown)
 
 void SlewingControl::inputButtons(std::vector<bool> buttonDown)
 {
-    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
-    if (!mount)
-        return;
+    // What may be pressed follows what is held now, with or without a
+    // mount: a let-go that comes while none is connected (the pad lets go
+    // of every input as a Disconnect disables it) frees the directions the
+    // held ones ruled out, or they would stay disabled once one connects.
     decideButton(buttonDown);
+    const std::shared_ptr<IMount> mount = mountConnection_->mountShared();
+    if (!mount) {
+        emit enButtonChanged();
+        return;
+    }
     const double speed = AxisMotion::kSiderealRateRps * AxisMotion::kManualRateMultiplier[intRate_];
     const int dir1 = direction(anyDown(buttonDown, {0, 4, 5}), anyDown(buttonDown, {1, 6, 7}));
     if (dir1 != mount->manualSlewDirection(AXIS1))

@@ -116,14 +116,32 @@ TEST_F(SlewingControlTest, AShortStateReadsTheMissingButtonsAsReleased)
     EXPECT_EQ(control.enButton(), held({0, 1, 3, 5, 7}));
 }
 
-TEST_F(SlewingControlTest, WithoutAMountButtonsChangeNothingAndSayNothing)
+// Without a mount the buttons move nothing, and what may be pressed still
+// follows what is held: the let-go of a direction held as the mount went
+// frees the directions it ruled out, so every direction can be pressed once
+// a mount connects again.
+TEST_F(SlewingControlTest, WithoutAMountButtonsMoveNothingAndWhatIsEnabledFollowsWhatIsHeld)
 {
-    rig.disconnect();
-    QSignalSpy enChanged(&control, &ISlewingControl::enButtonChanged);
     control.inputButtons(held({0}));
-    EXPECT_EQ(enChanged.count(), 0);
-    EXPECT_EQ(control.enButton(), std::vector<bool>(8, true));
-    EXPECT_TRUE(rig.mount->slews().empty());
+    EXPECT_EQ(control.enButton(), held({0, 2, 3, 4, 5}));
+    rig.disconnect();
+    rig.mount->clearCalls();
+    QSignalSpy enChanged(&control, &ISlewingControl::enButtonChanged);
+
+    control.inputButtons(held({}));
+    EXPECT_EQ(control.enButton(), std::vector<bool>(8, true)) << "the directions right ruled out";
+    EXPECT_EQ(enChanged.count(), 1);
+    control.inputButtons(held({3}));
+    EXPECT_EQ(control.enButton(), held({0, 1, 3, 5, 7}));
+    control.inputButtons(held({}));
+    EXPECT_TRUE(rig.mount->slews().empty()) << "a command without a mount";
+
+    rig.connect();
+    control.inputButtons(held({1}));
+    const auto slews = rig.mount->slews();
+    ASSERT_EQ(slews.size(), 1u) << "left, once connected again";
+    EXPECT_EQ(slews[0].axis, 0);
+    EXPECT_LT(slews[0].speed, 0.0);
 }
 
 TEST_F(SlewingControlTest, TheSpeedIndexStaysWithinItsTenStepsAndSetsTheSlewSpeed)
