@@ -114,6 +114,7 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
       alignmentSub_(alignment_ ? &alignment_->flippingModeChanged : nullptr),
       ppecTrainingSub_(command_ ? &command_->ppecTrainingChanged : nullptr),
       ppecPlaybackSub_(command_ ? &command_->ppecPlaybackChanged : nullptr),
+      stopsOutSub_(axis_ ? &axis_->stopGoesOut : nullptr),
       self_(std::make_shared<Self>()),
       runner_(std::make_unique<JobQueue>(jobCover(controllerWatch_)))
 {
@@ -140,6 +141,7 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
     alignmentSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.flippingModeChanged(); }); });
     ppecTrainingSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecTrainingChanged(); }); });
     ppecPlaybackSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecPlaybackChanged(); }); });
+    stopsOutSub_.add([weak] { withMount(weak, [](Mount& m) { m.onStopGoesOut(); }); });
     if (controllerWatch_) {
         controllerLossHandle_ = controllerWatch_->lossListeners.append([weak](ControllerWatch::Loss loss) {
             withMount(weak, [loss](Mount& m) { m.onControllerLost(loss); });
