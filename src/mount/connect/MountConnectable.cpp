@@ -682,10 +682,13 @@ void MountConnectable::letGoBeforeLinkMoves()
         std::lock_guard<std::mutex> lock(mutex_);
         if (phase_ == Phase::Connected)
             mount = connection_->mountShared();
+        else if (phase_ == Phase::Disconnecting)
+            mount = lettingGo_.lock();
     }
     // The session ends through the Disconnect that the link's move starts,
     // which finds the mount let go and tells what the controller did not
-    // take.
+    // take. A Disconnect's let-go under way is waited for: the link must
+    // carry its stops until the controller took them.
     if (mount)
         letGo(*mount, "Wi-Fi write");
 }
