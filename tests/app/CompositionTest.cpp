@@ -1147,8 +1147,8 @@ protected:
 };
 
 const char* const kLostSilent =
-    "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last "
-    "command: connect again to control it.";
+    "The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its "
+    "last command: connect again to control it.";
 const char* const kLostRestarted =
     "The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.";
 
@@ -1258,8 +1258,8 @@ TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
          "Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und "
          "GoTo wurden gestoppt."},
         {"silent while tracking", false, false, kLostSilent,
-         "Die Montierung antwortet nicht und wurde getrennt. Sie kann mit ihrem letzten Befehl noch nachführen "
-         "oder ein GoTo beenden: erneut verbinden, um sie zu steuern."},
+         "Die Montierung antwortet nicht und wurde getrennt. Sie kann mit ihrem letzten Befehl noch nachführen, "
+         "schwenken oder ein GoTo beenden: erneut verbinden, um sie zu steuern."},
     };
     compose();
     for (const Case& c : cases) {

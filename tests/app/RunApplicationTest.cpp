@@ -1397,8 +1397,8 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_TRUE(result.value("sessionEnded").toBool());
     EXPECT_TRUE(result.value("keptShown").toBool());
     EXPECT_EQ(result.value("keptText").toString(),
-              "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at "
-              "its last command: connect again to control it.");
+              "The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a "
+              "Go-To at its last command: connect again to control it.");
     EXPECT_EQ(result.value("toasts").toInt(), 0) << "told twice";
     EXPECT_TRUE(result.value("closed").toBool());
     EXPECT_EQ(result.value("toastLines").toInt(), 2);

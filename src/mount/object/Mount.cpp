@@ -540,12 +540,14 @@ void Mount::onControllerLost(ControllerWatch::Loss loss)
     // would say the same twice): whoever ends the session shows it. It says
     // only what is known. A restarted controller has stopped its axes; one
     // that only fell silent (a Wi-Fi drop) keeps its last command, so the
-    // telescope may still track or finish a slew although the application's
-    // own tasks end here.
+    // telescope may still track or finish a Go-To although the application's
+    // own tasks end here. A hand slew or a client's goes on too, until the
+    // next connect stops it.
     const char* const text =
         loss == ControllerWatch::Loss::NotAnswering
-            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer and was disconnected. It may still be tracking "
-                                         "or finishing a Go-To at its last command: connect again to control it.")
+            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer and was disconnected. It may still be tracking, "
+                                         "slewing or finishing a Go-To at its last command: connect again to control "
+                                         "it.")
             : QT_TRANSLATE_NOOP("mount", "The mount restarted and lost its position: connect again. Tracking and any "
                                          "Go-To have stopped.");
     MzLog("Mount: %s", text);
