@@ -51,6 +51,7 @@
 #include "peripherals/QtLocationSensor.h"
 #include "link/udp/QtUDPBroadcaster.h"
 #include "net/fakes/LoopbackClient.h"
+#include "net/fakes/UrlApiFakes.h"
 #include "procedures/slew/ISlewingControl.h"
 
 using namespace Telk;
@@ -557,22 +558,9 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
 // The connect session of a run whose end lets go of the mount slowly (a
 // controller that does not answer): while it lets go, the user starts the
 // application again.
-class SlowEndingSession : public IConnectable {
+class SlowEndingSession : public Telk::Test::ScriptedConnectable {
 public:
     explicit SlowEndingSession(QString instanceName) : instanceName_(std::move(instanceName)) {}
-    bool busy() override { return false; }
-    QString statusText() override { return {}; }
-    QString statusDetailText() override { return {}; }
-    QVariant devicesList() override { return {}; }
-    QString nextActionText() override { return {}; }
-    bool getTimeoutIsDisconnect() override { return false; }
-    void setTimeoutIsDisconnect(bool) override {}
-    void startConnectSession(std::function<void(bool)>) override {}
-    void startSession() override {}
-    void startNextAction() override {}
-    void selectDevice(int) override {}
-    void cancelSession() override {}
-    void letGoBeforeLinkMoves() override {}
     void letGoAtEnd() override
     {
         SingleInstance later(instanceName_);

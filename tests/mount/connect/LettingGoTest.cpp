@@ -58,6 +58,18 @@ struct LetGoRig : UdpSessionRig {
         return connect() && mount()->slewAxisAsync(AXIS1, 0.01) && pollUntil([&] { return speed(0).has_value(); });
     }
 
+    // Lets go of the mount by a Disconnect (until the session has ended) or
+    // by the application's end.
+    bool letGoBy(bool disconnect)
+    {
+        if (!disconnect) {
+            session->letGoAtEnd();
+            return true;
+        }
+        session->startNextAction();
+        return waitDisconnected();
+    }
+
     // The first axis's tracking speed, once tracking runs.
     std::optional<double> startTracking()
     {
@@ -272,13 +284,6 @@ void loseFirstStops(LetGoRig& r, int count)
     r.line->loseFrames([left](const std::string& f) { return isStopOfTheFirstAxis(f) && left->fetch_sub(1) > 0; });
 }
 
-// Stop frames of the first axis sent, lost or not.
-int stopsSent(LetGoRig& r)
-{
-    const std::vector<std::string> frames = r.controller.frames();
-    return static_cast<int>(std::count_if(frames.begin(), frames.end(), isStopOfTheFirstAxis));
-}
-
 // Stop frames of an axis ('1' or '2') sent, lost or not.
 int stopsSentTo(LetGoRig& r, char axisDigit)
 {
@@ -384,14 +389,9 @@ TEST(LettingGo, AStopLostOnTheWayIsSentAgainAndTakenBeforeTheEndGoesOn)
         loseFirstStops(r, c.lost);
         int told = 0;
         QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
-        if (c.disconnect) {
-            r.session->startNextAction();
-            ASSERT_TRUE(r.waitDisconnected());
-        } else {
-            r.session->letGoAtEnd();
-        }
+        ASSERT_TRUE(r.letGoBy(c.disconnect));
         EXPECT_FALSE(r.simulated.moving(0)) << "the axis slews on";
-        EXPECT_EQ(stopsSent(r), c.lost + 1) << "sent again until taken, and no more";
+        EXPECT_EQ(stopsSentTo(r, '1'), c.lost + 1) << "sent again until taken, and no more";
         EXPECT_EQ(told, 0) << "a stop the controller took told as never taken";
     }
 }
@@ -448,12 +448,7 @@ TEST(LettingGo, BothAxesStopsLostOnTheWayAreTakenBeforeTheEndGoesOn)
         int told = 0;
         QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
         StderrCapture stderrText;
-        if (c.disconnect) {
-            r.session->startNextAction();
-            ASSERT_TRUE(r.waitDisconnected());
-        } else {
-            r.session->letGoAtEnd();
-        }
+        ASSERT_TRUE(r.letGoBy(c.disconnect));
         EXPECT_FALSE(r.simulated.moving(0)) << "the first axis slews on";
         EXPECT_FALSE(r.simulated.moving(1)) << "the second axis slews on";
         EXPECT_EQ(stopsSentTo(r, '1'), c.lost[0] + 1) << "sent again until taken, and no more";
