@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -156,16 +157,17 @@ bool isStopOfTheFirstAxis(const std::string& f) { return f.rfind(":K1", 0) == 0 
 // A write whose step that moves the link comes while a Disconnect lets go
 // of the mount (the write was under way as the user pressed Disconnect):
 // the step waits until the let-go is done, so the link still carries the
-// stop's resends until the controller took one. Here every stop is lost
-// until the write comes to that step.
+// stop's resends until the controller took one. Here the stop goes out
+// before the write comes to that step, and every send of it is lost until
+// then.
 TEST(WifiWriteLetGo, AWriteThatMovesTheLinkDuringADisconnectWaitsForItsLetGo)
 {
     UdpSessionRig r(slowWatch(), SimulatedController::realController());
     ASSERT_TRUE(r.connect());
     ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
     ASSERT_TRUE(pollUntil([&] { return r.simulated.runningSpeed(0).has_value(); })) << "the slew never ran";
-    // A second for each reply: the let-go lasts while the write comes.
-    r.world.connectionSettings->setReadTimeoutMs_other(1000);
+    // Two seconds for each reply: the let-go lasts while the write comes.
+    r.world.connectionSettings->setReadTimeoutMs_other(2000);
     auto reached = std::make_shared<std::atomic<bool>>(false);
     r.line->loseFrames([reached](const std::string& f) { return isStopOfTheFirstAxis(f) && !reached->load(); });
     auto planner = std::make_shared<LinkMovingPlanner>([&r] { r.simulated.setSilent(true); },
@@ -176,6 +178,11 @@ TEST(WifiWriteLetGo, AWriteThatMovesTheLinkDuringADisconnectWaitsForItsLetGo)
 
     r.session->startNextAction();
     EXPECT_EQ(r.lastStatus(), SessionRig::Status(true, "Disconnecting", ""));
+    // The let-go's first stop went out, and was lost.
+    ASSERT_TRUE(pollUntil([&] {
+        const std::vector<std::string> frames = r.controller.frames();
+        return std::any_of(frames.begin(), frames.end(), isStopOfTheFirstAxis);
+    }));
     auto written = std::async(std::launch::async, [&config] { config.write(stationOnly()); });
     ASSERT_TRUE(r.waitDisconnected());
     ASSERT_EQ(written.wait_for(std::chrono::seconds(60)), std::future_status::ready);
