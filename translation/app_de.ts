@@ -1645,8 +1645,8 @@
         <translation>Ruhezustandsdaten gelöscht</translation>
     </message>
     <message>
-        <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-        <translation>Die Montierung antwortet nicht und wurde getrennt. Sie kann mit ihrem letzten Befehl noch nachführen oder ein GoTo beenden: erneut verbinden, um sie zu steuern.</translation>
+        <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+        <translation>Die Montierung antwortet nicht und wurde getrennt. Sie kann mit ihrem letzten Befehl noch nachführen, schwenken oder ein GoTo beenden: erneut verbinden, um sie zu steuern.</translation>
     </message>
     <message>
         <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

@@ -1645,8 +1645,8 @@
         <translation>Datos de hibernación borrados</translation>
     </message>
     <message>
-        <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-        <translation>La montura no responde y se ha desconectado. Puede que siga haciendo el seguimiento o terminando un GoTo con su última orden: conecte de nuevo para controlarla.</translation>
+        <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+        <translation>La montura no responde y se ha desconectado. Puede que siga haciendo el seguimiento, moviéndose o terminando un GoTo con su última orden: conecte de nuevo para controlarla.</translation>
     </message>
     <message>
         <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

@@ -1645,8 +1645,8 @@
         <translation>Données d&apos;hibernation supprimées</translation>
     </message>
     <message>
-        <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-        <translation>La monture ne répond pas et a été déconnectée. Elle peut encore suivre ou terminer un GoTo selon sa dernière commande&#xa0;: reconnectez-la pour la commander.</translation>
+        <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+        <translation>La monture ne répond pas et a été déconnectée. Elle peut encore suivre, se déplacer ou terminer un GoTo selon sa dernière commande&#xa0;: reconnectez-la pour la commander.</translation>
     </message>
     <message>
         <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

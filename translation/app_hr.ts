@@ -1645,8 +1645,8 @@
             <translation>Podaci hibernacije uklonjeni</translation>
         </message>
         <message>
-            <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-            <translation>Montaža ne odgovara i veza je prekinuta. Možda i dalje prati ili dovršava Idi na prema posljednjoj naredbi: ponovno se povežite da biste njome upravljali.</translation>
+            <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+            <translation>Montaža ne odgovara i veza je prekinuta. Možda i dalje prati, pomiče se ili dovršava Idi na prema posljednjoj naredbi: ponovno se povežite da biste njome upravljali.</translation>
         </message>
         <message>
             <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

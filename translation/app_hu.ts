@@ -1645,8 +1645,8 @@
             <translation>Hibernálási adatok törölve</translation>
         </message>
         <message>
-            <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-            <translation>A mechanika nem válaszol, a kapcsolat bontva. Az utolsó parancsa szerint még követhet, vagy befejezheti a ráállást: csatlakozzon újra, hogy irányíthassa.</translation>
+            <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+            <translation>A mechanika nem válaszol, a kapcsolat bontva. Az utolsó parancsa szerint még követhet, mozoghat, vagy befejezheti a ráállást: csatlakozzon újra, hogy irányíthassa.</translation>
         </message>
         <message>
             <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

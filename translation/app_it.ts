@@ -1645,8 +1645,8 @@
         <translation>Dati di ibernazione eliminati</translation>
     </message>
     <message>
-        <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-        <translation>La montatura non risponde ed è stata disconnessa. Potrebbe ancora inseguire o completare un GoTo secondo il suo ultimo comando: connettersi di nuovo per controllarla.</translation>
+        <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+        <translation>La montatura non risponde ed è stata disconnessa. Potrebbe ancora inseguire, muoversi o completare un GoTo secondo il suo ultimo comando: connettersi di nuovo per controllarla.</translation>
     </message>
     <message>
         <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

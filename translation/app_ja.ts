@@ -1645,8 +1645,8 @@
         <translation>ハイバネートデータを削除しました</translation>
     </message>
     <message>
-        <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-        <translation>架台が応答しないため切断しました。最後のコマンドのまま追尾または導入を続けている可能性があります：操作するには再接続してください。</translation>
+        <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+        <translation>架台が応答しないため切断しました。最後のコマンドのまま追尾、移動、または導入を続けている可能性があります：操作するには再接続してください。</translation>
     </message>
     <message>
         <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

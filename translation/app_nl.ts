@@ -1645,8 +1645,8 @@
             <translation>Slaapstandgegevens verwijderd</translation>
         </message>
         <message>
-            <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-            <translation>De montering antwoordt niet en de verbinding is verbroken. Ze kan met haar laatste opdracht nog volgen of een Ga naar afmaken: maak opnieuw verbinding om haar te bedienen.</translation>
+            <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+            <translation>De montering antwoordt niet en de verbinding is verbroken. Ze kan met haar laatste opdracht nog volgen, zwenken of een Ga naar afmaken: maak opnieuw verbinding om haar te bedienen.</translation>
         </message>
         <message>
             <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

@@ -1645,8 +1645,8 @@
             <translation>Dane hibernacji usunięte</translation>
         </message>
         <message>
-            <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-            <translation>Montaż nie odpowiada i został rozłączony. Może nadal prowadzić lub kończyć naprowadzanie według ostatniego polecenia: połącz ponownie, aby nim sterować.</translation>
+            <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+            <translation>Montaż nie odpowiada i został rozłączony. Może nadal prowadzić, poruszać się lub kończyć naprowadzanie według ostatniego polecenia: połącz ponownie, aby nim sterować.</translation>
         </message>
         <message>
             <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

@@ -1645,8 +1645,8 @@
             <translation>Dados de hibernação removidos</translation>
         </message>
         <message>
-            <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-            <translation>A montagem não responde e foi desligada. Pode ainda estar a rastrear ou a concluir um Ir para segundo o seu último comando: ligue novamente para a controlar.</translation>
+            <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+            <translation>A montagem não responde e foi desligada. Pode ainda estar a rastrear, a mover-se ou a concluir um Ir para segundo o seu último comando: ligue novamente para a controlar.</translation>
         </message>
         <message>
             <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

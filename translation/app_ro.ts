@@ -1645,8 +1645,8 @@
             <translation>Datele de hibernare au fost șterse</translation>
         </message>
         <message>
-            <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-            <translation>Montura nu răspunde și a fost deconectată. Poate încă urmări sau termina un Mergi la conform ultimei comenzi: conectați din nou pentru a o controla.</translation>
+            <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+            <translation>Montura nu răspunde și a fost deconectată. Poate încă urmări, se poate deplasa sau poate termina un Mergi la conform ultimei comenzi: conectați din nou pentru a o controla.</translation>
         </message>
         <message>
             <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

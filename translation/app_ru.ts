@@ -1645,8 +1645,8 @@
         <translation>Данные гибернации удалены</translation>
     </message>
     <message>
-        <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-        <translation>Монтировка не отвечает и отключена. Она может продолжать ведение или завершать наведение по последней команде: подключитесь снова, чтобы управлять ею.</translation>
+        <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+        <translation>Монтировка не отвечает и отключена. Она может продолжать ведение, перемещение или завершать наведение по последней команде: подключитесь снова, чтобы управлять ею.</translation>
     </message>
     <message>
         <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

@@ -1645,8 +1645,8 @@
         <translation>休眠数据已删除</translation>
     </message>
     <message>
-        <source>The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last command: connect again to control it.</source>
-        <translation>支架无响应，已断开连接。它可能仍按最后一条指令跟踪或完成指向：请重新连接以控制它。</translation>
+        <source>The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its last command: connect again to control it.</source>
+        <translation>支架无响应，已断开连接。它可能仍按最后一条指令跟踪、转动或完成指向：请重新连接以控制它。</translation>
     </message>
     <message>
         <source>The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.</source>

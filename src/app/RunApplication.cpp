@@ -148,6 +148,10 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
     if (!options.urls.isEmpty())
         QTimer::singleShot(0, &engine, [&holder, &options] { deliverAppUrls(holder, options.urls); });
     const int result = app.exec();
+    // No window will take a later start from here on: it comes up on its
+    // own instead of handing itself to this ending run, which may still
+    // wait for the mount below.
+    instance.reset();
     // Every orderly end comes here (the last window closed, a signal that
     // closed them, an exit asked): the mount is left with nothing moving
     // that no program holds any longer, before the pages and the objects

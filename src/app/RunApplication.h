@@ -30,7 +30,8 @@ using ComposeFunction =
 // or from a later start, reach the holder's platform URL handler once the
 // main page is loaded.
 //
-// Once the event loop has ended, the holder's connect session lets go of a
+// Once the event loop has ended, the run takes no more later starts (one
+// then runs on its own), and the holder's connect session lets go of a
 // connected mount (what only the application would end is ended first).
 // Shutdown order is then fixed by the order of the locals: the engine goes first
 // (no page binding outlives an object it reads), then the holder, then the

@@ -62,6 +62,9 @@
 #include "mount/tasks/MountTarget.h"
 #include "net/fakes/LoopbackClient.h"
 #include "net/fakes/ScriptedBroadcaster.h"
+#include "fakes/FakeWifiModule.h"
+#include "mount/connect/IConnectable.h"
+#include "wifi/WifiConfig.h"
 
 using namespace Telk;
 
@@ -1147,8 +1150,8 @@ protected:
 };
 
 const char* const kLostSilent =
-    "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last "
-    "command: connect again to control it.";
+    "The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its "
+    "last command: connect again to control it.";
 const char* const kLostRestarted =
     "The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.";
 
@@ -1258,8 +1261,8 @@ TEST_P(CompositionOnController, TheLastingMessageNamesTheCauseOfTheLoss)
          "Die Montierung wurde neu gestartet und kennt ihre Position nicht mehr: erneut verbinden. Nachführung und "
          "GoTo wurden gestoppt."},
         {"silent while tracking", false, false, kLostSilent,
-         "Die Montierung antwortet nicht und wurde getrennt. Sie kann mit ihrem letzten Befehl noch nachführen "
-         "oder ein GoTo beenden: erneut verbinden, um sie zu steuern."},
+         "Die Montierung antwortet nicht und wurde getrennt. Sie kann mit ihrem letzten Befehl noch nachführen, "
+         "schwenken oder ein GoTo beenden: erneut verbinden, um sie zu steuern."},
     };
     compose();
     for (const Case& c : cases) {
@@ -1353,6 +1356,84 @@ TEST_P(CompositionOnController, ACancelClosesTheParkQuestionAndTheNextConnectAsk
     question->setResult(ParkDataLoadOption_::Load);
     ASSERT_TRUE(waitForQml("inj_mountConnection.connected && inj_iConnectable.statusText === 'Connected'"));
     EXPECT_FALSE(perMountData->parkData().hasValue());
+}
+
+// A Disconnect while the first axis slews and the controller has fallen
+// silent: the window keeps up that the mount did not confirm its stop, in
+// the language of the moment.
+TEST_P(CompositionOnController, AStopNeverTakenAtADisconnectIsToldInTheLanguageOfTheMoment)
+{
+    compose();
+    ASSERT_TRUE(connectInEq());
+    qmlValue("inj_mountConnection.mount.slewAxisAsync_q(0, 0.05)");
+    ASSERT_TRUE(waitFor([&] { return controller().runningSpeed(0).has_value(); }));
+    controller().setSilent(true);
+    qmlValue("inj_iConnectable.startNextAction()");
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+    EXPECT_TRUE(waitKept(IConnectable::kStopNotConfirmed)) << keptMessage().toStdString();
+    qmlValue("inj_languageManager.language = 'de'");
+    EXPECT_EQ(keptMessage().toStdString(),
+              "Die Montierung hat beim Trennen nicht bestätigt, dass sie angehalten hat: Sie bewegt sich möglicherweise "
+              "noch. Prüfen Sie das Teleskop und schalten Sie die Montierung aus, falls sie sich bewegt.");
+    qmlValue("inj_languageManager.language = 'en'");
+    qmlValue("inj_uiBlockingMessage.closeMessage()");
+    controller().setSilent(false);
+}
+
+// The mount's Wi-Fi module behind the simulated controller, as the
+// application reaches both over the one UDP link: AT commands go to the
+// module, the rest to the controller, which answers only while the module
+// keeps the application on its network.
+struct WifiModuleOnTheLink {
+    WifiModuleOnTheLink(Telk::Test::FakeUdpController& fake, Telk::MountTest::SimulatedController& controller)
+        : fake_(fake)
+    {
+        fake_.setHandler([this, &controller](const std::string& frame) {
+            if (frame.rfind("AT", 0) == 0) {
+                const CmdResp<CBytes> r = module.converse(CBytes(frame));
+                return r.isOk() ? Telk::Test::FakeReply(r.value().StdString()) : Telk::Test::FakeReply();
+            }
+            if (!module.linkUp())
+                return Telk::Test::FakeReply();
+            return controller.reply(frame);
+        });
+    }
+    ~WifiModuleOnTheLink() { fake_.setHandler(nullptr); }
+    Telk::WifiTest::FakeWifiModule module;
+
+private:
+    Telk::Test::FakeUdpController& fake_;
+};
+
+// A write on the Wi-Fi page that moves the mount's link to another network
+// (the access point renamed) while the first axis slews: the application
+// has the axis stand before the step that moves the link, the session ends,
+// and nothing is kept up, the stop having been taken.
+TEST_P(CompositionOnController, AWifiWriteThatMovesTheLinkStopsTheSlewFirst)
+{
+    WifiModuleOnTheLink wifi(*mount.fake(), controller());
+    compose();
+    ASSERT_TRUE(connectInEq());
+    ASSERT_TRUE(qmlValue("inj_mountConnection.hasWifi").toBool());
+    qmlValue("inj_mountConnection.mount.slewAxisAsync_q(0, 0.05)");
+    ASSERT_TRUE(waitFor([&] { return controller().runningSpeed(0).has_value(); }));
+
+    auto* config = qobject_cast<WifiConfig*>(object("inj_wifiConfig"));
+    ASSERT_NE(config, nullptr);
+    config->readAsync();
+    ASSERT_TRUE(waitFor([&] { return config->currentSetting().hasValue(); }));
+    WifiSetting wanted = config->currentSetting().value();
+    ASSERT_TRUE(wanted.ap.hasValue());
+    WifiAPSetting ap = wanted.ap.value();
+    ap.ssid = "Mount-0043";
+    wanted.ap = ap;
+    config->writeAsync(wanted);
+
+    ASSERT_TRUE(waitForQml("!inj_mountConnection.connected && inj_iConnectable.statusText === 'Disconnected'"));
+    EXPECT_EQ(wifi.module.setting().apSsid, "Mount-0043") << "the write never reached the module";
+    EXPECT_FALSE(wifi.module.linkUp());
+    EXPECT_FALSE(controller().moving(0)) << "the axis slews on with no program holding it";
+    EXPECT_EQ(keptMessage().toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CompositionOnController, ::testing::Values(Telk::Test::MountKind::Udp),

@@ -38,6 +38,7 @@
 #include "app/GoToRefusals.h"
 #include "app/MountUnderTest.h"
 #include "app/RunApplication.h"
+#include "app/SingleInstance.h"
 #include "mount/connect/IConnectable.h"
 #include "common/IsolatedHome.h"
 #include "common/TempDirFileUtil.h"
@@ -51,6 +52,7 @@
 #include "link/udp/QtUDPBroadcaster.h"
 #include "net/fakes/LoopbackClient.h"
 #include "peripherals/HandleControllerListener.h"
+#include "net/fakes/UrlApiFakes.h"
 #include "procedures/slew/ISlewingControl.h"
 
 using namespace Telk;
@@ -552,6 +554,51 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), "0") << "the event loop's result";
     EXPECT_EQ(lines.size(), 1) << "threads left: " << report.toStdString();
+}
+
+// The connect session of a run whose end lets go of the mount slowly (a
+// controller that does not answer): while it lets go, the user starts the
+// application again.
+class SlowEndingSession : public Telk::Test::ScriptedConnectable {
+public:
+    explicit SlowEndingSession(QString instanceName) : instanceName_(std::move(instanceName)) {}
+    void letGoAtEnd() override
+    {
+        SingleInstance later(instanceName_);
+        handedOver = later.handOverOrListen({});
+        laterListens = later.listening();
+    }
+
+    bool handedOver = true;
+    bool laterListens = false;
+
+private:
+    QString instanceName_;
+};
+
+// A start while the ending run still lets go of the mount is not handed to
+// it (nothing would come of it): it comes up on its own.
+TEST(WholeApplication, AStartWhileTheEndLetsGoOfTheMountComesUpOnItsOwn)
+{
+    const QByteArray report = inChildProcess([] {
+        QTemporaryDir dir;
+        const QString name = dir.filePath("instance.sock");
+        auto session = std::make_shared<SlowEndingSession>(name);
+        const ComposeFunction compose = [session](QQmlApplicationEngine* engine, KeepAliveList& keepAlive,
+                                                  PDepContainer& holder, const StartupOptions& options) {
+            dependencyInjectToQml(engine, keepAlive, holder, options);
+            holder.connectSession = session;
+            QTimer::singleShot(0, engine, [] {
+                for (QWindow* w : QGuiApplication::topLevelWindows())
+                    w->close();
+            });
+        };
+        const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
+                             {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"}, name);
+        return QByteArray::number(code) + " " + QByteArray::number(session->handedOver ? 1 : 0) + " "
+               + QByteArray::number(session->laterListens ? 1 : 0);
+    });
+    EXPECT_EQ(report.toStdString(), "0 0 1") << "the event loop's result, handed over, the later start listens";
 }
 
 // Walks the shown window's menus as a user does: opens each enabled entry
@@ -1339,8 +1386,8 @@ TEST(WholeApplication, TheGoToDialogSaysWhenTheMountDoesNotAnswer)
     EXPECT_TRUE(result.value("sessionEnded").toBool());
     EXPECT_TRUE(result.value("keptShown").toBool());
     EXPECT_EQ(result.value("keptText").toString(),
-              "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at "
-              "its last command: connect again to control it.");
+              "The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a "
+              "Go-To at its last command: connect again to control it.");
     EXPECT_EQ(result.value("toasts").toInt(), 0) << "told twice";
     EXPECT_TRUE(result.value("closed").toBool());
     EXPECT_EQ(result.value("toastLines").toInt(), 2);

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
+#include <string>
 #include <memory>
 #include <optional>
 
@@ -29,7 +32,12 @@ namespace {
 // (the controller falls silent for good).
 class LinkMovingPlanner : public IWMProgrammerPlanner {
 public:
-    explicit LinkMovingPlanner(std::function<void()> cutLink) : cutLink_(std::move(cutLink)) {}
+    // `reached`, when given, is called as the write comes to the step that
+    // moves the link, before it lets go of the mount.
+    explicit LinkMovingPlanner(std::function<void()> cutLink, std::function<void()> reached = {})
+        : cutLink_(std::move(cutLink)), reached_(std::move(reached))
+    {
+    }
 
     Nullable<WifiSetting> readWifiSetting() override
     {
@@ -41,6 +49,8 @@ public:
     WMWriteResult apply(WMProgrammerPlannerWriteState, const WifiSetting&, const WifiSetting&,
                         const std::function<void()>& beforeLinkMoves) override
     {
+        if (reached_)
+            reached_();
         if (beforeLinkMoves)
             beforeLinkMoves();
         cutLink_();
@@ -57,6 +67,7 @@ public:
 
 private:
     std::function<void()> cutLink_;
+    std::function<void()> reached_;
 };
 
 ControllerWatch::Timing slowWatch()
@@ -118,4 +129,88 @@ TEST(WifiWriteLetGo, AWriteThatMovesTheLinkFirstEndsWhatOnlyTheApplicationWouldE
         EXPECT_EQ(told, 0) << "the controller took the stop before the link moved";
         ASSERT_TRUE(pollUntil([&] { return !config.busy(); }));
     }
+}
+
+namespace {
+
+// The Wi-Fi page's model joined up to the session as the application joins
+// it, over the given planner.
+WifiConfigLink linkTo(UdpSessionRig& r, const std::shared_ptr<LinkMovingPlanner>& planner)
+{
+    const std::shared_ptr<IConnectable> session = r.session;
+    const std::shared_ptr<WritableMountConnection> connection = r.connection;
+    return WifiConfigLink{[planner] { return planner; }, [session] { session->letGoBeforeLinkMoves(); },
+                          [connection] { connection->interruptionDisconnect(); }};
+}
+
+WifiSetting stationOnly()
+{
+    WifiSetting wanted;
+    wanted.mode = WifiMode_::STA;
+    return wanted;
+}
+
+bool isStopOfTheFirstAxis(const std::string& f) { return f.rfind(":K1", 0) == 0 || f.rfind(":L1", 0) == 0; }
+
+}  // namespace
+
+// A write whose step that moves the link comes while a Disconnect lets go
+// of the mount (the write was under way as the user pressed Disconnect):
+// the step waits until the let-go is done, so the link still carries the
+// stop's resends until the controller took one. Here the stop goes out
+// before the write comes to that step, and every send of it is lost until
+// then.
+TEST(WifiWriteLetGo, AWriteThatMovesTheLinkDuringADisconnectWaitsForItsLetGo)
+{
+    UdpSessionRig r(slowWatch(), SimulatedController::realController());
+    ASSERT_TRUE(r.connect());
+    ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
+    ASSERT_TRUE(pollUntil([&] { return r.simulated.runningSpeed(0).has_value(); })) << "the slew never ran";
+    // Two seconds for each reply: the let-go lasts while the write comes.
+    r.world.connectionSettings->setReadTimeoutMs_other(2000);
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    r.line->loseFrames([reached](const std::string& f) { return isStopOfTheFirstAxis(f) && !reached->load(); });
+    auto planner = std::make_shared<LinkMovingPlanner>([&r] { r.simulated.setSilent(true); },
+                                                       [reached] { reached->store(true); });
+    WifiConfig config(linkTo(r, planner));
+    config.read();
+    ASSERT_TRUE(config.currentSetting().hasValue());
+
+    r.session->startNextAction();
+    EXPECT_EQ(r.lastStatus(), SessionRig::Status(true, "Disconnecting", ""));
+    // The let-go's first stop went out, and was lost.
+    ASSERT_TRUE(pollUntil([&] {
+        const std::vector<std::string> frames = r.controller.frames();
+        return std::any_of(frames.begin(), frames.end(), isStopOfTheFirstAxis);
+    }));
+    auto written = std::async(std::launch::async, [&config] { config.write(stationOnly()); });
+    ASSERT_TRUE(r.waitDisconnected());
+    ASSERT_EQ(written.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_TRUE(reached->load());
+    EXPECT_EQ(planner->writes.load(), 1);
+    EXPECT_FALSE(r.simulated.moving(0)) << "the link moved before the stop was taken";
+}
+
+// A write that moves the link while the controller does not answer: the
+// session ends through the Disconnect of the mount the holder dropped, and
+// the window is told that the stop was never taken.
+TEST(WifiWriteLetGo, AWriteWithASilentControllerTellsTheStopWasNeverTaken)
+{
+    UdpSessionRig r(slowWatch(), SimulatedController::realController());
+    ASSERT_TRUE(r.connect());
+    ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
+    ASSERT_TRUE(pollUntil([&] { return r.simulated.runningSpeed(0).has_value(); })) << "the slew never ran";
+    auto planner = std::make_shared<LinkMovingPlanner>([] {});
+    WifiConfig config(linkTo(r, planner));
+    config.read();
+    ASSERT_TRUE(config.currentSetting().hasValue());
+    int told = 0;
+    QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+    r.simulated.setSilent(true);
+    config.writeAsync(stationOnly());
+    ASSERT_TRUE(r.waitDisconnected());
+    EXPECT_EQ(planner->writes.load(), 1);
+    EXPECT_EQ(told, 1) << "the window does not say that the stop was never taken";
+    r.simulated.setSilent(false);
+    ASSERT_TRUE(pollUntil([&] { return !config.busy(); }));
 }

@@ -1,5 +1,6 @@
 #include "link/ble/BLETelkConverser.h"
 
+#include "link/converse/LinkTurns.h"
 #include "link/converse/ThreadRetryCount.h"
 
 namespace Telk {
@@ -59,6 +60,11 @@ CmdResp<CBytes> BLETelkConverser::converse(const CBytes& frame)
             emit converseTimeout();
             return CmdResp<CBytes>(CmdRetType_::Timeout);
         }
+        // A stop goes out before this frame is sent again. Not during the
+        // wait: the notifications carry no mark of their frame, and a reply
+        // that is only slow would be taken for the stop's.
+        if (LinkTurns::makeWayForAStop())
+            return CmdResp<CBytes>(CmdRetType_::Cancel);
     }
 }
 

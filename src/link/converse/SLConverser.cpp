@@ -2,6 +2,7 @@
 
 #include "core/log/MzLog.h"
 #include "link/converse/FrameLogText.h"
+#include "link/converse/ScopedStopExchange.h"
 
 namespace Telk {
 
@@ -16,9 +17,20 @@ SLConverser::SLConverser(std::shared_ptr<IConverser> converser) : converser_(std
 CmdResp<CBytes> SLConverser::converse(const CBytes& frame)
 {
     CmdResp<CBytes> r(CmdRetType_::Other);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
+    LinkTurns::Ticket ticket(ScopedStopExchange::active());
+    for (;;) {
+        turns_.take(ticket);
+        struct Give {
+            LinkTurns& turns;
+            ~Give() { turns.give(); }
+        } give{turns_};
+        if (ticket.stop)
+            ScopedStopExchange::goesOut();
+        ticket.sent = true;
+        LinkTurns::Exchange exchange(turns_);
         r = converser_->converse(frame);
+        if (!exchange.madeWay())
+            break;
     }
     if (logging_.load(std::memory_order_relaxed)) {
         const std::string outcome = CmdRetTypeString(r.ret.type);

@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 #include "link/converse/IConverser.h"
 #include "link/converse/IConverserTimeout.h"
+#include "link/converse/LinkTurns.h"
 
 namespace Telk {
 
@@ -13,6 +13,12 @@ namespace Telk {
 // per link, whichever thread asks), optionally logs each one, and keeps the
 // link's time-out state. The wrapped converser's converseTimeout() is
 // re-emitted by this object on the same thread.
+//
+// Exchanges take their turns in the order they ask, stops first (see
+// ScopedStopExchange): a stop never waits behind a read. An exchange under
+// way that makes way for a stop (the transport decides where that keeps
+// each reply with its own exchange) is sent again once the stops went out,
+// and its caller sees only the outcome of that new exchange.
 class SLConverser : public IConverser, public IConverserTimeout {
     Q_OBJECT
 public:
@@ -28,7 +34,7 @@ public:
 
 private:
     std::shared_ptr<IConverser> converser_;
-    std::mutex mutex_;
+    LinkTurns turns_;
     std::atomic<bool> logging_{false};
     std::atomic<bool> timedout_{false};
 };

@@ -47,6 +47,10 @@ public:
     // Called at the start of every motion or position-setting command; the
     // park watch listens here.
     CallbackList<void()> beforeMotion;
+    // Called each time a stop's frame goes out to the controller (every
+    // send of it), on the stopping thread while the link is the stop's: a
+    // listener must not use the link.
+    CallbackList<void()> stopGoesOut;
 };
 
 }  // namespace Telk

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "link/converse/ScopedStopExchange.h"
 #include "link/converse/ThreadRetryCount.h"
 #include "link/protocol/AxisMotionConstants.h"
 #include "link/protocol/TelkCmd.h"
@@ -242,6 +243,9 @@ CmdRet TelkMountAxis::axisSlewTo(AXISID axis, double target)
 
 CmdRet TelkMountAxis::axisStop(AXISID axis)
 {
+    // Whatever waits on the link, the stop goes out first, and the
+    // controller's watch does not hold it back for a status read.
+    ScopedStopExchange stop([this] { stopGoesOut(); });
     const CmdRet r = usesCmdX() ? axisSlew_cmdX(axis, 0.0) : sendStop(axis);
     std::lock_guard<std::mutex> lock(mutex_);
     if (r.ok())

@@ -233,6 +233,7 @@ CmdRet EmulatorMountAxis::axisSlewTo(AXISID axis, double target)
 
 CmdRet EmulatorMountAxis::axisStop(AXISID axis)
 {
+    stopGoesOut();
     std::lock_guard<std::mutex> lock(mutex_);
     stopLocked(axis, clock_->unixMs());
     axes_[axis].lastSpeedRps = 0.0;

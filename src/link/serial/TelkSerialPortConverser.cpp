@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "link/converse/LinkTurns.h"
 #include "link/converse/ThreadRetryCount.h"
 
 namespace Telk {
@@ -48,6 +49,11 @@ CmdResp<CBytes> TelkSerialPortConverser::converse(const CBytes& frame)
             emit converseTimeout();
             return r;
         }
+        // A stop goes out before this frame is sent again. Not during the
+        // wait: on one byte stream a reply that is only slow would be taken
+        // for the stop's.
+        if (LinkTurns::makeWayForAStop())
+            return CmdResp<CBytes>(CmdRetType_::Cancel);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "link/converse/LinkTurns.h"
 #include "link/converse/ThreadRetryCount.h"
 
 namespace Telk {
@@ -51,6 +52,11 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
             if (left <= static_cast<long long>(kWaitSliceMs))
                 break;
             if (cancellable_->isCancelled())
+                return CmdResp<CBytes>(CmdRetType_::Cancel);
+            // A stop goes out now: this exchange's reply, should it still
+            // come, comes to a port no later exchange listens on, and the
+            // frame, one that may be sent again, is sent again after it.
+            if (retries > 0 && LinkTurns::makeWayForAStop())
                 return CmdResp<CBytes>(CmdRetType_::Cancel);
         }
         if (attempt >= retries) {

@@ -186,6 +186,14 @@ CmdRet ControllerWatch::beforeExchange()
     return checkStatus();
 }
 
+CmdRet ControllerWatch::beforeStop()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (loss_ || stopping_)
+        return refusalLocked();
+    return CmdRetType_::Ok;
+}
+
 ControllerWatch::Exchange::Exchange(ControllerWatch& watch) : watch_(watch)
 {
     {

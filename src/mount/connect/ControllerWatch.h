@@ -29,8 +29,9 @@ namespace Telk {
 // command through `beforeMotion`. The controller's axis status is read
 // before the next exchange after one went unanswered, after `quiet` without
 // any answer, and before every motion command. While that read gets no answer the
-// exchange is not sent (Timeout). Any status read, whoever makes it, that
-// shows an axis not set up means the controller restarted. A thread of the
+// exchange is not sent (Timeout); a stop is never held back for it. Any
+// status read, whoever makes it, that shows an axis not set up means the
+// controller restarted. A thread of the
 // watch's own reads the status when no status read showed the axes set up
 // for `quiet`, however busy the link is with other reads (and, while
 // exchanges go unanswered, every `retry`), so an idle mount, and one whose
@@ -92,6 +93,10 @@ public:
     // Other: it restarted; Cancel: the caller was cancelled meanwhile, or
     // the watch was stopped).
     CmdRet beforeExchange();
+    // The same for a stop (see ScopedStopExchange): it moves nothing, so it
+    // goes out whatever the controller's state, unless the controller was
+    // found lost or the watch stopped; it never waits for a status read.
+    CmdRet beforeStop();
 
     // One exchange that beforeExchange let through, from its sending to its
     // outcome, on the calling thread. An exchange left without an outcome

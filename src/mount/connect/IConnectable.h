@@ -48,10 +48,11 @@ public:
     // A write to the mount's Wi-Fi module is about to move the link (the
     // module leaves the network the link runs on, and the link may be gone
     // after it): the connected mount ends what only the application would
-    // end while the link still carries it, as a Disconnect does. Returns
-    // once the controller took it, or after the bound. The session ends
-    // through the Disconnect once the write told the link moved. Never on
-    // the pages' thread: it waits for the controller.
+    // end while the link still carries it, as a Disconnect does; a
+    // Disconnect's let-go under way is waited for. Returns once the
+    // controller took it, or after the bound. The session ends through the
+    // Disconnect once the write told the link moved. Never on the pages'
+    // thread: it waits for the controller.
     virtual void letGoBeforeLinkMoves() = 0;
 
     // What the window keeps up once a Disconnect ended without the

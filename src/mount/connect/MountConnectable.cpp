@@ -682,23 +682,26 @@ void MountConnectable::letGoBeforeLinkMoves()
         std::lock_guard<std::mutex> lock(mutex_);
         if (phase_ == Phase::Connected)
             mount = connection_->mountShared();
+        else if (phase_ == Phase::Disconnecting)
+            mount = lettingGo_.lock();
     }
     // The session ends through the Disconnect that the link's move starts,
     // which finds the mount let go and tells what the controller did not
-    // take.
+    // take. A Disconnect's let-go under way is waited for: the link must
+    // carry its stops until the controller took them.
     if (mount)
         letGo(*mount, "Wi-Fi write");
 }
 
-std::chrono::milliseconds MountConnectable::letGoBound(int readTimeoutMs, int resends)
+std::chrono::milliseconds MountConnectable::letGoBound(int readTimeoutMs, int resends, int ends)
 {
-    // Every send of the stop waits the link's time-out for its reply, the
-    // first and each resend; a stop that got none is sent again after its
-    // own pause.
-    const long long exchange = static_cast<long long>(std::max(readTimeoutMs, 0)) * (std::max(resends, 0) + 1) +
-                               static_cast<long long>(AxisStopTask::kRetryMs);
+    // Every send of a stop waits the link's time-out for its reply, the
+    // first and each resend; the link carries the stops one after the
+    // other; a stop that got none is sent again after its own pause.
+    const long long exchange = static_cast<long long>(std::max(readTimeoutMs, 0)) * (std::max(resends, 0) + 1);
+    const long long all = exchange * std::max(ends, 1) + static_cast<long long>(AxisStopTask::kRetryMs);
     return std::chrono::milliseconds(
-        std::clamp<long long>(exchange, kShortestLetGoBound.count(), kLongestLetGoBound.count()));
+        std::clamp<long long>(all, kShortestLetGoBound.count(), kLongestLetGoBound.count()));
 }
 
 MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
@@ -706,15 +709,19 @@ MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
     // A controller found lost is sent nothing; the mount's own message of
     // the loss says what the telescope may still do.
     if (mount.controllerGone()) {
-        mount.letGo(std::chrono::milliseconds(0));
+        mount.letGo(LetGoBound::fixed(std::chrono::milliseconds(0)));
         return LetGo::ControllerLost;
     }
     // Read now: the link's time-outs are the ones its exchanges use now.
-    const std::chrono::milliseconds bound = letGoBound(settings_->readTimeoutMsForType(), settings_->maxRetryCount());
+    const int timeoutMs = settings_->readTimeoutMsForType();
+    const int resends = settings_->maxRetryCount();
+    LetGoBound bound;
+    bound.forEnds = [timeoutMs, resends](int ends) { return letGoBound(timeoutMs, resends, ends); };
+    bound.longest = kLongestLetGoBound;
     if (mount.letGo(bound))
         return LetGo::Confirmed;
-    MzLog("%s: the mount's motions were not confirmed ended within %lld ms", who,
-          static_cast<long long>(bound.count()));
+    MzLog("%s: the mount's motions were not confirmed ended in time (replies waited %d ms, %d resends)", who,
+          timeoutMs, resends);
     return LetGo::Unconfirmed;
 }
 

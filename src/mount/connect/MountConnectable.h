@@ -74,11 +74,13 @@ public:
 
     // How long letting go of the mount (its end, a Disconnect, a Wi-Fi
     // write that moves the link) waits at most for a controller that does
-    // not answer: the stop's whole exchange on the link (given its reply
-    // time-out and resends), within these limits.
+    // not answer, from the moment its first stop goes out: the whole
+    // exchange on the link (given its reply time-out and resends) of each of
+    // the `ends` it sends, one after the other, within these limits. The
+    // longest holds from the let-go's start too.
     static constexpr std::chrono::milliseconds kShortestLetGoBound{1000};
     static constexpr std::chrono::milliseconds kLongestLetGoBound{10000};
-    static std::chrono::milliseconds letGoBound(int readTimeoutMs, int resends);
+    static std::chrono::milliseconds letGoBound(int readTimeoutMs, int resends, int ends);
 
     // Returns once the connect work handed over so far is done (tests).
     void drainWorker();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "link/converse/ScopedStopExchange.h"
+
 namespace Telk {
 
 WatchedTelkConverser::WatchedTelkConverser(std::shared_ptr<ITelkConverser> converser,
@@ -16,7 +18,9 @@ template <typename Exchange>
 auto WatchedTelkConverser::watched(Exchange exchange) -> decltype(exchange())
 {
     using Result = decltype(exchange());
-    const CmdRet allowed = watch_->beforeExchange();
+    // A stop is never held back for a status read: a restarted controller
+    // may be stopped too, and a silent one is sent it all the same.
+    const CmdRet allowed = ScopedStopExchange::active() ? watch_->beforeStop() : watch_->beforeExchange();
     if (!allowed.ok())
         return Result(allowed);
     ControllerWatch::Exchange asked(*watch_);

@@ -11,7 +11,7 @@ namespace Telk {
 // controller watch first and reports its outcome to it afterwards. An
 // exchange the watch holds back is not sent, and one still waiting when the
 // watch ends stops at the link's next look; either ends with the watch's
-// reason.
+// reason. A stop passes without the watch's status read.
 class WatchedTelkConverser : public ITelkConverser {
 public:
     WatchedTelkConverser(std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ControllerWatch> watch);

@@ -18,6 +18,7 @@
 #include "link/protocol/MountMode.h"
 #include "mount/SlewToProhibition.h"
 #include "mount/object/GoToHandle.h"
+#include "mount/object/LetGoBound.h"
 #include "mount/object/SideOfPier.h"
 #include "mount/object/SyncResult.h"
 #include "mount/tasks/MotionGate.h"
@@ -81,11 +82,13 @@ public:
     // ends too, for good: its axes stand. What the controller keeps or
     // ends by itself is left to it: an equatorial mount's tracking, the leg
     // of a Go-To under way. A lost controller is sent nothing.
-    // Blocks until those ends have reached the controller, at most for
-    // `bound`; true when they did. May be called again (from another
-    // thread too): it then waits for the same ends. Not from a task's
-    // thread or the mount's worker.
-    virtual bool letGo(std::chrono::milliseconds bound) = 0;
+    // Each stop goes out whatever waits on the link (see
+    // ScopedStopExchange). Blocks until those ends have reached the
+    // controller, at most for `bound` (counted from the first stop's going
+    // out); true when they did. May be called again (from another thread
+    // too): it then waits for the same ends, within the first let-go's
+    // bound. Not from a task's thread or the mount's worker.
+    virtual bool letGo(const LetGoBound& bound) = 0;
     virtual MountMode_::E mountMode() = 0;
     virtual int mcVersion(AXISID axis) = 0;
 

@@ -114,6 +114,7 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
       alignmentSub_(alignment_ ? &alignment_->flippingModeChanged : nullptr),
       ppecTrainingSub_(command_ ? &command_->ppecTrainingChanged : nullptr),
       ppecPlaybackSub_(command_ ? &command_->ppecPlaybackChanged : nullptr),
+      stopsOutSub_(axis_ ? &axis_->stopGoesOut : nullptr),
       self_(std::make_shared<Self>()),
       runner_(std::make_unique<JobQueue>(jobCover(controllerWatch_)))
 {
@@ -140,6 +141,7 @@ Mount::Mount(MountMode_::E mountMode, std::shared_ptr<ITelkConverser> converser,
     alignmentSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.flippingModeChanged(); }); });
     ppecTrainingSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecTrainingChanged(); }); });
     ppecPlaybackSub_.add([weak] { withMount(weak, [](Mount& m) { emit m.lastPpecPlaybackChanged(); }); });
+    stopsOutSub_.add([weak] { withMount(weak, [](Mount& m) { m.onStopGoesOut(); }); });
     if (controllerWatch_) {
         controllerLossHandle_ = controllerWatch_->lossListeners.append([weak](ControllerWatch::Loss loss) {
             withMount(weak, [loss](Mount& m) { m.onControllerLost(loss); });
@@ -538,12 +540,14 @@ void Mount::onControllerLost(ControllerWatch::Loss loss)
     // would say the same twice): whoever ends the session shows it. It says
     // only what is known. A restarted controller has stopped its axes; one
     // that only fell silent (a Wi-Fi drop) keeps its last command, so the
-    // telescope may still track or finish a slew although the application's
-    // own tasks end here.
+    // telescope may still track or finish a Go-To although the application's
+    // own tasks end here. A hand slew or a client's goes on too, until the
+    // next connect stops it.
     const char* const text =
         loss == ControllerWatch::Loss::NotAnswering
-            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer and was disconnected. It may still be tracking "
-                                         "or finishing a Go-To at its last command: connect again to control it.")
+            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer and was disconnected. It may still be tracking, "
+                                         "slewing or finishing a Go-To at its last command: connect again to control "
+                                         "it.")
             : QT_TRANSLATE_NOOP("mount", "The mount restarted and lost its position: connect again. Tracking and any "
                                          "Go-To have stopped.");
     MzLog("Mount: %s", text);

@@ -80,7 +80,7 @@ public:
     std::shared_ptr<IAlignment> alignment() override;
     CmdRet connect() override;
     void cancelConnect() override;
-    bool letGo(std::chrono::milliseconds bound) override;
+    bool letGo(const LetGoBound& bound) override;
     MountMode_::E mountMode() override;
     int mcVersion(AXISID axis) override;
 
@@ -249,8 +249,8 @@ private:
     // that tracks and the mount is not parked, else a stop of the axis,
     // decided again while a tracking change comes between the read and the
     // start; `handOn` says which holders it may take the axis from.
-    // Whether a task started.
-    bool startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn);
+    // The tag of the task it started; 0 when none.
+    std::uint32_t startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn);
     void idleBothAxesAfter(const IMountTask& ending);
     // Stops the axis, whatever holds it.
     void startAxisStopTask(AXISID axis);
@@ -454,6 +454,7 @@ private:
     SubscriptionHolder<void()> alignmentSub_;
     SubscriptionHolder<void()> ppecTrainingSub_;
     SubscriptionHolder<void()> ppecPlaybackSub_;
+    SubscriptionHolder<void()> stopsOutSub_;
 
     std::shared_ptr<Self> self_;
     std::unique_ptr<JobQueue> runner_;
@@ -476,6 +477,23 @@ private:
     // the task manager took, and while a hand slew or a pulse starts a task
     // of its own sparing that trail.
     std::mutex trailStartMutex_;
+
+    // What the let-go (every call of it) ended, and when its stops went
+    // out; guarded by letGoMutex_, which is taken with no other lock held
+    // and held while nothing else is taken.
+    struct LetGoRecord {
+        Nullable<std::chrono::steady_clock::time_point> since;
+        Nullable<std::chrono::steady_clock::time_point> firstStopOut;
+        int ends = 0;
+        int stops = 0;
+    };
+    std::mutex letGoMutex_;
+    LetGoRecord letGo_;
+    // A stop went out on the link.
+    void onStopGoesOut();
+    // When the let-go gives up waiting, as it stands now.
+    std::chrono::steady_clock::time_point letGoDeadline(const LetGoBound& bound,
+                                                        std::chrono::steady_clock::time_point longest);
 
     // Guards every field below.
     std::mutex mutex_;

@@ -1,5 +1,6 @@
 // Go-To, manual slews, abort and tracking of the mount object.
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -143,7 +144,7 @@ void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
     startIdleTask(axis, std::move(handOn));
 }
 
-bool Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn)
+std::uint32_t Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn)
 {
     // Tracking turns an equatorial mount's first axis and both axes of an
     // altazimuth mount. It is never started on a parked mount: it would
@@ -157,7 +158,7 @@ bool Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn)
     // itself.
     for (;;) {
         if (controllerIsLost())
-            return false;
+            return 0;
         const TrackingSeen seen = trackingNow();
         const bool track = tracks && seen.settings.enabled() && !seen.parked;
         std::vector<std::shared_ptr<IMountTask>> choices;
@@ -169,8 +170,9 @@ bool Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn)
         if (tracks)
             handOn.confirm = trackingUnchanged(seen, track ? 0 : -1);
         const int started = taskManager_->startIdle(choices, handOn);
-        if (started != IMountTaskManager::kChanged)
-            return started >= 0;
+        if (started == IMountTaskManager::kChanged)
+            continue;
+        return started >= 0 ? choices[static_cast<size_t>(started)]->tag() : 0;
     }
 }
 
@@ -545,9 +547,15 @@ void Mount::abortSlewAsync()
     stopHeldAxis(AXIS2);
 }
 
-bool Mount::letGo(std::chrono::milliseconds bound)
+bool Mount::letGo(const LetGoBound& bound)
 {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    {
+        std::lock_guard<std::mutex> lock(letGoMutex_);
+        if (!letGo_.since)
+            letGo_.since = start;
+    }
     // Counted first, and for good: every motion asked before it or after it
     // is refused, a key's repeat and a request still on its way too.
     motionGate().close();
@@ -589,15 +597,54 @@ bool Mount::letGo(std::chrono::milliseconds bound)
     if (mountMode_ == MountMode_::AZ)
         handOn.idleTags.insert(MountTaskTag::Tracking);
     int ended = 0;
-    for (const AXISID axis : {AXIS1, AXIS2})
-        ended += startIdleTask(axis, handOn) ? 1 : 0;
+    int stops = 0;
+    for (const AXISID axis : {AXIS1, AXIS2}) {
+        const std::uint32_t tag = startIdleTask(axis, handOn);
+        ended += tag != 0 ? 1 : 0;
+        stops += tag == MountTaskTag::AxisStop ? 1 : 0;
+    }
+    {
+        std::lock_guard<std::mutex> lock(letGoMutex_);
+        // The trail's clearing is one more exchange on the link.
+        letGo_.ends += ended + (trailCleared.valid() ? 1 : 0);
+        letGo_.stops += stops;
+    }
     // Every task but a Go-To and the position reads, those just started and
     // the ones their ends start, until they have reached the controller.
-    bool done = taskManager_->waitUntilOnly({MountTaskTag::SlewTo, MountTaskTag::PositionRead}, deadline);
+    const Clock::time_point longest = start + bound.longest;
+    bool done = taskManager_->waitUntilOnly({MountTaskTag::SlewTo, MountTaskTag::PositionRead},
+                                            [&] { return letGoDeadline(bound, longest); });
     if (trailCleared.valid())
-        done = trailCleared.wait_until(deadline) == std::future_status::ready && done;
+        done = trailCleared.wait_until(letGoDeadline(bound, longest)) == std::future_status::ready && done;
     MzLog("Mount let go: %d axes ended, %s", ended, done ? "the controller took it" : "not confirmed in time");
     return done;
+}
+
+std::chrono::steady_clock::time_point Mount::letGoDeadline(const LetGoBound& bound,
+                                                           std::chrono::steady_clock::time_point longest)
+{
+    // The stops go out whatever waits on the link, one after the other:
+    // the wait covers each one's whole exchange, from the first one's going
+    // out. Until then only the longest wait holds.
+    std::lock_guard<std::mutex> lock(letGoMutex_);
+    const std::chrono::milliseconds forEnds = bound.forEnds(std::max(letGo_.ends, 1));
+    if (letGo_.firstStopOut)
+        return std::min(longest, letGo_.firstStopOut.value() + forEnds);
+    if (letGo_.stops == 0)
+        return std::min(longest, letGo_.since.value() + forEnds);
+    return longest;
+}
+
+void Mount::onStopGoesOut()
+{
+    {
+        std::lock_guard<std::mutex> lock(letGoMutex_);
+        if (!letGo_.since || letGo_.firstStopOut)
+            return;
+        letGo_.firstStopOut = std::chrono::steady_clock::now();
+    }
+    // The let-go's wait is reckoned from here.
+    taskManager_->wakeWaiters();
 }
 
 void Mount::clearDirectionsLocked()

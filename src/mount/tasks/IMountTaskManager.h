@@ -95,9 +95,12 @@ public:
     // with one of `leftRunning`, at most until `deadline`; whether it came
     // to that. A task's end has started what follows it (its idle rule)
     // before the task counts as ended, so a follow-up is waited for too.
-    // Not from a task's thread.
+    // The deadline is asked again whenever the wait wakes, and at each
+    // wakeWaiters() (the deadline moved). Not from a task's thread.
     virtual bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
-                               std::chrono::steady_clock::time_point deadline) = 0;
+                               const std::function<std::chrono::steady_clock::time_point()>& deadline) = 0;
+    // Has every waitUntilOnly ask its deadline again.
+    virtual void wakeWaiters() = 0;
     // The stops of this mount, which every motion passes.
     virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.

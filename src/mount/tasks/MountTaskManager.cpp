@@ -227,14 +227,33 @@ void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>&
 }
 
 bool MountTaskManager::waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
-                                     std::chrono::steady_clock::time_point deadline)
+                                     const std::function<std::chrono::steady_clock::time_point()>& deadline)
 {
     const auto only = [&leftRunning](const std::list<EntryPtr>& entries) {
         return std::all_of(entries.begin(), entries.end(),
                            [&](const EntryPtr& e) { return leftRunning.count(e->task->tag()) != 0; });
     };
-    std::unique_lock<std::mutex> lock(mutex_);
-    return ended_.wait_until(lock, deadline, [&] { return only(running_) && only(pending_); });
+    for (;;) {
+        // Asked with no lock of the manager's held: it may take its owner's.
+        const std::chrono::steady_clock::time_point until = deadline();
+        std::unique_lock<std::mutex> lock(mutex_);
+        const std::uint64_t wakes = wakes_;
+        if (ended_.wait_until(lock, until, [&] { return (only(running_) && only(pending_)) || wakes_ != wakes; })) {
+            if (only(running_) && only(pending_))
+                return true;
+            continue;
+        }
+        return false;
+    }
+}
+
+void MountTaskManager::wakeWaiters()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++wakes_;
+    }
+    ended_.notify_all();
 }
 
 void MountTaskManager::afterStart(const EntryPtr& entry, const std::vector<EntryPtr>& dropped,

@@ -47,7 +47,8 @@ public:
     bool lastTakenBy(MountResource resource, const IMountTask& task) override;
     int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) override;
     bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
-                       std::chrono::steady_clock::time_point deadline) override;
+                       const std::function<std::chrono::steady_clock::time_point()>& deadline) override;
+    void wakeWaiters() override;
     MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;
 
@@ -112,6 +113,8 @@ private:
     // Told with mutex_ held whenever a task leaves the running or the
     // waiting list.
     std::condition_variable ended_;
+    // Counts the wakeWaiters() calls.
+    std::uint64_t wakes_ = 0;
     std::list<EntryPtr> running_;
     std::list<EntryPtr> pending_;
     std::map<MountResource, std::uint32_t> lastTask_;

@@ -278,6 +278,26 @@ FakeUdpController::~FakeUdpController()
     ::close(wakeFd_[1]);
 }
 
+void FakeUdpController::setHeld(bool on)
+{
+    {
+        std::lock_guard<std::mutex> lock(heldMutex_);
+        held_ = on;
+    }
+    // The serving loop takes up what waited.
+    const char c = 'h';
+    (void)!::write(wakeFd_[1], &c, 1);
+}
+
+std::vector<std::string> FakeUdpController::heldFrames() const
+{
+    std::lock_guard<std::mutex> lock(heldMutex_);
+    std::vector<std::string> out;
+    for (const Held& h : heldFrames_)
+        out.push_back(h.frame);
+    return out;
+}
+
 void FakeUdpController::run()
 {
     std::vector<PendingReply> pending;
@@ -285,6 +305,10 @@ void FakeUdpController::run()
     while (!stop_) {
         pollfd p[2] = {{fd_, POLLIN, 0}, {wakeFd_[0], POLLIN, 0}};
         ::poll(p, 2, msUntil(pending));
+        if (p[1].revents & POLLIN) {
+            char drained[64];
+            (void)!::read(wakeFd_[0], drained, sizeof drained);
+        }
         if (p[0].revents & POLLIN) {
             sockaddr_in from{};
             socklen_t len = sizeof from;
@@ -294,9 +318,18 @@ void FakeUdpController::run()
                 if (!frame.empty() && frame.back() == '\r')
                     frame.pop_back();
                 const auto* fromBytes = reinterpret_cast<unsigned char*>(&from);
-                schedule(pending, replyFor(frame), {fromBytes, fromBytes + sizeof from});
+                std::lock_guard<std::mutex> lock(heldMutex_);
+                heldFrames_.push_back({frame, {fromBytes, fromBytes + sizeof from}});
             }
         }
+        std::vector<Held> take;
+        {
+            std::lock_guard<std::mutex> lock(heldMutex_);
+            if (!held_)
+                take.swap(heldFrames_);
+        }
+        for (const Held& h : take)
+            schedule(pending, replyFor(h.frame), h.from);
         for (const auto& r : takeDue(pending)) {
             sockaddr_in to{};
             std::memcpy(&to, r.to.data(), sizeof to);

@@ -130,9 +130,23 @@ public:
     std::uint16_t port() const { return port_; }
     // Answer from a second socket (another port), as a stranger would.
     void setAnswerFromOtherPort(bool on) { otherPort_ = on; }
+    // Held up (its process stopped, a link that stalls for a while): the
+    // frames that arrive meanwhile wait, unread, and are taken and answered
+    // in their order once it goes on again, as after a pause.
+    void setHeld(bool on);
+    // The frames waiting while it is held up, in order, without the
+    // carriage return: what the application put on the wire meanwhile.
+    std::vector<std::string> heldFrames() const;
 
 private:
     void run();
+    struct Held {
+        std::string frame;
+        std::vector<unsigned char> from;
+    };
+    mutable std::mutex heldMutex_;
+    bool held_ = false;
+    std::vector<Held> heldFrames_;
     int fd_ = -1;
     int otherFd_ = -1;
     int wakeFd_[2] = {-1, -1};

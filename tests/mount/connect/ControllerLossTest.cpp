@@ -37,8 +37,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 const char* const kNotAnswering =
-    "The mount does not answer and was disconnected. It may still be tracking or finishing a Go-To at its last "
-    "command: connect again to control it.";
+    "The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at its "
+    "last command: connect again to control it.";
 const char* const kRestarted =
     "The mount restarted and lost its position: connect again. Tracking and any Go-To have stopped.";
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,7 @@
 
 #include "common/LogCapture.h"
 #include "core/log/MzLog.h"
+#include "link/ble/BLEAvailability.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
 
@@ -42,7 +44,10 @@ ControllerWatch::Timing slowWatch()
 }
 
 struct LetGoRig : UdpSessionRig {
-    LetGoRig() : UdpSessionRig(slowWatch(), SimulatedController::realController()) {}
+    explicit LetGoRig(ControllerWatch::Timing timing = slowWatch())
+        : UdpSessionRig(timing, SimulatedController::realController())
+    {
+    }
 
     // Steps per second of an axis while it runs at a speed.
     std::optional<double> speed(int axis) const { return simulated.runningSpeed(axis); }
@@ -51,6 +56,18 @@ struct LetGoRig : UdpSessionRig {
     bool connectAndSlew()
     {
         return connect() && mount()->slewAxisAsync(AXIS1, 0.01) && pollUntil([&] { return speed(0).has_value(); });
+    }
+
+    // Lets go of the mount by a Disconnect (until the session has ended) or
+    // by the application's end.
+    bool letGoBy(bool disconnect)
+    {
+        if (!disconnect) {
+            session->letGoAtEnd();
+            return true;
+        }
+        session->startNextAction();
+        return waitDisconnected();
     }
 
     // The first axis's tracking speed, once tracking runs.
@@ -217,27 +234,33 @@ TEST(LettingGo, AConnectAskedWhileTheMountIsLetGoStartsOnceItIs)
     }
 }
 
-// How long the let-go waits for the controller: the stop's whole exchange on
-// the link in use (its reply time-out for the first send and each resend,
-// then the stop's own pause before it is sent again), never less than a
+// How long the let-go waits for the controller, from its first stop's going
+// out: the whole exchange on the link in use (its reply time-out for the
+// first send and each resend) of each stop it sends, one after the other,
+// then a stop's own pause before it is sent again; never less than a
 // second nor more than ten.
-TEST(LettingGo, TheBoundCoversTheStopsWholeExchangeOnTheLink)
+TEST(LettingGo, TheBoundCoversEveryStopsWholeExchangeOnTheLink)
 {
     const struct {
         int timeoutMs;
         int resends;
+        int stops;
         long long boundMs;
     } cases[] = {
-        {200, 2, 1000},      // the Wi-Fi link's defaults: the shortest bound
-        {1000, 2, 3200},     // the Bluetooth link's, or a raised Wi-Fi time-out
-        {1000, 0, 1200},     // never resent
-        {3000, 2, 9200},
-        {60000, 100, 10000},  // the longest the settings allow: capped
-        {10, 0, 1000},
+        {200, 2, 1, 1000},      // the Wi-Fi link's defaults, one axis: the shortest bound
+        {200, 2, 2, 1400},      // both axes
+        {1000, 2, 1, 3200},     // the Bluetooth link's, or a raised Wi-Fi time-out
+        {1000, 2, 2, 6200},
+        {1000, 0, 1, 1200},     // never resent
+        {1000, 0, 0, 1200},     // nothing to stop: still one exchange (a trail's clearing)
+        {3000, 2, 1, 9200},
+        {3000, 2, 2, 10000},    // capped
+        {60000, 100, 2, 10000},  // the longest the settings allow: capped
+        {10, 0, 2, 1000},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MountConnectable::letGoBound(c.timeoutMs, c.resends).count(), c.boundMs)
-            << c.timeoutMs << " ms, " << c.resends << " resends";
+        EXPECT_EQ(MountConnectable::letGoBound(c.timeoutMs, c.resends, c.stops).count(), c.boundMs)
+            << c.timeoutMs << " ms, " << c.resends << " resends, " << c.stops << " stops";
 }
 
 namespace {
@@ -246,7 +269,12 @@ namespace {
 // all.
 constexpr int kSlowReplyMs = 1000;
 
-bool isStopOfTheFirstAxis(const std::string& f) { return f.rfind(":K1", 0) == 0 || f.rfind(":L1", 0) == 0; }
+bool isStopOf(const std::string& f, char axisDigit)
+{
+    return f.size() >= 3 && (f[1] == 'K' || f[1] == 'L') && f[0] == ':' && f[2] == axisDigit;
+}
+
+bool isStopOfTheFirstAxis(const std::string& f) { return isStopOf(f, '1'); }
 
 // Loses the first `count` stop frames of the first axis on their way to
 // the controller.
@@ -256,11 +284,38 @@ void loseFirstStops(LetGoRig& r, int count)
     r.line->loseFrames([left](const std::string& f) { return isStopOfTheFirstAxis(f) && left->fetch_sub(1) > 0; });
 }
 
-// Stop frames of the first axis sent, lost or not.
-int stopsSent(LetGoRig& r)
+// Stop frames of an axis ('1' or '2') sent, lost or not.
+int stopsSentTo(LetGoRig& r, char axisDigit)
 {
     const std::vector<std::string> frames = r.controller.frames();
-    return static_cast<int>(std::count_if(frames.begin(), frames.end(), isStopOfTheFirstAxis));
+    return static_cast<int>(
+        std::count_if(frames.begin(), frames.end(), [axisDigit](const std::string& f) { return isStopOf(f, axisDigit); }));
+}
+
+// While it lives (and `on`), the settings may name a Bluetooth LE link.
+struct BluetoothLinkSettings {
+    explicit BluetoothLinkSettings(bool on) : on_(on)
+    {
+        if (on_)
+            recordITelkBLEImpl(true);
+    }
+    ~BluetoothLinkSettings()
+    {
+        if (on_)
+            recordITelkBLEImpl(false);
+    }
+    BluetoothLinkSettings(const BluetoothLinkSettings&) = delete;
+    BluetoothLinkSettings& operator=(const BluetoothLinkSettings&) = delete;
+
+private:
+    bool on_;
+};
+
+// Connected, with both axes in a hand slew the controller runs.
+bool connectAndSlewBoth(LetGoRig& r)
+{
+    return r.connect() && r.mount()->slewAxisAsync(AXIS1, 0.01) && r.mount()->slewAxisAsync(AXIS2, -0.01)
+           && pollUntil([&] { return r.speed(0).has_value() && r.speed(1).has_value(); });
 }
 
 // What the process writes to its standard error while it lives.
@@ -334,15 +389,122 @@ TEST(LettingGo, AStopLostOnTheWayIsSentAgainAndTakenBeforeTheEndGoesOn)
         loseFirstStops(r, c.lost);
         int told = 0;
         QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
-        if (c.disconnect) {
-            r.session->startNextAction();
-            ASSERT_TRUE(r.waitDisconnected());
-        } else {
-            r.session->letGoAtEnd();
-        }
+        ASSERT_TRUE(r.letGoBy(c.disconnect));
         EXPECT_FALSE(r.simulated.moving(0)) << "the axis slews on";
-        EXPECT_EQ(stopsSent(r), c.lost + 1) << "sent again until taken, and no more";
+        EXPECT_EQ(stopsSentTo(r, '1'), c.lost + 1) << "sent again until taken, and no more";
         EXPECT_EQ(told, 0) << "a stop the controller took told as never taken";
+    }
+}
+
+// Both axes slew and the link waits a second for each reply: the let-go
+// stops both over the one link, and the first datagrams of each stop are
+// lost on their way. Each stop is sent again until the controller
+// takes it, and the end or the Disconnect waits for both, each its whole
+// exchange on the link: both axes stand, and nobody is told of a stop never
+// taken (neither the window nor, at the end, standard error). A link whose
+// replies are waited for as long as the settings give Bluetooth LE is
+// waited for by its own time-out.
+TEST(LettingGo, BothAxesStopsLostOnTheWayAreTakenBeforeTheEndGoesOn)
+{
+    const struct {
+        const char* what;
+        bool disconnect;
+        bool bluetoothTimeout;
+        int lost[2];
+    } cases[] = {
+        {"the end", false, false, {2, 2}},
+        {"a Disconnect", true, false, {2, 2}},
+        {"the end, the Bluetooth LE link's time-out", false, true, {2, 2}},
+        // The first stop's exchange ends in silence: the second stop's whole
+        // exchange follows, and the first is sent again after it.
+        {"three of the first axis's lost, the end", false, false, {3, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LetGoRig r;
+        ASSERT_TRUE(connectAndSlewBoth(r));
+        // The link is the settings' Bluetooth LE one (the UDP link on
+        // loopback standing in for it): its exchanges wait the Bluetooth LE
+        // time-out, and the other links' time-out stays short, so the wait
+        // must be read from the link's own.
+        BluetoothLinkSettings bluetooth(c.bluetoothTimeout);
+        if (c.bluetoothTimeout) {
+            r.world.connectionSettings->setReadTimeoutMs_BLE(kSlowReplyMs);
+            r.world.connectionSettings->setType(ConnectionType_::BLE);
+            ASSERT_EQ(r.world.connectionSettings->readTimeoutMsForType(), kSlowReplyMs);
+        } else {
+            r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
+        }
+        r.controller.clearFrames();
+        auto left = std::make_shared<std::array<std::atomic<int>, 2>>();
+        (*left)[0] = c.lost[0];
+        (*left)[1] = c.lost[1];
+        r.line->loseFrames([left](const std::string& f) {
+            for (int axis : {0, 1})
+                if (isStopOf(f, static_cast<char>('1' + axis)))
+                    return (*left)[static_cast<size_t>(axis)].fetch_sub(1) > 0;
+            return false;
+        });
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+        StderrCapture stderrText;
+        ASSERT_TRUE(r.letGoBy(c.disconnect));
+        EXPECT_FALSE(r.simulated.moving(0)) << "the first axis slews on";
+        EXPECT_FALSE(r.simulated.moving(1)) << "the second axis slews on";
+        EXPECT_EQ(stopsSentTo(r, '1'), c.lost[0] + 1) << "sent again until taken, and no more";
+        EXPECT_EQ(stopsSentTo(r, '2'), c.lost[1] + 1) << "sent again until taken, and no more";
+        EXPECT_EQ(told, 0) << "a stop the controller took told as never taken";
+        EXPECT_EQ(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos)
+            << "standard error tells a stop the controller took as never taken";
+    }
+}
+
+// A Disconnect while an exchange waits unanswered on the link (the
+// controller watch's status read; the controller held up, as by a pause or
+// a Wi-Fi hiccup that only delays its datagrams): the stop of each moving
+// axis goes out at once, neither behind the read nor after a status read
+// of its own, and once the controller goes on it takes them: both axes
+// stand.
+TEST(LettingGo, EachStopGoesOutWhileAStatusReadWaitsUnanswered)
+{
+    for (const int timeoutMs : {200, kSlowReplyMs}) {
+        SCOPED_TRACE(timeoutMs);
+        ControllerWatch::Timing timing = slowWatch();
+        // The status is read soon once nothing answers.
+        timing.quiet = milliseconds(100);
+        LetGoRig r(timing);
+        ASSERT_TRUE(connectAndSlewBoth(r));
+        r.world.connectionSettings->setReadTimeoutMs_other(static_cast<unsigned>(timeoutMs));
+        r.controller.setHeld(true);
+        const auto held = [&r](const std::function<bool(const std::string&)>& which) {
+            const std::vector<std::string> frames = r.controller.heldFrames();
+            return std::any_of(frames.begin(), frames.end(), which);
+        };
+        ASSERT_TRUE(pollUntil([&] { return held([](const std::string& f) { return f == ":f1"; }); }))
+            << "no status read went out";
+
+        r.session->startNextAction();
+        bool bothOut = false;
+        pollUntil([&] {
+            QCoreApplication::processEvents();
+            bothOut = held([](const std::string& f) { return isStopOf(f, '1'); })
+                      && held([](const std::string& f) { return isStopOf(f, '2'); });
+            return bothOut || (!r.connection->connected() && std::get<1>(r.lastStatus()) == "Disconnected");
+        });
+        EXPECT_TRUE(bothOut) << "a stop never went out";
+        // Out while the read still waited: it had not used up its sends
+        // (seconds apart here, so a slow run sees it as well).
+        if (timeoutMs == kSlowReplyMs) {
+            const std::vector<std::string> frames = r.controller.heldFrames();
+            const auto firstStop = std::find_if(frames.begin(), frames.end(), [](const std::string& f) {
+                return isStopOf(f, '1') || isStopOf(f, '2');
+            });
+            EXPECT_LT(std::count(frames.begin(), firstStop, std::string(":f1")), UdpSessionRig::kRetries + 1)
+                << "the stops waited behind the read";
+        }
+        r.controller.setHeld(false);
+        ASSERT_TRUE(r.waitDisconnected());
+        EXPECT_TRUE(pollUntil([&] { return !r.simulated.moving(0) && !r.simulated.moving(1); })) << "an axis slews on";
     }
 }
 
@@ -368,7 +530,7 @@ TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
         // A guard against a hang only: the bound is at most ten seconds.
         ASSERT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         const auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(waited, MountConnectable::letGoBound(l.timeoutMs, l.resends)) << "gave up before the exchange";
+        EXPECT_GE(waited, MountConnectable::letGoBound(l.timeoutMs, l.resends, 1)) << "gave up before the exchange";
         EXPECT_TRUE(log.contains("End: the mount's motions were not confirmed ended"));
         // With no window left, the user is told on standard error.
         EXPECT_NE(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);
@@ -443,7 +605,7 @@ TEST(LettingGo, ALetGoTheControllerTakesReturnsAtOnce)
             return s && std::abs(*s) > 1000;
         }));
         const std::shared_ptr<Mount> m = r.mount();
-        auto letGo = std::async(std::launch::async, [m] { return m->letGo(std::chrono::minutes(2)); });
+        auto letGo = std::async(std::launch::async, [m] { return m->letGo(LetGoBound::fixed(std::chrono::minutes(2))); });
         // A guard against a hang only, well short of the bound.
         ASSERT_EQ(letGo.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "held to its bound";
         EXPECT_TRUE(letGo.get());

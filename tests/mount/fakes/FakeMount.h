@@ -240,7 +240,7 @@ public:
     std::shared_ptr<IAlignment> alignment() override { return nullptr; }
     CmdRet connect() override { return record("connect()"), CmdRetType_::Ok; }
     void cancelConnect() override { record("cancelConnect()"); }
-    bool letGo(std::chrono::milliseconds) override { return record("letGo()"), true; }
+    bool letGo(const LetGoBound&) override { return record("letGo()"), true; }
     MountMode_::E mountMode() override { return get(&State::mode); }
     int mcVersion(AXISID) override { return get(&State::mcVersion); }
 

@@ -274,6 +274,7 @@ CmdRet FakeMountAxis::axisSlewTo(AXISID axis, double target)
 
 CmdRet FakeMountAxis::axisStop(AXISID axis)
 {
+    stopGoesOut();
     return command(kStop, axis, 0.0, [](Axis& a) {
         a.speed = 0;
         a.lastSpeed = 0.0;

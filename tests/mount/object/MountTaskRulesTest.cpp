@@ -1961,7 +1961,7 @@ TEST(MountLetGo, EndsWhatOnlyTheApplicationWouldEndAndLeavesTheRest)
         }
         const int trackingBefore = r.log->count("track run");
 
-        EXPECT_TRUE(r.mount->letGo(milliseconds(10000)));
+        EXPECT_TRUE(r.mount->letGo(LetGoBound::fixed(milliseconds(10000))));
         EXPECT_EQ(mountTaskTagText(r.task(MountResource::Axis1)), mountTaskTagText(c.axis1));
         EXPECT_EQ(mountTaskTagText(r.task(MountResource::Axis2)), mountTaskTagText(c.axis2));
         if (c.newTracking)
@@ -2001,10 +2001,10 @@ TEST(MountLetGo, AStopNotTakenHoldsItUpOnlyForItsBound)
     ASSERT_TRUE(r.log->waitFor("slew run"));
     const int stops = r.log->count("stop run");
     r.factory->setStopsWaitForRelease(true);
-    EXPECT_FALSE(r.mount->letGo(milliseconds(50)));
+    EXPECT_FALSE(r.mount->letGo(LetGoBound::fixed(milliseconds(50))));
     EXPECT_TRUE(r.log->waitFor("stop run", stops + 1));
-    EXPECT_FALSE(r.mount->letGo(milliseconds(50)));
+    EXPECT_FALSE(r.mount->letGo(LetGoBound::fixed(milliseconds(50))));
     r.factory->releaseStops(CmdRetType_::Ok);
-    EXPECT_TRUE(r.mount->letGo(milliseconds(10000)));
+    EXPECT_TRUE(r.mount->letGo(LetGoBound::fixed(milliseconds(10000))));
     EXPECT_EQ(r.log->count("stop run"), stops + 1);
 }
