@@ -24,10 +24,12 @@ public:
     // The user's socket path in the runtime directory.
     static QString defaultServerName();
 
-    // Takes the lead or hands over: true when a running application took the
-    // URLs (this start then ends); false when this start is the first and
-    // now listens for later ones (also when listening failed, which is
-    // logged: the application then simply runs alone).
+    // Takes the lead or hands over: true when a running application said it
+    // took the URLs, or dropped them as too long (this start then ends);
+    // false when this start is the first, or the running application took
+    // nothing (it is ending), and now listens for later ones (also when
+    // listening failed, which is logged: the application then simply runs
+    // alone).
     bool handOverOrListen(const QStringList& urls);
 
     bool listening() const { return server_.isListening(); }

@@ -67,6 +67,51 @@ TEST_F(SingleInstanceTest, LaterStartsHandTheirUrlsToTheFirst)
     EXPECT_EQ(st.st_mode & 077, 0u);
 }
 
+TEST_F(SingleInstanceTest, AStartOfAnEarlierVersionHandsOverByClosing)
+{
+    SingleInstance first(name());
+    ASSERT_FALSE(first.handOverOrListen({}));
+    QSignalSpy received(&first, &SingleInstance::received);
+    // Its URLs without the closing empty line, then the end of the
+    // connection.
+    QLocalSocket earlier;
+    earlier.connectToServer(name());
+    ASSERT_TRUE(earlier.waitForConnected(30000));
+    earlier.write("com-quorvantis-mirazon:/connect\n");
+    ASSERT_TRUE(earlier.waitForBytesWritten(30000));
+    QTest::qWait(100);
+    EXPECT_EQ(received.count(), 0) << "taken before it was whole";
+    earlier.disconnectFromServer();
+    ASSERT_TRUE(received.count() > 0 || received.wait(30000));
+    EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList{"com-quorvantis-mirazon:/connect"});
+}
+
+TEST_F(SingleInstanceTest, AStartTheRunningApplicationNeverTakesRunsOnItsOwn)
+{
+    // An application whose event loop has ended: its listener takes the
+    // connection, reads nothing, and goes.
+    auto ending = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(ending->listen(name()));
+    bool handedOver = true;
+    bool listens = false;
+    std::unique_ptr<QThread> later(QThread::create([&] {
+        SingleInstance start(name());
+        handedOver = start.handOverOrListen({"com-quorvantis-mirazon:/goto?ra=1&dec=2"});
+        listens = start.listening();
+    }));
+    later->start();
+    ASSERT_TRUE(ending->waitForNewConnection(30000));
+    // The URLs have arrived when it goes.
+    QLocalSocket* connection = ending->nextPendingConnection();
+    ASSERT_NE(connection, nullptr);
+    while (connection->bytesAvailable() == 0)
+        ASSERT_TRUE(connection->waitForReadyRead(30000));
+    ending.reset();
+    ASSERT_TRUE(later->wait(60000));
+    EXPECT_FALSE(handedOver);
+    EXPECT_TRUE(listens);
+}
+
 TEST_F(SingleInstanceTest, ASocketLeftByACrashedRunIsTakenOver)
 {
     // What a crashed run leaves: the socket file, with nobody behind it.
