@@ -234,10 +234,16 @@ bool MountTaskManager::waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
                            [&](const EntryPtr& e) { return leftRunning.count(e->task->tag()) != 0; });
     };
     for (;;) {
+        // The wakes are counted before the deadline is asked, so a wake that
+        // comes while it is asked has the wait ask again.
+        std::uint64_t wakes = 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            wakes = wakes_;
+        }
         // Asked with no lock of the manager's held: it may take its owner's.
         const std::chrono::steady_clock::time_point until = deadline();
         std::unique_lock<std::mutex> lock(mutex_);
-        const std::uint64_t wakes = wakes_;
         if (ended_.wait_until(lock, until, [&] { return (only(running_) && only(pending_)) || wakes_ != wakes; })) {
             if (only(running_) && only(pending_))
                 return true;

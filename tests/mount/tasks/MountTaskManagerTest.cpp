@@ -130,6 +130,27 @@ TEST(MountTaskManager, FollowUpStartedFromOnDoneWaitsForTheFinishingTask)
     EXPECT_LT(rig.log->indexOf("slto done 0"), rig.log->indexOf("trck run"));
 }
 
+// The let-go's wait shortens its deadline when its first stop goes out,
+// which may happen on another thread while the wait is asking for it.
+TEST(MountTaskManager, AWakeWhileTheDeadlineIsAskedHasTheWaitAskAgain)
+{
+    ManagerRig rig;
+    rig.start("trck", rig.task("trck", MountTaskTag::Tracking, kBothAxes));
+    ASSERT_TRUE(rig.log->waitFor("trck run"));
+    int asked = 0;
+    const bool onlyLeft = rig.manager->waitUntilOnly({MountTaskTag::SlewTo}, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (++asked > 1)
+            return now;
+        // The deadline moves just as this one is read: the wait must not
+        // keep it (here it bounds the test should the wake be missed).
+        rig.manager->wakeWaiters();
+        return now + std::chrono::seconds(60);
+    });
+    EXPECT_FALSE(onlyLeft);
+    EXPECT_EQ(asked, 2) << "the wake that came while the deadline was asked was missed";
+}
+
 // Which pairs of tasks run side by side.
 TEST(MountTaskManager, TasksOnSeparateResourcesRunSideBySide)
 {
