@@ -20,6 +20,38 @@ CBytes completeReply(const CBytes& received)
     return received;
 }
 
+// The first whole reply in `received` (from a start marker to the carriage
+// return after it), taken out with what came before it; empty when none
+// has ended yet.
+CBytes takeWholeReply(CBytes& received)
+{
+    size_t start = received.size();
+    for (size_t i = 0; i < received.size(); ++i) {
+        if (received[i] == '=' || received[i] == '!') {
+            start = i;
+            break;
+        }
+    }
+    for (size_t i = start; i < received.size(); ++i) {
+        if (received[i] == '\r') {
+            CBytes reply = received.Slice(start, i + 1);
+            received = received.Slice(i + 1, received.size());
+            return reply;
+        }
+    }
+    return {};
+}
+
+// Whole replies in what an exchange took as one.
+int wholeReplies(const CBytes& received)
+{
+    CBytes rest = received;
+    int n = 0;
+    while (!takeWholeReply(rest).empty())
+        ++n;
+    return n;
+}
+
 }  // namespace
 
 BLETelkConverser::BLETelkConverser(std::shared_ptr<ITelkBLE> ble, std::shared_ptr<IConnectionSettings> settings,
@@ -32,25 +64,44 @@ CmdResp<CBytes> BLETelkConverser::converse(const CBytes& frame)
 {
     if (cancellable_->isCancelled())
         return CmdResp<CBytes>(CmdRetType_::Cancel);
-    ble_->clearReadBuffer();
+    const bool stop = LinkTurns::stopExchange();
+    // A stop reads what came since the last exchange while a reply is owed:
+    // one may be its own (sent before it made way for another stop), the
+    // others it passes over. Otherwise it is no reply to this frame.
+    if (!stop || !unanswered_.anyOwed())
+        ble_->clearReadBuffer();
     const int retries = retryCountForThisThread(settings_->maxRetryCount());
     // Every notification since the frame was first written: the rest of a
     // reply that missed an attempt's wait still completes it.
     CBytes received;
-    for (int attempt = 0;; ++attempt) {
+    // A stop that made way for another one goes on with the sends it has
+    // left.
+    for (int attempt = LinkTurns::earlierSends();; ++attempt) {
         if (cancellable_->isCancelled())
             return CmdResp<CBytes>(CmdRetType_::Cancel);
+        LinkTurns::sending();
         if (!ble_->write(frame)) {
             emit converseTimeout();
             return CmdResp<CBytes>(CmdRetType_::Timeout);
         }
+        unanswered_.sent(frame);
         for (;;) {
             const CBytes chunk = ble_->read();
             if (chunk.empty())
                 break;  // nothing within the wait: this attempt timed out
             received.Append(chunk);
-            if (received.vec().back() == '\r')
+            if (stop) {
+                // Each whole reply answers the oldest send owed one: a late
+                // reply to an earlier frame is passed over.
+                for (CBytes reply = takeWholeReply(received); !reply.empty(); reply = takeWholeReply(received)) {
+                    if (unanswered_.mayBeOwnReply(frame))
+                        return CmdResp<CBytes>::ok(std::move(reply));
+                }
+            } else if (received.vec().back() == '\r') {
+                for (int n = wholeReplies(received); n > 0; --n)
+                    unanswered_.answered();
                 return CmdResp<CBytes>::ok(completeReply(received));
+            }
             if (received.size() > kMaxReplyBytes)
                 return CmdResp<CBytes>::ok(std::move(received));
             if (cancellable_->isCancelled())
@@ -60,10 +111,10 @@ CmdResp<CBytes> BLETelkConverser::converse(const CBytes& frame)
             emit converseTimeout();
             return CmdResp<CBytes>(CmdRetType_::Timeout);
         }
-        // A stop goes out before this frame is sent again. Not during the
-        // wait: the notifications carry no mark of their frame, and a reply
-        // that is only slow would be taken for the stop's.
-        if (LinkTurns::makeWayForAStop())
+        // A stop goes out before this frame is sent again (two stops take
+        // turns). Not during the wait: a reply that is only slow would be
+        // read by the stop, which would have to pass over it and wait on.
+        if (LinkTurns::makeWay(true))
             return CmdResp<CBytes>(CmdRetType_::Cancel);
     }
 }

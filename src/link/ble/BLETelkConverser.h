@@ -5,6 +5,7 @@
 #include "core/threads/ICancellable.h"
 #include "link/connect/IConnectionSettings.h"
 #include "link/converse/IConverser.h"
+#include "link/converse/UnansweredSends.h"
 #include "link/ble/ITelkBLE.h"
 
 namespace Telk {
@@ -14,6 +15,12 @@ namespace Telk {
 // kept, and the reply is handed back once the bytes end with a carriage
 // return. An attempt ends when the transport's notification wait passes
 // with nothing new; the frame is then resent while retries remain.
+//
+// The notifications carry every reply, in the order of the frames: a reply
+// that comes after its exchange stopped waiting is read by a later one. A
+// stop takes only a whole reply that may be its own (see UnansweredSends)
+// and passes over the others, so it is never counted as taken on another
+// frame's reply.
 class BLETelkConverser : public IConverser {
     Q_OBJECT
 public:
@@ -31,6 +38,7 @@ private:
     std::shared_ptr<ITelkBLE> ble_;
     std::shared_ptr<IConnectionSettings> settings_;
     std::shared_ptr<ICancellable> cancellable_;
+    UnansweredSends unanswered_;
 };
 
 }  // namespace Telk

@@ -27,7 +27,7 @@ CmdResp<CBytes> SLConverser::converse(const CBytes& frame)
         if (ticket.stop)
             ScopedStopExchange::goesOut();
         ticket.sent = true;
-        LinkTurns::Exchange exchange(turns_);
+        LinkTurns::Exchange exchange(turns_, ticket);
         r = converser_->converse(frame);
         if (!exchange.madeWay())
             break;

@@ -15,7 +15,8 @@ namespace Telk {
 // re-emitted by this object on the same thread.
 //
 // Exchanges take their turns in the order they ask, stops first (see
-// ScopedStopExchange): a stop never waits behind a read. An exchange under
+// ScopedStopExchange and LinkTurns): a stop never waits behind a read, and
+// two stops take turns, each send of one after a send of the other. An exchange under
 // way that makes way for a stop (the transport decides where that keeps
 // each reply with its own exchange) is sent again once the stops went out,
 // and its caller sees only the outcome of that new exchange.

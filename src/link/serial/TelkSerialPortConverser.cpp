@@ -35,26 +35,56 @@ unsigned TelkSerialPortConverser::readTimeoutMs() const
 
 CmdResp<CBytes> TelkSerialPortConverser::converse(const CBytes& frame)
 {
-    port_->clearReadBuffer();
+    using Clock = std::chrono::steady_clock;
+    const bool stop = LinkTurns::stopExchange();
+    // What came since the last exchange: nothing owed a reply, it is no
+    // reply to anything. A stop reads it as it reads every reply, one may be
+    // its own (sent before it made way for another stop).
+    if (!unanswered_.anyOwed())
+        port_->clearReadBuffer();
+    else if (!stop)
+        passOverWaitingReplies();
     const int retries = retryCountForThisThread(settings_->maxRetryCount());
-    for (int attempt = 0;; ++attempt) {
+    // A stop that made way for another one goes on with the sends it has
+    // left.
+    for (int attempt = LinkTurns::earlierSends();; ++attempt) {
         if (cancellable_->isCancelled())
             return CmdResp<CBytes>(CmdRetType_::Cancel);
+        LinkTurns::sending();
         if (!port_->write(frame))
             return CmdResp<CBytes>(CmdRetType_::Timeout);
-        CmdResp<CBytes> r = read(readTimeoutMs());
+        unanswered_.sent(frame);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(readTimeoutMs());
+        CmdResp<CBytes> r(CmdRetType_::Timeout);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            r = read(static_cast<unsigned>(std::max<long long>(left, 0)));
+            if (r.ret.type != CmdRetType_::Ok)
+                break;
+            // A reply late for an earlier frame is no stop's: its own may
+            // still come within this wait, or it is sent again.
+            if (unanswered_.mayBeOwnReply(frame) || !stop)
+                return r;
+        }
         if (r.ret.type != CmdRetType_::Timeout)
             return r;
         if (attempt >= retries) {
             emit converseTimeout();
             return r;
         }
-        // A stop goes out before this frame is sent again. Not during the
-        // wait: on one byte stream a reply that is only slow would be taken
-        // for the stop's.
-        if (LinkTurns::makeWayForAStop())
+        // A stop goes out before this frame is sent again (two stops take
+        // turns). Not during the wait: a reply that is only slow would be
+        // read by the stop, which would have to pass over it and wait on.
+        if (LinkTurns::makeWay(true))
             return CmdResp<CBytes>(CmdRetType_::Cancel);
     }
+}
+
+void TelkSerialPortConverser::passOverWaitingReplies()
+{
+    while (read(0).ret.type == CmdRetType_::Ok)
+        unanswered_.answered();
+    port_->clearReadBuffer();
 }
 
 CmdResp<CBytes> TelkSerialPortConverser::read(unsigned timeoutMs)

@@ -36,9 +36,12 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
     udp_->clearReadBuffer();
     const int retries = retryCountForThisThread(settings_->maxRetryCount());
     const auto timeout = std::chrono::milliseconds(timeoutMs);
-    for (int attempt = 0;; ++attempt) {
+    // A stop that made way for another one goes on with the sends it has
+    // left.
+    for (int attempt = LinkTurns::earlierSends();; ++attempt) {
         if (cancellable_->isCancelled())
             return CmdResp<CBytes>(CmdRetType_::Cancel);
+        LinkTurns::sending();
         if (!udp_->write(frame)) {
             emit converseTimeout();
             return CmdResp<CBytes>(CmdRetType_::Timeout);
@@ -56,13 +59,18 @@ CmdResp<CBytes> UDPConverser::converse(const CBytes& frame)
             // A stop goes out now: this exchange's reply, should it still
             // come, comes to a port no later exchange listens on, and the
             // frame, one that may be sent again, is sent again after it.
-            if (retries > 0 && LinkTurns::makeWayForAStop())
+            // A stop waits out its own wait.
+            if (retries > 0 && LinkTurns::makeWay(false))
                 return CmdResp<CBytes>(CmdRetType_::Cancel);
         }
         if (attempt >= retries) {
             emit converseTimeout();
             return CmdResp<CBytes>(CmdRetType_::Timeout);
         }
+        // Before the frame goes out again: a stop waiting goes first, and
+        // two stops take turns.
+        if (LinkTurns::makeWay(true))
+            return CmdResp<CBytes>(CmdRetType_::Cancel);
     }
 }
 
