@@ -696,8 +696,8 @@ void MountConnectable::letGoBeforeLinkMoves()
 std::chrono::milliseconds MountConnectable::letGoBound(int readTimeoutMs, int resends, int ends)
 {
     // Every send of a stop waits the link's time-out for its reply, the
-    // first and each resend; the link carries the stops one after the
-    // other; a stop that got none is sent again after its own pause.
+    // first and each resend; the link carries the stops in turns, one send
+    // at a time; a stop that got none is sent again after its own pause.
     const long long exchange = static_cast<long long>(std::max(readTimeoutMs, 0)) * (std::max(resends, 0) + 1);
     const long long all = exchange * std::max(ends, 1) + static_cast<long long>(AxisStopTask::kRetryMs);
     return std::chrono::milliseconds(

@@ -77,17 +77,19 @@ public:
     // its own end would end it, and none starts from then on (every
     // motion is refused; stops still count). A hand slew, a client's slew,
     // a guide pulse, a trail, an auto-home: the axis stands, or an
-    // equatorial first axis goes back to tracking where tracking is on. An
-    // altazimuth mount's tracking, which only the application keeps right,
-    // ends too, for good: its axes stand. What the controller keeps or
-    // ends by itself is left to it: an equatorial mount's tracking, the leg
-    // of a Go-To under way. A lost controller is sent nothing.
-    // Each stop goes out whatever waits on the link (see
-    // ScopedStopExchange). Blocks until those ends have reached the
-    // controller, at most for `bound` (counted from the first stop's going
-    // out); true when they did. May be called again (from another thread
-    // too): it then waits for the same ends, within the first let-go's
-    // bound. Not from a task's thread or the mount's worker.
+    // equatorial first axis, where tracking is on, is stopped and then goes
+    // back to tracking (its stop goes out as every stop does, tracking in
+    // the link's usual order). An altazimuth mount's tracking, which only
+    // the application keeps right, ends too, for good: its axes stand. What
+    // the controller keeps or ends by itself is left to it: an equatorial
+    // mount's tracking, the leg of a Go-To under way. A lost controller is
+    // sent nothing. Each stop goes out whatever waits on the link (see
+    // ScopedStopExchange). Blocks until those ends, and the stops already
+    // on their way as it began, have reached the controller, at most for
+    // `bound` (counted from the first stop's going out); true when they
+    // did. May be called again (from another thread too): it then waits for
+    // the same ends, within the first let-go's bound. Not from a task's
+    // thread or the mount's worker.
     virtual bool letGo(const LetGoBound& bound) = 0;
     virtual MountMode_::E mountMode() = 0;
     virtual int mcVersion(AXISID axis) = 0;

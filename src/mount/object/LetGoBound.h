@@ -8,9 +8,10 @@ namespace Telk {
 // How long letting go of a mount waits for a controller that does not
 // answer.
 struct LetGoBound {
-    // For the number of motions the let-go ends (each its own stop, or its
-    // axis's return to tracking, over the link), counted from the moment
-    // the first of its stops goes out, or from the let-go's start when it
+    // For the number of ends the link carries for the let-go (each stop,
+    // its own or one already on its way as it began, and each axis's
+    // return to tracking after its stop), counted from the moment the
+    // first of its stops goes out, or from the let-go's start when it
     // sends none.
     std::function<std::chrono::milliseconds(int ends)> forEnds;
     // The longest wait in all, from the let-go's start: a link held up

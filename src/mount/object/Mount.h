@@ -249,8 +249,12 @@ private:
     // that tracks and the mount is not parked, else a stop of the axis,
     // decided again while a tracking change comes between the read and the
     // start; `handOn` says which holders it may take the axis from.
-    // The tag of the task it started; 0 when none.
-    std::uint32_t startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn);
+    // The tag of the task it started; 0 when none. With `stopFirst`, where
+    // tracking would start, a stop of the axis starts instead (a stop goes
+    // out whatever waits on the link), and tracking follows once the
+    // controller took it, by the idle rule after that stop; *stopFirst is
+    // then true, else false.
+    std::uint32_t startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn, bool* stopFirst = nullptr);
     void idleBothAxesAfter(const IMountTask& ending);
     // Stops the axis, whatever holds it.
     void startAxisStopTask(AXISID axis);
@@ -486,6 +490,8 @@ private:
         Nullable<std::chrono::steady_clock::time_point> firstStopOut;
         int ends = 0;
         int stops = 0;
+        // The stops already on their way at the first let-go are counted.
+        bool stopsUnderWayCounted = false;
     };
     std::mutex letGoMutex_;
     LetGoRecord letGo_;

@@ -144,8 +144,11 @@ void Mount::applyIdleRule(AXISID axis, const IMountTask* after)
     startIdleTask(axis, std::move(handOn));
 }
 
-std::uint32_t Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn)
+std::uint32_t Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn, bool* stopFirst)
 {
+    const bool wantsStopFirst = stopFirst != nullptr;
+    if (stopFirst)
+        *stopFirst = false;
     // Tracking turns an equatorial mount's first axis and both axes of an
     // altazimuth mount. It is never started on a parked mount: it would
     // move the mount out of its park.
@@ -161,6 +164,26 @@ std::uint32_t Mount::startIdleTask(AXISID axis, IMountTaskManager::HandOn handOn
             return 0;
         const TrackingSeen seen = trackingNow();
         const bool track = tracks && seen.settings.enabled() && !seen.parked;
+        if (track && wantsStopFirst) {
+            // The stop ends the motion under way at once; tracking is taken
+            // up afterwards in the link's usual order, behind a status read
+            // that would tell a restarted controller.
+            const std::shared_ptr<IMountTask> stop = taskFactory_->makeAxisStopTask(axis);
+            IMountTaskManager::HandOn stopHandOn = handOn;
+            stopHandOn.confirm = trackingUnchanged(seen, -1);
+            stopHandOn.onDone = [weak = weakSelf(), axis, ending = stop.get()](CmdRet ret) {
+                if (!ret.ok())
+                    return;
+                withMount(weak, [&](Mount& m) { m.applyIdleRule(axis, ending); });
+            };
+            const int started = taskManager_->startIdle({stop}, stopHandOn);
+            if (started == IMountTaskManager::kChanged)
+                continue;
+            if (started < 0)
+                return 0;
+            *stopFirst = true;
+            return stop->tag();
+        }
         std::vector<std::shared_ptr<IMountTask>> choices;
         if (track)
             choices.push_back(makeTrackingTask(seen.settings.param()));
@@ -596,17 +619,28 @@ bool Mount::letGo(const LetGoBound& bound)
                        MountTaskTag::AutoHome, MountTaskTag::AutoAlign};
     if (mountMode_ == MountMode_::AZ)
         handOn.idleTags.insert(MountTaskTag::Tracking);
+    // A stop already on its way (a key let go, a client's stop just
+    // before) is waited for as well: the link carries it with the let-go's
+    // own, in turns.
+    const int stopsUnderWay = taskManager_->countTasks(MountTaskTag::AxisStop);
     int ended = 0;
     int stops = 0;
+    int exchanges = 0;
     for (const AXISID axis : {AXIS1, AXIS2}) {
-        const std::uint32_t tag = startIdleTask(axis, handOn);
+        // An axis that goes back to tracking is stopped first: its stop
+        // goes out whatever waits on the link, as every stop does.
+        bool trackingFollows = false;
+        const std::uint32_t tag = startIdleTask(axis, handOn, &trackingFollows);
         ended += tag != 0 ? 1 : 0;
         stops += tag == MountTaskTag::AxisStop ? 1 : 0;
+        exchanges += (tag != 0 ? 1 : 0) + (trackingFollows ? 1 : 0);
     }
     {
         std::lock_guard<std::mutex> lock(letGoMutex_);
-        // The trail's clearing is one more exchange on the link.
-        letGo_.ends += ended + (trailCleared.valid() ? 1 : 0);
+        // The trail's clearing is one more exchange on the link. The stops
+        // under way are counted once, by the first let-go.
+        letGo_.ends += exchanges + (trailCleared.valid() ? 1 : 0) + (letGo_.stopsUnderWayCounted ? 0 : stopsUnderWay);
+        letGo_.stopsUnderWayCounted = true;
         letGo_.stops += stops;
     }
     // Every task but a Go-To and the position reads, those just started and

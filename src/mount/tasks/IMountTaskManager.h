@@ -101,6 +101,8 @@ public:
                                const std::function<std::chrono::steady_clock::time_point()>& deadline) = 0;
     // Has every waitUntilOnly ask its deadline again.
     virtual void wakeWaiters() = 0;
+    // The tasks tagged `tag` running or waiting for their resources.
+    virtual int countTasks(std::uint32_t tag) = 0;
     // The stops of this mount, which every motion passes.
     virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.

@@ -253,6 +253,14 @@ bool MountTaskManager::waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
     }
 }
 
+int MountTaskManager::countTasks(std::uint32_t tag)
+{
+    const auto tagged = [tag](const EntryPtr& e) { return e->task->tag() == tag; };
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(std::count_if(running_.begin(), running_.end(), tagged)
+                            + std::count_if(pending_.begin(), pending_.end(), tagged));
+}
+
 void MountTaskManager::wakeWaiters()
 {
     {

@@ -48,6 +48,7 @@ public:
     int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) override;
     bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
                        const std::function<std::chrono::steady_clock::time_point()>& deadline) override;
+    int countTasks(std::uint32_t tag) override;
     void wakeWaiters() override;
     MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;

@@ -70,6 +70,35 @@ struct LetGoRig : UdpSessionRig {
         return waitDisconnected();
     }
 
+    // Whether a frame the held-up controller has not taken yet is one of
+    // `which`.
+    bool heldFrame(const std::function<bool(const std::string&)>& which) const
+    {
+        const std::vector<std::string> frames = controller.heldFrames();
+        return std::any_of(frames.begin(), frames.end(), which);
+    }
+
+    // The controller held up until a status read waits for it unanswered.
+    bool holdWhileAStatusReadWaits()
+    {
+        controller.setHeld(true);
+        return pollUntil([&] { return heldFrame([](const std::string& f) { return f == ":f1"; }); });
+    }
+
+    // A Disconnect, followed until `out` holds or the session has ended;
+    // whether `out` held.
+    bool disconnectUntil(const std::function<bool()>& out)
+    {
+        session->startNextAction();
+        bool seen = false;
+        pollUntil([&] {
+            QCoreApplication::processEvents();
+            seen = out();
+            return seen || (!connection->connected() && std::get<1>(lastStatus()) == "Disconnected");
+        });
+        return seen;
+    }
+
     // The first axis's tracking speed, once tracking runs.
     std::optional<double> startTracking()
     {
@@ -284,6 +313,21 @@ void loseFirstStops(LetGoRig& r, int count)
     r.line->loseFrames([left](const std::string& f) { return isStopOfTheFirstAxis(f) && left->fetch_sub(1) > 0; });
 }
 
+// Loses the first sends of each axis's stop on their way to the
+// controller: `first` of the first axis's, `second` of the second's.
+void loseFirstStopsOfEach(LetGoRig& r, int first, int second)
+{
+    auto left = std::make_shared<std::array<std::atomic<int>, 2>>();
+    (*left)[0] = first;
+    (*left)[1] = second;
+    r.line->loseFrames([left](const std::string& f) {
+        for (int axis : {0, 1})
+            if (isStopOf(f, static_cast<char>('1' + axis)))
+                return (*left)[static_cast<size_t>(axis)].fetch_sub(1) > 0;
+        return false;
+    });
+}
+
 // Stop frames of an axis ('1' or '2') sent, lost or not.
 int stopsSentTo(LetGoRig& r, char axisDigit)
 {
@@ -436,15 +480,7 @@ TEST(LettingGo, BothAxesStopsLostOnTheWayAreTakenBeforeTheEndGoesOn)
             r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
         }
         r.controller.clearFrames();
-        auto left = std::make_shared<std::array<std::atomic<int>, 2>>();
-        (*left)[0] = c.lost[0];
-        (*left)[1] = c.lost[1];
-        r.line->loseFrames([left](const std::string& f) {
-            for (int axis : {0, 1})
-                if (isStopOf(f, static_cast<char>('1' + axis)))
-                    return (*left)[static_cast<size_t>(axis)].fetch_sub(1) > 0;
-            return false;
-        });
+        loseFirstStopsOfEach(r, c.lost[0], c.lost[1]);
         int told = 0;
         QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
         StderrCapture stderrText;
@@ -475,23 +511,12 @@ TEST(LettingGo, EachStopGoesOutWhileAStatusReadWaitsUnanswered)
         LetGoRig r(timing);
         ASSERT_TRUE(connectAndSlewBoth(r));
         r.world.connectionSettings->setReadTimeoutMs_other(static_cast<unsigned>(timeoutMs));
-        r.controller.setHeld(true);
-        const auto held = [&r](const std::function<bool(const std::string&)>& which) {
-            const std::vector<std::string> frames = r.controller.heldFrames();
-            return std::any_of(frames.begin(), frames.end(), which);
-        };
-        ASSERT_TRUE(pollUntil([&] { return held([](const std::string& f) { return f == ":f1"; }); }))
-            << "no status read went out";
+        ASSERT_TRUE(r.holdWhileAStatusReadWaits()) << "no status read went out";
 
-        r.session->startNextAction();
-        bool bothOut = false;
-        pollUntil([&] {
-            QCoreApplication::processEvents();
-            bothOut = held([](const std::string& f) { return isStopOf(f, '1'); })
-                      && held([](const std::string& f) { return isStopOf(f, '2'); });
-            return bothOut || (!r.connection->connected() && std::get<1>(r.lastStatus()) == "Disconnected");
-        });
-        EXPECT_TRUE(bothOut) << "a stop never went out";
+        EXPECT_TRUE(r.disconnectUntil([&] {
+            return r.heldFrame([](const std::string& f) { return isStopOf(f, '1'); })
+                   && r.heldFrame([](const std::string& f) { return isStopOf(f, '2'); });
+        })) << "a stop never went out";
         // Out while the read still waited: it had not used up its sends
         // (seconds apart here, so a slow run sees it as well).
         if (timeoutMs == kSlowReplyMs) {
@@ -505,6 +530,69 @@ TEST(LettingGo, EachStopGoesOutWhileAStatusReadWaitsUnanswered)
         r.controller.setHeld(false);
         ASSERT_TRUE(r.waitDisconnected());
         EXPECT_TRUE(pollUntil([&] { return !r.simulated.moving(0) && !r.simulated.moving(1); })) << "an axis slews on";
+    }
+}
+
+// A stop already on its way as the let-go begins (the first axis's key let
+// go just before, its first send lost) is waited for as the let-go's own
+// stops are: the link carries both axes' stops in turns, every send of the
+// first one's exchange lost and the first two of the second's, so the
+// first is sent again after its own pause, and the end or the Disconnect
+// goes on only once the controller took both. Nobody is told of a stop
+// never taken.
+TEST(LettingGo, AStopOnItsWayAsTheLetGoBeginsIsWaitedFor)
+{
+    for (const bool disconnect : {false, true}) {
+        SCOPED_TRACE(disconnect ? "a Disconnect" : "the end");
+        LetGoRig r;
+        ASSERT_TRUE(connectAndSlewBoth(r));
+        r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
+        r.controller.clearFrames();
+        loseFirstStopsOfEach(r, UdpSessionRig::kRetries + 1, 2);
+        r.mount()->stopAxisAsync(AXIS1);
+        ASSERT_TRUE(pollUntil([&] { return stopsSentTo(r, '1') == 1; }));
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+        StderrCapture stderrText;
+        ASSERT_TRUE(r.letGoBy(disconnect));
+        EXPECT_FALSE(r.simulated.moving(0)) << "the first axis slews on";
+        EXPECT_FALSE(r.simulated.moving(1)) << "the second axis slews on";
+        EXPECT_EQ(stopsSentTo(r, '1'), UdpSessionRig::kRetries + 2);
+        EXPECT_EQ(stopsSentTo(r, '2'), 3);
+        EXPECT_EQ(told, 0) << "a stop the controller took told as never taken";
+        EXPECT_EQ(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);
+    }
+}
+
+// An equatorial mount that tracks, its first axis in a hand slew, and a
+// status read waiting unanswered as the let-go begins (the controller held
+// up): the slew is ended by a stop that goes out at once, as every stop
+// does, not by tracking frames that wait behind the read; once the
+// controller goes on, the axis no longer slews.
+TEST(LettingGo, AHandSlewThatGoesBackToTrackingIsEndedByAStopWhileAReadWaits)
+{
+    for (const int timeoutMs : {200, kSlowReplyMs}) {
+        SCOPED_TRACE(timeoutMs);
+        ControllerWatch::Timing timing = slowWatch();
+        timing.quiet = milliseconds(100);
+        LetGoRig r(timing);
+        ASSERT_TRUE(r.connect());
+        const std::optional<double> tracking = r.startTracking();
+        ASSERT_TRUE(tracking);
+        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
+        const auto slewing = [&] {
+            const std::optional<double> s = r.speed(0);
+            return s && std::abs(*s) > 10 * std::abs(*tracking);
+        };
+        ASSERT_TRUE(pollUntil(slewing));
+        r.world.connectionSettings->setReadTimeoutMs_other(static_cast<unsigned>(timeoutMs));
+        ASSERT_TRUE(r.holdWhileAStatusReadWaits()) << "no status read went out";
+
+        EXPECT_TRUE(r.disconnectUntil([&] { return r.heldFrame(isStopOfTheFirstAxis); }))
+            << "the slew's end waited behind the read";
+        r.controller.setHeld(false);
+        ASSERT_TRUE(r.waitDisconnected());
+        EXPECT_TRUE(pollUntil([&] { return !slewing(); })) << "the first axis slews on";
     }
 }
 
@@ -530,7 +618,11 @@ TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
         // A guard against a hang only: the bound is at most ten seconds.
         ASSERT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         const auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_GE(waited, MountConnectable::letGoBound(l.timeoutMs, l.resends, 1)) << "gave up before the exchange";
+        const milliseconds bound = MountConnectable::letGoBound(l.timeoutMs, l.resends, 1);
+        EXPECT_GE(waited, bound) << "gave up before the exchange";
+        // The stop goes out at once, and the wait ends with its exchange,
+        // not at the longest wait there is.
+        EXPECT_LT(waited, bound + milliseconds(2000)) << "held past the link's bound";
         EXPECT_TRUE(log.contains("End: the mount's motions were not confirmed ended"));
         // With no window left, the user is told on standard error.
         EXPECT_NE(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -52,6 +53,8 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopResults_[axis] != CmdRetType_::Ok)
             t->body = [r = stopResults_[axis]] { return CmdRet(r); };
+        if (stopBody_)
+            t->body = stopBody_;
         if (stopsWaitForRelease_) {
             t->body = nullptr;
             t->ignoreCancel = true;
@@ -145,6 +148,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         stopResults_[axis] = result;
     }
+    // What the stop tasks made from now on do; none: end at once.
+    void setStopBody(std::function<CmdRet()> body)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopBody_ = std::move(body);
+    }
     // Stop tasks made from now on end only when the test releases them,
     // whatever cancels them: a stop command on its way to the controller.
     void setStopsWaitForRelease(bool on)
@@ -192,6 +201,7 @@ private:
     std::vector<TrackingParam> trackingParams_;
     std::vector<std::pair<std::shared_ptr<FakeMountTask>, TrackingParam>> trackingTasks_;
     CmdRetType_::E stopResults_[2] = {CmdRetType_::Ok, CmdRetType_::Ok};
+    std::function<CmdRet()> stopBody_;
     bool stopsWaitForRelease_ = false;
     std::vector<std::shared_ptr<FakeMountTask>> heldStops_;
     std::function<void(const std::string& name)> onMake_;
@@ -1989,6 +1999,33 @@ TEST(MountLetGo, EndsWhatOnlyTheApplicationWouldEndAndLeavesTheRest)
         r.mount->abortSlewAsync();
         EXPECT_TRUE(r.mount->motionGate().closed());
     }
+}
+
+// The let-go's wait for the controller is counted from its first stop's
+// going out: a stop held up on its way to the link (behind a frame that may
+// not make way for it) for longer than the bound is still waited for, and
+// the let-go returns once the controller took it.
+TEST(MountLetGo, TheWaitIsCountedFromTheFirstStopsGoingOut)
+{
+    RulesRig r;
+    ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+    ASSERT_TRUE(r.log->waitFor("slew run"));
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    r.factory->setStopBody([axis = r.axis, released] {
+        released.wait();
+        axis->stopGoesOut();
+        return CmdRet(CmdRetType_::Ok);
+    });
+    LetGoBound bound;
+    bound.forEnds = [](int) { return milliseconds(300); };
+    bound.longest = std::chrono::minutes(2);
+    const std::shared_ptr<Mount> mount = r.mount;
+    auto letGo = std::async(std::launch::async, [mount, bound] { return mount->letGo(bound); });
+    EXPECT_EQ(letGo.wait_for(milliseconds(1000)), std::future_status::timeout)
+        << "gave up before its stop went out";
+    release.set_value();
+    EXPECT_TRUE(letGo.get());
 }
 
 // A controller that does not take the stops holds the let-go up only for
