@@ -525,8 +525,10 @@ Pane {
         // is let go as soon as the pointer is lost: the window deactivated,
         // the button hidden or disabled, its grab taken, a touch cancelled
         // by the system. A button tells neither the release nor the loss of
-        // a pointer that slid off it; the area tells both. Each button's
-        // area takes a touch of its own, so two fingers hold two buttons.
+        // a pointer that slid off it; the area tells both. The mouse and a
+        // finger on one button each hold it until their own end: the area
+        // tells the release or loss of the last of them. Each button's area
+        // takes a touch of its own, so two fingers hold two buttons.
         PressArea {
             id: pressArea
             anchors.fill: parent

@@ -1,6 +1,7 @@
 #include "PressArea.h"
 
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QTouchEvent>
 
 namespace Telk {
@@ -11,17 +12,27 @@ PressArea::PressArea(QQuickItem* parent) : QQuickItem(parent)
     setAcceptTouchEvents(true);
 }
 
-void PressArea::hold(By by, int touchId)
+bool PressArea::copiesATouch(const QMouseEvent* event)
 {
-    by_ = by;
-    touchId_ = touchId;
+    // Qt's mouse events made of a touch come from the touch screen, with the
+    // touch point's id.
+    return event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+bool PressArea::holdsTouchOf(const QMouseEvent* event) const
+{
+    return touchId_ >= 0 && event->points().front().id() == touchId_;
+}
+
+void PressArea::holdMouse()
+{
+    mouseHeld_ = true;
     // Another button pressed with the pointer off the area goes to what is
     // under it, which would take the grab and with it the left button's
     // release: the window's events of the other buttons are taken first.
-    QQuickWindow* const watch = by == By::Mouse ? window() : nullptr;
+    QQuickWindow* const watch = window();
     if (watchedWindow_ != watch) {
-        if (watchedWindow_)
-            watchedWindow_->removeEventFilter(this);
+        stopWatching();
         watchedWindow_ = watch;
         if (watch)
             watch->installEventFilter(this);
@@ -29,22 +40,44 @@ void PressArea::hold(By by, int touchId)
     emit pressed();
 }
 
-bool PressArea::end()
+void PressArea::stopWatching()
 {
-    if (by_ == By::Nothing)
-        return false;
-    by_ = By::Nothing;
-    touchId_ = -1;
     if (watchedWindow_) {
         watchedWindow_->removeEventFilter(this);
         watchedWindow_ = nullptr;
     }
-    return true;
+}
+
+void PressArea::endMouse(bool lost)
+{
+    if (!mouseHeld_)
+        return;
+    mouseHeld_ = false;
+    stopWatching();
+    ended(lost);
+}
+
+void PressArea::endTouch(bool lost)
+{
+    if (touchId_ < 0)
+        return;
+    touchId_ = -1;
+    ended(lost);
+}
+
+void PressArea::ended(bool lost)
+{
+    if (mouseHeld_ || touchId_ >= 0)
+        return;
+    if (lost)
+        emit canceled();
+    else
+        emit released();
 }
 
 bool PressArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != watchedWindow_ || by_ != By::Mouse)
+    if (watched != watchedWindow_ || !mouseHeld_)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -59,57 +92,61 @@ bool PressArea::eventFilter(QObject* watched, QEvent* event)
 
 void PressArea::letGo()
 {
-    const By by = by_;
-    if (!end())
-        return;
-    // The grab goes after the state: its loss, told at once, finds nothing
+    const bool mouse = mouseHeld_;
+    const bool touch = touchId_ >= 0;
+    mouseHeld_ = false;
+    touchId_ = -1;
+    stopWatching();
+    // The grabs go after the state: their loss, told at once, finds nothing
     // held.
-    if (by == By::Mouse)
+    if (mouse)
         ungrabMouse();
-    else
+    if (touch)
         ungrabTouchPoints();
 }
 
 void PressArea::mousePressEvent(QMouseEvent* event)
 {
+    if (copiesATouch(event)) {
+        event->setAccepted(holdsTouchOf(event));
+        return;
+    }
     event->accept();
-    hold(By::Mouse, -1);
+    holdMouse();
 }
 
 void PressArea::mouseMoveEvent(QMouseEvent* event)
 {
-    event->setAccepted(by_ == By::Mouse);
+    event->setAccepted(copiesATouch(event) ? holdsTouchOf(event) : mouseHeld_);
 }
 
 void PressArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (by_ != By::Mouse) {
-        event->ignore();
+    if (copiesATouch(event)) {
+        event->setAccepted(holdsTouchOf(event));
         return;
     }
-    event->accept();
-    if (event->button() == Qt::LeftButton && end())
-        emit released();
+    event->setAccepted(mouseHeld_);
+    if (event->button() == Qt::LeftButton)
+        endMouse(false);
 }
 
 void PressArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click came as a press already.
-    event->setAccepted(by_ == By::Mouse);
+    event->setAccepted(copiesATouch(event) ? holdsTouchOf(event) : mouseHeld_);
 }
 
 void PressArea::mouseUngrabEvent()
 {
-    // Also told after a release, once nothing is held any more.
-    if (by_ == By::Mouse && end())
-        emit canceled();
+    // Also told after a release, once the mouse holds nothing any more.
+    endMouse(true);
 }
 
 void PressArea::touchEvent(QTouchEvent* event)
 {
     if (event->type() == QEvent::TouchCancel) {
-        if (by_ == By::Touch && end())
-            emit canceled();
+        endTouch(true);
         return;
     }
     // Only the touch it holds, or one pressed on it while it holds none, is
@@ -117,8 +154,8 @@ void PressArea::touchEvent(QTouchEvent* event)
     bool taken = false;
     for (int i = 0; i < event->pointCount(); ++i) {
         QEventPoint& point = event->point(i);
-        const bool held = by_ == By::Touch && point.id() == touchId_;
-        if (!held && (by_ == By::Touch || point.state() != QEventPoint::Pressed || !contains(point.position()))) {
+        const bool held = touchId_ >= 0 && point.id() == touchId_;
+        if (!held && (touchId_ >= 0 || point.state() != QEventPoint::Pressed || !contains(point.position()))) {
             point.setAccepted(false);
             continue;
         }
@@ -126,9 +163,10 @@ void PressArea::touchEvent(QTouchEvent* event)
         taken = true;
         if (!held) {
             event->setExclusiveGrabber(point, this);
-            hold(By::Touch, point.id());
-        } else if (point.state() == QEventPoint::Released && end()) {
-            emit released();
+            touchId_ = point.id();
+            emit pressed();
+        } else if (point.state() == QEventPoint::Released) {
+            endTouch(false);
         }
     }
     event->QEvent::setAccepted(taken);
@@ -136,8 +174,7 @@ void PressArea::touchEvent(QTouchEvent* event)
 
 void PressArea::touchUngrabEvent()
 {
-    if (by_ == By::Touch && end())
-        emit canceled();
+    endTouch(true);
 }
 
 }  // namespace Telk

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
+#include <QPointingDevice>
+#include <qpa/qwindowsysteminterface.h>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -285,6 +287,44 @@ private:
     }
 };
 
+// What Qt Quick Test's own touch functions cannot send of their touch
+// screen ("testTouch"): a cancel of its touches by the system, and a mouse
+// event Qt makes of one of them. The screen is there once the test has
+// asked for touch events; x and y are in the window's coordinates.
+class TestTouch : public QObject {
+    Q_OBJECT
+public:
+    // The press Qt makes of touch point 0 for an item that takes no touch:
+    // the left button, from the touch screen, with that point's id.
+    Q_INVOKABLE void mouseCopy(QObject* window, qreal x, qreal y)
+    {
+        auto* w = qobject_cast<QWindow*>(window);
+        if (!w || !screen())
+            return;
+        const QPointF at(x, y);
+        QMouseEvent event(QEvent::MouseButtonPress, at, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier, Qt::MouseEventSynthesizedByQt, screen());
+        QCoreApplication::sendEvent(w, &event);
+    }
+    // The system cancels every touch of the screen.
+    Q_INVOKABLE void cancel(QObject* window)
+    {
+        auto* w = qobject_cast<QWindow*>(window);
+        if (w && screen())
+            QWindowSystemInterface::handleTouchCancelEvent<QWindowSystemInterface::SynchronousDelivery>(w, screen());
+    }
+
+private:
+    static const QPointingDevice* screen()
+    {
+        for (const QInputDevice* device : QInputDevice::devices()) {
+            if (device->type() == QInputDevice::DeviceType::TouchScreen)
+                return static_cast<const QPointingDevice*>(device);
+        }
+        return nullptr;
+    }
+};
+
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
 Q_IMPORT_QML_PLUGIN(Telk_MirazonPlugin)
 
@@ -410,6 +450,7 @@ public slots:
         objects_.push_back({"sectionRows", std::make_shared<SectionRows>()});
         objects_.push_back({"testKeys", std::make_shared<TestKeys>()});
         objects_.push_back({"testMouse", std::make_shared<TestMouse>()});
+        objects_.push_back({"testTouch", std::make_shared<TestTouch>()});
         for (const auto& [name, object] : objects_)
             engine->rootContext()->setContextProperty(name, object.get());
     }

@@ -795,44 +795,35 @@ TestCase {
         compare(inj_slewingControl.inputs, [held([2]), held([0, 2]), held([2]), held([0, 2]), held([2]), held([])])
     }
 
-    // Space and the mouse on one button are two inputs: the direction is
-    // held from the first press to the last release, in every order.
-    function test_spaceAndTheMouseOnOneButtonLetGoWithTheLastOfThem_data() {
-        return [
-            { tag: "the mouse first, let go first", first: "mouse", letGoFirst: "mouse" },
-            { tag: "the mouse first, Space let go first", first: "mouse", letGoFirst: "space" },
-            { tag: "Space first, let go first", first: "space", letGoFirst: "space" },
-            { tag: "Space first, the mouse let go first", first: "space", letGoFirst: "mouse" },
-        ]
+    // Space, the mouse and a touch on one button are each an input of its
+    // own: the direction is held from the first press to the last release,
+    // in every order.
+    function test_twoInputsOnOneButtonLetGoWithTheLastOfThem_data() {
+        var rows = []
+        var pairs = [["mouse", "Space"], ["mouse", "touch"]]
+        for (var i = 0; i < pairs.length; ++i) {
+            var a = pairs[i][0]
+            var b = pairs[i][1]
+            var pair = a + " and " + b + ": "
+            rows.push({ tag: pair + a + " first, let go first", first: a, second: b, letGoFirst: a },
+                      { tag: pair + a + " first, " + b + " let go first", first: a, second: b, letGoFirst: b },
+                      { tag: pair + b + " first, let go first", first: b, second: a, letGoFirst: b },
+                      { tag: pair + b + " first, " + a + " let go first", first: b, second: a, letGoFirst: a })
+        }
+        return rows
     }
 
-    function test_spaceAndTheMouseOnOneButtonLetGoWithTheLastOfThem(data) {
+    function test_twoInputsOnOneButtonLetGoWithTheLastOfThem(data) {
         activateThisWindow()
         var right = findChild(pad, "pad0")
         waitForRendering(pad)
-        right.forceActiveFocus(Qt.TabFocusReason)
-        var press = function (input) {
-            if (input === "mouse")
-                mousePress(right)
-            else
-                sendKey(Qt.Key_Space)
-        }
-        var letGo = function (input) {
-            if (input === "mouse") {
-                mouseRelease(right)
-            } else {
-                sendKey(Qt.Key_Space, true)
-                tryCompare(pad, "releasePending", 0)
-            }
-        }
-        var other = data.first === "mouse" ? "space" : "mouse"
-        press(data.first)
-        press(other)
+        holdRight(data.first)
+        holdRight(data.second)
         compare(inj_slewingControl.inputs, [held([0])], "held once")
-        letGo(data.letGoFirst)
+        letGoOfRight(data.letGoFirst)
         compare(inj_slewingControl.inputs, [held([0])], "still held by the other")
         verify(right.down, "drawn held")
-        letGo(data.letGoFirst === "mouse" ? "space" : "mouse")
+        letGoOfRight(data.letGoFirst === data.first ? data.second : data.first)
         compare(inj_slewingControl.inputs, [held([0]), held([])], "let go with the last")
     }
 
@@ -1019,6 +1010,23 @@ TestCase {
         compare(inj_slewingControl.inputs, [held([0]), held([0, 2]), held([2]), held([])])
     }
 
+    // Qt hands a touch on to an item that takes no touch as mouse events
+    // made of it, from the touch screen. Such a copy reaching the pad's
+    // button is the touch's, not the mouse's: the touch cancelled by the
+    // system lets go of the direction, though no release of its copy comes.
+    function test_aTouchsMouseCopyIsNotTheMouse() {
+        var right = findChild(pad, "pad0")
+        waitForRendering(pad)
+        var w = testCase.Window.window
+        var at = right.mapToItem(null, right.width / 2, right.height / 2)
+        touchEvent(pad).press(0, right).commit()
+        testTouch.mouseCopy(w, at.x, at.y)
+        compare(inj_slewingControl.inputs, [held([0])])
+        testTouch.cancel(w)
+        compare(inj_slewingControl.inputs, [held([0]), held([])], "let go")
+        verify(!right.down, "drawn released")
+    }
+
     // The game controller's releases reach the pad only while it listens
     // (shown, and not covered by a pop-up with a pad of its own): what it
     // holds is let go as the pad stops listening, and not let go twice.
@@ -1048,22 +1056,36 @@ TestCase {
     }
 
     // The right button held and let go by one input: "key" (the right
-    // arrow), "mouse" (on the pad's → button) or "controller".
+    // arrow), "Space" (on the framed → button), "mouse" or "touch" (on the
+    // pad's → button) or "controller".
     function holdRight(input) {
-        if (input === "key")
+        var right = findChild(pad, "pad0")
+        if (input === "key") {
             pad.handleKeyPressed(key(Qt.Key_Right))
-        else if (input === "mouse")
-            mousePress(findChild(pad, "pad0"))
-        else
+        } else if (input === "Space") {
+            right.forceActiveFocus(Qt.TabFocusReason)
+            sendKey(Qt.Key_Space)
+        } else if (input === "mouse") {
+            mousePress(right)
+        } else if (input === "touch") {
+            touchEvent(pad).press(0, right).commit()
+        } else {
             inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.DOWN, 1)
+        }
     }
 
     function letGoOfRight(input) {
+        var right = findChild(pad, "pad0")
         if (input === "key") {
             pad.handleKeyReleased(key(Qt.Key_Right))
             tryCompare(pad, "releasePending", 0)
+        } else if (input === "Space") {
+            sendKey(Qt.Key_Space, true)
+            tryCompare(pad, "releasePending", 0)
         } else if (input === "mouse") {
-            mouseRelease(findChild(pad, "pad0"))
+            mouseRelease(right)
+        } else if (input === "touch") {
+            touchEvent(pad).release(0, right).commit()
         } else {
             inj_handleControllerListener.eventChanged(HandleControllerListener.MOUNT_RIGHT, 0, HandleController.UP, 0)
         }
@@ -1088,6 +1110,10 @@ TestCase {
               lose: function () { letGoOfRight("mouse") } },
             { tag: "the mouse's press lost with the pad covered", inputs: ["mouse", "key"], stays: "key",
               lose: function () { pad.covered = true }, after: function () { letGoOfRight("mouse") } },
+            { tag: "the touch cancelled by the system", inputs: ["mouse", "touch"], stays: "mouse",
+              lose: function () { testTouch.cancel(testCase.Window.window) } },
+            { tag: "the touch cancelled by the system, pressed first", inputs: ["touch", "mouse"], stays: "mouse",
+              lose: function () { testTouch.cancel(testCase.Window.window) } },
             // The window switches the pad's controller off while that pop-up is open.
             { tag: "the pad covered by the trail-points pop-up with its own pad", inputs: ["controller", "key"],
               stays: "key", lose: function () { pad.covered = true } },
