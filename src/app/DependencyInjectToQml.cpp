@@ -375,6 +375,7 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
     holder.platformUrl = platformUrl;
     holder.urlApiServer = urlApiServer;
     holder.connectSession = mountConnectionPair.connectable;
+    holder.netServer = netServer;
 
     // Hand-over, in the order QML receives the context properties.
     return {

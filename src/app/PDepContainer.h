@@ -4,6 +4,7 @@
 
 #include "core/ui/PlatformUrl.h"
 #include "mount/connect/IConnectable.h"
+#include "net/NetServer.h"
 #include "net/UrlApiServer.h"
 
 namespace Telk {
@@ -22,6 +23,10 @@ struct PDepContainer {
     // mount ends what only the application would end before anything is
     // let go.
     std::shared_ptr<IConnectable> connectSession;
+    // The host of the protocol servers' sockets: closed as the run ends,
+    // before the mount is let go, so that a copy started meanwhile gets the
+    // ports.
+    std::shared_ptr<NetServer> netServer;
 };
 
 }  // namespace Telk

@@ -137,6 +137,18 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
                 QCoreApplication::exit(-1);
         },
         Qt::QueuedConnection);
+    // The run ends once its last window has closed (or its event loop has
+    // ended otherwise): from then on no later start is handed to it (one
+    // comes up on its own instead of handing itself to this ending run) and
+    // no other program reaches it, so that a copy started while this one
+    // still waits for the mount below gets the ports.
+    const auto stopServing = [&instance, &holder] {
+        if (instance)
+            instance->close();
+        if (holder.netServer)
+            holder.netServer->close();
+    };
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &engine, stopServing);
     // Bound to the engine: nothing is delivered once the pages are gone.
     if (instance) {
         QObject::connect(instance.get(), &SingleInstance::received, &engine, [&holder](const QStringList& urls) {
@@ -148,10 +160,7 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
     if (!options.urls.isEmpty())
         QTimer::singleShot(0, &engine, [&holder, &options] { deliverAppUrls(holder, options.urls); });
     const int result = app.exec();
-    // No window will take a later start from here on: it comes up on its
-    // own instead of handing itself to this ending run, which may still
-    // wait for the mount below.
-    instance.reset();
+    stopServing();
     // Every orderly end comes here (the last window closed, a signal that
     // closed them, an exit asked): the mount is left with nothing moving
     // that no program holds any longer, before the pages and the objects

@@ -30,8 +30,10 @@ using ComposeFunction =
 // or from a later start, reach the holder's platform URL handler once the
 // main page is loaded.
 //
-// Once the event loop has ended, the run takes no more later starts (one
-// then runs on its own), and the holder's connect session lets go of a
+// Once the last window has closed, or the event loop has ended, the run
+// takes no more later starts (one then runs on its own) and closes the
+// holder's network server (its ports are free for another copy); once the
+// event loop has ended, the holder's connect session lets go of a
 // connected mount (what only the application would end is ended first).
 // Shutdown order is then fixed by the order of the locals: the engine goes first
 // (no page binding outlives an object it reads), then the holder, then the

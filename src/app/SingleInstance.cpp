@@ -1,9 +1,12 @@
 #include "app/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <memory>
 
@@ -13,37 +16,63 @@ namespace Telk {
 
 namespace {
 constexpr int kHandOverMs = 2000;
-// How long a later start waits for the running application to take what it
-// handed over: a running application still starting, or busy for a moment,
-// takes it once its event loop turns again.
-constexpr int kTakenMs = 15000;
-// A hand-over is its URLs, each on a line, and an empty line: the running
-// application answers it once it has taken them (or dropped them as too
-// long). A start of an earlier version sends no empty line; its hand-over
-// ends with the connection.
+// A hand-over is its claim's line ("#" and the claim's name), then its
+// URLs, each on a line, and an empty line: the running application answers
+// it once it has taken them (or dropped them as too long). A start of an
+// earlier version sends no claim, and maybe no empty line either: its
+// hand-over then ends with the connection.
 const QByteArray kTaken = QByteArrayLiteral("taken\n");
 const QByteArray kDropped = QByteArrayLiteral("dropped\n");
+constexpr char kClaimMark = '#';
+constexpr int kLongestClaimName = 64;
 
 bool wholeHandOver(const QByteArray& data) { return data == "\n" || data.endsWith("\n\n"); }
+
+// The claim's name a hand-over names, or an empty one.
+QByteArray claimOf(const QByteArray& data)
+{
+    if (!data.startsWith(kClaimMark))
+        return {};
+    return data.mid(1, data.indexOf('\n') - 1);
+}
+
+bool wellFormedClaim(const QByteArray& name)
+{
+    if (name.isEmpty() || name.size() > kLongestClaimName)
+        return false;
+    for (const char c : name)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '-'))
+            return false;
+    return true;
+}
+
+// Beside the socket: the socket's directory is the user's alone.
+QString claimPath(const QString& socketPath, const QByteArray& name)
+{
+    return socketPath + QStringLiteral(".take-") + QString::fromLatin1(name);
+}
 
 QStringList urlsOf(const QByteArray& data)
 {
     QStringList urls;
-    for (const QByteArray& line : data.split('\n'))
+    QList<QByteArray> lines = data.split('\n');
+    if (data.startsWith(kClaimMark))
+        lines.removeFirst();
+    for (const QByteArray& line : lines)
         if (!line.trimmed().isEmpty())
             urls << QString::fromUtf8(line.trimmed());
     return urls;
 }
 }  // namespace
 
-SingleInstance::SingleInstance(QString serverName, QObject* parent)
-    : QObject(parent), serverName_(std::move(serverName))
+SingleInstance::SingleInstance(QString serverName, std::chrono::milliseconds answerWait, QObject* parent)
+    : QObject(parent), serverName_(std::move(serverName)), answerWait_(answerWait)
 {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
 }
 
-SingleInstance::~SingleInstance() { server_.close(); }
+SingleInstance::~SingleInstance() { close(); }
 
 QString SingleInstance::defaultServerName()
 {
@@ -62,75 +91,132 @@ bool SingleInstance::handOverOrListen(const QStringList& urls)
     lock.setStaleLockTime(10000);
     if (!lock.tryLock(kHandOverMs))
         MzLog("Single instance: no start-up lock; going on");
-    if (handOver(urls))
+    switch (handOver(urls)) {
+    case HandOver::Taken:
         return true;
+    case HandOver::Withdrawn:
+        // The running application keeps its socket: taken over, it would
+        // hear no later start, and its end would remove this one's socket.
+        return false;
+    case HandOver::NobodyTakes:
+        break;
+    }
     // Nobody answers: what is there is a socket file a crashed run left.
     QLocalServer::removeServer(serverName_);
     if (!server_.listen(serverName_))
         MzLog("Single instance: cannot listen on %s: %s", serverName_.toUtf8().constData(),
               server_.errorString().toUtf8().constData());
+    socketPath_ = server_.fullServerName();
     return false;
 }
 
-bool SingleInstance::handOver(const QStringList& urls)
+SingleInstance::HandOver SingleInstance::handOver(const QStringList& urls)
 {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(kHandOverMs))
-        return false;
+        return HandOver::NobodyTakes;
+
+    const QByteArray name = QByteArray::number(QCoreApplication::applicationPid()) + '-'
+                            + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    const QString claim = claimPath(socket.fullServerName(), name);
+    QFile claimFile(claim);
+    const bool claimed = claimFile.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    claimFile.close();
+    if (!claimed)
+        MzLog("Single instance: cannot leave a claim beside the socket: %s; the URLs go without one",
+              claimFile.errorString().toUtf8().constData());
     QByteArray message;
+    if (claimed)
+        message += kClaimMark + name + '\n';
     for (const QString& url : urls)
         if (!url.trimmed().isEmpty())
             message += url.toUtf8() + '\n';
     message += '\n';
+
+    // No answer came: the URLs were taken if the running application
+    // removed the claim (its answer was late, or lost with the connection);
+    // otherwise this start withdraws them by removing it.
+    const auto unanswered = [&] {
+        if (claimed && !QFile::remove(claim))
+            return HandOver::Taken;
+        if (socket.state() == QLocalSocket::ConnectedState) {
+            MzLog("Single instance: the running application did not take the URLs in time; this start runs on "
+                  "its own");
+            return HandOver::Withdrawn;
+        }
+        MzLog("Single instance: the running application took nothing; this start runs on its own");
+        return HandOver::NobodyTakes;
+    };
     socket.write(message);
-    if (!socket.waitForBytesWritten(kHandOverMs)) {
-        MzLog("Single instance: the running application did not take the URLs");
-        return false;
-    }
-    // Handed over only once the running application says it took them: one
-    // that is ending closes the connection unread, and this start then runs
-    // on its own.
+    if (!socket.waitForBytesWritten(kHandOverMs))
+        return unanswered();
+    // An application that is ending closes the connection unread.
     QByteArray answer;
     QElapsedTimer waited;
     waited.start();
     while (!answer.contains('\n')) {
-        const qint64 left = kTakenMs - waited.elapsed();
+        const qint64 left = answerWait_.count() - waited.elapsed();
         if (left <= 0 || !socket.waitForReadyRead(static_cast<int>(left))) {
             answer += socket.readAll();
             if (answer.contains('\n'))
                 break;
-            MzLog("Single instance: the running application took nothing; this start runs on its own");
-            return false;
+            return unanswered();
         }
         answer += socket.readAll();
     }
+    // Answered: what the running application left of the claim (it drops
+    // an overlong hand-over without taking it) goes.
+    if (claimed)
+        QFile::remove(claim);
     if (answer.startsWith(kDropped))
         MzLog("Single instance: the running application dropped the URLs as too long");
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(kHandOverMs);
-    return true;
+    return HandOver::Taken;
+}
+
+void SingleInstance::close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    server_.close();
+    // A connection still open holds a hand-over not taken (one answered is
+    // closing already): its start, closed out, runs on its own.
+    for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>(QString(), Qt::FindDirectChildrenOnly))
+        if (socket->state() == QLocalSocket::ConnectedState)
+            socket->abort();
+}
+
+void SingleInstance::take(QLocalSocket* socket, const QByteArray& data)
+{
+    // A start that gave up waiting has removed its claim: it acts on its
+    // URLs itself.
+    const QByteArray claim = claimOf(data);
+    if (data.startsWith(kClaimMark) && (!wellFormedClaim(claim) || !QFile::remove(claimPath(socketPath_, claim)))) {
+        MzLog("Single instance: a later start withdrew its URLs before they were taken; left to it");
+        socket->disconnectFromServer();
+        return;
+    }
+    // The answer goes out at once, before the URLs are handed on: one of
+    // them may end the run.
+    socket->write(kTaken);
+    socket->flush();
+    socket->disconnectFromServer();
+    emit received(urlsOf(data));
 }
 
 void SingleInstance::acceptConnection()
 {
     struct Reading {
         QByteArray data;
-        // Taken or dropped: nothing more is read.
+        // Taken, withdrawn or dropped: nothing more is read.
         bool done = false;
     };
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         auto reading = std::make_shared<Reading>();
-        // Only while the event loop runs, so that a start never counts on a
-        // window that is ending. The answer goes out at once, before the URLs
-        // are handed on: one of them may end the run.
-        const auto take = [this, socket, reading] {
-            reading->done = true;
-            socket->write(kTaken);
-            socket->flush();
-            emit received(urlsOf(reading->data));
-        };
         const auto tooLong = [socket, reading] {
             if (reading->data.size() <= kMaxMessageBytes)
                 return false;
@@ -142,20 +228,25 @@ void SingleInstance::acceptConnection()
             socket->disconnectFromServer();
             return true;
         };
-        connect(socket, &QLocalSocket::readyRead, socket, [socket, reading, take, tooLong] {
+        // Only while the application runs (see close()), so that a start
+        // never counts on a window that has closed.
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, reading, tooLong] {
             if (reading->done)
                 return;
             reading->data += socket->readAll();
-            if (!tooLong() && wholeHandOver(reading->data))
-                take();
+            if (tooLong() || !wholeHandOver(reading->data))
+                return;
+            reading->done = true;
+            take(socket, reading->data);
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket, reading, tooLong] {
             socket->deleteLater();
-            if (reading->done)
+            if (reading->done || closed_)
                 return;
-            // A start of an earlier version: its hand-over ends here.
+            // A start of an earlier version: its hand-over ends here. One
+            // with a claim that ends before its empty line was cut short.
             reading->data += socket->readAll();
-            if (!tooLong())
+            if (!tooLong() && !reading->data.startsWith(kClaimMark))
                 emit received(urlsOf(reading->data));
         });
     }

@@ -109,6 +109,20 @@ INetServer::AnswerWork sendReady(NetServer::WaitingLine& line, Send send)
     return nullptr;
 }
 
+// Takes the next id and registers the entry under it, unless the host is
+// closed (then false).
+template <typename Id, typename Entry>
+bool registerUnlessClosed(std::mutex& mutex, const bool& closed, std::map<Id, std::shared_ptr<Entry>>& registry,
+                          Id& next, const std::shared_ptr<Entry>& entry, Id& id)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    id = next++;
+    if (closed)
+        return false;
+    registry[id] = entry;
+    return true;
+}
+
 }  // namespace
 
 // One accepted client. Held by shared pointer so that a handler that sees
@@ -223,20 +237,7 @@ NetServer::~NetServer()
     QThread* worker = thread_.get();
     // The entries go first, on the worker thread: that cancels every answer
     // being made, so the request workers are free soon after.
-    std::promise<void> cleared;
-    QThreadPoster::post(worker, [this, &cleared] {
-        std::map<TcpId, std::shared_ptr<TcpEntry>> tcp;
-        std::map<UdpId, std::shared_ptr<UdpEntry>> udp;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            tcp.swap(tcp_);
-            udp.swap(udp_);
-        }
-        tcp.clear();
-        udp.clear();
-        cleared.set_value();
-    });
-    cleared.get_future().wait();
+    close();
     // What the workers still hand back is posted before the quit below, so
     // it runs (and finds nothing) before the thread ends.
     workers_->stop();
@@ -249,6 +250,40 @@ NetServer::~NetServer()
     worker->wait();
     MZ_HANDOVER_ACQUIRE(worker);
     thread_.reset();
+}
+
+void NetServer::close()
+{
+    std::promise<void> cleared;
+    QThreadPoster::post(thread_.get(), [this, &cleared] {
+        std::map<TcpId, std::shared_ptr<TcpEntry>> tcp;
+        std::map<UdpId, std::shared_ptr<UdpEntry>> udp;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            closed_ = true;
+            tcp.swap(tcp_);
+            udp.swap(udp_);
+        }
+        const bool removed = !tcp.empty() || !udp.empty();
+        // Released here, outside the lock: the sockets close with them.
+        tcp.clear();
+        udp.clear();
+        if (removed)
+            changed.callGuarded("NetServer: a listener of the servers' changes");
+        cleared.set_value();
+    });
+    cleared.get_future().wait();
+}
+
+void NetServer::refuseAfterClose(std::uint16_t port, std::shared_ptr<void> entry)
+{
+    // Its objects are the worker thread's: they go there. Its id no longer
+    // counts as working: told like a server that failed to listen.
+    QThreadPoster::post(thread_.get(), [this, port, entry = std::move(entry)]() mutable {
+        entry.reset();
+        MzLog("NetServer: closed; port %u not opened", unsigned(port));
+        changed.callGuarded("NetServer: a listener of the servers' changes");
+    });
 }
 
 int NetServer::requestWorkerThreads() const { return workers_->threads(); }
@@ -438,22 +473,12 @@ INetServer::TcpId NetServer::addTcpServer(std::uint16_t port, TcpHandler handler
     entry->handler = std::move(handler);
     entry->port = port;
 
-    TcpId id;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        id = nextTcpId_++;
-        tcp_[id] = entry;
-    }
-
-    // From here the registry alone holds the entry, so that it is always
-    // released on the worker thread.
     // Listening is always on this machine's own addresses: no system proxy
     // is asked (asking would also start a lookup thread that stays).
     entry->server->setProxy(QNetworkProxy::NoProxy);
     QTcpServer* server = entry->server.get();
     QTimer* timer = entry->timer.get();
     std::weak_ptr<TcpEntry> weak = entry;
-    entry.reset();
 
     timer->setInterval(timing_.tickMs);
     server->moveToThread(thread_.get());
@@ -466,6 +491,17 @@ INetServer::TcpId NetServer::addTcpServer(std::uint16_t port, TcpHandler handler
         if (auto e = weak.lock())
             onTick(e);
     });
+
+    // Registered whole, so that a close on the worker thread never meets an
+    // entry still being made here.
+    TcpId id;
+    if (!registerUnlessClosed(mutex_, closed_, tcp_, nextTcpId_, entry, id)) {
+        refuseAfterClose(port, std::move(entry));
+        return id;
+    }
+    // From here the registry alone holds the entry, so that it is always
+    // released on the worker thread.
+    entry.reset();
 
     QThreadPoster::post(thread_.get(), [this, id, weak, port] {
         auto e = weak.lock();
@@ -957,22 +993,22 @@ INetServer::UdpId NetServer::addUdpServer(std::uint16_t port, UdpHandler handler
     entry->port = port;
     entry->handler = std::move(handler);
 
-    UdpId id;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        id = nextUdpId_++;
-        udp_[id] = entry;
-    }
-
     entry->socket->setProxy(QNetworkProxy::NoProxy);
     QUdpSocket* socket = entry->socket.get();
     std::weak_ptr<UdpEntry> weak = entry;
-    entry.reset();  // as for TCP: released only on the worker thread
     socket->moveToThread(thread_.get());
     QObject::connect(socket, &QUdpSocket::readyRead, socket, [this, weak] {
         if (auto e = weak.lock())
             onDatagram(e);
     });
+
+    // As for TCP: registered whole, released only on the worker thread.
+    UdpId id;
+    if (!registerUnlessClosed(mutex_, closed_, udp_, nextUdpId_, entry, id)) {
+        refuseAfterClose(port, std::move(entry));
+        return id;
+    }
+    entry.reset();
     QThreadPoster::post(thread_.get(), [this, id, weak, port] {
         auto e = weak.lock();
         if (!e)

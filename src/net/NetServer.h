@@ -70,8 +70,8 @@ public:
     static constexpr long long kWaitingEntryBytes = 64;
     NetServer() : NetServer(Timing{}) {}
     explicit NetServer(Timing timing);
-    // Clears the registries on the worker thread (cancelling the answers
-    // being made), waits for the request workers, then stops and joins it.
+    // Closes (see close()), waits for the request workers, then stops and
+    // joins the worker thread.
     ~NetServer() override;
     NetServer(const NetServer&) = delete;
     NetServer& operator=(const NetServer&) = delete;
@@ -185,6 +185,14 @@ public:
     // Waits for the worker thread, unless called on it.
     ClientBytes clientBytes() const;
 
+    // The application ends: every server's listening socket and clients
+    // are closed, and the answers being made cancelled, on the worker thread
+    // before this returns, so that the ports are free for another program
+    // at once. For good: a server added later never listens (its id does
+    // not count as working). Waits for the worker thread, which never
+    // waits; not on that thread. Later calls only wait for it.
+    void close();
+
     TcpId addTcpServer(std::uint16_t port, TcpHandler handler) override;
     UdpId addUdpServer(std::uint16_t port, UdpHandler handler) override;
     void removeTcpServer(TcpId id) override;
@@ -213,6 +221,9 @@ private:
     using SenderKey = std::pair<std::string, std::uint16_t>;
 
     void init();
+    // A server added once the host is closed (its entry, made and never
+    // registered): told as one that failed.
+    void refuseAfterClose(std::uint16_t port, std::shared_ptr<void> entry);
     void accept(const std::shared_ptr<TcpEntry>& entry);
     void onData(const std::shared_ptr<TcpEntry>& entry, QTcpSocket* socket);
     // Bytes reached the system for a client the host does not read on
@@ -273,6 +284,7 @@ private:
     std::map<UdpId, std::shared_ptr<UdpEntry>> udp_;
     TcpId nextTcpId_ = 0;
     UdpId nextUdpId_ = 0;
+    bool closed_ = false;
     std::atomic<long long> peakClientBytes_{0};
 };
 

@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <cerrno>
@@ -50,6 +51,11 @@
 #include "astro/location/Location2.h"
 #include "peripherals/QtLocationSensor.h"
 #include "link/udp/QtUDPBroadcaster.h"
+#include "net/McpServer.h"
+#include "net/MzaServer.h"
+#include "net/NetServer.h"
+#include "net/NetTestSupport.h"
+#include "net/StellariumServer.h"
 #include "net/fakes/LoopbackClient.h"
 #include "peripherals/HandleControllerListener.h"
 #include "net/fakes/UrlApiFakes.h"
@@ -330,6 +336,47 @@ TEST_F(RunApplication, UrlsReachTheRunningApplication)
     EXPECT_EQ(lines.toStdString(), first + "\n" + second + "\n");
 }
 
+// A start made after the running copy's window has closed, while the copy
+// has not ended yet (here it goes on until the start has finished, as an
+// end that is busy would): the start is not handed to the closing copy, to
+// be dropped there, but comes up on its own with its URL.
+TEST_F(RunApplication, AStartAfterTheWindowHasClosedComesUpOnItsOwn)
+{
+    const QString socket = dir.filePath("instance.sock");
+    const QUrl window = page("Window.qml", "import QtQuick.Window\nWindow { visible: true }\n");
+    const QByteArray report = inChildProcess([&] {
+        int delivered = 0;
+        bool handedOver = true;
+        bool listens = false;
+        const ComposeFunction compose = [&](QQmlApplicationEngine* engine, KeepAliveList&, PDepContainer& holder,
+                                            const StartupOptions&) {
+            holder.platformUrl = std::make_shared<PlatformUrl>();
+            holder.platformUrl->setUrlHandler("com-quorvantis-mirazon", [&](std::string) { ++delivered; });
+            // It goes on past its window's close, until it quits below.
+            QGuiApplication::setQuitOnLastWindowClosed(false);
+            QTimer::singleShot(0, engine, [&] {
+                for (QWindow* w : QGuiApplication::topLevelWindows())
+                    w->close();
+                std::unique_ptr<QThread> later(QThread::create([&] {
+                    SingleInstance start(socket);
+                    handedOver = start.handOverOrListen({"com-quorvantis-mirazon:/goto?ra=1&dec=2"});
+                    listens = start.listening();
+                }));
+                later->start();
+                // The closed copy's event loop turns meanwhile.
+                while (!later->wait(10))
+                    QCoreApplication::processEvents();
+                QCoreApplication::quit();
+            });
+        };
+        const int code = run(window, compose, {}, socket);
+        return QByteArray::number(code) + " " + QByteArray::number(handedOver ? 1 : 0) + " "
+               + QByteArray::number(listens ? 1 : 0) + " " + QByteArray::number(delivered);
+    });
+    EXPECT_EQ(report.toStdString(), "0 0 1 0")
+        << "the event loop's result, handed over, the start listens, URLs delivered to the closed copy";
+}
+
 // A platform setting that is on or off; counts how often the window asks
 // for it to be opened.
 class FakeSettingOpener : public QObject {
@@ -564,20 +611,26 @@ public:
     explicit SlowEndingSession(QString instanceName) : instanceName_(std::move(instanceName)) {}
     void letGoAtEnd() override
     {
+        QElapsedTimer took;
+        took.start();
         SingleInstance later(instanceName_);
         handedOver = later.handOverOrListen({});
         laterListens = later.listening();
+        laterMs = took.elapsed();
     }
 
     bool handedOver = true;
     bool laterListens = false;
+    // How long the later start took to tell it comes up on its own.
+    qint64 laterMs = -1;
 
 private:
     QString instanceName_;
 };
 
 // A start while the ending run still lets go of the mount is not handed to
-// it (nothing would come of it): it comes up on its own.
+// it (nothing would come of it): it comes up on its own, at once, not after
+// waiting for the ending run's answer.
 TEST(WholeApplication, AStartWhileTheEndLetsGoOfTheMountComesUpOnItsOwn)
 {
     const QByteArray report = inChildProcess([] {
@@ -596,9 +649,15 @@ TEST(WholeApplication, AStartWhileTheEndLetsGoOfTheMountComesUpOnItsOwn)
         const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
                              {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"}, name);
         return QByteArray::number(code) + " " + QByteArray::number(session->handedOver ? 1 : 0) + " "
-               + QByteArray::number(session->laterListens ? 1 : 0);
+               + QByteArray::number(session->laterListens ? 1 : 0) + " " + QByteArray::number(session->laterMs);
     });
-    EXPECT_EQ(report.toStdString(), "0 0 1") << "the event loop's result, handed over, the later start listens";
+    const QList<QByteArray> fields = report.split(' ');
+    ASSERT_EQ(fields.size(), 4) << report.toStdString();
+    EXPECT_EQ(fields.mid(0, 3).join(' ').toStdString(), "0 0 1")
+        << "the event loop's result, handed over, the later start listens";
+    // Well below the later start's wait for an answer (15 s).
+    EXPECT_LT(fields.at(3).toLongLong(), 5000) << "the later start waited for the ending run";
+    RecordProperty("laterStartMs", fields.at(3).toStdString());
 }
 
 // Walks the shown window's menus as a user does: opens each enabled entry
@@ -880,6 +939,28 @@ struct MountRun {
     Telk::Test::MountUnderTest::Link link;
     QJsonObject settings;
     std::function<void(Telk::Test::MountUnderTest&, QJsonObject&)> afterEnd;
+    // A look as the end begins to let go of the mount, before it does, on
+    // the main thread, into the result.
+    std::function<void(QJsonObject&)> asTheEndLetsGo;
+};
+
+// The connect session as the end uses it, with a look taken just before it
+// lets go of the mount.
+class LookBeforeTheLetGo : public Telk::Test::ScriptedConnectable {
+public:
+    LookBeforeTheLetGo(std::shared_ptr<IConnectable> session, std::function<void()> look)
+        : session_(std::move(session)), look_(std::move(look))
+    {
+    }
+    void letGoAtEnd() override
+    {
+        look_();
+        session_->letGoAtEnd();
+    }
+
+private:
+    std::shared_ptr<IConnectable> session_;
+    std::function<void()> look_;
 };
 
 QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(MenuWalker&, QJsonObject&)>& drive,
@@ -918,6 +999,9 @@ QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(Menu
             onLoopback.accessPoint = UdpRemoteHost{"127.0.0.1", "127.0.0.1"};
             mount.prepare(onLoopback, how.settings);
             dependencyInjectToQml(engine, keepAlive, holder, onLoopback);
+            if (how.asTheEndLetsGo)
+                holder.connectSession = std::make_shared<LookBeforeTheLetGo>(
+                    holder.connectSession, [&result, &how] { how.asTheEndLetsGo(result); });
             QTimer::singleShot(0, engine, [&result, &drive, engine] {
                 QObject* root = engine->rootObjects().value(0);
                 auto* window = qobject_cast<QQuickWindow*>(root);
@@ -2110,6 +2194,64 @@ TEST(WholeApplication, LettingGoOfTheMountEndsWhatOnlyTheApplicationWouldEnd)
             EXPECT_FALSE(result.value(after + "Moving").toBool()) << "the axis moves on";
         }
     }
+}
+
+// A run that ends gives up its ports before it lets go of the mount (which
+// a silent controller draws out for seconds): a copy started meanwhile gets
+// every one of them for its own servers, the text protocol's (TCP and UDP),
+// the planetarium's and the one-letter protocol's, where the copy that ends
+// had them listening with the mount connected.
+TEST(WholeApplication, AnEndingRunGivesUpItsPortsBeforeItLetsGoOfTheMount)
+{
+    std::vector<std::uint16_t> ports;
+    while (ports.size() < 3) {
+        const std::uint16_t port = Telk::Test::freePort();
+        if (port != 0 && std::find(ports.begin(), ports.end(), port) == ports.end())
+            ports.push_back(port);
+    }
+    const std::uint16_t text = ports[0];
+    const std::uint16_t planetarium = ports[1];
+    const std::uint16_t oneLetter = ports[2];
+    MountRun how;
+    how.settings = {{MzaServer::kPortKey, int(text)},
+                    {StellariumServer::kPortKey, int(planetarium)},
+                    {McpServer::kPortKey, int(oneLetter)}};
+    // Another copy's servers, as it starts.
+    how.asTheEndLetsGo = [=](QJsonObject& result) {
+        NetServer next;
+        const INetServer::TcpHandler silent{[](INetServer::IStream*) {}, {}};
+        const auto textTcp = next.addTcpServer(text, silent);
+        const auto textUdp = next.addUdpServer(text, [](const CBytes&) { return INetServer::Answer(); });
+        const auto planetariumTcp = next.addTcpServer(planetarium, silent);
+        const auto oneLetterTcp = next.addTcpServer(oneLetter, silent);
+        Telk::Test::drain(next.thread());
+        QStringList held;
+        if (!next.tcpWorking(textTcp))
+            held << "text TCP";
+        if (!next.udpWorking(textUdp))
+            held << "text UDP";
+        if (!next.tcpWorking(planetariumTcp))
+            held << "planetarium";
+        if (!next.tcpWorking(oneLetterTcp))
+            held << "one-letter";
+        result["heldAsTheEndLetsGo"] = held.join(", ");
+    };
+    const QJsonObject result = runOnMount(
+        Telk::Test::MountKind::Emulated,
+        [=](MenuWalker& walker, QJsonObject& result) {
+            const auto listens = [](std::uint16_t port) { return Telk::Test::TcpClient(port).connected(); };
+            QStringList closed;
+            if (!walker.settle([&] { return listens(text) && listens(planetarium) && listens(oneLetter); }))
+                closed << "a TCP port";
+            if (!Telk::Test::UdpClient(text).request("ServerVersion"))
+                closed << "text UDP";
+            result["closedWhileRunning"] = closed.join(", ");
+        },
+        {}, how);
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    EXPECT_EQ(result.value("closedWhileRunning").toString().toStdString(), "");
+    EXPECT_EQ(result.value("heldAsTheEndLetsGo").toString(QStringLiteral("<no let-go>")).toStdString(), "");
 }
 
 const char* const kListRowMisfits = R"((function() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include "app/SingleInstance.h"
+#include "common/LogCapture.h"
+#include "common/WaitUntil.h"
 
 using namespace Telk;
 
@@ -23,22 +26,48 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     // A socket of this test's own, never the user's.
     QString name() const { return dir.filePath("instance.sock"); }
+    // What lies beside the socket, other than it and the start-up lock: the
+    // claims the starts left.
+    QStringList claims() const
+    {
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        left.removeAll(QStringLiteral("instance.sock"));
+        left.removeAll(QStringLiteral("instance.sock.lock"));
+        return left;
+    }
     QTemporaryDir dir;
 };
+
+// What a later start made of its hand-over.
+struct LaterStart {
+    bool handedOver = false;
+    bool listens = false;
+};
+
+// A later start on a thread of its own (where a second process would
+// run), under way: what it made of its hand-over is in `start` once the
+// thread has ended.
+std::unique_ptr<QThread> startLater(const QString& name, const QStringList& urls, LaterStart& start,
+                                    std::chrono::milliseconds answerWait = SingleInstance::kAnswerWait)
+{
+    std::unique_ptr<QThread> thread(QThread::create([name, urls, &start, answerWait] {
+        SingleInstance later(name, answerWait);
+        start.handedOver = later.handOverOrListen(urls);
+        start.listens = later.listening();
+    }));
+    thread->start();
+    return thread;
+}
 
 // A later start runs where a second process would: on a thread of its own,
 // so that the running one keeps serving its event loop meanwhile.
 bool laterStart(const QString& name, const QStringList& urls)
 {
-    bool handedOver = false;
-    std::unique_ptr<QThread> thread(QThread::create([&] {
-        SingleInstance later(name);
-        handedOver = later.handOverOrListen(urls);
-    }));
-    thread->start();
+    LaterStart start;
+    const auto thread = startLater(name, urls, start);
     while (!thread->wait(10))
         QCoreApplication::processEvents();
-    return handedOver;
+    return start.handedOver;
 }
 
 }  // namespace
@@ -147,4 +176,86 @@ TEST_F(SingleInstanceTest, AnOverlongHandOverIsDropped)
     EXPECT_TRUE(laterStart(name(), {"com-quorvantis-mirazon:/connect"}));
     ASSERT_TRUE(received.count() > 0 || received.wait(5000));
     EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList{"com-quorvantis-mirazon:/connect"});
+}
+
+// The running application's event loop is busy until a later start has
+// given up waiting for it: that start runs on its own with its URLs, and
+// leaves the socket to the running one, which does not act on them once
+// its loop turns again; later starts still reach it.
+TEST_F(SingleInstanceTest, ALaterStartThatGaveUpWaitingIsNotActedOn)
+{
+    Telk::Test::LogCapture log;
+    SingleInstance first(name());
+    ASSERT_FALSE(first.handOverOrListen({}));
+    QSignalSpy received(&first, &SingleInstance::received);
+
+    LaterStart start;
+    const auto later = startLater(name(), {"com-quorvantis-mirazon:/connect?returnUrl=x%3A%2F%2Fy"}, start,
+                                  std::chrono::milliseconds(100));
+    // This thread's events wait meanwhile, the running application's
+    // among them.
+    later->wait();
+    EXPECT_FALSE(start.handedOver);
+    EXPECT_FALSE(start.listens) << "it took the running application's socket";
+
+    ASSERT_TRUE(Telk::Test::waitUntil([&] {
+        return received.count() > 0 || log.contains("withdrew its URLs before they were taken");
+    }));
+    EXPECT_EQ(received.count(), 0) << "acted on by both";
+    EXPECT_EQ(claims(), QStringList());
+
+    EXPECT_TRUE(laterStart(name(), {"com-quorvantis-mirazon:/goto?ra=1&dec=2"}));
+    ASSERT_TRUE(received.count() > 0 || received.wait(5000));
+    EXPECT_EQ(received.at(0).at(0).toStringList().join(' ').toStdString(), "com-quorvantis-mirazon:/goto?ra=1&dec=2");
+}
+
+// The running application took the URLs, but its answer never reached the
+// start (the connection went first): the start ends as handed over, and
+// does not run on its own with them as well.
+TEST_F(SingleInstanceTest, AStartWhoseUrlsWereTakenEndsWithoutTheAnswer)
+{
+    // A running application that takes what it is handed, and ends before
+    // it answers.
+    auto running = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(running->listen(name()));
+    LaterStart start;
+    const auto later = startLater(name(), {"com-quorvantis-mirazon:/connect"}, start);
+    ASSERT_TRUE(running->waitForNewConnection(30000));
+    QLocalSocket* connection = running->nextPendingConnection();
+    ASSERT_NE(connection, nullptr);
+    QByteArray handOver;
+    while (!handOver.endsWith("\n\n")) {
+        ASSERT_TRUE(connection->bytesAvailable() > 0 || connection->waitForReadyRead(30000));
+        handOver += connection->readAll();
+    }
+    const QStringList left = claims();
+    ASSERT_EQ(left.size(), 1) << "no claim beside the socket";
+    ASSERT_TRUE(QFile::remove(dir.filePath(left.first())));
+    running.reset();
+    later->wait();
+    EXPECT_TRUE(start.handedOver);
+    EXPECT_FALSE(start.listens);
+}
+
+// The running application ends (its window has closed) while a start is
+// handing itself over: that start runs on its own at once, and listens for
+// the later ones in its place.
+TEST_F(SingleInstanceTest, AHandOverAnEndingApplicationHasNotTakenRunsOnItsOwn)
+{
+    SingleInstance first(name());
+    ASSERT_FALSE(first.handOverOrListen({}));
+    QSignalSpy received(&first, &SingleInstance::received);
+
+    LaterStart start;
+    const auto later = startLater(name(), {"com-quorvantis-mirazon:/goto?ra=1&dec=2"}, start);
+    // It has connected once its claim lies beside the socket.
+    ASSERT_TRUE(Telk::Test::pollUntil([&] { return !claims().isEmpty(); }));
+    first.close();
+    EXPECT_FALSE(first.listening());
+    while (!later->wait(10))
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(start.handedOver);
+    EXPECT_TRUE(start.listens);
+    EXPECT_EQ(received.count(), 0);
+    EXPECT_EQ(claims(), QStringList());
 }

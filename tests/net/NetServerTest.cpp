@@ -1005,3 +1005,60 @@ TEST(NetServerTest, AChangeListenerThatThrowsKeepsNoOtherFromHearing)
     ASSERT_TRUE(waitUntil([&] { return changes.count == 1; }));
     EXPECT_EQ(TcpClient(port).request("a"), "x");
 }
+
+// The application ends while a client waits for an answer (one that waits
+// for a silent controller) and another has just asked over UDP: closing
+// gives the answer up and frees every port before it returns, so that
+// another copy's servers get them at once; a server added afterwards never
+// listens.
+TEST(NetServerTest, ClosingFreesEveryPortAtOnceAndForGood)
+{
+    Gate gate;  // outlives the server, whose handlers use it
+    NetServer server;
+    ChangeCounter changes(server);
+    const std::uint16_t port = freePort();
+    const auto tcp = server.addTcpServer(port, gated(gate));
+    const auto udp = server.addUdpServer(port, [](const CBytes&) { return "u"; });
+    drain(server.thread());
+    const std::uint16_t second = freePort();
+    const auto secondTcp = server.addTcpServer(second, gated(gate));
+    drain(server.thread());
+    ASSERT_EQ(changes.count, 3);
+    ASSERT_TRUE(server.tcpWorking(tcp) && server.udpWorking(udp) && server.tcpWorking(secondTcp));
+
+    TcpClient waiting(port);
+    waiting.send("w");
+    ASSERT_TRUE(waitUntil([&] { return gate.begun == 1; }));
+    UdpClient datagrams(port);
+    ASSERT_EQ(datagrams.request("x"), "u");
+
+    server.close();
+    EXPECT_TRUE(waitUntil([&] { return gate.givenUp == 1; })) << "the answer being made goes on";
+    EXPECT_FALSE(server.tcpWorking(tcp));
+    EXPECT_FALSE(server.udpWorking(udp));
+    EXPECT_FALSE(server.tcpWorking(secondTcp));
+    EXPECT_EQ(changes.count, 4);
+    EXPECT_TRUE(waiting.closedByServer());
+
+    // Another copy, as it starts: its servers listen on the same ports.
+    NetServer next;
+    const auto nextTcp = next.addTcpServer(port, {[](INetServer::IStream* s) { s->write("n", 1); }, {}});
+    const auto nextUdp = next.addUdpServer(port, [](const CBytes&) { return "n"; });
+    const auto nextSecond = next.addTcpServer(second, {[](INetServer::IStream*) {}, {}});
+    drain(next.thread());
+    EXPECT_TRUE(next.tcpWorking(nextTcp));
+    EXPECT_TRUE(next.udpWorking(nextUdp));
+    EXPECT_TRUE(next.tcpWorking(nextSecond));
+    EXPECT_EQ(TcpClient(port).request("a"), "n");
+    EXPECT_EQ(datagrams.request("x"), "n");
+
+    // For good: what the closed host is asked to open stays closed.
+    const std::uint16_t late = freePort();
+    const auto lateTcp = server.addTcpServer(late, gated(gate));
+    const auto lateUdp = server.addUdpServer(late, [](const CBytes&) { return "u"; });
+    drain(server.thread());
+    EXPECT_FALSE(server.tcpWorking(lateTcp));
+    EXPECT_FALSE(server.udpWorking(lateUdp));
+    EXPECT_EQ(changes.count, 6);
+    EXPECT_TRUE(PortBlocker(late).ok()) << "the closed host opened the port";
+}
