@@ -87,6 +87,11 @@ bool BLEServiceInfo::writeDescriptor(const BLEDescriptor& d, const QByteArray& d
 
 QByteArray BLEServiceInfo::readCharacteristic(const BLECharacteristic& c)
 {
+    return readCharacteristic(c, std::chrono::milliseconds(std::uint64_t(pollLimit_) * NOTIFY_TIMEOUT_MS));
+}
+
+QByteArray BLEServiceInfo::readCharacteristic(const BLECharacteristic& c, std::chrono::milliseconds wait)
+{
     using P = QLowEnergyCharacteristic;
     if (!c.isValid() || !(c.has(P::Read) || c.has(P::Notify) || c.has(P::Indicate)))
         return {};
@@ -97,8 +102,7 @@ QByteArray BLEServiceInfo::readCharacteristic(const BLECharacteristic& c)
 
     // Wait on the condition rather than in fixed sleeps: a reply is taken as
     // soon as it lands; the lock is free while waiting.
-    const auto deadline = std::chrono::steady_clock::now()
-                          + std::chrono::milliseconds(std::uint64_t(pollLimit_) * NOTIFY_TIMEOUT_MS);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     std::unique_lock<std::mutex> lock(notificationLock_);
     const auto queued = [&] {
         const auto it = notifications_.find(c.uuid);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "link/ble/BLECharacteristic.h"
 #include "link/ble/BLECharacteristicInfo.h"
 #include "link/ble/BLEDescriptor.h"
@@ -67,6 +69,8 @@ public:
     // to the poll limit for one; empty when none came. Every notification is
     // returned once, in arrival order.
     QByteArray readCharacteristic(const BLECharacteristic& c);
+    // The same with the wait for a notification set by the caller.
+    QByteArray readCharacteristic(const BLECharacteristic& c, std::chrono::milliseconds wait);
     QByteArray readDescriptor(const BLEDescriptor& d);
     // Forget the notifications not yet read, of one or of all characteristics.
     void clearBuffer(const BLECharacteristic& c);

@@ -16,10 +16,13 @@ public:
     // One write of the bytes; true when it was issued (its outcome is not
     // awaited).
     virtual bool write(const CBytes& data) = 0;
-    // The next notification not yet read, waiting for one up to the
-    // transport's notification wait; empty when none came. A reply may
-    // arrive split over several notifications.
-    virtual CBytes read() = 0;
+    // The next notification not yet read, waiting for one up to upToMs;
+    // empty when none came. A reply may arrive split over several
+    // notifications.
+    virtual CBytes read(unsigned upToMs) = 0;
+    // How long the transport waits for a notification: a reply not begun
+    // within it after its frame is not coming.
+    virtual unsigned notificationWaitMs() = 0;
     // Forget the notifications not yet read.
     virtual void clearReadBuffer() = 0;
 };

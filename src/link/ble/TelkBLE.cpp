@@ -50,12 +50,18 @@ bool TelkBLE::write(const CBytes& data)
     return dataService_->writeCharacteristic(writeCharacteristic_, bytes);
 }
 
-CBytes TelkBLE::read()
+CBytes TelkBLE::read(unsigned upToMs)
 {
     if (!dataService_ || !notifyCharacteristic_.isValid())
         return {};
-    const QByteArray bytes = dataService_->readCharacteristic(notifyCharacteristic_);
+    const QByteArray bytes = dataService_->readCharacteristic(notifyCharacteristic_, std::chrono::milliseconds(upToMs));
     return CBytes(bytes.constData(), static_cast<unsigned long>(bytes.size()));
+}
+
+unsigned TelkBLE::notificationWaitMs()
+{
+    const unsigned polls = dataService_ ? dataService_->getPollLimit() : 1u;
+    return polls * static_cast<unsigned>(BLEServiceInfo::NOTIFY_TIMEOUT_MS);
 }
 
 void TelkBLE::clearReadBuffer()

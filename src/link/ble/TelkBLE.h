@@ -35,7 +35,9 @@ public:
     // whether it holds both characteristics.
     bool valid() override;
     bool write(const CBytes& data) override;
-    CBytes read() override;
+    CBytes read(unsigned upToMs) override;
+    // The poll limit of the data service's reads.
+    unsigned notificationWaitMs() override;
     void clearReadBuffer() override;
 
 private:

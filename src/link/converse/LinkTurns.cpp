@@ -8,7 +8,12 @@ namespace {
 thread_local const LinkTurns* t_turns = nullptr;
 thread_local LinkTurns::Ticket* t_ticket = nullptr;
 thread_local bool t_madeWay = false;
+std::atomic<std::uint64_t> g_exchanges{0};
 }  // namespace
+
+std::uint64_t LinkTurns::newExchange() { return ++g_exchanges; }
+
+std::uint64_t LinkTurns::exchange() { return t_ticket ? t_ticket->exchange : newExchange(); }
 
 void LinkTurns::take(Ticket& ticket)
 {

@@ -18,8 +18,10 @@ namespace Telk {
 class LinkTurns {
 public:
     struct Ticket {
-        explicit Ticket(bool isStop) : stop(isStop) {}
+        explicit Ticket(bool isStop) : stop(isStop), exchange(newExchange()) {}
         const bool stop;
+        // Names the exchange through all its turns (see exchange()).
+        const std::uint64_t exchange;
         // Its frame went out once at least.
         bool sent = false;
         std::uint64_t number = 0;
@@ -41,9 +43,9 @@ public:
     // the link sends it again once its turn comes back.
     //
     // Any exchange but a stop makes way for a stop waiting for the link,
-    // during its wait for a reply (`betweenSends` false: only where no
-    // reply can be taken for another exchange's) or before it sends its
-    // frame again (`betweenSends` true). Ask only where sending the frame
+    // during its wait for a reply (`betweenSends` false: where the link
+    // tells its reply from the stop's, should it come meanwhile) or before
+    // it sends its frame again (`betweenSends` true). Ask only where sending the frame
     // again is allowed (its resend count is above 0): a frame that may go
     // out only once (it would move an axis twice) never makes way.
     //
@@ -62,6 +64,10 @@ public:
     static int earlierSends();
     // The transport sends the frame (once per attempt).
     static void sending();
+    // The exchange the calling thread runs on a link's turns, the same in
+    // each of its turns (one that made way comes back as itself); outside
+    // the turns a new one at each call. Never 0.
+    static std::uint64_t exchange();
 
     // The link's side: the transport's exchange on the calling thread runs
     // on these turns while this lives; afterwards, whether it made way.
@@ -80,6 +86,7 @@ public:
     };
 
 private:
+    static std::uint64_t newExchange();
     static int rank(const Ticket& t) { return t.stop ? (t.sent ? 1 : 0) : 2; }
 
     std::mutex mutex_;

@@ -1,42 +1,39 @@
 #include "link/converse/UnansweredSends.h"
 
+#include <algorithm>
+
 namespace Telk {
 
-void UnansweredSends::sent(const CBytes& frame, Clock::time_point at)
+void UnansweredSends::sent(Exchange by, const CBytes& frame)
 {
-    forgetLost(at);
     if (sends_.size() >= kMostKept)
         sends_.pop_front();
-    sends_.push_back({frame, at});
+    sends_.push_back({by, ReplyForm::expectedFor(frame)});
 }
 
-bool UnansweredSends::mayBeOwnReply(const CBytes& frame, Clock::time_point now)
+UnansweredSends::Exchange UnansweredSends::answer(const CBytes& reply, Exchange current)
 {
-    forgetLost(now);
-    if (sends_.empty())
-        return true;
-    const bool own = sends_.front().frame == frame;
-    sends_.pop_front();
-    return own;
+    const ReplyForm::Kind kind = ReplyForm::of(reply);
+    auto it = std::find_if(sends_.begin(), sends_.end(),
+                           [kind](const Send& s) { return ReplyForm::mayAnswer(s.expect, kind); });
+    if (it == sends_.end())
+        return 0;
+    const Exchange by = it->by;
+    sends_.erase(sends_.begin(), it + 1);
+    if (by != current && kind == ReplyForm::Kind::Data)
+        kept_.emplace(by, reply);
+    return by;
 }
 
-void UnansweredSends::answered(Clock::time_point now)
-{
-    forgetLost(now);
-    if (!sends_.empty())
-        sends_.pop_front();
-}
+void UnansweredSends::waitRanOut() { sends_.clear(); }
 
-bool UnansweredSends::anyOwed(Clock::time_point now)
+std::optional<CBytes> UnansweredSends::takeKept(Exchange ex)
 {
-    forgetLost(now);
-    return !sends_.empty();
-}
-
-void UnansweredSends::forgetLost(Clock::time_point now)
-{
-    while (!sends_.empty() && now - sends_.front().at > kLongestOwed)
-        sends_.pop_front();
+    if (!kept_ || kept_->first != ex)
+        return std::nullopt;
+    std::optional<CBytes> reply(std::move(kept_->second));
+    kept_.reset();
+    return reply;
 }
 
 }  // namespace Telk

@@ -3,6 +3,7 @@
 #include "link/fakes/BLETestUtil.h"
 #include "link/fakes/FakeBLEService.h"
 #include "link/ble/BLETelkConverser.h"
+#include "link/converse/ReplyAssembler.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/fakes/LinkTestUtil.h"
 #include "link/connect/SharedQObject.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <string>
 #include <thread>
@@ -47,10 +49,13 @@ public:
         ++writes;
         return true;
     }
-    CBytes read() override
+    CBytes read(unsigned upToMs) override
     {
         if (pending.empty()) {
-            log += '-';
+            // One mark for a silence, however many reads it took.
+            if (log.empty() || log.back() != '-')
+                log += '-';
+            std::this_thread::sleep_for(std::chrono::milliseconds(upToMs));
             return {};
         }
         log += 'R';
@@ -58,6 +63,7 @@ public:
         pending.pop_front();
         return c;
     }
+    unsigned notificationWaitMs() override { return 30; }
     void clearReadBuffer() override
     {
         log += 'C';
@@ -133,19 +139,35 @@ TEST(BLETelkConverser, FailedWriteCancellationAndEndlessReplies)
     }
     {
         SCOPED_TRACE("a peer that never ends its reply does not hold the link");
-        auto ble = std::make_shared<ScriptedBLE>();
-        ble->answers = {repeated("0123456789", 1000)};
-        BLETelkConverser converser(ble, settings, std::make_shared<NullCancellable>());
-        const CmdResp<CBytes> r = converser.converse(":e1\r");
-        ASSERT_TRUE(r.valid);
-        EXPECT_GT(r.value().size(), BLETelkConverser::kMaxReplyBytes);
-        EXPECT_LT(r.value().size(), BLETelkConverser::kMaxReplyBytes + 20);
-        EXPECT_EQ(ble->writes, 1);
-        // Rejected above the transport.
-        auto telk = Telk::Test::stackOver(std::make_shared<BLETelkConverser>(ble, settings,
-                                                                        std::make_shared<NullCancellable>()));
-        ble->answers = {repeated("0123456789", 1000), repeated("0123456789", 1000)};
-        EXPECT_EQ(telk.telk->converse(CBytes(":e1\r")).ret.type, CmdRetType_::Other);
+        // Past the length cap a started reply is handed on cut (the protocol
+        // converser refuses it); bytes that never started one are no reply.
+        const struct {
+            const char* what;
+            CBytes first;
+            bool cut;
+        } peers[] = {{"noise", "0123456789", false}, {"a reply that never ends", "=123456789", true}};
+        for (const auto& p : peers) {
+            SCOPED_TRACE(p.what);
+            auto ble = std::make_shared<ScriptedBLE>();
+            std::vector<CBytes> endless = repeated("0123456789", 1000);
+            endless.front() = p.first;
+            ble->answers = {endless};
+            BLETelkConverser converser(ble, settings, std::make_shared<NullCancellable>());
+            const CmdResp<CBytes> r = converser.converse(":e1\r");
+            EXPECT_EQ(r.valid, p.cut);
+            if (p.cut) {
+                EXPECT_EQ(r.value()[0], '=');
+                EXPECT_EQ(r.value().size(), ReplyAssembler::kMaxReplyBytes);
+            } else {
+                EXPECT_EQ(r.ret.type, CmdRetType_::Other);
+            }
+            EXPECT_EQ(ble->writes, 1);
+            // Rejected above the transport.
+            auto telk = Telk::Test::stackOver(
+                std::make_shared<BLETelkConverser>(ble, settings, std::make_shared<NullCancellable>()));
+            ble->answers = {endless, endless};
+            EXPECT_EQ(telk.telk->converse(CBytes(":e1\r")).ret.type, CmdRetType_::Other);
+        }
     }
 }
 
@@ -226,13 +248,13 @@ TEST_F(TelkBLETest, WritesFramesAndReadsNotificationsOfTheDataService)
 
     fake->notify(0xC306, "=02");
     fake->notify(0xC306, "0B03\r");
-    EXPECT_EQ(ble.read().StdString(), "=02");
-    EXPECT_EQ(ble.read().StdString(), "0B03\r");
-    EXPECT_TRUE(ble.read().empty()) << "nothing more within the wait";
+    EXPECT_EQ(ble.read(ble.notificationWaitMs()).StdString(), "=02");
+    EXPECT_EQ(ble.read(ble.notificationWaitMs()).StdString(), "0B03\r");
+    EXPECT_TRUE(ble.read(ble.notificationWaitMs()).empty()) << "nothing more within the wait";
 
     fake->notify(0xC306, "=stale\r");
     ble.clearReadBuffer();
-    EXPECT_TRUE(ble.read().empty());
+    EXPECT_TRUE(ble.read(ble.notificationWaitMs()).empty());
 }
 
 // A notification without bytes is neither a reply nor the end of one. Read
@@ -280,6 +302,6 @@ TEST_F(TelkBLETest, WithoutTheDataServiceNothingIsSent)
     TelkBLE ble(nullptr, map);
     EXPECT_FALSE(ble.write(":e1\r"));
     EXPECT_TRUE(fakes.front()->writes().isEmpty());
-    EXPECT_TRUE(ble.read().empty());
+    EXPECT_TRUE(ble.read(ble.notificationWaitMs()).empty());
     ble.clearReadBuffer();
 }

@@ -22,19 +22,21 @@ bool FakeBleStreamController::write(const CBytes& data)
         const Clock::time_point due = std::max(Clock::now() + std::chrono::milliseconds(reply.delayMs), lastDue_);
         lastDue_ = due;
         notifications_.push_back({due, CBytes(*reply.bytes)});
+        ++scheduled_;
         if (reply.againAfterMs) {
             lastDue_ = due + std::chrono::milliseconds(*reply.againAfterMs);
             notifications_.push_back({lastDue_, CBytes(*reply.bytes)});
+            ++scheduled_;
         }
     }
     changed_.notify_all();
     return true;
 }
 
-CBytes FakeBleStreamController::read()
+CBytes FakeBleStreamController::read(unsigned upToMs)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    const Clock::time_point until = Clock::now() + wait_;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(upToMs);
     for (;;) {
         const Clock::time_point now = Clock::now();
         if (!notifications_.empty() && notifications_.front().due <= now) {
@@ -57,6 +59,19 @@ void FakeBleStreamController::clearReadBuffer()
     const Clock::time_point now = Clock::now();
     while (!notifications_.empty() && notifications_.front().due <= now)
         notifications_.pop_front();
+}
+
+}  // namespace Telk::Test
+
+namespace Telk::Test {
+
+int FakeBleStreamController::repliesSent()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    const auto notYet = std::count_if(notifications_.begin(), notifications_.end(),
+                                      [now](const Notification& n) { return n.due > now; });
+    return scheduled_ - static_cast<int>(notYet);
 }
 
 }  // namespace Telk::Test

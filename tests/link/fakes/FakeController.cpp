@@ -381,6 +381,20 @@ void FakePtyController::inject(const std::string& bytes)
 void FakePtyController::run()
 {
     std::vector<PendingReply> pending;
+    // One frame after the other, as a controller on a line: a reply held
+    // up holds up the ones after it.
+    SteadyClock::time_point lastDue{};
+    const auto scheduleInOrder = [&](const FakeReply& r) {
+        if (!r.bytes)
+            return;
+        const auto due = std::max(SteadyClock::now() + std::chrono::milliseconds(r.delayMs), lastDue);
+        lastDue = due;
+        pending.push_back({due, *r.bytes, {}});
+        if (r.againAfterMs) {
+            lastDue = due + std::chrono::milliseconds(*r.againAfterMs);
+            pending.push_back({lastDue, *r.bytes, {}});
+        }
+    };
     std::string partial;
     char buf[512];
     while (!stop_) {
@@ -393,12 +407,14 @@ void FakePtyController::run()
                     partial.push_back(buf[i]);
                     continue;
                 }
-                schedule(pending, replyFor(partial));
+                scheduleInOrder(replyFor(partial));
                 partial.clear();
             }
         }
-        for (const auto& r : takeDue(pending))
+        for (const auto& r : takeDue(pending)) {
             inject(r.bytes);
+            ++repliesSent_;
+        }
     }
 }
 

@@ -165,6 +165,8 @@ public:
     const std::string& slavePath() const { return slavePath_; }
     // Writes bytes to the application at once, outside any exchange.
     void inject(const std::string& bytes);
+    // Replies written to the line so far.
+    int repliesSent() const { return repliesSent_.load(); }
 
 private:
     void run();
@@ -173,6 +175,7 @@ private:
     int wakeFd_[2] = {-1, -1};
     std::string slavePath_;
     std::mutex writeMutex_;
+    std::atomic<int> repliesSent_{0};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
