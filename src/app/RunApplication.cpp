@@ -102,10 +102,14 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
     QuitOnSignal quitOnSignal;
 
     std::unique_ptr<SingleInstance> instance;
+    // A start that left its URLs to a running copy which may still act on
+    // them runs without them.
+    bool ownUrls = true;
     if (!instanceName.isEmpty()) {
         instance = std::make_unique<SingleInstance>(instanceName);
         if (instance->handOverOrListen(options.urls))
             return 0;
+        ownUrls = instance->actsOnItsUrls();
     }
 
     if (options.emulator)
@@ -157,7 +161,7 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
         });
     }
     engine.load(url);
-    if (!options.urls.isEmpty())
+    if (ownUrls && !options.urls.isEmpty())
         QTimer::singleShot(0, &engine, [&holder, &options] { deliverAppUrls(holder, options.urls); });
     const int result = app.exec();
     stopServing();

@@ -94,6 +94,9 @@ bool SingleInstance::handOverOrListen(const QStringList& urls)
     switch (handOver(urls)) {
     case HandOver::Taken:
         return true;
+    case HandOver::LeftUnanswered:
+        actsOnItsUrls_ = false;
+        [[fallthrough]];
     case HandOver::Withdrawn:
         // The running application keeps its socket: taken over, it would
         // hear no later start, and its end would remove this one's socket.
@@ -136,11 +139,19 @@ SingleInstance::HandOver SingleInstance::handOver(const QStringList& urls)
 
     // No answer came: the URLs were taken if the running application
     // removed the claim (its answer was late, or lost with the connection);
-    // otherwise this start withdraws them by removing it.
+    // otherwise this start withdraws them by removing it. Without a claim
+    // nothing withdraws them while the connection is open: the running
+    // application takes them once its loop turns (also when this start has
+    // closed its side), so they are left to it.
     const auto unanswered = [&] {
         if (claimed && !QFile::remove(claim))
             return HandOver::Taken;
         if (socket.state() == QLocalSocket::ConnectedState) {
+            if (!claimed) {
+                MzLog("Single instance: the running application did not take the URLs in time, and without a "
+                      "claim they cannot be withdrawn: left to it; this start runs on its own without them");
+                return HandOver::LeftUnanswered;
+            }
             MzLog("Single instance: the running application did not take the URLs in time; this start runs on "
                   "its own");
             return HandOver::Withdrawn;

@@ -20,7 +20,11 @@ namespace Telk {
 // acts on them only if it removes that file first, and a start that gives
 // up waiting removes it itself unless the running application already has
 // (then they count as taken). Removing a file succeeds once, so the one
-// that removes it decides, whatever the order of the two.
+// that removes it decides, whatever the order of the two. A start that
+// could leave no claim (its descriptors used up, the directory full or
+// read-only) cannot withdraw what it handed over: once it has, it never
+// acts on those URLs itself, unless the running application closed the
+// connection without taking them.
 //
 // The socket lives in the user's private runtime directory and only the
 // same user may connect, so no other account can take or send URLs.
@@ -48,8 +52,16 @@ public:
     // application then simply runs alone); it does not when the running
     // application did not take the URLs within the answer wait (its loop
     // busy): that one runs on, later starts still reach it, and it will not
-    // act on these URLs.
+    // act on these URLs unless this start left them to it (see
+    // actsOnItsUrls()).
     bool handOverOrListen(const QStringList& urls);
+
+    // Whether this start acts on the URLs it handed over itself: after
+    // handOverOrListen() returned false, true unless they went to a
+    // running application that has not answered, without a claim to
+    // withdraw them by. That one may still act on them once its loop
+    // turns again, so this start runs on its own without them.
+    bool actsOnItsUrls() const { return actsOnItsUrls_; }
 
     bool listening() const { return server_.isListening(); }
 
@@ -76,6 +88,9 @@ private:
         // The running application did not take the URLs in time; this
         // start withdrew them.
         Withdrawn,
+        // The running application did not take the URLs in time, and this
+        // start left no claim to withdraw them by: they are left to it.
+        LeftUnanswered,
     };
     HandOver handOver(const QStringList& urls);
     void acceptConnection();
@@ -88,6 +103,7 @@ private:
     // The socket's full path while listening: the claims lie beside it.
     QString socketPath_;
     bool closed_ = false;
+    bool actsOnItsUrls_ = true;
 };
 
 }  // namespace Telk
