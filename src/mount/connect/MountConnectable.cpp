@@ -693,13 +693,22 @@ void MountConnectable::letGoBeforeLinkMoves()
         letGo(*mount, "Wi-Fi write");
 }
 
-std::chrono::milliseconds MountConnectable::letGoBound(int readTimeoutMs, int resends, int ends)
+std::chrono::milliseconds MountConnectable::letGoBound(int readTimeoutMs, int resends, LetGoBound::Ends ends)
 {
-    // Every send of a stop waits the link's time-out for its reply, the
-    // first and each resend; the link carries the stops in turns, one send
-    // at a time; a stop that got none is sent again after its own pause.
-    const long long exchange = static_cast<long long>(std::max(readTimeoutMs, 0)) * (std::max(resends, 0) + 1);
-    const long long all = exchange * std::max(ends, 1) + static_cast<long long>(AxisStopTask::kRetryMs);
+    // Every send waits the link's time-out for its reply, the first and
+    // each resend, and the link carries one send at a time: the stops in
+    // turns, each send of one after a send of the other, the other
+    // exchanges after them. A stop that got no reply to any of its sends is
+    // sent again after its own pause, in turn with the others' such sends:
+    // the wait covers that send too, and the last stop's pause. With
+    // nothing counted, one exchange is still waited for (the end of a task
+    // already on its way).
+    const long long send = std::max(readTimeoutMs, 0);
+    const long long sends = static_cast<long long>(std::max(resends, 0)) + 1;
+    const long long stops = std::max(ends.stops, 0);
+    const long long others = stops == 0 && ends.others <= 0 ? 1 : std::max(ends.others, 0);
+    const long long all = stops * (sends + 1) * send + others * sends * send
+                          + (stops > 0 ? static_cast<long long>(AxisStopTask::kRetryMs) : 0);
     return std::chrono::milliseconds(
         std::clamp<long long>(all, kShortestLetGoBound.count(), kLongestLetGoBound.count()));
 }
@@ -716,7 +725,7 @@ MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
     const int timeoutMs = settings_->readTimeoutMsForType();
     const int resends = settings_->maxRetryCount();
     LetGoBound bound;
-    bound.forEnds = [timeoutMs, resends](int ends) { return letGoBound(timeoutMs, resends, ends); };
+    bound.forEnds = [timeoutMs, resends](LetGoBound::Ends ends) { return letGoBound(timeoutMs, resends, ends); };
     bound.longest = kLongestLetGoBound;
     if (mount.letGo(bound))
         return LetGo::Confirmed;

@@ -18,6 +18,7 @@
 #include "mount/connect/IMountFactory.h"
 #include "mount/connect/IWifiFactory.h"
 #include "mount/connect/WritableMountConnection.h"
+#include "mount/object/LetGoBound.h"
 #include "pointing/store/IPerMountData.h"
 
 namespace Telk {
@@ -74,13 +75,14 @@ public:
 
     // How long letting go of the mount (its end, a Disconnect, a Wi-Fi
     // write that moves the link) waits at most for a controller that does
-    // not answer, from the moment its first stop goes out: the whole
-    // exchange on the link (given its reply time-out and resends) of each of
-    // the `ends` it sends, one after the other, within these limits. The
+    // not answer, from the moment its first stop goes out: every exchange
+    // the link carries for it (given its reply time-out and resends) as the
+    // turns carry them, each stop's whole exchange and its send after its
+    // pause, and each other exchange of `ends`, within these limits. The
     // longest holds from the let-go's start too.
     static constexpr std::chrono::milliseconds kShortestLetGoBound{1000};
     static constexpr std::chrono::milliseconds kLongestLetGoBound{10000};
-    static std::chrono::milliseconds letGoBound(int readTimeoutMs, int resends, int ends);
+    static std::chrono::milliseconds letGoBound(int readTimeoutMs, int resends, LetGoBound::Ends ends);
 
     // Returns once the connect work handed over so far is done (tests).
     void drainWorker();

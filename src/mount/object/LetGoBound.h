@@ -8,12 +8,18 @@ namespace Telk {
 // How long letting go of a mount waits for a controller that does not
 // answer.
 struct LetGoBound {
-    // For the number of ends the link carries for the let-go (each stop,
-    // its own or one already on its way as it began, and each axis's
-    // return to tracking after its stop), counted from the moment the
-    // first of its stops goes out, or from the let-go's start when it
-    // sends none.
-    std::function<std::chrono::milliseconds(int ends)> forEnds;
+    // What the link carries for the let-go.
+    struct Ends {
+        // Each stop: its own, and each one already on its way as it began
+        // (sent, or still waiting for its axis).
+        int stops = 0;
+        // Each other exchange: an axis's return to tracking after its stop,
+        // the clearing of a trail the controller follows.
+        int others = 0;
+    };
+    // For those ends, counted from the moment the first stop goes out after
+    // the let-go began, or from its start when it has no stop to wait for.
+    std::function<std::chrono::milliseconds(Ends ends)> forEnds;
     // The longest wait in all, from the let-go's start: a link held up
     // elsewhere never holds it longer.
     std::chrono::milliseconds longest{0};
@@ -21,7 +27,7 @@ struct LetGoBound {
     // The same wait whatever the let-go ends, from its start.
     static LetGoBound fixed(std::chrono::milliseconds wait)
     {
-        return {[wait](int) { return wait; }, wait};
+        return {[wait](Ends) { return wait; }, wait};
     }
 };
 

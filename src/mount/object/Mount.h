@@ -488,8 +488,9 @@ private:
     struct LetGoRecord {
         Nullable<std::chrono::steady_clock::time_point> since;
         Nullable<std::chrono::steady_clock::time_point> firstStopOut;
-        int ends = 0;
-        int stops = 0;
+        // What the link carries for it: its stops and those already on
+        // their way at the first let-go, and the other exchanges.
+        LetGoBound::Ends ends;
         // The stops already on their way at the first let-go are counted.
         bool stopsUnderWayCounted = false;
     };

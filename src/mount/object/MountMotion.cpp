@@ -620,28 +620,30 @@ bool Mount::letGo(const LetGoBound& bound)
     if (mountMode_ == MountMode_::AZ)
         handOn.idleTags.insert(MountTaskTag::Tracking);
     // A stop already on its way (a key let go, a client's stop just
-    // before) is waited for as well: the link carries it with the let-go's
-    // own, in turns.
+    // before), sent or still waiting for its axis behind a motion's last
+    // exchange, is waited for as well: the link carries it with the
+    // let-go's own, in turns.
     const int stopsUnderWay = taskManager_->countTasks(MountTaskTag::AxisStop);
     int ended = 0;
-    int stops = 0;
-    int exchanges = 0;
+    LetGoBound::Ends ends;
     for (const AXISID axis : {AXIS1, AXIS2}) {
         // An axis that goes back to tracking is stopped first: its stop
-        // goes out whatever waits on the link, as every stop does.
+        // goes out whatever waits on the link, as every stop does, and its
+        // return to tracking is one more exchange after it.
         bool trackingFollows = false;
         const std::uint32_t tag = startIdleTask(axis, handOn, &trackingFollows);
         ended += tag != 0 ? 1 : 0;
-        stops += tag == MountTaskTag::AxisStop ? 1 : 0;
-        exchanges += (tag != 0 ? 1 : 0) + (trackingFollows ? 1 : 0);
+        ends.stops += tag == MountTaskTag::AxisStop ? 1 : 0;
+        ends.others += trackingFollows ? 1 : 0;
     }
+    // The trail's clearing is one more exchange on the link.
+    ends.others += trailCleared.valid() ? 1 : 0;
     {
         std::lock_guard<std::mutex> lock(letGoMutex_);
-        // The trail's clearing is one more exchange on the link. The stops
-        // under way are counted once, by the first let-go.
-        letGo_.ends += exchanges + (trailCleared.valid() ? 1 : 0) + (letGo_.stopsUnderWayCounted ? 0 : stopsUnderWay);
+        // The stops under way are counted once, by the first let-go.
+        letGo_.ends.stops += ends.stops + (letGo_.stopsUnderWayCounted ? 0 : stopsUnderWay);
+        letGo_.ends.others += ends.others;
         letGo_.stopsUnderWayCounted = true;
-        letGo_.stops += stops;
     }
     // Every task but a Go-To and the position reads, those just started and
     // the ones their ends start, until they have reached the controller.
@@ -657,14 +659,15 @@ bool Mount::letGo(const LetGoBound& bound)
 std::chrono::steady_clock::time_point Mount::letGoDeadline(const LetGoBound& bound,
                                                            std::chrono::steady_clock::time_point longest)
 {
-    // The stops go out whatever waits on the link, one after the other:
-    // the wait covers each one's whole exchange, from the first one's going
-    // out. Until then only the longest wait holds.
+    // The stops go out whatever waits on the link, in turns: the wait
+    // covers every exchange the link carries for the let-go, from the first
+    // stop's going out. Until then (a stop on its way may wait for its axis
+    // behind a motion's last exchange) only the longest wait holds.
     std::lock_guard<std::mutex> lock(letGoMutex_);
-    const std::chrono::milliseconds forEnds = bound.forEnds(std::max(letGo_.ends, 1));
+    const std::chrono::milliseconds forEnds = bound.forEnds(letGo_.ends);
     if (letGo_.firstStopOut)
         return std::min(longest, letGo_.firstStopOut.value() + forEnds);
-    if (letGo_.stops == 0)
+    if (letGo_.ends.stops == 0)
         return std::min(longest, letGo_.since.value() + forEnds);
     return longest;
 }

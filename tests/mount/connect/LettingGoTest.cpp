@@ -264,32 +264,39 @@ TEST(LettingGo, AConnectAskedWhileTheMountIsLetGoStartsOnceItIs)
 }
 
 // How long the let-go waits for the controller, from its first stop's going
-// out: the whole exchange on the link in use (its reply time-out for the
-// first send and each resend) of each stop it sends, one after the other,
-// then a stop's own pause before it is sent again; never less than a
-// second nor more than ten.
+// out: every send the link carries for it, each waiting the reply time-out of
+// the link in use, one at a time: each stop's whole exchange (the first send
+// and each resend) and its send after its own pause, in turns, and that
+// pause once; each other exchange (an axis's return to tracking, a trail's
+// clearing) after them. Never less than a second nor more than ten.
 TEST(LettingGo, TheBoundCoversEveryStopsWholeExchangeOnTheLink)
 {
     const struct {
         int timeoutMs;
         int resends;
         int stops;
+        int others;
         long long boundMs;
     } cases[] = {
-        {200, 2, 1, 1000},      // the Wi-Fi link's defaults, one axis: the shortest bound
-        {200, 2, 2, 1400},      // both axes
-        {1000, 2, 1, 3200},     // the Bluetooth link's, or a raised Wi-Fi time-out
-        {1000, 2, 2, 6200},
-        {1000, 0, 1, 1200},     // never resent
-        {1000, 0, 0, 1200},     // nothing to stop: still one exchange (a trail's clearing)
-        {3000, 2, 1, 9200},
-        {3000, 2, 2, 10000},    // capped
-        {60000, 100, 2, 10000},  // the longest the settings allow: capped
-        {10, 0, 2, 1000},
+        {200, 2, 1, 0, 1000},      // the Wi-Fi link's defaults, one axis
+        {200, 2, 2, 0, 1800},      // both axes
+        {200, 2, 1, 1, 1600},      // one axis that goes back to tracking
+        {200, 2, 2, 1, 2400},      // both axes, the first going back to tracking
+        {1000, 2, 1, 0, 4200},     // the Bluetooth link's, or a raised Wi-Fi time-out
+        {1000, 2, 2, 0, 8200},
+        {1000, 2, 1, 1, 7200},
+        {1000, 2, 0, 1, 3000},     // no stop: a trail's clearing alone
+        {1000, 0, 1, 0, 2200},     // never resent: the send and the one after the pause
+        {1000, 0, 0, 0, 1000},     // nothing to wait for: still one exchange
+        {2000, 2, 1, 0, 8200},
+        {3000, 2, 1, 0, 10000},    // capped
+        {60000, 100, 2, 1, 10000},  // the longest the settings allow: capped
+        {10, 0, 2, 0, 1000},       // the shortest
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MountConnectable::letGoBound(c.timeoutMs, c.resends, c.stops).count(), c.boundMs)
-            << c.timeoutMs << " ms, " << c.resends << " resends, " << c.stops << " stops";
+        EXPECT_EQ(MountConnectable::letGoBound(c.timeoutMs, c.resends, {c.stops, c.others}).count(), c.boundMs)
+            << c.timeoutMs << " ms, " << c.resends << " resends, " << c.stops << " stops, " << c.others
+            << " other exchanges";
 }
 
 namespace {
@@ -444,10 +451,10 @@ TEST(LettingGo, AStopLostOnTheWayIsSentAgainAndTakenBeforeTheEndGoesOn)
 // stops both over the one link, and the first datagrams of each stop are
 // lost on their way. Each stop is sent again until the controller
 // takes it, and the end or the Disconnect waits for both, each its whole
-// exchange on the link: both axes stand, and nobody is told of a stop never
-// taken (neither the window nor, at the end, standard error). A link whose
-// replies are waited for as long as the settings give Bluetooth LE is
-// waited for by its own time-out.
+// exchange on the link and its send after its pause: both axes stand, and
+// nobody is told of a stop never taken (neither the window nor, at the end,
+// standard error). A link whose replies are waited for as long as the
+// settings give Bluetooth LE is waited for by its own time-out.
 TEST(LettingGo, BothAxesStopsLostOnTheWayAreTakenBeforeTheEndGoesOn)
 {
     const struct {
@@ -455,13 +462,20 @@ TEST(LettingGo, BothAxesStopsLostOnTheWayAreTakenBeforeTheEndGoesOn)
         bool disconnect;
         bool bluetoothTimeout;
         int lost[2];
+        // The controller answers each stop half a second late.
+        bool late;
     } cases[] = {
-        {"the end", false, false, {2, 2}},
-        {"a Disconnect", true, false, {2, 2}},
-        {"the end, the Bluetooth LE link's time-out", false, true, {2, 2}},
+        {"the end", false, false, {2, 2}, false},
+        {"a Disconnect", true, false, {2, 2}, false},
+        {"the end, the Bluetooth LE link's time-out", false, true, {2, 2}, false},
         // The first stop's exchange ends in silence: the second stop's whole
         // exchange follows, and the first is sent again after it.
-        {"three of the first axis's lost, the end", false, false, {3, 2}},
+        {"three of the first axis's lost, the end", false, false, {3, 2}, false},
+        // Every send of both exchanges is lost: each stop is sent again
+        // after its pause, in turn, the second one's last, once the first
+        // one's reply came.
+        {"three of each lost, the end", false, false, {3, 3}, true},
+        {"three of each lost, a Disconnect", true, false, {3, 3}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -481,6 +495,9 @@ TEST(LettingGo, BothAxesStopsLostOnTheWayAreTakenBeforeTheEndGoesOn)
         }
         r.controller.clearFrames();
         loseFirstStopsOfEach(r, c.lost[0], c.lost[1]);
+        if (c.late)
+            r.line->delayRepliesTo([](const std::string& f) { return isStopOf(f, '1') || isStopOf(f, '2'); },
+                                   kSlowReplyMs / 2);
         int told = 0;
         QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
         StderrCapture stderrText;
@@ -596,6 +613,46 @@ TEST(LettingGo, AHandSlewThatGoesBackToTrackingIsEndedByAStopWhileAReadWaits)
     }
 }
 
+// An equatorial mount that tracks, its first axis in a hand slew, let go
+// over a slow link (a second's wait for each reply): every send of the
+// stop's exchange is lost, so it is taken only after its pause, and the
+// first two sends of the motion mode its return to tracking sets are lost
+// too. The end or the Disconnect waits for that return as well: the axis
+// tracks again, and nobody is told of a stop never taken.
+TEST(LettingGo, AnAxisGoesBackToTrackingOverASlowLinkBeforeTheEndGoesOn)
+{
+    for (const bool disconnect : {false, true}) {
+        SCOPED_TRACE(disconnect ? "a Disconnect" : "the end");
+        LetGoRig r;
+        ASSERT_TRUE(r.connect());
+        const std::optional<double> tracking = r.startTracking();
+        ASSERT_TRUE(tracking);
+        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
+        ASSERT_TRUE(pollUntil([&] {
+            const std::optional<double> s = r.speed(0);
+            return s && std::abs(*s) > 10 * std::abs(*tracking);
+        }));
+        r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
+        auto stopsLeft = std::make_shared<std::atomic<int>>(UdpSessionRig::kRetries + 1);
+        auto modesLeft = std::make_shared<std::atomic<int>>(UdpSessionRig::kRetries);
+        r.line->loseFrames([stopsLeft, modesLeft](const std::string& f) {
+            if (isStopOfTheFirstAxis(f))
+                return stopsLeft->fetch_sub(1) > 0;
+            if (f.rfind(":G1", 0) == 0)
+                return modesLeft->fetch_sub(1) > 0;
+            return false;
+        });
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+        StderrCapture stderrText;
+        ASSERT_TRUE(r.letGoBy(disconnect));
+        EXPECT_TRUE(near(r.speed(0), *tracking)) << "the first axis does not track";
+        EXPECT_LE(*modesLeft, 0) << "the motion mode was never lost";
+        EXPECT_EQ(told, 0) << "a stop the controller took told as never taken";
+        EXPECT_EQ(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);
+    }
+}
+
 // The silent controller: the end waits the link's whole exchange and then
 // goes on, also with the longest time-outs the settings allow.
 TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
@@ -618,7 +675,7 @@ TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
         // A guard against a hang only: the bound is at most ten seconds.
         ASSERT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         const auto waited = std::chrono::steady_clock::now() - start;
-        const milliseconds bound = MountConnectable::letGoBound(l.timeoutMs, l.resends, 1);
+        const milliseconds bound = MountConnectable::letGoBound(l.timeoutMs, l.resends, {1, 0});
         EXPECT_GE(waited, bound) << "gave up before the exchange";
         // The stop goes out at once, and the wait ends with its exchange,
         // not at the longest wait there is.

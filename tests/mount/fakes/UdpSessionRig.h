@@ -40,8 +40,10 @@ struct ControllerOnLoopback {
             Test::FakeReply r = simulated.reply(frame);
             if (r.bytes && line->loseReplyTo(frame))
                 r.bytes.reset();
-            if (r.bytes)
+            if (r.bytes) {
+                r.delayMs += line->replyDelayMs(frame);
                 line->lastAnswer.store(Clock::now().time_since_epoch().count());
+            }
             line->saw(frame, r.bytes ? *r.bytes : std::string());
             return r;
         });
@@ -101,6 +103,21 @@ struct ControllerOnLoopback {
         }
         std::mutex replyLostMutex;
         std::function<bool(const std::string&)> replyLost;
+        // Frames the controller answers late (a slow controller or link):
+        // `delayMs` after it took them.
+        void delayRepliesTo(std::function<bool(const std::string&)> which, int delayMs)
+        {
+            std::lock_guard<std::mutex> lock(replyLostMutex);
+            replyLate = std::move(which);
+            replyDelay = delayMs;
+        }
+        int replyDelayMs(const std::string& frame)
+        {
+            std::lock_guard<std::mutex> lock(replyLostMutex);
+            return replyLate && replyLate(frame) ? replyDelay : 0;
+        }
+        std::function<bool(const std::string&)> replyLate;
+        int replyDelay = 0;
         // Called with every frame the controller took, once it has answered,
         // and the reply that went back (empty: none) (on the fake's thread).
         using FrameWatcher = std::function<void(const std::string& frame, const std::string& reply)>;

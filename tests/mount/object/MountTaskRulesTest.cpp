@@ -2,6 +2,7 @@
 // that end only when the test says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -213,6 +214,60 @@ public:
     bool supportsCmdX() override { return true; }
 };
 
+// The real task manager, which keeps each deadline the let-go's wait asks
+// for, and whether it was asked after the test's mark.
+class WaitWatchingManager : public MountTaskManager {
+public:
+    using MountTaskManager::MountTaskManager;
+    using TimePoint = std::chrono::steady_clock::time_point;
+    struct Ask {
+        TimePoint deadline;
+        bool afterMark;
+    };
+
+    bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
+                       const std::function<TimePoint()>& deadline) override
+    {
+        return MountTaskManager::waitUntilOnly(leftRunning, [&] {
+            bool afterMark;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                afterMark = marked_;
+            }
+            const TimePoint d = deadline();
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                asks_.push_back({d, afterMark});
+            }
+            return d;
+        });
+    }
+    // Every ask from now on is after the mark, and the wait asks again.
+    void markAndWake()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            marked_ = true;
+        }
+        wakeWaiters();
+    }
+    std::vector<Ask> asks()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return asks_;
+    }
+    bool askedAfterMark()
+    {
+        const std::vector<Ask> all = asks();
+        return std::any_of(all.begin(), all.end(), [](const Ask& a) { return a.afterMark; });
+    }
+
+private:
+    std::mutex mutex_;
+    bool marked_ = false;
+    std::vector<Ask> asks_;
+};
+
 // The mount over the emulated axes and the real task manager, with the
 // fake task factory.
 struct RulesRig {
@@ -249,7 +304,7 @@ struct RulesRig {
 
     MountWorld world;
     std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
-    std::shared_ptr<MountTaskManager> manager = std::make_shared<MountTaskManager>(world.cancellable);
+    std::shared_ptr<WaitWatchingManager> manager = std::make_shared<WaitWatchingManager>(world.cancellable);
     std::shared_ptr<FakeTaskFactory> factory = std::make_shared<FakeTaskFactory>(world.cancellable, log);
     std::shared_ptr<IMountAxis> axis;
     std::shared_ptr<Mount> mount;
@@ -2001,31 +2056,167 @@ TEST(MountLetGo, EndsWhatOnlyTheApplicationWouldEndAndLeavesTheRest)
     }
 }
 
+// What the let-go's wait covers, as it asks its bound: each stop the link
+// carries for it, its own and each one already on its way as it began (sent,
+// or still waiting for its axis behind the last exchange of the motion it
+// ends), and each other exchange: an axis's return to tracking after its
+// stop, the clearing of a trail the controller follows.
+TEST(MountLetGo, TheWaitCoversEveryExchangeTheLinkCarriesForIt)
+{
+    const auto slewOf = [](AXISID axis) {
+        return [axis](RulesRig& r) {
+            const int slews = r.log->count("slew run");
+            return r.mount->slewAxisAsync(axis, 0.01) && r.log->waitFor("slew run", slews + 1);
+        };
+    };
+    const struct {
+        const char* what;
+        MountMode_::E mode;
+        bool tracking;
+        bool trailCommand;  // the controller follows trails on its own
+        std::function<bool(RulesRig&)> before;        // as the let-go begins; none: tracking alone
+        std::function<void(RulesRig&)> afterCounted;  // lets what holds the link up go on
+        LetGoBound::Ends ends;
+    } cases[] = {
+        {"a hand slew", MountMode_::EQ, false, false, slewOf(AXIS1), nullptr, {1, 0}},
+        {"a hand slew that goes back to tracking", MountMode_::EQ, true, false, slewOf(AXIS1), nullptr, {1, 1}},
+        {"hand slews of both axes", MountMode_::EQ, false, false,
+         [slewOf](RulesRig& r) { return slewOf(AXIS1)(r) && slewOf(AXIS2)(r); }, nullptr, {2, 0}},
+        {"a hand slew of the second axis, tracking on", MountMode_::EQ, true, false, slewOf(AXIS2), nullptr, {1, 0}},
+        {"a stop sent as it begins", MountMode_::EQ, false, false,
+         [slewOf](RulesRig& r) {
+             if (!slewOf(AXIS1)(r))
+                 return false;
+             const int stops = r.log->count("stop run");
+             r.factory->setStopsWaitForRelease(true);
+             r.mount->stopAxisAsync(AXIS1);
+             return r.log->waitFor("stop run", stops + 1);
+         },
+         [](RulesRig& r) { r.factory->releaseStops(CmdRetType_::Ok); }, {1, 0}},
+        {"a stop waiting for its axis as it begins", MountMode_::EQ, false, false,
+         [slewOf](RulesRig& r) {
+             // The slew's last exchange is under way: it ends only when the
+             // test lets it, whatever cancels it.
+             r.factory->setOnMake([factory = r.factory.get()](const std::string& name) {
+                 if (name == "slew")
+                     factory->last(name)->ignoreCancel = true;
+             });
+             const bool slewing = slewOf(AXIS1)(r);
+             r.factory->setOnMake(nullptr);
+             const int stops = r.log->count("stop run");
+             const std::shared_ptr<FakeMountTask> before = r.factory->last("stop");
+             r.mount->stopAxisAsync(AXIS1);
+             // Made, and waiting: it runs only once the slew has ended.
+             return slewing && r.factory->last("stop") != before && r.log->count("stop run") == stops;
+         },
+         [](RulesRig& r) { r.factory->last("slew")->release(CmdRetType_::Cancel); }, {1, 0}},
+        {"a trail the controller follows", MountMode_::EQ, false, true,
+         [](RulesRig& r) { return r.mount->trackTrailPointsAsync(trailFor(r)) && r.log->waitFor("trail run"); },
+         nullptr, {2, 1}},
+        {"altazimuth tracking", MountMode_::AZ, true, false, nullptr, nullptr, {2, 0}},
+        {"equatorial tracking", MountMode_::EQ, true, false, nullptr, nullptr, {0, 0}},
+        {"a Go-To", MountMode_::EQ, false, false,
+         [](RulesRig& r) {
+             return r.mount->slewToAsync(r.star(TrackingRate::Sidereal)) && r.log->waitFor("goto run");
+         },
+         nullptr, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RulesRig r(c.mode, c.trailCommand ? std::make_shared<TrailCommand>() : nullptr);
+        if (c.tracking) {
+            r.mount->setTrackingEnabled(true);
+            ASSERT_TRUE(r.log->waitFor("track ran"));
+        }
+        if (c.before) {
+            ASSERT_TRUE(c.before(r));
+        }
+
+        struct Asked {
+            std::mutex mutex;
+            std::vector<LetGoBound::Ends> ends;
+        };
+        const auto asked = std::make_shared<Asked>();
+        LetGoBound bound;
+        bound.forEnds = [asked](LetGoBound::Ends ends) {
+            std::lock_guard<std::mutex> lock(asked->mutex);
+            asked->ends.push_back(ends);
+            return std::chrono::milliseconds(std::chrono::minutes(1));
+        };
+        bound.longest = std::chrono::minutes(2);
+        const std::shared_ptr<Mount> mount = r.mount;
+        auto letGo = std::async(std::launch::async, [mount, bound] { return mount->letGo(bound); });
+        const auto askedEnds = [asked] {
+            std::lock_guard<std::mutex> lock(asked->mutex);
+            return asked->ends;
+        };
+        ASSERT_TRUE(pollUntil([&] { return !askedEnds().empty(); })) << "the wait never asked its bound";
+        if (c.afterCounted)
+            c.afterCounted(r);
+        EXPECT_TRUE(letGo.get());
+        for (const LetGoBound::Ends& e : askedEnds()) {
+            EXPECT_EQ(e.stops, c.ends.stops) << "stops";
+            EXPECT_EQ(e.others, c.ends.others) << "other exchanges";
+        }
+    }
+}
+
 // The let-go's wait for the controller is counted from its first stop's
 // going out: a stop held up on its way to the link (behind a frame that may
-// not make way for it) for longer than the bound is still waited for, and
-// the let-go returns once the controller took it.
+// not make way for it) is waited for however long that takes (only the
+// longest wait holds meanwhile), and once it has gone out the wait ends
+// its bound after that, whenever the stop's reply comes.
 TEST(MountLetGo, TheWaitIsCountedFromTheFirstStopsGoingOut)
 {
+    using std::chrono::steady_clock;
     RulesRig r;
     ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
     ASSERT_TRUE(r.log->waitFor("slew run"));
+    constexpr milliseconds kBound{30000};
+    struct Out {
+        std::mutex mutex;
+        steady_clock::time_point at;
+    };
+    const auto out = std::make_shared<Out>();
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    r.factory->setStopBody([axis = r.axis, released] {
+    r.factory->setStopBody([axis = r.axis, manager = r.manager, released, out] {
         released.wait();
+        // Out strictly after the let-go began.
+        const steady_clock::time_point ran = steady_clock::now();
+        while (steady_clock::now() <= ran) {
+        }
+        {
+            std::lock_guard<std::mutex> lock(out->mutex);
+            out->at = steady_clock::now();
+        }
         axis->stopGoesOut();
+        // The reply comes only once the wait has asked its deadline again
+        // since the stop went out.
+        manager->markAndWake();
+        pollUntil([&] { return manager->askedAfterMark(); });
         return CmdRet(CmdRetType_::Ok);
     });
     LetGoBound bound;
-    bound.forEnds = [](int) { return milliseconds(300); };
+    bound.forEnds = [kBound](LetGoBound::Ends) { return kBound; };
     bound.longest = std::chrono::minutes(2);
     const std::shared_ptr<Mount> mount = r.mount;
     auto letGo = std::async(std::launch::async, [mount, bound] { return mount->letGo(bound); });
-    EXPECT_EQ(letGo.wait_for(milliseconds(1000)), std::future_status::timeout)
-        << "gave up before its stop went out";
+    // The stop goes out once the wait has begun.
+    ASSERT_TRUE(pollUntil([&] { return !r.manager->asks().empty(); }));
     release.set_value();
     EXPECT_TRUE(letGo.get());
+    EXPECT_TRUE(r.manager->askedAfterMark());
+    steady_clock::time_point wentOut;
+    {
+        std::lock_guard<std::mutex> lock(out->mutex);
+        wentOut = out->at;
+    }
+    for (const WaitWatchingManager::Ask& a : r.manager->asks())
+        EXPECT_GE(a.deadline, wentOut + kBound)
+            << (a.afterMark ? "after" : "before") << " the stop went out: the wait would end "
+            << std::chrono::duration_cast<milliseconds>(wentOut + kBound - a.deadline).count()
+            << " ms before its bound from the stop's going out";
 }
 
 // A controller that does not take the stops holds the let-go up only for
