@@ -68,6 +68,10 @@ public:
 
     // The read time-out of exchanges on the chosen kind of link.
     int readTimeoutMsForType();
+    // How long one send waits for its reply on the chosen kind of link: the
+    // read time-out, over Bluetooth LE the transport's notification wait
+    // made of it (a margin more).
+    int sendWaitMsForType();
 
     QString fixedIP_q() { return QString::fromStdString(fixedIP()); }
     void setFixedIP_q(const QString& v) { setFixedIP(v.toStdString()); }

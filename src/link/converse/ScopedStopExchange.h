@@ -9,8 +9,10 @@ namespace Telk {
 // exchange under way that may be sent again makes way for one that has not
 // gone out yet (see LinkTurns), so a stop never waits behind a read; the
 // controller's watch never holds one back for a status read of its own.
-// `onOut`, when given, is called each time the stop's frame goes out, on
-// this thread, while the link is the stop's: it must not use the link.
+// `onOut`, when given, is called each time the stop takes the link to send
+// its frame (once per turn: its first send, and its first after making way
+// for another stop), on this thread, while the link is the stop's: it must
+// not use the link.
 // Scopes nest; the innermost one's call is made.
 class ScopedStopExchange {
 public:

@@ -47,9 +47,10 @@ public:
     // Called at the start of every motion or position-setting command; the
     // park watch listens here.
     CallbackList<void()> beforeMotion;
-    // Called each time a stop's frame goes out to the controller (every
-    // send of it), on the stopping thread while the link is the stop's: a
-    // listener must not use the link.
+    // Called each time a stop's exchange takes the link to send its frame
+    // (its first send, and its first again after it made way for another
+    // stop; not its resends within one turn), on the stopping thread while
+    // the link is the stop's: a listener must not use the link.
     CallbackList<void()> stopGoesOut;
 };
 

@@ -722,7 +722,7 @@ MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
         return LetGo::ControllerLost;
     }
     // Read now: the link's time-outs are the ones its exchanges use now.
-    const int timeoutMs = settings_->readTimeoutMsForType();
+    const int timeoutMs = settings_->sendWaitMsForType();
     const int resends = settings_->maxRetryCount();
     LetGoBound bound;
     bound.forEnds = [timeoutMs, resends](LetGoBound::Ends ends) { return letGoBound(timeoutMs, resends, ends); };

@@ -180,9 +180,13 @@ TEST_F(Settings, ReadTimeoutFollowsTheLinkType)
     s->setReadTimeoutMs_other(150);
     s->setReadTimeoutMs_BLE(900);
     EXPECT_EQ(s->readTimeoutMsForType(), 150);
+    EXPECT_EQ(s->sendWaitMsForType(), 150);
     recordITelkBLEImpl(true);
     s->setType(ConnectionType_::BLE);
     EXPECT_EQ(s->readTimeoutMsForType(), 900);
+    // A send over Bluetooth LE waits the transport's notification wait:
+    // the time-out and its 500 ms margin.
+    EXPECT_EQ(s->sendWaitMsForType(), 1400);
     recordITelkBLEImpl(false);
 }
 
