@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "common/ThreadsGone.h"
 #include "common/WaitUntil.h"
@@ -19,8 +20,9 @@ using namespace std::chrono_literals;
 namespace {
 
 // Work that runs until told to end: each call of end() ends every body
-// started before it.
-class Ender {
+// made before it. A body keeps what it waits on, so that a thread left
+// running when a test fails never touches what the test let go.
+class Ender : public std::enable_shared_from_this<Ender> {
 public:
     void end()
     {
@@ -32,17 +34,25 @@ public:
     }
     // A body that waits for the next end; `then` runs after it, on its
     // thread, before the body returns.
-    std::function<void()> body(ThreadsGone& gone, std::function<void()> then = {})
+    std::function<void()> body(ThreadsGone gone, std::function<void()> then = {})
     {
         int seen;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             seen = ends_;
         }
-        return [this, &gone, seen, then = std::move(then)] {
+        return [self = shared_from_this(), gone, seen, then = std::move(then)]() mutable {
             gone.noteThisThread();
-            std::unique_lock<std::mutex> lock(mutex_);
-            cv_.wait(lock, [&] { return ends_ != seen; });
+            // Its thread-exit work takes a while (it runs before the thread
+            // counts as gone), as a thread's may: a wait that does not wait
+            // for it shows.
+            struct Lingering {
+                ~Lingering() { std::this_thread::sleep_for(20ms); }
+            };
+            thread_local Lingering lingering;
+            static_cast<void>(lingering);
+            std::unique_lock<std::mutex> lock(self->mutex_);
+            self->cv_.wait(lock, [&] { return self->ends_ != seen; });
             lock.unlock();
             if (then)
                 then();
@@ -74,18 +84,18 @@ TEST(ThreadGroup, AJoinReturnsOnlyOnceEveryThreadAndAllItHeldAreGone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ThreadsGone gone;
-        Ender ender;
+        auto ender = std::make_shared<Ender>();
         ThreadGroup group;
         auto held = std::make_shared<int>(0);
         std::function<void(int)> startChain = [&](int left) {
-            group.start([held, body = ender.body(gone, left > 0 ? [&, left] { startChain(left - 1); }
+            group.start([held, body = ender->body(gone, left > 0 ? [&, left] { startChain(left - 1); }
                                                                   : std::function<void()>())] { body(); });
         };
         for (int i = 0; i < c.side; ++i)
             startChain(i == 0 ? c.chain : 0);
         ASSERT_TRUE(Telk::Test::waitUntil([&] { return gone.noted() == c.side; }));
 
-        EXPECT_TRUE(group.join(Clock::now() + Telk::Test::kWaitBound, [&] { ender.end(); }));
+        EXPECT_TRUE(group.join(Clock::now() + Telk::Test::kWaitBound, [&] { ender->end(); }));
         EXPECT_EQ(gone.noted(), c.side + c.chain);
         EXPECT_EQ(gone.running(), 0) << "a thread was still ending";
         EXPECT_EQ(held.use_count(), 1) << "a body was not let go";
@@ -98,12 +108,12 @@ TEST(ThreadGroup, AJoinReturnsOnlyOnceEveryThreadAndAllItHeldAreGone)
 TEST(ThreadGroup, AJoinGivesUpAtItsBoundAndTellsAThreadLeftRunning)
 {
     ThreadsGone gone;
-    Ender ender;
+    auto ender = std::make_shared<Ender>();
     ThreadGroup group;
-    group.start(ender.body(gone));
+    group.start(ender->body(gone));
     EXPECT_FALSE(group.join(Clock::now() + 50ms));
     EXPECT_EQ(group.running(), 1);
-    ender.end();
+    ender->end();
     EXPECT_TRUE(group.join(Clock::now() + Telk::Test::kWaitBound));
     EXPECT_EQ(group.running(), 0);
     EXPECT_EQ(gone.running(), 0);
@@ -127,12 +137,12 @@ TEST(ThreadGroup, AJoinFromOneOfItsOwnThreadsReturnsAtOnce)
 TEST(ThreadGroup, ThreadsLeftRunningWhenTheGroupGoesEndOnTheirOwn)
 {
     ThreadsGone gone;
-    Ender ender;
+    auto ender = std::make_shared<Ender>();
     auto group = std::make_unique<ThreadGroup>();
     for (int i = 0; i < 3; ++i)
-        group->start(ender.body(gone));
+        group->start(ender->body(gone));
     ASSERT_TRUE(Telk::Test::waitUntil([&] { return gone.noted() == 3; }));
     group.reset();
-    ender.end();
+    ender->end();
     EXPECT_TRUE(Telk::Test::waitUntil([&] { return gone.running() == 0; }));
 }
