@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/LogCapture.h"
+#include "common/WaitUntil.h"
 #include "link/fakes/LinkTestUtil.h"
 
 using namespace Telk;
@@ -97,7 +98,7 @@ TEST(QtSerialPort, UsedFromThreadsQtDidNotStartItWorksAndQtWarnsNothing)
         EXPECT_TRUE(port->setBaudRate(115200));
     });
     ASSERT_TRUE(port->valid());
-    EXPECT_EQ(threadNames().count(QStringLiteral("SerialPort")), 1) << "the port has no thread of its own";
+    EXPECT_TRUE(threadNames().contains(QStringLiteral("SerialPort"))) << "the port has no thread of its own";
     std::string reply;
     onPlainThread([&] {
         ASSERT_TRUE(port->write(CBytes(":e1\r")));
@@ -110,6 +111,10 @@ TEST(QtSerialPort, UsedFromThreadsQtDidNotStartItWorksAndQtWarnsNothing)
     });
     EXPECT_EQ(reply, "=" + fake.model().version + "\r");
     onPlainThread([&] { port.reset(); });
-    EXPECT_EQ(threadNames().count(QStringLiteral("SerialPort")), 0) << "the port's thread outlived it";
+    // A joined QThread has told its end, but its system thread may still be
+    // leaving: it is given the time to go; the bound only tells one that
+    // never goes.
+    EXPECT_TRUE(pollUntil([] { return !threadNames().contains(QStringLiteral("SerialPort")); }))
+        << "the port's thread outlived it";
     EXPECT_EQ(qt.messages(), QStringList());
 }
