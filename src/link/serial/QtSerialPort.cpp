@@ -62,7 +62,7 @@ bool QtSerialPort::withOpenPort(const std::function<bool(QSerialPort&)>& work)
         return false;
     bool result = false;
     onPortThread([&](QSerialPort*& port) {
-        if (port)
+        if (port && port->isOpen())
             result = work(*port);
     });
     return result;
@@ -82,9 +82,10 @@ void QtSerialPort::open()
     }
     bool wasOpen = false;
     onPortThread([&](QSerialPort*& port) {
-        wasOpen = port != nullptr;
+        wasOpen = port != nullptr && port->isOpen();
         if (wasOpen)
             return;
+        delete port;  // one closed when its device went
         port = new QSerialPort;
         port->setFlowControl(QSerialPort::NoFlowControl);
         port->setDataBits(QSerialPort::Data8);
@@ -95,7 +96,16 @@ void QtSerialPort::open()
         if (!port->open(QIODevice::ReadWrite)) {
             delete port;
             port = nullptr;
+            return;
         }
+        // A device that went (unplugged, its far end closed) would wake
+        // this thread without end: the port is closed, and every later call
+        // fails as on a closed port, until it is opened again.
+        QSerialPort* const opened = port;
+        QObject::connect(port, &QSerialPort::errorOccurred, port, [opened](QSerialPort::SerialPortError error) {
+            if (error == QSerialPort::ResourceError)
+                opened->close();
+        });
     });
     if (!wasOpen) {
         buffer_.clear();

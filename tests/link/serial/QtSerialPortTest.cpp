@@ -118,3 +118,21 @@ TEST(QtSerialPort, UsedFromThreadsQtDidNotStartItWorksAndQtWarnsNothing)
         << "the port's thread outlived it";
     EXPECT_EQ(qt.messages(), QStringList());
 }
+
+// A device that goes while the port is open (unplugged; here the far end
+// of the line closes) would wake the port's thread without end: the port
+// closes, and every later call fails as on a closed port.
+TEST(QtSerialPort, ADeviceThatGoesClosesThePort)
+{
+    auto fake = std::make_unique<FakePtyController>();
+    QtSerialPort port(fake->slavePath());
+    port.open();
+    ASSERT_TRUE(port.valid());
+    ASSERT_TRUE(port.write(CBytes(":e1\r")));
+    fake.reset();
+    EXPECT_TRUE(pollUntil([&] { return !port.valid(); })) << "the port stayed open on a device that went";
+    char c = 0;
+    EXPECT_FALSE(port.write(CBytes(":e1\r")));
+    EXPECT_FALSE(port.readByte(10, c));
+    EXPECT_FALSE(port.setBaudRate(9600));
+}
