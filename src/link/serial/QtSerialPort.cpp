@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QThread>
+#include <poll.h>
 
 #include "core/threads/QThreadPoster.h"
 
@@ -100,10 +101,15 @@ void QtSerialPort::open()
         }
         // A device that went (unplugged, its far end closed) would wake
         // this thread without end: the port is closed, and every later call
-        // fails as on a closed port, until it is opened again.
+        // fails as on a closed port, until it is opened again. Qt tells a
+        // read that found nothing to take the same way: only a line that
+        // hung up is taken for gone.
         QSerialPort* const opened = port;
         QObject::connect(port, &QSerialPort::errorOccurred, port, [opened](QSerialPort::SerialPortError error) {
-            if (error == QSerialPort::ResourceError)
+            if (error != QSerialPort::ResourceError)
+                return;
+            pollfd line{static_cast<int>(opened->handle()), POLLIN, 0};
+            if (::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
                 opened->close();
         });
     });
