@@ -4,7 +4,8 @@
 // mount, or a simulated motor controller on loopback UDP, served from a
 // thread of its own, that the application reaches through its real UDP
 // link (connection type UDP, no search, the fixed address 127.0.0.1 on the
-// controller's port), clean or lossy. Tests take the kind as their parameter and run alike
+// controller's port), clean or lossy, or on the far end of a
+// pseudo-terminal that the application opens as its serial port. Tests take the kind as their parameter and run alike
 // on both; the controller's controls (silence, answering again, a restart)
 // are there for what only a real link shows.
 
@@ -26,7 +27,7 @@
 
 namespace Telk::Test {
 
-enum class MountKind { Emulated, Udp };
+enum class MountKind { Emulated, Udp, Serial };
 
 // The moment the whole-application tests start at, in UTC: their clock
 // reads it when the application is composed and runs on from there, so the
@@ -41,7 +42,10 @@ inline constexpr const char* kTestMoment = "2026-07-01T00:00:00";
 // A clock that starts at the tests' moment now.
 inline std::shared_ptr<RunningClock> clockAtTheTestMoment() { return RunningClock::fromUtc(kTestMoment); }
 
-inline const char* nameOf(MountKind kind) { return kind == MountKind::Emulated ? "emulated" : "UDP"; }
+inline const char* nameOf(MountKind kind)
+{
+    return kind == MountKind::Emulated ? "emulated" : kind == MountKind::Udp ? "UDP" : "serial";
+}
 
 // The link to the simulated controller and the firmware behind it.
 struct SimulatedLink {
@@ -80,13 +84,19 @@ public:
             controller_ = std::make_unique<MountTest::SimulatedController>(*udp_, features);
             udp_->setReplyLoss(link.replyLoss);
             lossy_ = link.replyLoss.loss > 0;
+        } else if (kind_ == MountKind::Serial) {
+            pty_ = std::make_unique<FakePtyController>();
+            MountTest::SimulatedController::Features features = MountTest::SimulatedController::realController();
+            features.goToDegPerSec = goToDegPerSec;
+            features.extendedCommands = link.extendedCommands;
+            controller_ = std::make_unique<MountTest::SimulatedController>(*pty_, features);
         }
     }
 
     MountKind kind() const { return kind_; }
 
-    // The simulated controller and the fake behind it; null for the
-    // emulated mount.
+    // The simulated controller and the UDP fake behind it; null for the
+    // emulated mount (and the fake for the serial line).
     MountTest::SimulatedController* controller() { return controller_.get(); }
     FakeUdpController* fake() { return udp_.get(); }
     // The clock the application was composed with (null before prepare).
@@ -105,6 +115,10 @@ public:
         if (udp_)
             options.mountUdpPort = udp_->port();
         QJsonObject settings = storedSettings();
+        if (kind_ == MountKind::Serial) {
+            settings["cxn.commtype"] = static_cast<int>(ConnectionType_::Serial);
+            settings["cxn.serialname"] = QString::fromStdString(pty_->slavePath());
+        }
         if (kind_ == MountKind::Udp) {
             settings["cxn.commtype"] = static_cast<int>(ConnectionType_::UDP);
             settings["cxn.dosearch"] = false;
@@ -141,6 +155,7 @@ private:
     bool lossy_ = false;
     std::shared_ptr<IClock> clock_;
     std::unique_ptr<FakeUdpController> udp_;
+    std::unique_ptr<FakePtyController> pty_;
     std::unique_ptr<MountTest::SimulatedController> controller_;
 };
 

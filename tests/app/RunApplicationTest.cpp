@@ -42,6 +42,7 @@
 #include "app/SingleInstance.h"
 #include "mount/connect/IConnectable.h"
 #include "common/IsolatedHome.h"
+#include "common/LogCapture.h"
 #include "common/TempDirFileUtil.h"
 #include "common/WaitUntil.h"
 #include "core/ui/AppVersion.h"
@@ -2193,6 +2194,79 @@ TEST(WholeApplication, LettingGoOfTheMountEndsWhatOnlyTheApplicationWouldEnd)
         } else {
             EXPECT_FALSE(result.value(after + "Moving").toBool()) << "the axis moves on";
         }
+    }
+}
+
+// The end over a serial line, both axes slewing (two arrows held, or a
+// client's MoveAxis on each), the controller falling silent, a SIGTERM:
+// the stops it never takes are resent until the end's let-go is over, and
+// the application then ends normally, nothing the link's threads use going
+// while they still run. Opening the line warned nothing either.
+TEST(WholeApplication, AnEndOverASerialLineWithTheControllerSilentEndsNormally)
+{
+    enum class Motion { Arrows, MoveAxis };
+    const struct {
+        const char* what;
+        Motion motion;
+    } cases[] = {
+        {"two arrows held", Motion::Arrows},
+        {"a client's MoveAxis on each axis", Motion::MoveAxis},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint16_t textPort = Telk::Test::freePort();
+        Telk::Test::MountUnderTest* under = nullptr;
+        std::shared_ptr<Telk::Test::QtMessageCapture> qt;
+        QElapsedTimer ended;
+        MountRun how;
+        how.settings = {{"server.mza.port", int(textPort)}};
+        how.afterEnd = [&](Telk::Test::MountUnderTest&, QJsonObject& result) {
+            result["exitMs"] = ended.isValid() ? static_cast<int>(ended.elapsed()) : -1;
+            QStringList notifiers;
+            for (const QString& m : qt->messages())
+                if (m.contains(QLatin1String("QSocketNotifier")))
+                    notifiers << m;
+            result["notifierWarnings"] = notifiers.join(QLatin1String("; "));
+        };
+        const QJsonObject result = runOnMount(
+            Telk::Test::MountKind::Serial,
+            [&](MenuWalker& walker, QJsonObject& result) {
+                MountTest::SimulatedController& controller = *under->controller();
+                WindowInTheBackground user(walker);
+                Telk::Test::UdpClient text(textPort);
+                if (c.motion == Motion::Arrows) {
+                    result["front"] = user.toFront();
+                    keyToTheActiveWindow(Qt::Key_Right);
+                    keyToTheActiveWindow(Qt::Key_Up);
+                } else {
+                    result["front"] = true;
+                    QStringList replies;
+                    for (const char* ask : {"MoveAxis,0,4", "MoveAxis,1,4"})
+                        replies << QString::fromStdString(text.request(ask).value_or("<none>"));
+                    result["replies"] = replies.join(QLatin1Char(' '));
+                }
+                result["moved"] = walker.settle([&] { return controller.moving(0) && controller.moving(1); });
+                controller.setSilent(true);
+                QWindow* const window = walker.window();
+                ended.start();
+                ::kill(::getpid(), SIGTERM);
+                result["closedBySignal"] = walker.settle([&] { return !window->isVisible(); });
+            },
+            [&](Telk::Test::MountUnderTest& mount) {
+                under = &mount;
+                qt = std::make_shared<Telk::Test::QtMessageCapture>();
+            },
+            how);
+        ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+        expectCleanRun(result);
+        EXPECT_TRUE(result.value("front").toBool());
+        if (c.motion == Motion::MoveAxis)
+            EXPECT_EQ(result.value("replies").toString(), "Ok,MoveAxis Ok,MoveAxis");
+        EXPECT_TRUE(result.value("moved").toBool()) << "both axes never slewed";
+        EXPECT_TRUE(result.value("closedBySignal").toBool());
+        EXPECT_LT(result.value("exitMs").toInt(), 10000);
+        EXPECT_EQ(result.value("notifierWarnings").toString().toStdString(), "");
+        RecordProperty(std::string("exitMs/") + c.what, result.value("exitMs").toInt());
     }
 }
 

@@ -1,8 +1,25 @@
 #include "link/serial/QtSerialPort.h"
 
+#include <QObject>
 #include <QSerialPort>
+#include <QThread>
+#include <poll.h>
+
+#include "core/threads/QThreadPoster.h"
 
 namespace Telk {
+
+namespace {
+
+// Unread bytes the port keeps: its thread takes what arrives as it
+// arrives, so a line that keeps sending while nobody reads (noise, a wrong
+// baud rate) is held back here, as by the system's own buffer, instead of
+// filling the memory. Far more than any reply.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
+// Longest wait for a write to leave.
+constexpr int kWriteWaitMs = 30000;
+
+}  // namespace
 
 std::shared_ptr<ISerialPort> makeISerialPort(const std::string& portName)
 {
@@ -17,44 +34,118 @@ std::vector<std::string> enumerateSerialPorts() { return {}; }
 
 QtSerialPort::QtSerialPort(std::string portName) : portName_(std::move(portName)) {}
 
-QtSerialPort::~QtSerialPort() { close(); }
+QtSerialPort::~QtSerialPort()
+{
+    if (!thread_)
+        return;
+    close();
+    thread_->quit();
+    thread_->wait();
+}
+
+void QtSerialPort::onPortThread(const std::function<void(QSerialPort*&)>& work)
+{
+    std::unique_lock<std::mutex> lock(callMutex_);
+    // Numbered and handed over in one step: the calls run in their order.
+    const std::uint64_t call = ++callsMade_;
+    QThreadPoster::post(host_, [this, &work, call] {
+        work(port_);
+        std::lock_guard<std::mutex> done(callMutex_);
+        callsDone_ = call;
+        callDone_.notify_all();
+    });
+    callDone_.wait(lock, [&] { return callsDone_ >= call; });
+}
+
+bool QtSerialPort::withOpenPort(const std::function<bool(QSerialPort&)>& work)
+{
+    if (!thread_)
+        return false;
+    bool result = false;
+    onPortThread([&](QSerialPort*& port) {
+        if (port && port->isOpen())
+            result = work(*port);
+    });
+    return result;
+}
 
 void QtSerialPort::open()
 {
-    if (port_)
-        return;
-    buffer_.clear();
-    bufferPos_ = 0;
-    port_ = std::make_unique<QSerialPort>();
-    port_->setFlowControl(QSerialPort::NoFlowControl);
-    port_->setDataBits(QSerialPort::Data8);
-    port_->setStopBits(QSerialPort::OneStop);
-    port_->setParity(QSerialPort::NoParity);
-    port_->setPortName(QString::fromStdString(portName_));
-    if (!port_->open(QIODevice::ReadWrite))
-        close();
+    if (!thread_) {
+        auto thread = std::make_unique<QThread>();
+        thread->setObjectName(QStringLiteral("SerialPort"));
+        host_ = new QObject;
+        host_->moveToThread(thread.get());
+        // Goes with the thread's end, on the thread.
+        QObject::connect(thread.get(), &QThread::finished, host_, &QObject::deleteLater);
+        thread->start();
+        thread_ = std::move(thread);
+    }
+    bool wasOpen = false;
+    onPortThread([&](QSerialPort*& port) {
+        wasOpen = port != nullptr && port->isOpen();
+        if (wasOpen)
+            return;
+        delete port;  // one closed when its device went
+        port = new QSerialPort;
+        port->setFlowControl(QSerialPort::NoFlowControl);
+        port->setDataBits(QSerialPort::Data8);
+        port->setStopBits(QSerialPort::OneStop);
+        port->setParity(QSerialPort::NoParity);
+        port->setReadBufferSize(kReadBufferBytes);
+        port->setPortName(QString::fromStdString(portName_));
+        if (!port->open(QIODevice::ReadWrite)) {
+            delete port;
+            port = nullptr;
+            return;
+        }
+        // A device that went (unplugged, its far end closed) would wake
+        // this thread without end: the port is closed, and every later call
+        // fails as on a closed port, until it is opened again. Qt tells a
+        // read that found nothing to take the same way: only a line that
+        // hung up is taken for gone.
+        QSerialPort* const opened = port;
+        QObject::connect(port, &QSerialPort::errorOccurred, port, [opened](QSerialPort::SerialPortError error) {
+            if (error != QSerialPort::ResourceError)
+                return;
+            pollfd line{static_cast<int>(opened->handle()), POLLIN, 0};
+            if (::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+                opened->close();
+        });
+    });
+    if (!wasOpen) {
+        buffer_.clear();
+        bufferPos_ = 0;
+    }
 }
 
-bool QtSerialPort::valid() { return port_ != nullptr; }
+bool QtSerialPort::valid()
+{
+    return withOpenPort([](QSerialPort&) { return true; });
+}
 
 bool QtSerialPort::write(const CBytes& bytes)
 {
-    if (!port_)
-        return false;
-    const qint64 n =
-        port_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    port_->waitForBytesWritten(30000);
-    return n == static_cast<qint64>(bytes.size());
+    return withOpenPort([&](QSerialPort& port) {
+        const qint64 n =
+            port.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        port.waitForBytesWritten(kWriteWaitMs);
+        return n == static_cast<qint64>(bytes.size());
+    });
 }
 
 bool QtSerialPort::readByte(unsigned timeoutMs, char& out)
 {
-    if (!port_)
-        return false;
+    // Buffered bytes are there only while the port is open: close() drops
+    // them.
     if (bufferPos_ >= buffer_.size()) {
-        if (port_->bytesAvailable() == 0)
-            port_->waitForReadyRead(static_cast<int>(timeoutMs));
-        const QByteArray got = port_->readAll();
+        QByteArray got;
+        withOpenPort([&](QSerialPort& port) {
+            if (port.bytesAvailable() == 0)
+                port.waitForReadyRead(static_cast<int>(timeoutMs));
+            got = port.readAll();
+            return true;
+        });
         if (got.isEmpty())
             return false;
         buffer_ = got;
@@ -66,45 +157,45 @@ bool QtSerialPort::readByte(unsigned timeoutMs, char& out)
 
 void QtSerialPort::clearReadBuffer()
 {
-    if (!port_)
-        return;
-    port_->clear(QSerialPort::Input);
+    withOpenPort([](QSerialPort& port) { return port.clear(QSerialPort::Input); });
     buffer_.clear();
     bufferPos_ = 0;
 }
 
 bool QtSerialPort::setBaudRate(unsigned baud)
 {
-    if (!port_)
-        return false;
-    return port_->setBaudRate(static_cast<qint32>(baud), QSerialPort::AllDirections);
+    return withOpenPort(
+        [baud](QSerialPort& port) { return port.setBaudRate(static_cast<qint32>(baud), QSerialPort::AllDirections); });
 }
 
 bool QtSerialPort::setRTS(bool on)
 {
-    if (!port_)
-        return false;
-    return port_->setRequestToSend(on);
+    return withOpenPort([on](QSerialPort& port) { return port.setRequestToSend(on); });
 }
 
 bool QtSerialPort::isCTSSet(bool& out)
 {
-    if (!port_)
-        return false;
-    port_->clearError();
-    const QSerialPort::PinoutSignals pins = port_->pinoutSignals();
-    if (port_->error() != QSerialPort::NoError)
-        return false;
-    out = pins.testFlag(QSerialPort::ClearToSendSignal);
-    return true;
+    return withOpenPort([&out](QSerialPort& port) {
+        port.clearError();
+        const QSerialPort::PinoutSignals pins = port.pinoutSignals();
+        if (port.error() != QSerialPort::NoError)
+            return false;
+        out = pins.testFlag(QSerialPort::ClearToSendSignal);
+        return true;
+    });
 }
 
 void QtSerialPort::close()
 {
-    if (!port_)
-        return;
-    port_->close();
-    port_.reset();
+    if (thread_) {
+        onPortThread([](QSerialPort*& port) {
+            if (!port)
+                return;
+            port->close();
+            delete port;
+            port = nullptr;
+        });
+    }
     buffer_.clear();
     bufferPos_ = 0;
 }

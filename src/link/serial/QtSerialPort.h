@@ -1,21 +1,32 @@
 #pragma once
 
 #include <QByteArray>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "link/serial/ISerialPort.h"
 
+class QObject;
 class QSerialPort;
+class QThread;
 
 namespace Telk {
 
-// ISerialPort over QSerialPort, used with its blocking wait functions on the
-// thread that opened it (no event loop needed). Bytes are buffered: one wait
-// may fetch many, later reads are served without waiting.
+// ISerialPort over QSerialPort. The QSerialPort lives on a thread of its
+// own that Qt started (from the first open until this object goes), so
+// that its notifiers work whatever thread uses the port: it is made,
+// opened, used and destroyed there, and every call is carried there and
+// waited for by its caller, with the blocking semantics and time-outs of
+// ISerialPort. Bytes are buffered: one wait may fetch many, later reads
+// are served without waiting.
 class QtSerialPort : public ISerialPort {
 public:
     explicit QtSerialPort(std::string portName);
+    // Closes the port and ends its thread. Not while a call is under way.
     ~QtSerialPort() override;
     QtSerialPort(const QtSerialPort&) = delete;
     QtSerialPort& operator=(const QtSerialPort&) = delete;
@@ -31,8 +42,24 @@ public:
     void close();
 
 private:
+    // Runs `work` on the port's thread with the port (null when closed) and
+    // returns once it ran. The port's thread exists.
+    void onPortThread(const std::function<void(QSerialPort*&)>& work);
+    // False when the port is closed; otherwise what `work` returned.
+    bool withOpenPort(const std::function<bool(QSerialPort&)>& work);
+
     std::string portName_;
-    std::unique_ptr<QSerialPort> port_;
+    // Made by the first open; `host_` lives on it, for the calls to go to.
+    std::unique_ptr<QThread> thread_;
+    QObject* host_ = nullptr;
+    // Touched on the port's thread only.
+    QSerialPort* port_ = nullptr;
+    // The calls done on the port's thread, told to their callers.
+    std::mutex callMutex_;
+    std::condition_variable callDone_;
+    std::uint64_t callsDone_ = 0;
+    std::uint64_t callsMade_ = 0;
+    // The callers' side of the reads (the callers take turns).
     QByteArray buffer_;
     int bufferPos_ = 0;
 };

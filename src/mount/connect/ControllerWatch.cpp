@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <system_error>
-#include <thread>
 
 #include "core/log/MzLog.h"
 
@@ -52,12 +51,12 @@ void ControllerWatch::start()
     });
     // The threads keep the watch (and the device) until they end.
     try {
-        std::thread([self = shared_from_this()] { self->run(); }).detach();
+        threads_.start([self = shared_from_this()] { self->run(); });
     } catch (const std::system_error& e) {
         MzLog("Controller watch: no thread (%s): a lost controller is held back but not reported", e.what());
     }
     try {
-        std::thread([self = shared_from_this()] { self->readStatusWhenAsked(); }).detach();
+        threads_.start([self = shared_from_this()] { self->readStatusWhenAsked(); });
     } catch (const std::system_error& e) {
         MzLog("Controller watch: no status reader (%s): the status is read before exchanges only", e.what());
     }
@@ -75,6 +74,12 @@ void ControllerWatch::stop()
     wake_.notify_all();
     if (wasStarted)
         device_->axisStatusRead.remove(statusHandle_);
+}
+
+bool ControllerWatch::stopAndWait(std::chrono::steady_clock::time_point until)
+{
+    stop();
+    return threads_.join(until);
 }
 
 Nullable<ControllerWatch::Loss> ControllerWatch::loss() const

@@ -13,6 +13,7 @@
 #include "core/threads/ICancellableThreadContext.h"
 #include "core/threads/ITCCancellable.h"
 #include "core/threads/ScopedJointCancellable.h"
+#include "core/threads/ThreadGroup.h"
 #include "core/values/Nullable.h"
 #include "link/device/ITelkDevice.h"
 #include "link/protocol/CmdRet.h"
@@ -59,7 +60,7 @@ namespace Telk {
 //
 // Until `start` (the connect's own initialisation of the axes runs before
 // it) exchanges pass unchecked. Thread-safe; `stop` lets the watch's
-// threads end without waiting for them.
+// threads end without waiting for them, `stopAndWait` waits for them.
 class ControllerWatch : public std::enable_shared_from_this<ControllerWatch> {
 public:
     enum class Loss {
@@ -87,6 +88,9 @@ public:
     // still waiting end at the link's next look, and later ones fail at
     // once (Cancel), since nobody is left to watch them.
     void stop();
+    // Stops, and waits until the watch's threads have ended, at most until
+    // `until`; whether they did. Not from a listener of the watch.
+    bool stopAndWait(std::chrono::steady_clock::time_point until);
 
     // Ok when the exchange may be sent; otherwise why not (Timeout: the
     // controller did not answer the status read, or was found silent;
@@ -204,6 +208,9 @@ private:
     bool confirmDue_ = false;
     // Unanswered exchanges so far.
     std::uint64_t silences_ = 0;
+
+    // The clock and the status reader.
+    ThreadGroup threads_;
 };
 
 }  // namespace Telk

@@ -43,7 +43,9 @@ public:
     // The run ends (its windows are closed): a connected mount, or one a
     // Disconnect is letting go, first ends what only the application would
     // end (see IMount::letGo). Returns once the controller took it, or
-    // after a short bound. On the main thread, before anything is let go.
+    // after a short bound, and what still exchanges on the link then ended
+    // and its threads with it (IMount::endExchanges; a connect under way is
+    // cancelled so too). On the main thread, before anything is let go.
     virtual void letGoAtEnd() = 0;
     // A write to the mount's Wi-Fi module is about to move the link (the
     // module leaves the network the link runs on, and the link may be gone

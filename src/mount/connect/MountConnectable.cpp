@@ -28,6 +28,11 @@ const char* const kDisconnecting = QT_TRANSLATE_NOOP("mount", "Disconnecting");
 const char* const kDisconnected = QT_TRANSLATE_NOOP("mount", "Disconnected");
 const char* const kCannotDetectMode = QT_TRANSLATE_NOOP("mount", "Cannot detect mount mode");
 
+// What the threads still exchanging on the link get at least, at the end,
+// to see that they are cancelled and end, after a let-go that used up its
+// longest wait.
+constexpr std::chrono::milliseconds kLeastWaitForExchangesAtEnd{500};
+
 }  // namespace
 
 MountConnectable::MountConnectable(std::shared_ptr<IConnectableHelper> helper,
@@ -659,19 +664,35 @@ void MountConnectable::endDisconnect(const std::shared_ptr<IMountFactory::ISessi
 
 void MountConnectable::letGoAtEnd()
 {
+    const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<IMount> mount;
+    std::shared_ptr<IMount> connecting;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (phase_ == Phase::Connected)
             mount = connection_->mountShared();
         else if (phase_ == Phase::Disconnecting)
             mount = lettingGo_.lock();
+        else if (phase_ == Phase::SettingUp)
+            connecting = abandonAttemptLocked();  // as the destructor would, sooner
     }
     // No window is left to tell it in: standard error says it.
     if (mount && letGo(*mount, "End") == LetGo::Unconfirmed) {
         const QByteArray text = QCoreApplication::translate("mount", kStopNotConfirmed).toLocal8Bit();
         std::fprintf(stderr, "%s\n", text.constData());
         std::fflush(stderr);
+    }
+    if (connecting)
+        connecting->cancelConnect();
+    // What still exchanges on the link (a stop the controller never took,
+    // resent until it is) ends now, and its threads are waited for within
+    // the end's ten seconds, before the mount, the link and what they use
+    // go with the application.
+    const auto until = std::max(start + kLongestLetGoBound,
+                                std::chrono::steady_clock::now() + kLeastWaitForExchangesAtEnd);
+    for (const std::shared_ptr<IMount>& m : {mount, connecting}) {
+        if (m && !m->endExchanges(until))
+            MzLog("End: threads still exchanging on the link were left running");
     }
 }
 

@@ -240,6 +240,20 @@ void Mount::cancelConnect()
     taskManager_->cancelAll();
 }
 
+bool Mount::endExchanges(std::chrono::steady_clock::time_point until)
+{
+    // The watch first: the exchanges waiting on the link end at its next
+    // look, those of the tasks' ends and the mount's worker too, and none
+    // is sent any more.
+    if (controllerWatch_)
+        controllerWatch_->stop();
+    const bool tasks = taskManager_->endAll(until);
+    const bool watch = !controllerWatch_ || controllerWatch_->stopAndWait(until);
+    if (!tasks || !watch)
+        MzLog("Mount: at the end, %s still running", !tasks ? "task threads are" : "the controller watch is");
+    return tasks && watch;
+}
+
 bool Mount::connectCancelled() { return connectCancel_->isCancelled(); }
 
 CmdRet Mount::connectSteps()

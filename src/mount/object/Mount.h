@@ -81,6 +81,7 @@ public:
     CmdRet connect() override;
     void cancelConnect() override;
     bool letGo(const LetGoBound& bound) override;
+    bool endExchanges(std::chrono::steady_clock::time_point until) override;
     MountMode_::E mountMode() override;
     int mcVersion(AXISID axis) override;
 

@@ -107,6 +107,11 @@ public:
     virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.
     virtual void cancelAll() = 0;
+    // The mount's end: cancels every task, and again each one that the end
+    // of another starts meanwhile, and waits until every task thread has
+    // ended, having let go of all its task used, at most until `until`;
+    // whether none is left. Not from a task's thread.
+    virtual bool endAll(std::chrono::steady_clock::time_point until) = 0;
 
     // Called after every start and after every end of a task, never under
     // the manager's lock.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <system_error>
-#include <thread>
 
 #include "core/log/MzLog.h"
 #include "core/threads/ControlledCancellable.h"
@@ -296,11 +295,20 @@ void MountTaskManager::cancelAll()
         finish(d, CmdRetType_::Cancel);
 }
 
+bool MountTaskManager::endAll(std::chrono::steady_clock::time_point until)
+{
+    // Cancelled again after every end: a task's end may have started the
+    // one that follows it.
+    return threads_.join(until, [this] { cancelAll(); });
+}
+
 void MountTaskManager::launch(const EntryPtr& entry)
 {
     running_.push_back(entry);
     try {
-        std::thread(&MountTaskManager::taskThread, std::weak_ptr<Self>(self_), threadContext_, entry).detach();
+        threads_.start([self = std::weak_ptr<Self>(self_), context = threadContext_, entry]() mutable {
+            taskThread(std::move(self), std::move(context), std::move(entry));
+        });
     } catch (...) {
         running_.pop_back();
         throw;

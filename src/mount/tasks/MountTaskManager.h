@@ -12,12 +12,13 @@
 
 #include "core/threads/ICancellable.h"
 #include "core/threads/ICancellableThreadContext.h"
+#include "core/threads/ThreadGroup.h"
 #include "mount/tasks/IMountTaskManager.h"
 
 namespace Telk {
 
-// One per connected mount. A started task runs at once on a detached thread
-// of its own unless a running task shares one of its resources: then it
+// One per connected mount. A started task runs at once on a thread of its
+// own unless a running task shares one of its resources: then it
 // waits in the pending list while the conflicting tasks are cancelled, and
 // starts when the last of them has ended. A newer conflicting start drops a
 // waiting task, which then reports Cancel.
@@ -26,9 +27,10 @@ namespace Telk {
 // context, so every wait made on that thread (the task's and those of the
 // commands it sends) sees this task's cancellation and no other's.
 //
-// Task threads may outlive the manager: they reach it only through `Self`,
-// which the destructor detaches first. The manager must not be destroyed
-// from its own tasksChanged callback on a task thread.
+// Task threads may outlive the manager, unless endAll waited for them: they
+// reach it only through `Self`, which the destructor detaches first. The
+// manager must not be destroyed from its own tasksChanged callback on a
+// task thread.
 class MountTaskManager : public IMountTaskManager {
 public:
     explicit MountTaskManager(std::shared_ptr<ICancellableThreadContext> threadContext);
@@ -52,6 +54,7 @@ public:
     void wakeWaiters() override;
     MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;
+    bool endAll(std::chrono::steady_clock::time_point until) override;
 
 private:
     struct Entry {
@@ -126,6 +129,9 @@ private:
         const IMountTask* address = nullptr;
     };
     std::map<MountResource, Taker> lastTaker_;
+    // The task threads: a task's thread counts as ended once its task, its
+    // entry and their callbacks were let go there.
+    ThreadGroup threads_;
 };
 
 }  // namespace Telk

@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "common/LogCapture.h"
 #include "core/threads/NullCancellable.h"
 #include "link/fakes/ConnectTestUtil.h"
 #include "link/fakes/FakeController.h"
@@ -329,6 +330,8 @@ TEST(SerialConnectableHelper, FindsAndRaisesAControllerOnAPty)
 {
     BaudWatchingController ctl(9600);
     ASSERT_EQ(ctl.baud(), 9600u);
+    // The connect runs on a thread Qt did not start: Qt warns of nothing.
+    QtMessageCapture qt;
     auto settings = makeSettings(150, 1);
     settings->setSerialPortName(ctl.fake.slavePath());
     auto helper = std::make_unique<SerialConnectableHelper>(
@@ -351,4 +354,5 @@ TEST(SerialConnectableHelper, FindsAndRaisesAControllerOnAPty)
     ASSERT_TRUE(d.converser && d.transportConverser && d.converserTimeout);
     EXPECT_TRUE(d.device->updateAxisStatus(AXIS1).isOk());
     EXPECT_FALSE(d.converserTimeout->timedout());
+    EXPECT_EQ(qt.messages(), QStringList());
 }

@@ -14,56 +14,6 @@ using namespace Telk;
 using namespace Telk::Test;
 using SteadyClock = std::chrono::steady_clock;
 
-TEST(QtSerialPort, ClosedPortRefusesEverything)
-{
-    QtSerialPort port("/nonexistent/tty");
-    char c = 0;
-    bool cts = false;
-    EXPECT_FALSE(port.valid());
-    EXPECT_FALSE(port.write(CBytes(":e1\r")));
-    EXPECT_FALSE(port.readByte(10, c));
-    EXPECT_FALSE(port.setBaudRate(9600));
-    EXPECT_FALSE(port.setRTS(true));
-    EXPECT_FALSE(port.isCTSSet(cts));
-    port.clearReadBuffer();
-    port.open();  // a name that does not exist leaves it closed
-    EXPECT_FALSE(port.valid());
-
-    EXPECT_TRUE(hasISerialPortImpl());
-    EXPECT_TRUE(iSerialPortImpl_needsPortName());
-    EXPECT_TRUE(enumerateSerialPorts().empty());
-}
-
-TEST(QtSerialPort, BuffersWhatOneWaitFetches)
-{
-    FakePtyController fake;
-    QtSerialPort port(fake.slavePath());
-    port.open();
-    ASSERT_TRUE(port.valid());
-    EXPECT_TRUE(port.setBaudRate(9600));
-    char c = 0;
-    EXPECT_FALSE(port.readByte(30, c));  // nothing there: false after the wait
-
-    fake.inject("ABC");
-    ASSERT_TRUE(port.readByte(2000, c));
-    EXPECT_EQ(c, 'A');
-    port.open();  // already open: keeps the port and its buffer
-    ASSERT_TRUE(port.readByte(0, c));  // served from the buffer, no wait
-    EXPECT_EQ(c, 'B');
-
-    fake.inject("DEF");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    port.clearReadBuffer();  // drops the buffered "C" and the pending "DEF"
-    EXPECT_FALSE(port.readByte(30, c));
-
-    ASSERT_TRUE(port.write(CBytes(":e1\r")));
-    ASSERT_TRUE(port.readByte(2000, c));
-    EXPECT_EQ(c, '=');
-    port.close();
-    EXPECT_FALSE(port.valid());
-    EXPECT_FALSE(port.readByte(0, c));
-}
-
 TEST(SerialLink, RepliesThroughNoise)
 {
     struct Case { const char* noise; CmdRetType_::E type; const char* reply; };

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "common/OnThreads.h"
+#include "common/ThreadsGone.h"
 #include "common/WaitUntil.h"
 #include "core/threads/NullCancellable.h"
 #include "core/threads/TCCancellable.h"
@@ -128,4 +129,27 @@ TEST(ControllerWatch, ALinkThatResendsForHoursHoldsBackNeitherTheFindingNorTheEn
     EXPECT_EQ(statusReads->load(), reads);
     EXPECT_FALSE(tokens->isCancelled());
     watch->stop();
+}
+
+// The end waits for the watch's threads: once stopAndWait returns, its clock
+// and its status reader, which was waiting on a silent controller, have
+// ended and let go of the watch and of the device they read through.
+TEST(ControllerWatch, StopAndWaitReturnsOnlyOnceItsThreadsAreGone)
+{
+    const auto tokens = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    auto device = std::make_shared<Telk::Test::ScriptedTelkDevice>();
+    Telk::Test::ThreadsGone gone;
+    auto statusReads = std::make_shared<std::atomic<int>>(0);
+    device->onAxisStatus = [tokens, statusReads, &gone](AXISID) {
+        gone.noteThisThread();
+        ++*statusReads;
+        return silentExchange(*tokens);
+    };
+    auto watch = std::make_shared<ControllerWatch>(device, kQuick, tokens, tokens);
+    watch->start();
+    ASSERT_TRUE(pollUntil([&] { return statusReads->load() >= 1; }));
+
+    EXPECT_TRUE(watch->stopAndWait(Clock::now() + Telk::Test::kWaitBound));
+    EXPECT_EQ(gone.running(), 0) << "the status reader was still running";
+    EXPECT_EQ(watch.use_count(), 1) << "a thread of the watch still held it";
 }

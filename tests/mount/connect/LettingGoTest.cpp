@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "common/LogCapture.h"
+#include "common/ThreadsGone.h"
+#include "core/threads/ControlledCancellable.h"
 #include "core/log/MzLog.h"
 #include "link/ble/BLEAvailability.h"
 #include "mount/fakes/TranslatedTexts.h"
@@ -222,6 +224,69 @@ TEST(LettingGo, ASilentControllerHoldsItUpOnlyForItsBound)
             r.session->letGoAtEnd();
             EXPECT_TRUE(log.contains("End: the mount's motions were not confirmed ended"));
         }
+        r.simulated.setSilent(false);
+    }
+}
+
+namespace {
+
+// The thread context of the mount's stack, which notes every thread that
+// runs a mount task (the task manager installs the task's own token there).
+class TaskThreadsNoted : public ICancellableThreadContext {
+public:
+    TaskThreadsNoted(std::shared_ptr<ICancellableThreadContext> context, Telk::Test::ThreadsGone& gone)
+        : context_(std::move(context)), gone_(gone)
+    {
+    }
+    void setCancellable(std::shared_ptr<ICancellable> c) override
+    {
+        if (std::dynamic_pointer_cast<ControlledCancellable>(c))
+            gone_.noteThisThread();
+        context_->setCancellable(std::move(c));
+    }
+
+private:
+    std::shared_ptr<ICancellableThreadContext> context_;
+    Telk::Test::ThreadsGone& gone_;
+};
+
+}  // namespace
+
+// Once the end's let-go is over, nothing of the mount still exchanges on
+// the link: the stops a silent controller never took, the tasks still
+// running, a Disconnect's let-go under way are ended, and their threads
+// are gone by the time the end goes on to let go of the mount and the link.
+TEST(LettingGo, TheEndLeavesNoTaskThreadRunningOnTheLink)
+{
+    const struct {
+        const char* what;
+        bool silent;
+        bool disconnecting;
+    } cases[] = {
+        {"the controller answering", false, false},
+        {"the controller silent", true, false},
+        {"the controller silent, a Disconnect under way", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Telk::Test::ThreadsGone gone;
+        LetGoRig r;
+        r.world.deps->threadContext = std::make_shared<TaskThreadsNoted>(r.world.cancellable, gone);
+        ASSERT_TRUE(r.connect());
+        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
+        ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS2, 0.01));
+        ASSERT_TRUE(pollUntil([&] { return r.speed(0).has_value() && r.speed(1).has_value(); }));
+        if (c.silent)
+            r.simulated.setSilent(true);
+        if (c.disconnecting) {
+            r.session->startNextAction();
+            ASSERT_EQ(r.lastStatus(), SessionRig::Status(true, "Disconnecting", ""));
+        }
+        const int threadsBefore = gone.noted();
+
+        r.session->letGoAtEnd();
+        EXPECT_GT(gone.noted(), threadsBefore) << "the let-go ran no stop";
+        EXPECT_EQ(gone.running(), 0) << "a task thread still runs after the end's let-go";
         r.simulated.setSilent(false);
     }
 }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/ThreadsGone.h"
+#include "common/WaitUntil.h"
 #include "core/threads/NullCancellable.h"
 #include "core/threads/TCCancellable.h"
 #include "mount/fakes/EventLog.h"
@@ -267,6 +269,62 @@ TEST(MountTaskManager, CancelAllDropsWaitingCancelsRunningAndEmitsNothing)
     ASSERT_TRUE(rig.log->waitFor("slew done 3"));
     EXPECT_TRUE(running->wasCancelled());
     EXPECT_FALSE(rig.log->has("stop run"));
+}
+
+// The mount's end: every task is cancelled, and the one a task's end starts
+// as it ends (a follow-up, as the idle rule starts one) too; the wait
+// returns only once every task thread has ended, having let go of its task
+// and callbacks, so that nothing a task uses may go while it still runs.
+TEST(MountTaskManager, EndAllEndsEveryTaskAndWhatTheirEndsStartAndWaitsForTheirThreads)
+{
+    ManagerRig rig;
+    Telk::Test::ThreadsGone gone;
+    // Runs until cancelled, on a thread that is noted.
+    const auto task = [&](const std::string& name, std::set<MountResource> resources) {
+        auto t = rig.task(name, MountTaskTag::AxisSlew, std::move(resources));
+        t->body = [&gone, context = rig.context] {
+            gone.noteThisThread();
+            while (!context->sleepAwaitCancel(2)) {
+            }
+            return CmdRet(CmdRetType_::Cancel);
+        };
+        return t;
+    };
+    std::weak_ptr<IMountTask> followUp;
+    auto slew = task("slew", kAxis1);
+    auto other = task("other", kAxis2);
+    const std::weak_ptr<IMountTask> slewLeft = slew;
+    rig.started = {"slew", "other", "next"};
+    rig.manager->start(slew, nullptr, [&, next = task("next", kAxis1)](CmdRet) {
+        followUp = next;
+        rig.start("next", next);
+        rig.log->add("slew ended");
+    });
+    slew.reset();
+    rig.start("other", other);
+    ASSERT_TRUE(rig.log->waitFor("other run"));
+
+    EXPECT_TRUE(rig.manager->endAll(std::chrono::steady_clock::now() + Telk::Test::kWaitBound));
+    EXPECT_TRUE(rig.log->has("next done 3")) << "the follow-up was not ended";
+    EXPECT_EQ(gone.noted(), 3);
+    EXPECT_EQ(gone.running(), 0) << "a task thread was still running";
+    EXPECT_TRUE(slewLeft.expired()) << "a task was not let go";
+    EXPECT_TRUE(followUp.expired()) << "the follow-up was not let go";
+}
+
+// The end's wait is bounded: a task that does not end (blocked in a long
+// command) is left running, and told.
+TEST(MountTaskManager, EndAllGivesUpAtItsBoundOnATaskThatDoesNotEnd)
+{
+    ManagerRig rig;
+    auto stuck = rig.task("stuck", MountTaskTag::AxisSlew, kAxis1);
+    stuck->ignoreCancel = true;
+    rig.start("stuck", stuck);
+    ASSERT_TRUE(rig.log->waitFor("stuck run"));
+    EXPECT_FALSE(rig.manager->endAll(std::chrono::steady_clock::now() + std::chrono::milliseconds(50)));
+    stuck->release(CmdRetType_::Ok);
+    EXPECT_TRUE(rig.manager->endAll(std::chrono::steady_clock::now() + Telk::Test::kWaitBound));
+    EXPECT_TRUE(rig.log->has("stuck ended"));
 }
 
 TEST(MountTaskManager, TasksChangedAfterEveryStartAndEveryEnd)
