@@ -1,8 +1,9 @@
 // A reply of the mount over Bluetooth LE arrives split over notifications,
-// which may also carry the unfinished rest of an earlier attempt's reply:
-// the converser joins them into one reply that ends with CR (or stops at the
-// length cap), taken from the last reply marker, and the protocol converser
-// classifies it as its contract says.
+// which may also carry noise and the unfinished rest of an earlier
+// attempt's reply: the converser hands on at most one reply per exchange,
+// from a reply marker to its first CR with no marker inside it (or cut at
+// the length cap), and the protocol converser classifies it as its
+// contract says.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/threads/NullCancellable.h"
 #include "link/ble/BLETelkConverser.h"
 #include "link/ble/ITelkBLE.h"
+#include "link/converse/ReplyAssembler.h"
 #include "link/converse/TelkConverser.h"
 
 using namespace Telk;
@@ -27,7 +29,7 @@ public:
             notifications_.push_back(n);
         return true;
     }
-    CBytes read() override
+    CBytes read(unsigned) override
     {
         if (notifications_.empty())
             return {};
@@ -35,6 +37,7 @@ public:
         notifications_.pop_front();
         return n;
     }
+    unsigned notificationWaitMs() override { return 0; }
     void clearReadBuffer() override { notifications_.clear(); }
     bool exhausted() const { return script_.exhausted(); }
 
@@ -58,13 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (raw.ret.type != CmdRetType_::Ok)
             continue;
         const CBytes& b = raw.value();
-        fuzz::check(!b.empty(), "empty reply");
-        const bool capped = b.size() > BLETelkConverser::kMaxReplyBytes;
-        fuzz::check(capped || b[b.size() - 1] == '\r', "reply handed on before its CR");
-        if (!capped) {
-            // From the last marker on: no marker after the first byte.
-            for (std::size_t i = 1; i < b.size(); ++i)
-                fuzz::check(b[i] != '=' && b[i] != '!', "reply holds the start of another reply");
+        fuzz::check(!b.empty() && (b[0] == '=' || b[0] == '!'), "reply does not start at a marker");
+        fuzz::check(b.size() <= ReplyAssembler::kMaxReplyBytes, "reply past the length cap");
+        for (std::size_t i = 1; i < b.size(); ++i) {
+            fuzz::check(b[i] != '=' && b[i] != '!', "reply holds the start of another reply");
+            fuzz::check(b[i] != '\r' || i + 1 == b.size(), "reply runs past its CR");
         }
         fuzz::checkClassified(TelkConverser::classify(frame, b));
     }

@@ -1,8 +1,8 @@
 // Replies of a motor controller on a serial line, as a byte stream that may
 // hold noise, echoes, cut and run-together replies: the serial converser
 // returns at most one reply per exchange, starting at a reply marker and
-// ending at its first CR (or cut at the length cap), and the protocol
-// converser classifies it as its contract says.
+// ending at its first CR with no marker inside it (or cut at the length
+// cap), and the protocol converser classifies it as its contract says.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(!b.empty() && (b[0] == '=' || b[0] == '!'), "serial reply does not start at a marker");
         for (std::size_t i = 0; i + 1 < b.size(); ++i)
             fuzz::check(b[i] != '\r', "serial reply runs past its CR");
+        for (std::size_t i = 1; i < b.size(); ++i)
+            fuzz::check(b[i] != '=' && b[i] != '!', "serial reply holds the start of another reply");
         fuzz::check(b.size() <= 1500, "serial reply past the length cap");
         fuzz::checkClassified(TelkConverser::classify(frame, b));
     }
