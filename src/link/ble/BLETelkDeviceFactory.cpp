@@ -17,7 +17,7 @@ BLETelkDeviceFactory::BLETelkDeviceFactory(std::shared_ptr<IConnectionSettings> 
 IBLETelkDeviceFactory::Stack BLETelkDeviceFactory::make(const std::shared_ptr<BLEDeviceInfo>& device,
                                                         const BLEServiceMap& services)
 {
-    auto ble = std::make_shared<TelkBLE>(device, services);
+    auto ble = std::make_shared<TelkBLE>(device, services, settings_);
     auto transport = std::make_shared<BLETelkConverser>(ble, settings_, cancellable_);
     auto wrapper = std::make_shared<SLConverser>(transport);
     auto converser = std::make_shared<TelkConverser>(wrapper);

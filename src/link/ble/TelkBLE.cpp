@@ -1,5 +1,9 @@
 #include "link/ble/TelkBLE.h"
 
+#include <algorithm>
+
+#include "link/connect/IConnectionSettings.h"
+
 namespace Telk {
 
 const QString TelkBLE::kDataServiceUuid = QStringLiteral("0xa002");
@@ -24,8 +28,9 @@ bool TelkBLE::isDataService(const BLEServiceInfo& service)
     return service.getUuid().toLower() == kDataServiceUuid;
 }
 
-TelkBLE::TelkBLE(std::shared_ptr<BLEDeviceInfo> device, BLEServiceMap services)
-    : device_(std::move(device)), services_(std::move(services))
+TelkBLE::TelkBLE(std::shared_ptr<BLEDeviceInfo> device, BLEServiceMap services,
+                 std::shared_ptr<IConnectionSettings> settings)
+    : device_(std::move(device)), services_(std::move(services)), settings_(std::move(settings))
 {
     for (auto it = services_.cbegin(); it != services_.cend(); ++it) {
         if (it.key() && isDataService(*it.key())) {
@@ -60,6 +65,8 @@ CBytes TelkBLE::read(unsigned upToMs)
 
 unsigned TelkBLE::notificationWaitMs()
 {
+    if (settings_)
+        return static_cast<unsigned>(std::max(settings_->sendWaitMs_BLE(), 0));
     const unsigned polls = dataService_ ? dataService_->getPollLimit() : 1u;
     return polls * static_cast<unsigned>(BLEServiceInfo::NOTIFY_TIMEOUT_MS);
 }

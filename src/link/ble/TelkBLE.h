@@ -11,6 +11,8 @@
 
 namespace Telk {
 
+class IConnectionSettings;
+
 // The byte transport over a connected mount: frames are written to
 // characteristic 0xC302 of the data service 0xA002, replies are read from
 // the notifications of its characteristic 0xC306. The device is held only
@@ -29,20 +31,26 @@ public:
     // Whether a UUID text names the data service (any letter case).
     static bool isDataService(const BLEServiceInfo& service);
 
-    TelkBLE(std::shared_ptr<BLEDeviceInfo> device, BLEServiceMap services);
+    // `settings`: where the notification wait comes from at each read of
+    // it (the Bluetooth LE read time-out may change while connected); none:
+    // the data service's poll limit, fixed when it was found.
+    TelkBLE(std::shared_ptr<BLEDeviceInfo> device, BLEServiceMap services,
+            std::shared_ptr<IConnectionSettings> settings = nullptr);
 
     // The first data service in map order is the one used; valid() tells
     // whether it holds both characteristics.
     bool valid() override;
     bool write(const CBytes& data) override;
     CBytes read(unsigned upToMs) override;
-    // The poll limit of the data service's reads.
+    // The settings' Bluetooth LE send wait as it is now (see the
+    // constructor).
     unsigned notificationWaitMs() override;
     void clearReadBuffer() override;
 
 private:
     const std::shared_ptr<BLEDeviceInfo> device_;
     const BLEServiceMap services_;
+    const std::shared_ptr<IConnectionSettings> settings_;
     // Looked up once: the map never changes.
     std::shared_ptr<BLEServiceInfo> dataService_;
     BLECharacteristic writeCharacteristic_;

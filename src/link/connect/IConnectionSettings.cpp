@@ -14,6 +14,11 @@ int IConnectionSettings::sendWaitMsForType()
 {
     if (type() != ConnectionType_::BLE)
         return readTimeoutMsForType();
+    return sendWaitMs_BLE();
+}
+
+int IConnectionSettings::sendWaitMs_BLE()
+{
     return static_cast<int>(BLETelkConnectableHelper::notifyPollLimit(readTimeoutMs_BLE()))
            * BLEServiceInfo::NOTIFY_TIMEOUT_MS;
 }

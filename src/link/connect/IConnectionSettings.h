@@ -72,6 +72,10 @@ public:
     // read time-out, over Bluetooth LE the transport's notification wait
     // made of it (a margin more).
     int sendWaitMsForType();
+    // That wait over Bluetooth LE, from the Bluetooth LE read time-out as it
+    // is now: the link reads it at each send, as whoever bounds a wait for
+    // the link's sends does.
+    int sendWaitMs_BLE();
 
     QString fixedIP_q() { return QString::fromStdString(fixedIP()); }
     void setFixedIP_q(const QString& v) { setFixedIP(v.toStdString()); }

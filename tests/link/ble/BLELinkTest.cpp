@@ -2,7 +2,10 @@
 // and the converser that turns its notifications into one reply per frame.
 #include "link/fakes/BLETestUtil.h"
 #include "link/fakes/FakeBLEService.h"
+#include "link/ble/BLEAvailability.h"
+#include "link/ble/BLETelkConnectableHelper.h"
 #include "link/ble/BLETelkConverser.h"
+#include "link/ble/BLETelkDeviceFactory.h"
 #include "link/converse/ReplyAssembler.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/fakes/LinkTestUtil.h"
@@ -304,4 +307,46 @@ TEST_F(TelkBLETest, WithoutTheDataServiceNothingIsSent)
     EXPECT_TRUE(fakes.front()->writes().isEmpty());
     EXPECT_TRUE(ble.read(ble.notificationWaitMs()).empty());
     ble.clearReadBuffer();
+}
+
+// The Bluetooth LE read time-out changed while connected: the link's next
+// send waits what whoever bounds a wait for the link's sends (the let-go)
+// reads from the settings at the same moment, not the wait fixed when the
+// data service was found.
+TEST_F(TelkBLETest, TheWaitOfEachSendFollowsTheReadTimeOutChangedAfterConnecting)
+{
+    auto settings = Telk::Test::makeSettings(200, 0);
+    // The settings read a Bluetooth LE choice as such only where the
+    // platform has the transport.
+    struct BleAvailable {
+        BleAvailable() { recordITelkBLEImpl(true); }
+        ~BleAvailable() { recordITelkBLEImpl(false); }
+    } available;
+    settings->setType(ConnectionType_::BLE);
+    ASSERT_EQ(settings->type(), ConnectionType_::BLE);
+    settings->setReadTimeoutMs_BLE(100);
+    // Found as the connection finds it: the poll limit from the time-out
+    // then in force. The controller never answers.
+    addService(dataService({writeChar(), notifyChar()}),
+               BLETelkConnectableHelper::notifyPollLimit(settings->readTimeoutMsForType()));
+    const auto stack =
+        BLETelkDeviceFactory(settings, std::make_shared<NullCancellable>()).make(nullptr, map);
+    const std::shared_ptr<ITelkConverser>& converser = std::get<1>(stack);
+
+    settings->setReadTimeoutMs_BLE(1500);
+    const long long bound = settings->sendWaitMsForType();
+    ASSERT_GT(bound, 1500);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(converser->converse(TelkCmd(AXIS1, 'K')).ret.type, CmdRetType_::Timeout);
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(waited.count(), bound) << "the send ended before the wait the let-go counts";
+    EXPECT_EQ(fakes.back()->writes().size(), 1);
+
+    // Lowered: both read the new time-out at once.
+    for (const int timeoutMs : {1500, 100, 4000}) {
+        settings->setReadTimeoutMs_BLE(timeoutMs);
+        EXPECT_EQ(TelkBLE(nullptr, map, settings).notificationWaitMs(),
+                  static_cast<unsigned>(settings->sendWaitMsForType()))
+            << timeoutMs;
+    }
 }
