@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/values/CBytes.h"
 
 namespace Telk {
@@ -19,8 +21,21 @@ public:
     enum class Expect {
         Bare,  // the frame only acts
         Data,  // an inquiry
-        Any,   // a frame the system does not send: anything
+        Any,   // a frame whose reply's form is not known: anything
     };
+
+    // The form of reply one kind of frame expects: a letter, and for the
+    // extended command ('X') its sub-command.
+    struct Row {
+        char letter;
+        int sub;  // the extended command's sub-command; kNoSub for the others
+        Expect expect;
+    };
+    static constexpr int kNoSub = -1;
+    // Every frame the application sends, with the form its decoder reads
+    // (a frame decoded from data expects data; one whose reply only tells
+    // it was done, a bare reply). Frames not listed expect Any.
+    static const std::vector<Row>& table();
 
     // Of a whole reply (from its "=" or "!" to its carriage return).
     static Kind of(const CBytes& reply);

@@ -7,19 +7,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/WaitUntil.h"
-#include "core/threads/ControlledCancellable.h"
 #include "link/converse/ScopedStopExchange.h"
 #include "link/converse/ThreadRetryCount.h"
-#include "link/ble/BLETelkConverser.h"
-#include "link/fakes/FakeBleStreamController.h"
-#include "link/fakes/LinkTestUtil.h"
+#include "link/fakes/TransportRig.h"
 #include "link/protocol/TelkCmd.h"
 
 using namespace Telk;
@@ -29,71 +24,12 @@ namespace {
 
 // Every exchange waits up to two seconds for its reply, sent three times.
 constexpr unsigned kReplyMs = 2000;
-// The bound of a wait for exchanges that must end: a fault shows as a
-// failure, not as a test that never ends.
-constexpr std::chrono::seconds kEnds{60};
 
 CmdResp<CBytes> stopAxis(LinkStack& stack, AXISID axis = AXIS1)
 {
     ScopedStopExchange stop;
     return stack.telk->converse(TelkCmd(axis, 'K'));
 }
-
-// The fake controller over UDP, on a serial line (a pseudo-terminal) or
-// behind the Bluetooth LE transport, and the link's stack over it. Every
-// exchange waits `replyMs` for its reply and is sent three times in all.
-enum class Transport { Udp, Serial, Bluetooth };
-
-struct TransportRig {
-    TransportRig(Transport transport, unsigned replyMs)
-    {
-        auto settings = makeSettings(replyMs, 2);
-        switch (transport) {
-        case Transport::Udp:
-            udp = std::make_unique<FakeUdpController>();
-            fake = udp.get();
-            stack = makeUdpStack(*udp, settings, token);
-            break;
-        case Transport::Serial:
-            pty = std::make_unique<FakePtyController>();
-            fake = pty.get();
-            stack = makeSerialStack(*pty, settings, nullptr, token);
-            repliesSent = [p = pty.get()] { return p->repliesSent(); };
-            break;
-        case Transport::Bluetooth:
-            ble = std::make_shared<FakeBleStreamController>(std::chrono::milliseconds(replyMs));
-            fake = ble.get();
-            stack = stackOver(std::make_shared<BLETelkConverser>(ble, settings, token));
-            repliesSent = [b = ble.get()] { return b->repliesSent(); };
-            break;
-        }
-    }
-
-    // Exchanges on threads of their own; all must end within the bound, or
-    // the link is cancelled (so that they do) and the test fails.
-    template <typename F>
-    std::future<CmdResp<CBytes>> start(F exchange)
-    {
-        return std::async(std::launch::async, std::move(exchange));
-    }
-    CmdResp<CBytes> ended(std::future<CmdResp<CBytes>>& f)
-    {
-        if (f.wait_for(kEnds) != std::future_status::ready) {
-            ADD_FAILURE() << "an exchange never ended";
-            token->cancel();
-        }
-        return f.get();
-    }
-
-    std::shared_ptr<ControlledCancellable> token = std::make_shared<ControlledCancellable>();
-    std::unique_ptr<FakeUdpController> udp;
-    std::unique_ptr<FakePtyController> pty;
-    std::shared_ptr<FakeBleStreamController> ble;
-    FakeMotorController* fake = nullptr;
-    // Replies the controller has put on the line so far (byte streams).
-    std::function<int()> repliesSent;
-    LinkStack stack;
-};
 
 const struct {
     const char* name;

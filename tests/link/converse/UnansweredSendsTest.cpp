@@ -52,7 +52,7 @@ TEST(UnansweredSends, AReplyAnswersTheOldestSendThatCanHaveIt)
         {"a stop's sends before and after its wait: either reply is its own",
          {send(2, ":K1\r"), send(2, ":K1\r"), reply("=\r", 2), reply("=\r", 2)}},
         {"a frame whose reply is not told by its form takes any reply",
-         {send(1, ":X10F00000000\r"), send(2, ":K1\r"), reply("=\r", 1), reply("=\r", 2)}},
+         {send(1, ":c1\r"), send(2, ":K1\r"), reply("=\r", 1), reply("=\r", 2)}},
         {"the stop by the newer command set: its reply is bare too",
          {send(1, ":X10002\r"), send(2, ":X1020000000000000000\r"), reply("=\r", 2)}},
         {"a reply no send owed can have is nobody's, and what is owed stays",

@@ -26,7 +26,12 @@ TEST(ReplyForm, FramesAndReplies)
         {TelkCmd(AXIS1, 'e').encode(), Expect::Data},
         {TelkCmd::extendedInquire(AXIS1, 1).encode(), Expect::Data},
         {TelkCmd::xRead(AXIS2, 0x03).encode(), Expect::Data},
-        {TelkCmd::x(AXIS1, 0x0F, CBytes("00000000")).encode(), Expect::Any},
+        {TelkCmd::x(AXIS1, 0x0F, CBytes("00000000")).encode(), Expect::Data},
+        // Frames the application does not send, and frames not whole.
+        {TelkCmd::x(AXIS1, 0x03, CBytes()).encode(), Expect::Any},
+        {TelkCmd(AXIS1, 'c').encode(), Expect::Any},
+        {CBytes(":X1\r"), Expect::Any},
+        {CBytes(":X1G0\r"), Expect::Any},
         {CBytes("garbage"), Expect::Any},
         {CBytes(":"), Expect::Any},
     };
