@@ -45,6 +45,7 @@ public:
         out = false;
         return true;
     }
+    bool hungUp() override { return false; }
     bool exhausted() const { return script_.exhausted(); }
 
 private:

@@ -97,6 +97,8 @@ CmdResp<CBytes> ByteStreamConverser::converse(const CBytes& frame)
                     return CmdResp<CBytes>(CmdRetType_::Other);
                 return CmdResp<CBytes>::ok(std::move(reply));
             }
+            if (hungUp())
+                return CmdResp<CBytes>(CmdRetType_::Timeout);
             if (Clock::now() >= deadline)
                 break;
             if (cancellable_->isCancelled())

@@ -45,6 +45,9 @@ protected:
     virtual void dropInput() = 0;
     // How long a send waits for its reply.
     virtual unsigned replyWaitMs() = 0;
+    // Whether the line hung up: nothing more can come, so a send waiting
+    // for its reply ends at once (Timeout, without converseTimeout()).
+    virtual bool hungUp() { return false; }
 
 private:
     enum class Next { Reply, Nothing, Overlong };

@@ -22,6 +22,10 @@ signals:
     // Emitted on the conversing thread when a frame got no reply after all
     // retries (or the link refused to send it, where that counts as silence).
     void converseTimeout();
+    // Emitted, on the thread that found it, when the link's line hung up
+    // (a serial line whose far end closed, its adapter pulled): nothing
+    // reaches the controller any more. Only a serial link tells it.
+    void lineHungUp();
 };
 
 }  // namespace Telk

@@ -12,6 +12,7 @@ SLConverser::SLConverser(std::shared_ptr<IConverser> converser) : converser_(std
     // the inner converser emits it, whatever thread this object lives in.
     connect(converser_.get(), &IConverser::converseTimeout, this, &IConverser::converseTimeout,
             Qt::DirectConnection);
+    connect(converser_.get(), &IConverser::lineHungUp, this, &IConverser::lineHungUp, Qt::DirectConnection);
 }
 
 CmdResp<CBytes> SLConverser::converse(const CBytes& frame)

@@ -11,8 +11,8 @@ namespace Telk {
 
 // Wraps a transport converser: serialises exchanges (one outstanding frame
 // per link, whichever thread asks), optionally logs each one, and keeps the
-// link's time-out state. The wrapped converser's converseTimeout() is
-// re-emitted by this object on the same thread.
+// link's time-out state. The wrapped converser's converseTimeout() and
+// lineHungUp() are re-emitted by this object on the same thread.
 //
 // Exchanges take their turns in the order they ask, stops first (see
 // ScopedStopExchange and LinkTurns): a stop never waits behind a read, and

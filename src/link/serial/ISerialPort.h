@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/threads/CallbackList.h"
 #include "core/values/CBytes.h"
 
 namespace Telk {
@@ -24,6 +25,14 @@ public:
     virtual bool setBaudRate(unsigned baud) = 0;
     virtual bool setRTS(bool on) = 0;
     virtual bool isCTSSet(bool& out) = 0;
+    // Whether the line hung up (its far end closed, the device unplugged)
+    // since the port was last opened: the port closed then, and nothing
+    // more comes until it is opened again. Any thread.
+    virtual bool hungUp() = 0;
+
+    // Told once the line hung up and the port closed, on the thread that
+    // found it, whether a read was waiting or the port stood idle.
+    CallbackList<void()> hungUpListeners;
 };
 
 // A new, closed serial port for the name.

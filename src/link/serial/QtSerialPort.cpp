@@ -5,6 +5,7 @@
 #include <QThread>
 #include <poll.h>
 
+#include "core/log/MzLog.h"
 #include "core/threads/QThreadPoster.h"
 
 namespace Telk {
@@ -99,18 +100,20 @@ void QtSerialPort::open()
             port = nullptr;
             return;
         }
+        hungUp_ = false;
         // A device that went (unplugged, its far end closed) would wake
-        // this thread without end: the port is closed, and every later call
-        // fails as on a closed port, until it is opened again. Qt tells a
-        // read that found nothing to take the same way: only a line that
-        // hung up is taken for gone.
+        // this thread without end: the port is closed at its first sign,
+        // whether a read waits (inside its wait) or the port stands idle,
+        // every later call fails as on a closed port until it is opened
+        // again, and the listeners are told at once.
         QSerialPort* const opened = port;
-        QObject::connect(port, &QSerialPort::errorOccurred, port, [opened](QSerialPort::SerialPortError error) {
-            if (error != QSerialPort::ResourceError)
+        QObject::connect(port, &QSerialPort::errorOccurred, port, [this, opened](QSerialPort::SerialPortError error) {
+            if (!lineHungUp(error, static_cast<int>(opened->handle())))
                 return;
-            pollfd line{static_cast<int>(opened->handle()), POLLIN, 0};
-            if (::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-                opened->close();
+            hungUp_ = true;
+            opened->close();
+            MzLog("Serial port: the line hung up; the port is closed");
+            hungUpListeners.callGuarded("Serial port");
         });
     });
     if (!wasOpen) {
@@ -143,7 +146,9 @@ bool QtSerialPort::readByte(unsigned timeoutMs, char& out)
         withOpenPort([&](QSerialPort& port) {
             if (port.bytesAvailable() == 0)
                 port.waitForReadyRead(static_cast<int>(timeoutMs));
-            got = port.readAll();
+            // Closed during its wait: the line hung up.
+            if (port.isOpen())
+                got = port.readAll();
             return true;
         });
         if (got.isEmpty())
@@ -183,6 +188,16 @@ bool QtSerialPort::isCTSSet(bool& out)
         out = pins.testFlag(QSerialPort::ClearToSendSignal);
         return true;
     });
+}
+
+bool QtSerialPort::hungUp() { return hungUp_.load(); }
+
+bool QtSerialPort::lineHungUp(QSerialPort::SerialPortError error, int fd)
+{
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return false;
+    pollfd line{fd, POLLIN, 0};
+    return ::poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 void QtSerialPort::close()

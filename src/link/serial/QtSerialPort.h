@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSerialPort>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -11,7 +13,6 @@
 #include "link/serial/ISerialPort.h"
 
 class QObject;
-class QSerialPort;
 class QThread;
 
 namespace Telk {
@@ -39,7 +40,14 @@ public:
     bool setBaudRate(unsigned baud) override;
     bool setRTS(bool on) override;
     bool isCTSSet(bool& out) override;
+    bool hungUp() override;
     void close();
+
+    // Whether Qt's error on the port's descriptor means that its line hung
+    // up. Qt names a read that found nothing on a line still up as it names
+    // one on a line gone (a read error, or a lost resource by what the
+    // system last said): the system alone tells them apart.
+    static bool lineHungUp(QSerialPort::SerialPortError error, int fd);
 
 private:
     // Runs `work` on the port's thread with the port (null when closed) and
@@ -59,6 +67,7 @@ private:
     std::condition_variable callDone_;
     std::uint64_t callsDone_ = 0;
     std::uint64_t callsMade_ = 0;
+    std::atomic<bool> hungUp_{false};
     // The callers' side of the reads (the callers take turns).
     QByteArray buffer_;
     int bufferPos_ = 0;

@@ -9,8 +9,23 @@ namespace Telk {
 TelkSerialPortConverser::TelkSerialPortConverser(std::shared_ptr<IConnectionSettings> settings,
                                                  std::shared_ptr<ISerialPort> port,
                                                  std::shared_ptr<ICancellable> cancellable)
-    : ByteStreamConverser(std::move(settings), std::move(cancellable), true), port_(std::move(port))
+    : ByteStreamConverser(std::move(settings), std::move(cancellable), true),
+      port_(std::move(port)),
+      alive_(std::make_shared<Alive>())
 {
+    alive_->self = this;
+    hungUpHandle_ = port_->hungUpListeners.append([alive = alive_] {
+        std::lock_guard<std::mutex> lock(alive->mutex);
+        if (alive->self)
+            emit alive->self->lineHungUp();
+    });
+}
+
+TelkSerialPortConverser::~TelkSerialPortConverser()
+{
+    port_->hungUpListeners.remove(hungUpHandle_);
+    std::lock_guard<std::mutex> lock(alive_->mutex);
+    alive_->self = nullptr;
 }
 
 bool TelkSerialPortConverser::writeFrame(const CBytes& frame) { return port_->write(frame); }
@@ -30,6 +45,8 @@ CBytes TelkSerialPortConverser::readSome(unsigned upToMs)
 }
 
 void TelkSerialPortConverser::dropInput() { port_->clearReadBuffer(); }
+
+bool TelkSerialPortConverser::hungUp() { return port_->hungUp(); }
 
 unsigned TelkSerialPortConverser::replyWaitMs()
 {

@@ -43,6 +43,8 @@ void ControllerWatch::start()
         askedSince_.reset();
         if (asking_ > 0)
             askedSince_ = lastAnswered_;
+        if (lineHungUp_)
+            findLocked(Loss::NotAnswering);
     }
     const std::weak_ptr<ControllerWatch> weak = weak_from_this();
     statusHandle_ = device_->axisStatusRead.append([weak](AXISID, AxisStatus status) {
@@ -243,6 +245,13 @@ void ControllerWatch::beforeMotion()
     std::lock_guard<std::mutex> lock(mutex_);
     if (started_)
         confirmDue_ = true;
+}
+
+void ControllerWatch::lineHungUp()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    lineHungUp_ = true;
+    findLocked(Loss::NotAnswering);
 }
 
 CmdRet ControllerWatch::checkStatus()

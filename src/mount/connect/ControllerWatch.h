@@ -45,7 +45,8 @@ namespace Telk {
 // it back. Asked means an exchange went unanswered, or one has waited at
 // least `retry` (so an exchange sent a moment before the deadline is given
 // its chance). A burst of lost datagrams that the link's resends recover
-// within `silence` is an answered exchange and changes nothing.
+// within `silence` is an answered exchange and changes nothing. A line that
+// hung up (see lineHungUp) is found not answering at once.
 //
 // Either finding ends the watch for good: every later exchange fails at
 // once with Timeout, those still waiting on the link end at the link's next
@@ -123,6 +124,13 @@ public:
 
     // A command that moves an axis or sets its count comes next.
     void beforeMotion();
+
+    // The link's line hung up (a serial line whose far end closed, its
+    // adapter pulled): nothing reaches the controller any more, so it is
+    // found not answering at once, as `silence` would find it later. Told
+    // before `start`, it is found as the watch starts. Any thread; never
+    // waits on the link.
+    void lineHungUp();
 
     // Runs fn on the calling thread with the watch's end joined to its
     // token: exchanges fn makes, through the watch or straight to the
@@ -206,6 +214,8 @@ private:
     bool uncheckedSilence_ = false;
     // A motion comes: the axes' set-up is read before it goes.
     bool confirmDue_ = false;
+    // The link's line hung up.
+    bool lineHungUp_ = false;
     // Unanswered exchanges so far.
     std::uint64_t silences_ = 0;
 

@@ -10,6 +10,8 @@
 
 namespace Telk {
 
+class ControllerWatch;
+
 // Builds, for one connection, the whole object stack above the link and the
 // mount on top of it.
 class IMountFactory {
@@ -25,6 +27,9 @@ public:
     struct Made {
         std::shared_ptr<IMount> mount;
         std::shared_ptr<ISession> session;
+        // The watch of a real controller's link (none for the emulated
+        // mount): the connect session tells it the link's line hung up.
+        std::shared_ptr<ControllerWatch> watch;
     };
 
     virtual ~IMountFactory() = default;

@@ -14,6 +14,7 @@
 #include "link/protocol/GuidingSpeed.h"
 #include "link/protocol/MountAttributes.h"
 #include "mount/connect/ConnectingPerMountData.h"
+#include "mount/connect/ControllerWatch.h"
 #include "mount/tasks/AxisStopTask.h"
 #include "pointing/format/MountIdentity.h"
 
@@ -488,6 +489,17 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     // published, hands the mount there as it goes.
     made.mount = MainThreadRelease::wrap(std::move(made.mount));
     disconnectOnControllerLoss(*made.mount);
+    // A line that hangs up is a controller lost at once: nothing reaches
+    // it any more, and the watch need not wait out its silence to say so.
+    // Direct, on the port's thread: the watch never waits on the link.
+    if (setup.transportConverser && made.watch) {
+        QObject::connect(setup.transportConverser.get(), &IConverser::lineHungUp, setup.transportConverser.get(),
+                         [watch = std::weak_ptr<ControllerWatch>(made.watch)] {
+                             if (const std::shared_ptr<ControllerWatch> w = watch.lock())
+                                 w->lineHungUp();
+                         },
+                         Qt::DirectConnection);
+    }
 
     std::shared_ptr<IWMProgrammerPlanner> planner;
     if (setup.transportConverser && !setup.wifiModuleAddress.empty() && wifiFactory_)

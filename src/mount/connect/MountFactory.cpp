@@ -124,7 +124,7 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
                                          d.appCore, perMountData, d.shortMessageSink, d.parkDataOption, d.pae, d.clock,
                                          d.location, d.syncManager, d.sunGuard, watch);
     auto session = std::make_shared<MountFactory_Session>(d.connectedAxis, axis, d.connectedDevice, device);
-    return {mount, session};
+    return {mount, session, watch};
 }
 
 MountFactory_Session::MountFactory_Session(std::shared_ptr<ConnectedObjContainer<IMountAxis>> axisHolder,

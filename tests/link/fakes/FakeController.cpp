@@ -362,12 +362,7 @@ FakePtyController::FakePtyController()
 
 FakePtyController::~FakePtyController()
 {
-    stop_ = true;
-    const char c = 'x';
-    (void)!::write(wakeFd_[1], &c, 1);
-    thread_.join();
-    ::close(master_);
-    ::close(slave_);
+    hangUp();
     ::close(wakeFd_[0]);
     ::close(wakeFd_[1]);
 }
@@ -375,7 +370,22 @@ FakePtyController::~FakePtyController()
 void FakePtyController::inject(const std::string& bytes)
 {
     std::lock_guard<std::mutex> lock(writeMutex_);
-    (void)!::write(master_, bytes.data(), bytes.size());
+    if (master_ >= 0)
+        (void)!::write(master_, bytes.data(), bytes.size());
+}
+
+void FakePtyController::hangUp()
+{
+    if (!thread_.joinable())
+        return;
+    stop_ = true;
+    const char c = 'x';
+    (void)!::write(wakeFd_[1], &c, 1);
+    thread_.join();
+    std::lock_guard<std::mutex> lock(writeMutex_);
+    ::close(master_);
+    ::close(slave_);
+    master_ = slave_ = -1;
 }
 
 void FakePtyController::run()

@@ -165,6 +165,9 @@ public:
     const std::string& slavePath() const { return slavePath_; }
     // Writes bytes to the application at once, outside any exchange.
     void inject(const std::string& bytes);
+    // Closes the far end of the line for good, as an adapter pulled: the
+    // application's side of the pseudo-terminal hangs up.
+    void hangUp();
     // Replies written to the line so far.
     int repliesSent() const { return repliesSent_.load(); }
 

@@ -43,6 +43,7 @@ public:
     }
     bool setRTS(bool) override { return true; }
     bool isCTSSet(bool&) override { return false; }
+    bool hungUp() override { return false; }
 
     std::mutex m;
     std::vector<unsigned> asked;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "core/threads/ControlledCancellable.h"
 #include "core/threads/NullCancellable.h"
 #include "core/threads/TCCancellable.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
+#include "common/WaitUntil.h"
 #include "link/fakes/LinkTestUtil.h"
 
 using namespace Telk;
@@ -123,4 +126,40 @@ TEST(SerialLink, CallingThreadsTokenEndsAWaitEarly)
     EXPECT_EQ(r.ret.type, CmdRetType_::Cancel);
     EXPECT_LT(elapsed, 5000);  // the read time-out alone is 10 s
     EXPECT_EQ(fake.countFrames(":e1"), 1);
+}
+
+// The far end of the line closes while an exchange waits for its reply:
+// the exchange ends at once in Timeout (it neither waits out its time nor
+// spins on a closed port), the stack tells the hang-up once and no time-out
+// of a silent controller, and a later exchange ends at once without
+// sending.
+TEST(SerialLink, ALineThatHangsUpEndsTheWaitingExchangeAtOnceAndIsTold)
+{
+    FakePtyController fake;
+    fake.setMode(FakeMotorController::Mode::Silent);
+    QtMessageCapture qt;
+    std::shared_ptr<ISerialPort> port;
+    // Each send would wait half a minute, three times.
+    LinkStack s = makeSerialStack(fake, makeSettings(30000, 2), &port);
+    std::atomic<int> hangUps{0};
+    QObject::connect(s.sl.get(), &IConverser::lineHungUp, [&] { ++hangUps; });
+    QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
+
+    std::future<CmdRetType_::E> outcome =
+        std::async(std::launch::async, [&] { return s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type; });
+    ASSERT_TRUE(pollUntil([&] { return fake.countFrames(":e1") == 1; }));
+    const auto hungUpAt = SteadyClock::now();
+    fake.hangUp();
+    ASSERT_EQ(outcome.wait_for(std::chrono::seconds(5)), std::future_status::ready)
+        << "the exchange waited on a line that hung up";
+    EXPECT_EQ(outcome.get(), CmdRetType_::Timeout);
+    EXPECT_LT(SteadyClock::now() - hungUpAt, std::chrono::seconds(5));
+    EXPECT_EQ(hangUps.load(), 1);
+    EXPECT_TRUE(port->hungUp());
+
+    EXPECT_LT(elapsedMs([&] { EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout); }),
+              5000);
+    EXPECT_EQ(timeouts.count(), 0);
+    EXPECT_EQ(hangUps.load(), 1);
+    EXPECT_EQ(qt.messages(), QStringList());
 }

@@ -1,8 +1,8 @@
 // A motor controller that stops answering, loses datagrams or restarts while
 // the application is connected to it, over the real UDP link on loopback and
-// the connect session of the application: the user is told, motions end as
-// failed, a restarted controller is never driven from its zero, and
-// connecting again works.
+// the connect session of the application, or whose serial line hangs up:
+// the user is told, motions end as failed, a restarted controller is never
+// driven from its zero, and connecting again works.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,6 +21,8 @@
 #include "common/LogCapture.h"
 #include "common/OnThreads.h"
 #include "link/connect/ConnectionSettings.h"
+#include "link/serial/SerialConnectableHelper.h"
+#include "link/serial/SerialTelkDeviceFactory.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -65,7 +67,89 @@ ControllerWatch::Timing quickWatch()
     return t;
 }
 
+// The connect session over the application's serial link (its helper and
+// device factory) to the simulated controller on the far end of a
+// pseudo-terminal, which the test closes and plugs in anew. Each send
+// waits ten seconds for its reply: an exchange the controller leaves
+// unanswered is still waiting when the line hangs up.
+struct PtyLossRig : SessionRig {
+    struct Line {
+        Telk::Test::FakePtyController pty;
+        SimulatedController simulated{pty, SimulatedController::realController()};
+    };
+
+    explicit PtyLossRig(ControllerWatch::Timing timing)
+        : SessionRig([](MountWorld& w) {
+              w.connectionSettings->setType(ConnectionType_::Serial);
+              w.connectionSettings->setReadTimeoutMs_other(10000);
+              w.connectionSettings->setMaxRetryCount(2);
+              return std::make_shared<SerialConnectableHelper>(
+                  w.connectionSettings, std::make_shared<SerialTelkDeviceFactory>(w.connectionSettings, w.cancellable));
+          })
+    {
+        world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
+        world.deps->controllerWatchTiming = timing;
+        plugIn();
+    }
+    ~PtyLossRig()
+    {
+        if (session)
+            session->drainWorker();
+    }
+    // A line to a controller, in place of one that hung up.
+    void plugIn()
+    {
+        line = std::make_unique<Line>();
+        world.connectionSettings->setSerialPortName(line->pty.slavePath());
+    }
+
+    std::unique_ptr<Line> line;
+};
+
 }  // namespace
+
+// The serial line hangs up (the far end of the pseudo-terminal closed, as
+// an adapter pulled) while the mount stands with nothing under way, or
+// while a hand slew runs and a read waits for its reply: the user is told
+// at once, with the message of a controller that does not answer (the
+// telescope may still be slewing), the session ends, Qt warns of nothing,
+// and once the line is back a connect works. The watch would find the
+// silence only after ten minutes: the hang-up alone tells it.
+TEST(ControllerLoss, ASerialLineThatHangsUpIsToldAtOnceAndConnectingAgainWorks)
+{
+    ControllerWatch::Timing slow;
+    slow.silence = std::chrono::minutes(10);
+    slow.quiet = std::chrono::minutes(10);
+    for (const bool slewing : {false, true}) {
+        SCOPED_TRACE(slewing ? "a hand slew on its way, a read waiting" : "standing, nothing under way");
+        Telk::Test::QtMessageCapture qt;
+        PtyLossRig r(slow);
+        ASSERT_TRUE(r.connect());
+        std::shared_ptr<Mount> m = r.mount();
+        if (slewing) {
+            ASSERT_TRUE(m->slewAxisAsync(AXIS1, 0.01));
+            ASSERT_TRUE(pollUntil([&] { return r.line->simulated.runningSpeed(0).has_value(); }));
+            // The second axis's slew waits for the status read before it.
+            r.line->simulated.setSilent(true);
+            const int sent = r.line->pty.frameCount();
+            ASSERT_TRUE(m->slewAxisAsync(AXIS2, 0.01));
+            ASSERT_TRUE(pollUntil([&] { return r.line->pty.frameCount() > sent; }));
+        }
+        const Clock::time_point hungUpAt = Clock::now();
+        r.line->pty.hangUp();
+        ASSERT_TRUE(waitLoss(m, kNotAnswering));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - hungUpAt).count();
+        std::printf("%s: hang-up to the message: %.1f ms\n", slewing ? "slewing" : "standing", ms);
+        RecordProperty(std::string(slewing ? "slewing" : "standing") + " hangUpToMessageMs", static_cast<int>(ms));
+        m.reset();
+        ASSERT_TRUE(r.waitDisconnected());
+        EXPECT_EQ(qt.messages(), QStringList());
+
+        r.plugIn();
+        ASSERT_TRUE(r.connect());
+        EXPECT_TRUE(r.mount()->controllerAnswering());
+    }
+}
 
 // Whether the controller falls silent while the mount stands or while a
 // Go-To runs: the user is told, the Go-To ends as failed and nothing shows

@@ -153,3 +153,33 @@ TEST(ControllerWatch, StopAndWaitReturnsOnlyOnceItsThreadsAreGone)
     EXPECT_EQ(gone.running(), 0) << "the status reader was still running";
     EXPECT_EQ(watch.use_count(), 1) << "a thread of the watch still held it";
 }
+
+// The link's line hangs up, after the watch started or while the connect
+// still sets the axes up: the controller is found not answering at once
+// (the silence that would find it is ten minutes away), the listeners hear
+// it, and the next exchange fails at once.
+TEST(ControllerWatch, ALineThatHungUpIsFoundAtOnceWhenTheWatchStartedOrAsItStarts)
+{
+    const ControllerWatch::Timing slow{std::chrono::minutes(10), std::chrono::minutes(10), milliseconds(50)};
+    for (const bool beforeStart : {false, true}) {
+        SCOPED_TRACE(beforeStart ? "told before the start" : "told after the start");
+        auto device = std::make_shared<Telk::Test::ScriptedTelkDevice>();
+        auto watch = std::make_shared<ControllerWatch>(device, slow);
+        auto heard = std::make_shared<std::atomic<int>>(0);
+        watch->lossListeners.append([heard](ControllerWatch::Loss loss) {
+            if (loss == ControllerWatch::Loss::NotAnswering)
+                ++*heard;
+        });
+        if (beforeStart) {
+            watch->lineHungUp();
+            EXPECT_FALSE(watch->loss().hasValue()) << "found before the connect's exchanges were done";
+            watch->start();
+        } else {
+            watch->start();
+            watch->lineHungUp();
+        }
+        EXPECT_TRUE(pollUntil([&] { return heard->load() == 1; }));
+        EXPECT_EQ(watch->beforeExchange(), CmdRet(CmdRetType_::Timeout));
+        watch->stop();
+    }
+}

@@ -209,6 +209,19 @@ struct SessionRig {
             return connection->connected() && std::get<1>(lastStatus()) == "Connected";
         });
     }
+    // A connect, followed until the session is connected.
+    bool connect()
+    {
+        session->startNextAction();
+        return waitConnected();
+    }
+    bool waitDisconnected()
+    {
+        return Test::pollUntil([this] {
+            QCoreApplication::processEvents();
+            return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
+        });
+    }
     std::shared_ptr<Mount> mount() { return std::dynamic_pointer_cast<Mount>(connection->mountShared()); }
 
     MountWorld world;

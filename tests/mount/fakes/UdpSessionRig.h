@@ -192,18 +192,6 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
         return std::make_shared<ConnectableHelper>(w.connectionSettings, udp, nullptr, nullptr);
     }
 
-    bool connect()
-    {
-        session->startNextAction();
-        return waitConnected();
-    }
-    bool waitDisconnected()
-    {
-        return Test::pollUntil([this] {
-            QCoreApplication::processEvents();
-            return !connection->connected() && std::get<1>(lastStatus()) == "Disconnected";
-        });
-    }
     bool waitMessage(const std::string& text)
     {
         return Test::pollUntil([&] {
