@@ -99,6 +99,14 @@ public:
     // emulated mount (and the fake for the serial line).
     MountTest::SimulatedController* controller() { return controller_.get(); }
     FakeUdpController* fake() { return udp_.get(); }
+    // The fake at the far end of the application's link, UDP or the
+    // pseudo-terminal; null for the emulated mount.
+    FakeMotorController* linkEnd()
+    {
+        if (udp_)
+            return udp_.get();
+        return pty_.get();
+    }
     // The clock the application was composed with (null before prepare).
     std::shared_ptr<IClock> clock() const { return clock_; }
 

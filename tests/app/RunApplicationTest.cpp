@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QJsonDocument>
@@ -27,7 +28,9 @@
 #include <csignal>
 #include <cerrno>
 #include <malloc.h>
+#include <linux/capability.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -541,6 +544,42 @@ std::vector<std::string> threadNames()
     return names;
 }
 
+// The threads a run added to those `before`, counted by name (a thread of
+// ours carries the program's name, like the main thread), once they have
+// had the time to go. Qt's process-wide D-Bus connection, its global pool
+// and its system-proxy lookup (started by the first network server) keep
+// theirs until the process ends.
+std::vector<std::string> threadsAddedSince(const std::vector<std::string>& before)
+{
+    const auto threadsLeft = [&before] {
+        std::vector<std::string> left = threadNames();
+        for (const std::string& name : before) {
+            const auto at = std::find(left.begin(), left.end(), name);
+            if (at != left.end())
+                left.erase(at);
+        }
+        left.erase(std::remove_if(left.begin(), left.end(),
+                                  [](const std::string& name) {
+                                      return name == "QDBusConnection" || name == "Thread (pooled)"
+                                          || name == "QLibProxyWrappe";
+                                  }),
+                   left.end());
+        return left;
+    };
+    // A worker told to stop ends on its own time: a joined QThread has
+    // signalled its end but its system thread is still leaving, a detached
+    // worker returns from its last step. Each is given the time to go; the
+    // bound only tells one that never goes.
+    std::vector<std::string> left;
+    Telk::Test::pollUntil(
+        [&] {
+            left = threadsLeft();
+            return left.empty();
+        },
+        std::chrono::seconds(10));
+    return left;
+}
+
 // The whole application, as the entry point runs it, started and closed
 // in a child process; reports the threads left once it has returned.
 TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
@@ -564,37 +603,7 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
         const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
                              {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"});
         QByteArray report = QByteArray::number(code) + "\n";
-        // Threads the run added, counted by name (a thread of ours carries
-        // the program's name, like the main thread). Qt's process-wide D-Bus
-        // connection, its global pool and its system-proxy lookup (started by
-        // the first network server) keep theirs until the process ends.
-        const auto threadsLeft = [&before] {
-            std::vector<std::string> left = threadNames();
-            for (const std::string& name : before) {
-                const auto at = std::find(left.begin(), left.end(), name);
-                if (at != left.end())
-                    left.erase(at);
-            }
-            left.erase(std::remove_if(left.begin(), left.end(),
-                                      [](const std::string& name) {
-                                          return name == "QDBusConnection" || name == "Thread (pooled)"
-                                              || name == "QLibProxyWrappe";
-                                      }),
-                       left.end());
-            return left;
-        };
-        // A worker told to stop ends on its own time: a joined QThread has
-        // signalled its end but its system thread is still leaving, a
-        // detached worker returns from its last step. Each is given the time
-        // to go; the bound only tells one that never goes.
-        std::vector<std::string> left;
-        Telk::Test::pollUntil(
-            [&] {
-                left = threadsLeft();
-                return left.empty();
-            },
-            std::chrono::seconds(10));
-        for (const std::string& name : left)
+        for (const std::string& name : threadsAddedSince(before))
             report += QByteArray::fromStdString(name) + "\n";
         return report;
     });
@@ -731,6 +740,20 @@ public:
     // answering the mount-mode question on its pop-up.
     bool connect()
     {
+        if (!startConnect())
+            return false;
+        // Connected as the pages' bindings have heard it: the connection
+        // reads connected as soon as the mount is published, and tells the
+        // pages through a queued notice (until then the pad's keys do
+        // nothing, as its buttons show).
+        return settle([&] { return eval("inj_mountConnection.connected && inj_mainFooter.connected").toBool(); })
+               && drawn();
+    }
+
+    // The connect's start alone: the session button, and the mount-mode
+    // question answered; true once answered.
+    bool startConnect()
+    {
         eval("inj_iConnectable.startNextAction()");
         if (!settle([&] { return eval("mainHeader.popupMountmodeOpened").toBool(); }))
             return false;
@@ -740,12 +763,7 @@ public:
         if (!eq)
             return false;
         QMetaObject::invokeMethod(eq, "clicked");
-        // Connected as the pages' bindings have heard it: the connection
-        // reads connected as soon as the mount is published, and tells the
-        // pages through a queued notice (until then the pad's keys do
-        // nothing, as its buttons show).
-        return settle([&] { return eval("inj_mountConnection.connected && inj_mainFooter.connected").toBool(); })
-               && drawn();
+        return true;
     }
 
     // `act` pushes one page, named `name`; true once it is drawn.
@@ -943,6 +961,9 @@ struct MountRun {
     // A look as the end begins to let go of the mount, before it does, on
     // the main thread, into the result.
     std::function<void(QJsonObject&)> asTheEndLetsGo;
+    // Whether the run connects before `drive` (false: `drive` is given the
+    // drawn window, and connects itself if it will).
+    bool connectFirst = true;
 };
 
 // The connect session as the end uses it, with a look taken just before it
@@ -1003,7 +1024,7 @@ QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(Menu
             if (how.asTheEndLetsGo)
                 holder.connectSession = std::make_shared<LookBeforeTheLetGo>(
                     holder.connectSession, [&result, &how] { how.asTheEndLetsGo(result); });
-            QTimer::singleShot(0, engine, [&result, &drive, engine] {
+            QTimer::singleShot(0, engine, [&result, &drive, &how, engine] {
                 QObject* root = engine->rootObjects().value(0);
                 auto* window = qobject_cast<QQuickWindow*>(root);
                 if (!window) {
@@ -1011,10 +1032,15 @@ QJsonObject runOnMount(Telk::Test::MountKind kind, const std::function<void(Menu
                     return;
                 }
                 MenuWalker walker(window, root);
-                const bool connected = walker.drawn() && walker.connect();
-                result["connected"] = connected;
-                if (connected)
+                if (!how.connectFirst) {
+                    result["drawn"] = walker.drawn();
                     drive(walker, result);
+                } else {
+                    const bool connected = walker.drawn() && walker.connect();
+                    result["connected"] = connected;
+                    if (connected)
+                        drive(walker, result);
+                }
                 result["problems"] = QJsonArray::fromStringList(walker.problems);
                 result["seen"] = QJsonObject::fromVariantMap(walker.seen);
                 window->close();
@@ -2270,6 +2296,67 @@ TEST(WholeApplication, AnEndOverASerialLineWithTheControllerSilentEndsNormally)
     }
 }
 
+// The application ended while it connects to the mount, over UDP and over a
+// serial line. The connect found the second axis slewing and stopped it, and
+// the controller loses every stop of that axis, so the connect waits on
+// while the stop is sent again: what the connect logs and the stops the
+// controller lost show it under way when the window is closed. The end
+// cancels the connect, ends what it still exchanges on the link and waits
+// for its threads: the application returns 0 and leaves no thread running.
+TEST(WholeApplication, AnEndDuringAConnectEndsNormallyAndLeavesNoThreadOnTheLink)
+{
+    for (const Telk::Test::MountKind kind : {Telk::Test::MountKind::Udp, Telk::Test::MountKind::Serial}) {
+        SCOPED_TRACE(Telk::Test::nameOf(kind));
+        auto stopsLost = std::make_shared<std::atomic<int>>(0);
+        std::vector<std::string> before;
+        std::shared_ptr<Telk::Test::LogCapture> log;
+        MountRun how;
+        how.connectFirst = false;
+        how.afterEnd = [&](Telk::Test::MountUnderTest&, QJsonObject& result) {
+            QStringList left;
+            for (const std::string& name : threadsAddedSince(before))
+                left << QString::fromStdString(name);
+            result["threadsLeft"] = left.join(QLatin1String(", "));
+            result["connectCancelled"] = log->contains("Mount: the connect is cancelled");
+            result["leftRunning"] = log->contains("left running");
+        };
+        const QJsonObject result = runOnMount(
+            kind,
+            [&](MenuWalker& walker, QJsonObject& result) {
+                result["connectStarted"] = walker.startConnect();
+                result["underWay"] = walker.settle([&] { return stopsLost->load() > 0; })
+                                     && log->contains("Mount: the second axis is stopped")
+                                     && !walker.eval("inj_mountConnection.connected").toBool();
+            },
+            [&](Telk::Test::MountUnderTest& mount) {
+                MountTest::SimulatedController* const controller = mount.controller();
+                controller->runAt(1, 4000);
+                mount.linkEnd()->setHandler([controller, stopsLost](const std::string& frame) {
+                    if (frame.size() >= 3 && (frame[1] == 'K' || frame[1] == 'L') && frame[2] == '2') {
+                        ++*stopsLost;
+                        return Telk::Test::FakeReply{};
+                    }
+                    return controller->reply(frame);
+                });
+                log = std::make_shared<Telk::Test::LogCapture>();
+                before = threadNames();
+            },
+            how);
+        ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+        EXPECT_EQ(result.value("exitCode").toInt(-99), 0);
+        for (const QJsonValue& w : result.value("warnings").toArray())
+            ADD_FAILURE() << "warning: " << w.toString().toStdString();
+        for (const QJsonValue& p : result.value("problems").toArray())
+            ADD_FAILURE() << p.toString().toStdString();
+        EXPECT_TRUE(result.value("drawn").toBool());
+        EXPECT_TRUE(result.value("connectStarted").toBool());
+        EXPECT_TRUE(result.value("underWay").toBool()) << "the end did not come during the connect";
+        EXPECT_TRUE(result.value("connectCancelled").toBool());
+        EXPECT_FALSE(result.value("leftRunning").toBool()) << "the end gave up on a thread on the link";
+        EXPECT_EQ(result.value("threadsLeft").toString().toStdString(), "");
+    }
+}
+
 // A run that ends gives up its ports before it lets go of the mount (which
 // a silent controller draws out for seconds): a copy started meanwhile gets
 // every one of them for its own servers, the text protocol's (TCP and UDP),
@@ -2429,21 +2516,90 @@ public:
             close(fd_);
     }
     // Connections that arrived since the last look.
-    int connections()
+    int connections() { return static_cast<int>(handOvers().size()); }
+    // What each start that connected since the last look wrote, once it has
+    // closed its side.
+    QList<QByteArray> handOvers()
     {
-        int n = 0;
+        QList<QByteArray> handed;
         while (true) {
             const int client = accept(fd_, nullptr, nullptr);
             if (client < 0)
-                return n;
+                return handed;
+            QByteArray data;
+            char buffer[4096];
+            ssize_t n;
+            while ((n = recv(client, buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
+                data.append(buffer, n);
             close(client);
-            ++n;
+            handed << data;
         }
     }
 
 private:
     int fd_ = -1;
 };
+
+// Gives up, for this process's threads from now on, the power to write
+// where permissions forbid it (root has it): a read-only directory then
+// keeps this process out too. Whether that is so.
+bool writesOnlyWherePermitted()
+{
+    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[power / 32].effective &= ~(1u << (power % 32));
+        data[power / 32].permitted &= ~(1u << (power % 32));
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// A later start that cannot leave its claim beside the running copy's
+// socket (the runtime directory read-only) hands its URL over without one.
+// The running copy, busy, does not take it within the start's wait, and
+// nothing can withdraw it: it is left to the running copy, which acts on it
+// once its loop turns again. The start comes up on its own, and its window
+// shows, without acting on the URL: never two copies act on one URL.
+TEST_F(RunApplication, AStartThatLeftItsUrlToABusyRunningCopyComesUpWithoutActingOnIt)
+{
+    const std::string url = "com-quorvantis-mirazon:/goto?ra=1&dec=2";
+    const QUrl window = page("Window.qml", "import QtQuick.Window\nWindow { visible: true }\n");
+    const QByteArray report = inChildProcess([&] {
+        QTemporaryDir runtime;
+        const QString socket = runtime.filePath("instance.sock");
+        StandInRunningCopy running(socket);
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+        if (!writesOnlyWherePermitted() || !QFile::setPermissions(runtime.path(), readOnly)
+            || QFile(runtime.filePath("claim")).open(QIODevice::WriteOnly))
+            return QByteArray("no read-only runtime directory");
+        int acted = 0;
+        const ComposeFunction compose = [&](QQmlApplicationEngine* engine, KeepAliveList&, PDepContainer& holder,
+                                            const StartupOptions&) {
+            holder.platformUrl = std::make_shared<PlatformUrl>();
+            holder.platformUrl->setUrlHandler("com-quorvantis-mirazon", [&](std::string) { ++acted; });
+            // Closed once it has drawn itself: the URLs a start acts on are
+            // handed to it before its window draws.
+            QTimer::singleShot(0, engine, [] {
+                for (QWindow* w : QGuiApplication::topLevelWindows()) {
+                    if (auto* quick = qobject_cast<QQuickWindow*>(w)) {
+                        QObject::connect(quick, &QQuickWindow::frameSwapped, quick, &QWindow::close,
+                                         Qt::QueuedConnection);
+                        quick->update();
+                    }
+                }
+            });
+        };
+        const int code = run(window, compose, {url}, socket);
+        QFile::setPermissions(runtime.path(), readOnly | QFile::WriteOwner);
+        QByteArray handed = running.handOvers().join('|');
+        handed.replace('\n', ';');
+        return QByteArray::number(code) + " " + QByteArray::number(acted) + " " + handed;
+    });
+    EXPECT_EQ(report.toStdString(), "0 0 " + url + ";;")
+        << "the event loop's result, the URLs the start acted on, what it handed to the running copy (no claim)";
+}
 
 struct ProgramRun {
     bool exited = false;  // false: ended by a signal, or did not end and was killed

@@ -6,8 +6,10 @@
 // a thread counted as gone can no longer touch anything.
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Telk::Test {
@@ -56,5 +58,18 @@ private:
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
+
+// Makes the calling thread's exit work take at least `wait`, as a thread's
+// may: a thread noted before this call counts as running meanwhile, so a
+// wait for threads that does not wait for their end shows.
+inline void lingerAtExit(std::chrono::milliseconds wait)
+{
+    struct Lingering {
+        std::chrono::milliseconds wait{0};
+        ~Lingering() { std::this_thread::sleep_for(wait); }
+    };
+    thread_local Lingering lingering;
+    lingering.wait = std::max(lingering.wait, wait);
+}
 
 }  // namespace Telk::Test

@@ -706,6 +706,12 @@ void MountConnectable::letGoAtEnd()
         if (m && !m->endExchanges(until))
             MzLog("End: threads still exchanging on the link were left running");
     }
+    // The connect's own work, cancelled, lets go of the mount and of the
+    // link at once: it is waited for, so that they go here, while the
+    // application still runs, and not with the application object, where
+    // nothing carries a call to the serial port's thread any more.
+    if (connecting)
+        worker_->drain();
 }
 
 void MountConnectable::letGoBeforeLinkMoves()
@@ -762,6 +768,13 @@ MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
     bound.longest = kLongestLetGoBound;
     if (mount.letGo(bound))
         return LetGo::Confirmed;
+    // A controller found lost meanwhile ended the stops the let-go waited
+    // for: the mount's message of the loss is the one the user gets, and it
+    // says what the telescope may still do.
+    if (mount.controllerGone()) {
+        MzLog("%s: the controller was lost while the mount's motions were ended", who);
+        return LetGo::ControllerLost;
+    }
     MzLog("%s: the mount's motions were not confirmed ended in time (replies waited %d ms, %d resends)", who,
           timeoutMs, resends);
     return LetGo::Unconfirmed;

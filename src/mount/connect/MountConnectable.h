@@ -119,7 +119,8 @@ private:
     void endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session, bool unconfirmed);
     // The one way the session lets go of a mount (IMount::letGo), off the
     // pages' thread, bounded by the link's own exchange; `who` names the
-    // path in the log.
+    // path in the log. ControllerLost: found lost before the let-go or while
+    // it waited; the mount's own message of the loss tells the user.
     enum class LetGo { Confirmed, Unconfirmed, ControllerLost };
     LetGo letGo(IMount& mount, const char* who);
     // A controller that stops answering or restarts ends the session as

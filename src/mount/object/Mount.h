@@ -494,6 +494,10 @@ private:
         LetGoBound::Ends ends;
         // The stops already on their way at the first let-go are counted.
         bool stopsUnderWayCounted = false;
+        // Every stop the let-go waits for, by identity, and how each ended:
+        // those on their way as the first let-go began and every one
+        // started from then on.
+        std::shared_ptr<IMountTaskManager::EndRecord> stops;
     };
     std::mutex letGoMutex_;
     LetGoRecord letGo_;

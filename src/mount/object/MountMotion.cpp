@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -574,10 +575,17 @@ bool Mount::letGo(const LetGoBound& bound)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    // Opened before anything is counted or started: the stops on their way
+    // now and every one started from here on are judged by how each ended.
+    std::shared_ptr<IMountTaskManager::EndRecord> stops = taskManager_->recordEnds(MountTaskTag::AxisStop);
     {
         std::lock_guard<std::mutex> lock(letGoMutex_);
-        if (!letGo_.since)
+        if (!letGo_.since) {
             letGo_.since = start;
+            letGo_.stops = stops;
+        }
+        // A later let-go waits for the same stops.
+        stops = letGo_.stops;
     }
     // Counted first, and for good: every motion asked before it or after it
     // is refused, a key's repeat and a request still on its way too.
@@ -648,10 +656,30 @@ bool Mount::letGo(const LetGoBound& bound)
     // Every task but a Go-To and the position reads, those just started and
     // the ones their ends start, until they have reached the controller.
     const Clock::time_point longest = start + bound.longest;
+    IMountTaskManager::Judged judged;
+    judged.record = stops.get();
     bool done = taskManager_->waitUntilOnly({MountTaskTag::SlewTo, MountTaskTag::PositionRead},
-                                            [&] { return letGoDeadline(bound, longest); });
+                                            [&] { return letGoDeadline(bound, longest); }, &judged);
     if (trailCleared.valid())
         done = trailCleared.wait_until(letGoDeadline(bound, longest)) == std::future_status::ready && done;
+    // A stop is taken only on its own reply. One that a cancel ended (the
+    // controller found lost cancels every task) was not, whatever else the
+    // wait saw end: the let-go is not taken, and says which.
+    std::string notTaken;
+    for (const IMountTaskManager::TaskEnd& stop : judged.ends) {
+        if (!stop.result || stop.result.value().ok())
+            continue;
+        notTaken += notTaken.empty() ? "" : ", ";
+        notTaken += stop.resources.count(MountResource::Axis1) ? "the first axis's" : "the second axis's";
+        notTaken += " stop ended without its reply (";
+        notTaken += CmdRetTypeSourceText(stop.result.value().type);
+        notTaken += ")";
+    }
+    if (!notTaken.empty()) {
+        MzLog("Mount let go: %d axes ended, not taken: %s%s", ended, notTaken.c_str(),
+              controllerIsLost() ? "; the controller was lost" : "");
+        return false;
+    }
     MzLog("Mount let go: %d axes ended, %s", ended, done ? "the controller took it" : "not confirmed in time");
     return done;
 }

@@ -91,14 +91,44 @@ public:
     };
     static constexpr int kChanged = -2;
     virtual int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) = 0;
+    // How one task ended, as a record of ends holds it.
+    struct TaskEnd {
+        std::set<MountResource> resources;
+        // Unset while the task runs or waits for its resources; Cancel for
+        // one dropped before it ran.
+        Nullable<CmdRet> result;
+    };
+    // The tasks of one tag, by identity: each one running or waiting for its
+    // resources as the record was opened, and each one started while it
+    // lives (the caller holds it), with how each ended. Kept by the manager
+    // under its lock, and read only by a wait (waitUntilOnly).
+    class EndRecord {
+    public:
+        virtual ~EndRecord() = default;
+    };
+    virtual std::shared_ptr<EndRecord> recordEnds(std::uint32_t tag) = 0;
+    // What a wait read of a record in the very step that decided it.
+    struct Judged {
+        const EndRecord* record = nullptr;
+        std::vector<TaskEnd> ends;
+    };
+
     // Waits until every task running or waiting for its resources is tagged
     // with one of `leftRunning`, at most until `deadline`; whether it came
     // to that. A task's end has started what follows it (its idle rule)
     // before the task counts as ended, so a follow-up is waited for too.
     // The deadline is asked again whenever the wait wakes, and at each
-    // wakeWaiters() (the deadline moved). Not from a task's thread.
+    // wakeWaiters() (the deadline moved). With `judged`, its record is read
+    // under the lock in the step that decides the wait, whichever way it
+    // goes. Not from a task's thread.
     virtual bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
-                               const std::function<std::chrono::steady_clock::time_point()>& deadline) = 0;
+                               const std::function<std::chrono::steady_clock::time_point()>& deadline,
+                               Judged* judged) = 0;
+    bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
+                       const std::function<std::chrono::steady_clock::time_point()>& deadline)
+    {
+        return waitUntilOnly(leftRunning, deadline, nullptr);
+    }
     // Has every waitUntilOnly ask its deadline again.
     virtual void wakeWaiters() = 0;
     // The tasks tagged `tag` running or waiting for their resources.

@@ -75,6 +75,8 @@ MountTaskManager::EntryPtr MountTaskManager::makeEntry(std::shared_ptr<IMountTas
     entry->canceller = cancellable;
     entry->onStart = std::move(onStart);
     entry->onDone = std::move(onDone);
+    entry->end = std::make_shared<TaskEnd>();
+    entry->end->resources = entry->task->requiredResources();
     return entry;
 }
 
@@ -201,9 +203,11 @@ void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>&
         lastTask_[r] = entry->task->tag();
         lastTaker_[r] = Taker{entry->task, entry->task.get()};
     }
+    recordLocked(entry);
 
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (intersects((*it)->task->requiredResources(), resources)) {
+            endedLocked(*it, CmdRetType_::Cancel);
             dropped.push_back(*it);
             it = pending_.erase(it);
         } else {
@@ -216,6 +220,7 @@ void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>&
         try {
             launch(entry);
         } catch (const std::system_error&) {
+            endedLocked(entry, CmdRetType_::Other);
             noThread = std::current_exception();
         }
     } else {
@@ -225,12 +230,55 @@ void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>&
     }
 }
 
+void MountTaskManager::recordLocked(const EntryPtr& entry)
+{
+    const std::uint32_t tag = entry->task->tag();
+    for (const std::weak_ptr<Record>& weak : records_) {
+        // A record its caller let go meanwhile may go here: it holds nothing
+        // but the ends it read.
+        if (const std::shared_ptr<Record> record = weak.lock(); record && record->tag == tag)
+            record->tasks.push_back(entry->end);
+    }
+}
+
+void MountTaskManager::endedLocked(const EntryPtr& entry, CmdRet result)
+{
+    if (!entry->end->result)
+        entry->end->result = result;
+}
+
+std::shared_ptr<IMountTaskManager::EndRecord> MountTaskManager::recordEnds(std::uint32_t tag)
+{
+    auto record = std::make_shared<Record>(tag);
+    std::lock_guard<std::mutex> lock(mutex_);
+    records_.erase(std::remove_if(records_.begin(), records_.end(),
+                                  [](const std::weak_ptr<Record>& r) { return r.expired(); }),
+                   records_.end());
+    for (const std::list<EntryPtr>* entries : {&running_, &pending_}) {
+        for (const EntryPtr& e : *entries)
+            if (e->task->tag() == tag)
+                record->tasks.push_back(e->end);
+    }
+    records_.push_back(record);
+    return record;
+}
+
 bool MountTaskManager::waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
-                                     const std::function<std::chrono::steady_clock::time_point()>& deadline)
+                                     const std::function<std::chrono::steady_clock::time_point()>& deadline,
+                                     Judged* judged)
 {
     const auto only = [&leftRunning](const std::list<EntryPtr>& entries) {
         return std::all_of(entries.begin(), entries.end(),
                            [&](const EntryPtr& e) { return leftRunning.count(e->task->tag()) != 0; });
+    };
+    // With mutex_ held, in the step that decides the wait.
+    const auto judge = [judged] {
+        const auto* record = judged ? dynamic_cast<const Record*>(judged->record) : nullptr;
+        if (!record)
+            return;
+        judged->ends.clear();
+        for (const std::shared_ptr<TaskEnd>& end : record->tasks)
+            judged->ends.push_back(*end);
     };
     for (;;) {
         // The wakes are counted before the deadline is asked, so a wake that
@@ -244,10 +292,13 @@ bool MountTaskManager::waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
         const std::chrono::steady_clock::time_point until = deadline();
         std::unique_lock<std::mutex> lock(mutex_);
         if (ended_.wait_until(lock, until, [&] { return (only(running_) && only(pending_)) || wakes_ != wakes; })) {
-            if (only(running_) && only(pending_))
+            if (only(running_) && only(pending_)) {
+                judge();
                 return true;
+            }
             continue;
         }
+        judge();
         return false;
     }
 }
@@ -287,6 +338,8 @@ void MountTaskManager::cancelAll()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         dropped.swap(pending_);
+        for (const auto& d : dropped)
+            endedLocked(d, CmdRetType_::Cancel);
         for (const auto& e : running_)
             e->canceller->cancel();
         ended_.notify_all();
@@ -326,6 +379,7 @@ bool MountTaskManager::runNextPending(std::vector<EntryPtr>& notStarted)
             launch(entry);
         } catch (const std::system_error& e) {
             MzLog("Mount task '%s' could not get a thread: %s", tagOf(entry->task).c_str(), e.what());
+            endedLocked(entry, CmdRetType_::Other);
             notStarted.push_back(entry);
         }
         return true;
@@ -333,12 +387,13 @@ bool MountTaskManager::runNextPending(std::vector<EntryPtr>& notStarted)
     return false;
 }
 
-void MountTaskManager::onTaskEnded(const EntryPtr& entry)
+void MountTaskManager::onTaskEnded(const EntryPtr& entry, CmdRet result)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (entry->task->requiredResources().count(MountResource::PositionRead))
             lastTask_[MountResource::PositionRead] = 0;
+        endedLocked(entry, result);
         running_.remove(entry);
         ended_.notify_all();
     }
@@ -405,7 +460,7 @@ void MountTaskManager::taskThread(std::weak_ptr<Self> self, std::shared_ptr<ICan
                 return;
             ++s->reporting;
         }
-        manager->onTaskEnded(entry);
+        manager->onTaskEnded(entry, result);
         {
             std::lock_guard<std::mutex> lock(s->mutex);
             --s->reporting;

@@ -48,8 +48,11 @@ public:
                                                    std::function<void(CmdRet)> onDone) override;
     bool lastTakenBy(MountResource resource, const IMountTask& task) override;
     int startIdle(const std::vector<std::shared_ptr<IMountTask>>& choices, const HandOn& handOn) override;
+    std::shared_ptr<EndRecord> recordEnds(std::uint32_t tag) override;
+    using IMountTaskManager::waitUntilOnly;
     bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
-                       const std::function<std::chrono::steady_clock::time_point()>& deadline) override;
+                       const std::function<std::chrono::steady_clock::time_point()>& deadline,
+                       Judged* judged) override;
     int countTasks(std::uint32_t tag) override;
     void wakeWaiters() override;
     MotionGate& motionGate() override { return *gate_; }
@@ -67,8 +70,18 @@ private:
         // the gate it is checked at.
         Nullable<MotionGate::Ask> ask;
         std::shared_ptr<const MotionGate> gate;
+        // How it ended, for the records of ends: set, under mutex_, as it
+        // leaves the running or the waiting list.
+        std::shared_ptr<TaskEnd> end;
     };
     using EntryPtr = std::shared_ptr<Entry>;
+    // A record of ends: what the records hold is only ever touched under
+    // mutex_.
+    struct Record : EndRecord {
+        explicit Record(std::uint32_t t) : tag(t) {}
+        const std::uint32_t tag;
+        std::vector<std::shared_ptr<TaskEnd>> tasks;
+    };
 
     // The task threads' way back to the manager; `manager` is cleared by
     // the destructor, under `mutex`, which then waits until no thread is
@@ -101,8 +114,11 @@ private:
     // Calls the entry's onDone once, keeping an exception from it on this side.
     static void finish(const EntryPtr& entry, CmdRet result);
 
-    void onTaskEnded(const EntryPtr& entry);
+    void onTaskEnded(const EntryPtr& entry, CmdRet result);
     // The rest run with mutex_ held.
+    // Enters a task that starts or is seen into the records open for its tag.
+    void recordLocked(const EntryPtr& entry);
+    static void endedLocked(const EntryPtr& entry, CmdRet result);
     void launch(const EntryPtr& entry);
     std::vector<EntryPtr> conflictingRunning(const std::set<MountResource>& resources) const;
     bool runNextPending(std::vector<EntryPtr>& notStarted);
@@ -129,6 +145,8 @@ private:
         const IMountTask* address = nullptr;
     };
     std::map<MountResource, Taker> lastTaker_;
+    // The records of ends still held by their callers.
+    std::vector<std::weak_ptr<Record>> records_;
     // The task threads: a task's thread counts as ended once its task, its
     // entry and their callbacks were let go there.
     ThreadGroup threads_;

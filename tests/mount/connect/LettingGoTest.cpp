@@ -36,6 +36,10 @@ using std::chrono::milliseconds;
 
 namespace {
 
+// How long the exit work of the threads on the link takes where a test makes
+// it linger: an end that does not wait for them goes on long before.
+constexpr milliseconds kExitWorkMs{300};
+
 // Slow to find a silent controller lost: the tests below see what the let-go
 // does, not what the loss does.
 ControllerWatch::Timing slowWatch()
@@ -230,24 +234,87 @@ TEST(LettingGo, ASilentControllerHoldsItUpOnlyForItsBound)
 
 namespace {
 
-// The thread context of the mount's stack, which notes every thread that
-// runs a mount task (the task manager installs the task's own token there).
-class TaskThreadsNoted : public ICancellableThreadContext {
+// The threads that exchange on the link for the mount, as the thread
+// context of its stack sees them: each thread that runs a mount task (the
+// task manager installs the task's own token there), with the exchanges it
+// is inside (the link's exchanges join the watch's end to the thread's
+// token for their time); and, as the device tells its status reads, each
+// other thread that reads the controller's status (the controller watch's
+// reader, once the connect is over). The exit work of each one takes as
+// long as the test makes it linger, the task threads' and the readers'
+// each: an end that does not wait for them finds them running.
+class LinkThreads : public ICancellableThreadContext {
 public:
-    TaskThreadsNoted(std::shared_ptr<ICancellableThreadContext> context, Telk::Test::ThreadsGone& gone)
-        : context_(std::move(context)), gone_(gone)
+    explicit LinkThreads(std::shared_ptr<ICancellableThreadContext> context,
+                         milliseconds tasksLinger = milliseconds(0), milliseconds readersLinger = milliseconds(0))
+        : context_(std::move(context)), tasksLinger_(tasksLinger), readersLinger_(readersLinger)
     {
     }
     void setCancellable(std::shared_ptr<ICancellable> c) override
     {
-        if (std::dynamic_pointer_cast<ControlledCancellable>(c))
-            gone_.noteThisThread();
+        if (std::dynamic_pointer_cast<ControlledCancellable>(c)) {
+            tasks.noteThisThread();
+            Telk::Test::lingerAtExit(tasksLinger_);
+            t_taskOf = this;
+            inside(false);
+        } else if (t_taskOf == this) {
+            inside(c != nullptr);
+        }
         context_->setCancellable(std::move(c));
     }
+    // Called on the thread that read the status.
+    void statusRead()
+    {
+        if (t_taskOf == this)
+            return;
+        readers.noteThisThread();
+        Telk::Test::lingerAtExit(readersLinger_);
+    }
+    // Task threads inside an exchange now.
+    int taskExchanges() const { return taskExchanges_.load(); }
+
+    Telk::Test::ThreadsGone tasks;
+    Telk::Test::ThreadsGone readers;
 
 private:
+    void inside(bool now)
+    {
+        if (t_inside != now)
+            taskExchanges_ += now ? 1 : -1;
+        t_inside = now;
+    }
+    static thread_local const LinkThreads* t_taskOf;
+    static thread_local bool t_inside;
     std::shared_ptr<ICancellableThreadContext> context_;
-    Telk::Test::ThreadsGone& gone_;
+    const milliseconds tasksLinger_;
+    const milliseconds readersLinger_;
+    std::atomic<int> taskExchanges_{0};
+};
+thread_local const LinkThreads* LinkThreads::t_taskOf = nullptr;
+thread_local bool LinkThreads::t_inside = false;
+
+// Tells `threads` of every status read of the connected mount's device
+// while it lives.
+class StatusReadsSeen {
+public:
+    StatusReadsSeen(UdpSessionRig& r, std::shared_ptr<LinkThreads> threads)
+        : device_(r.world.deps->connectedDevice->get())
+    {
+        if (device_)
+            handle_ = device_->axisStatusRead.append([threads](AXISID, AxisStatus) { threads->statusRead(); });
+    }
+    ~StatusReadsSeen()
+    {
+        if (device_)
+            device_->axisStatusRead.remove(handle_);
+    }
+    StatusReadsSeen(const StatusReadsSeen&) = delete;
+    StatusReadsSeen& operator=(const StatusReadsSeen&) = delete;
+    bool seen() const { return device_ != nullptr; }
+
+private:
+    std::shared_ptr<ITelkDevice> device_;
+    CallbackList<void(AXISID, AxisStatus)>::Handle handle_ = 0;
 };
 
 }  // namespace
@@ -269,9 +336,10 @@ TEST(LettingGo, TheEndLeavesNoTaskThreadRunningOnTheLink)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Telk::Test::ThreadsGone gone;
         LetGoRig r;
-        r.world.deps->threadContext = std::make_shared<TaskThreadsNoted>(r.world.cancellable, gone);
+        const auto threads = std::make_shared<LinkThreads>(r.world.cancellable);
+        Telk::Test::ThreadsGone& gone = threads->tasks;
+        r.world.deps->threadContext = threads;
         ASSERT_TRUE(r.connect());
         ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS1, 0.01));
         ASSERT_TRUE(r.mount()->slewAxisAsync(AXIS2, 0.01));
@@ -353,6 +421,7 @@ TEST(LettingGo, TheBoundCoversEveryStopsWholeExchangeOnTheLink)
         {1000, 2, 0, 1, 3000},     // no stop: a trail's clearing alone
         {1000, 0, 1, 0, 2200},     // never resent: the send and the one after the pause
         {1000, 0, 0, 0, 1000},     // nothing to wait for: still one exchange
+        {1000, 2, 0, 0, 3000},     // its every send
         {2000, 2, 1, 0, 8200},
         {3000, 2, 1, 0, 10000},    // capped
         {60000, 100, 2, 1, 10000},  // the longest the settings allow: capped
@@ -480,6 +549,83 @@ private:
 };
 
 }  // namespace
+
+// At the end, a position read waits for the link behind the controller
+// watch's status read, which the controller never answers over a link that
+// waits a minute for each reply and resends it twice: an exchange takes no
+// cancel while it waits for its turn on the link. The end ends the watch
+// first, so its read ends at once and the position read with it, and then
+// waits for the threads: by the time it goes on, neither the task's thread
+// nor the watch's reader runs, and nothing was left running.
+TEST(LettingGo, TheEndEndsAndWaitsForAnExchangeHeldBehindTheWatchsStatusRead)
+{
+    LetGoRig r;
+    // The reader's end is seen on its own: the task's ends first.
+    const auto threads = std::make_shared<LinkThreads>(r.world.cancellable, milliseconds(0), kExitWorkMs);
+    r.world.deps->threadContext = threads;
+    ASSERT_TRUE(r.connect());
+    StatusReadsSeen statusReads(r, threads);
+    ASSERT_TRUE(statusReads.seen()) << "no device connected";
+    // Positions are read twice a second, so the watch finds no status read
+    // due before an exchange: its own reader reads it, every two seconds.
+    r.mount()->setPeriodicPositionRead(true);
+    ASSERT_TRUE(pollUntil([&] { return threads->readers.noted() > 0; })) << "the watch read no status";
+    r.world.connectionSettings->setReadTimeoutMs_other(ConnectionSettings::kMaxReadTimeoutMs);
+    auto readsLost = std::make_shared<std::atomic<int>>(0);
+    r.line->loseFrames([readsLost](const std::string& f) {
+        if (f != ":f1")
+            return false;
+        ++*readsLost;
+        return true;
+    });
+    // The watch's next status read is lost, and the next position read waits
+    // behind it.
+    ASSERT_TRUE(pollUntil([&] { return readsLost->load() > 0; }));
+    ASSERT_TRUE(pollUntil([&] { return threads->taskExchanges() > 0; })) << "no position read waits";
+    ASSERT_EQ(readsLost->load(), 1);
+
+    Telk::Test::LogCapture log;
+    r.session->letGoAtEnd();
+    EXPECT_FALSE(log.contains("left running")) << "the end gave up on a thread";
+    EXPECT_EQ(threads->tasks.running(), 0) << "the task's thread still runs";
+    EXPECT_EQ(threads->readers.running(), 0) << "the watch's status reader still runs";
+    EXPECT_EQ(readsLost->load(), 1) << "the status was read again";
+    r.line->loseFrames(nullptr);
+}
+
+// The application ends while a mount connects: the connect found the
+// second axis slewing and stopped it, and the controller loses every stop
+// of that axis, so the connect waits on while the stop is sent again. The
+// end cancels the connect, ends what it exchanges on the link and waits for
+// its threads: none of them still runs once the end goes on.
+TEST(LettingGo, TheEndDuringAConnectEndsAndWaitsForItsExchanges)
+{
+    LetGoRig r;
+    const auto threads = std::make_shared<LinkThreads>(r.world.cancellable, kExitWorkMs);
+    r.world.deps->threadContext = threads;
+    r.simulated.runAt(1, 4000);
+    auto stopsLost = std::make_shared<std::atomic<int>>(0);
+    r.line->loseFrames([stopsLost](const std::string& f) {
+        if (!isStopOf(f, '2'))
+            return false;
+        ++*stopsLost;
+        return true;
+    });
+    Telk::Test::LogCapture log;
+    r.session->startNextAction();
+    ASSERT_TRUE(pollUntil([&] { return stopsLost->load() > 0; })) << "the connect stopped no axis";
+    ASSERT_FALSE(r.connection->connected());
+    ASSERT_TRUE(log.contains("Mount: the second axis is stopped"));
+
+    r.session->letGoAtEnd();
+    EXPECT_TRUE(log.contains("Mount: the connect is cancelled"));
+    EXPECT_FALSE(log.contains("left running")) << "the end gave up on a thread";
+    EXPECT_GT(threads->tasks.noted(), 0);
+    EXPECT_EQ(threads->tasks.running(), 0) << "a task thread of the connect still runs";
+    r.line->loseFrames(nullptr);
+    r.settle();
+    EXPECT_FALSE(r.connection->connected());
+}
 
 // A stop lost on its way once or twice is due again only after the link's
 // time-out: the let-go waits for it to be sent again and taken before the
@@ -719,19 +865,38 @@ TEST(LettingGo, AnAxisGoesBackToTrackingOverASlowLinkBeforeTheEndGoesOn)
 }
 
 // The silent controller: the end waits the link's whole exchange and then
-// goes on, also with the longest time-outs the settings allow.
+// goes on, also with the longest time-outs the settings allow, and over
+// Bluetooth LE, where each send waits the time-out and the notification's
+// margin (the UDP link on loopback stands in for it, the settings naming
+// Bluetooth LE at their defaults). Once the wait is over, the stop still
+// sent again ends and its thread is waited for, also when the let-go took
+// all ten seconds.
 TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
 {
     const struct {
+        const char* what;
+        bool bluetooth;
         int timeoutMs;
         int resends;
-    } links[] = {{kSlowReplyMs, 2}, {60000, 100}};
+    } links[] = {
+        {"a second's time-out", false, kSlowReplyMs, 2},
+        {"the longest time-outs: the ten seconds", false, 60000, 100},
+        {"Bluetooth LE at its defaults", true, 0, 2},
+    };
     for (const auto& l : links) {
-        SCOPED_TRACE(l.timeoutMs);
+        SCOPED_TRACE(l.what);
         LetGoRig r;
+        const auto threads = std::make_shared<LinkThreads>(r.world.cancellable);
+        r.world.deps->threadContext = threads;
         ASSERT_TRUE(r.connectAndSlew());
-        r.world.connectionSettings->setReadTimeoutMs_other(static_cast<unsigned>(l.timeoutMs));
+        BluetoothLinkSettings bluetooth(l.bluetooth);
+        if (l.bluetooth)
+            r.world.connectionSettings->setType(ConnectionType_::BLE);
+        else
+            r.world.connectionSettings->setReadTimeoutMs_other(static_cast<unsigned>(l.timeoutMs));
         r.world.connectionSettings->setMaxRetryCount(static_cast<unsigned>(l.resends));
+        // Each send of the stop waits this long on the link.
+        const int sendWaitMs = r.world.connectionSettings->sendWaitMsForType();
         r.simulated.setSilent(true);
         Telk::Test::LogCapture log;
         StderrCapture stderrText;
@@ -740,7 +905,7 @@ TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
         // A guard against a hang only: the bound is at most ten seconds.
         ASSERT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready);
         const auto waited = std::chrono::steady_clock::now() - start;
-        const milliseconds bound = MountConnectable::letGoBound(l.timeoutMs, l.resends, {1, 0});
+        const milliseconds bound = MountConnectable::letGoBound(sendWaitMs, l.resends, {1, 0});
         EXPECT_GE(waited, bound) << "gave up before the exchange";
         // The stop goes out at once, and the wait ends with its exchange,
         // not at the longest wait there is.
@@ -748,9 +913,47 @@ TEST(LettingGo, ASilentControllerEndsTheWaitWithinTheLinksBound)
         EXPECT_TRUE(log.contains("End: the mount's motions were not confirmed ended"));
         // With no window left, the user is told on standard error.
         EXPECT_NE(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);
+        EXPECT_FALSE(log.contains("left running")) << "the end gave up on a thread";
+        EXPECT_EQ(threads->tasks.running(), 0) << "the stop's thread still runs";
+        RecordProperty(std::string("letGoMs/") + l.what,
+                       static_cast<int>(std::chrono::duration_cast<milliseconds>(waited).count()));
         r.simulated.setSilent(false);
+        r.world.connectionSettings->setType(ConnectionType_::UDP);
         r.world.connectionSettings->setReadTimeoutMs_other(UdpSessionRig::kReadTimeoutMs);
         r.world.connectionSettings->setMaxRetryCount(UdpSessionRig::kRetries);
+    }
+}
+
+// Nothing for the let-go to end (an equatorial mount that tracks), but a
+// task on its way as it begins: tracking just switched on, over a link that
+// waits a second for each reply, the first two sends of the motion mode it
+// sets lost. The let-go waits for that exchange, every send of it, before
+// the end or the Disconnect goes on: the axis tracks, and nobody is told of
+// a motion that may not have ended.
+TEST(LettingGo, WithNothingToEndTheLetGoWaitsForATaskOnItsWayWholeExchange)
+{
+    for (const bool disconnect : {false, true}) {
+        SCOPED_TRACE(disconnect ? "a Disconnect" : "the end");
+        LetGoRig r;
+        ASSERT_TRUE(r.connect());
+        r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
+        auto modesLost = std::make_shared<std::atomic<int>>(0);
+        r.line->loseFrames([modesLost](const std::string& f) {
+            return f.rfind(":G1", 0) == 0 && modesLost->fetch_add(1) < UdpSessionRig::kRetries;
+        });
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+        StderrCapture stderrText;
+        Telk::Test::LogCapture log;
+        r.mount()->setTrackingEnabled(true);
+        ASSERT_TRUE(pollUntil([&] { return modesLost->load() > 0; }));
+        ASSERT_TRUE(r.letGoBy(disconnect));
+        EXPECT_TRUE(r.speed(0).has_value()) << "the first axis does not track";
+        EXPECT_GT(modesLost->load(), UdpSessionRig::kRetries) << "taken before its last send";
+        EXPECT_TRUE(log.contains("Mount let go: 0 axes ended, the controller took it"));
+        EXPECT_EQ(told, 0) << "told as never taken";
+        EXPECT_EQ(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);
+        r.line->loseFrames(nullptr);
     }
 }
 
@@ -800,6 +1003,84 @@ TEST(LettingGo, ADisconnectReturnsAtOnceAndTellsAStopTheControllerNeverTook)
         const Said said = saidIn(code, IConnectable::kStopNotConfirmed);
         EXPECT_TRUE(said.finished) << code.toStdString() << ": not translated, or not marked finished";
         EXPECT_FALSE(said.text.isEmpty()) << code.toStdString();
+    }
+}
+
+namespace {
+
+// Finds a silent controller a second and a half after its last answer.
+ControllerWatch::Timing quickToFindALoss()
+{
+    ControllerWatch::Timing t;
+    t.silence = milliseconds(1500);
+    t.quiet = milliseconds(300);
+    t.retry = milliseconds(200);
+    return t;
+}
+
+}  // namespace
+
+// The controller is found lost while the let-go waits for its stop (the
+// stop went out unanswered, then the controller fell silent, over a link
+// that waits seconds for each reply): the loss cancels the stop, which the
+// controller never took, so the let-go is not taken and says that the
+// controller was lost. The user gets the loss message alone, once: neither
+// the Disconnect's message of a stop never taken nor, at the end, standard
+// error's.
+TEST(LettingGo, AControllerLostWhileTheLetGoWaitsIsNotTakenAndOnlyTheLossIsTold)
+{
+    enum class By { Call, Disconnect, End };
+    for (const By by : {By::Call, By::Disconnect, By::End}) {
+        SCOPED_TRACE(by == By::Call ? "the mount's let-go" : by == By::Disconnect ? "a Disconnect" : "the end");
+        LetGoRig r(quickToFindALoss());
+        ASSERT_TRUE(r.connectAndSlew());
+        // The let-go's bound (its ten seconds) outlasts the silence by far.
+        r.world.connectionSettings->setReadTimeoutMs_other(3000);
+        auto stopsLost = std::make_shared<std::atomic<int>>(0);
+        r.line->loseFrames([stopsLost](const std::string& f) {
+            if (!isStopOfTheFirstAxis(f))
+                return false;
+            ++*stopsLost;
+            return true;
+        });
+        const std::shared_ptr<Mount> m = r.mount();
+        auto losses = std::make_shared<std::atomic<int>>(0);
+        QObject::connect(
+            m.get(), &IMount::controllerLost, m.get(), [losses] { ++*losses; }, Qt::DirectConnection);
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+        Telk::Test::LogCapture log;
+        StderrCapture stderrText;
+        std::future<bool> call;
+        std::future<void> end;
+        if (by == By::Call)
+            call = std::async(std::launch::async, [m] { return m->letGo(LetGoBound::fixed(std::chrono::seconds(10))); });
+        else if (by == By::Disconnect)
+            r.session->startNextAction();
+        else
+            end = std::async(std::launch::async, [&] { r.session->letGoAtEnd(); });
+        // The let-go waits for its stop, which went out and was lost; then
+        // the controller falls silent.
+        ASSERT_TRUE(pollUntil([&] { return stopsLost->load() >= 1; }));
+        r.simulated.setSilent(true);
+        if (by == By::Call) {
+            ASSERT_EQ(call.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+            EXPECT_FALSE(call.get()) << "counted as taken";
+        } else if (by == By::End) {
+            ASSERT_EQ(end.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        }
+        ASSERT_TRUE(r.waitDisconnected());
+        EXPECT_TRUE(log.contains("Mount let go: 1 axes ended, not taken: the first axis's stop ended without its "
+                                 "reply (Operation canceled); the controller was lost"));
+        EXPECT_FALSE(log.contains("the controller took it"));
+        const char* const loss = m->controllerLossMessage();
+        EXPECT_NE(std::string(loss ? loss : ""), "") << "no loss message";
+        EXPECT_EQ(losses->load(), 1) << "the loss told";
+        EXPECT_EQ(told, 0) << "a stop never taken told beside the loss";
+        EXPECT_EQ(stderrText.text().find(IConnectable::kStopNotConfirmed), std::string::npos);
+        EXPECT_TRUE(r.world.messages->texts().empty()) << "a toast beside the loss message";
+        r.line->loseFrames(nullptr);
+        r.simulated.setSilent(false);
     }
 }
 

@@ -225,8 +225,9 @@ public:
         bool afterMark;
     };
 
-    bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning,
-                       const std::function<TimePoint()>& deadline) override
+    using MountTaskManager::waitUntilOnly;
+    bool waitUntilOnly(const std::set<std::uint32_t>& leftRunning, const std::function<TimePoint()>& deadline,
+                       Judged* judged) override
     {
         return MountTaskManager::waitUntilOnly(leftRunning, [&] {
             bool afterMark;
@@ -240,7 +241,7 @@ public:
                 asks_.push_back({d, afterMark});
             }
             return d;
-        });
+        }, judged);
     }
     // Every ask from now on is after the mark, and the wait asks again.
     void markAndWake()
@@ -2235,4 +2236,52 @@ TEST(MountLetGo, AStopNotTakenHoldsItUpOnlyForItsBound)
     r.factory->releaseStops(CmdRetType_::Ok);
     EXPECT_TRUE(r.mount->letGo(LetGoBound::fixed(milliseconds(10000))));
     EXPECT_EQ(r.log->count("stop run"), stops + 1);
+}
+
+// A stop counts as taken only on its own reply. The let-go is not taken when
+// a cancel ended a stop it waited for (its own, or one on its way as it
+// began), however soon its wait then saw only what it leaves running, and
+// it says which stop; a later let-go judges the same stops. Stops the
+// controller took make it taken.
+TEST(MountLetGo, IsTakenOnlyWhenEachStopItWaitedForEndedOnItsOwnReply)
+{
+    const struct {
+        const char* what;
+        bool underWay;  // a stop of the first axis already on its way as it begins
+        CmdRetType_::E stopEnds;
+        bool taken;
+        const char* told;
+    } cases[] = {
+        {"its own stop taken", false, CmdRetType_::Ok, true, "1 axes ended, the controller took it"},
+        {"its own stop cancelled", false, CmdRetType_::Cancel, false,
+         "1 axes ended, not taken: the first axis's stop ended without its reply (Operation canceled)"},
+        {"a stop on its way cancelled", true, CmdRetType_::Cancel, false,
+         "0 axes ended, not taken: the first axis's stop ended without its reply (Operation canceled)"},
+        {"a stop on its way taken", true, CmdRetType_::Ok, true, "0 axes ended, the controller took it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RulesRig r;
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+        ASSERT_TRUE(r.log->waitFor("slew run"));
+        const int stops = r.log->count("stop run");
+        r.factory->setStopsWaitForRelease(true);
+        if (c.underWay) {
+            r.mount->stopAxisAsync(AXIS1);
+            ASSERT_TRUE(r.log->waitFor("stop run", stops + 1));
+        }
+        Telk::Test::LogCapture log;
+        const std::shared_ptr<Mount> mount = r.mount;
+        auto letGo = std::async(std::launch::async,
+                                [mount] { return mount->letGo(LetGoBound::fixed(std::chrono::minutes(2))); });
+        // The stop runs and the wait has begun.
+        ASSERT_TRUE(r.log->waitFor("stop run", stops + 1));
+        ASSERT_TRUE(pollUntil([&] { return !r.manager->asks().empty(); }));
+        r.factory->releaseStops(c.stopEnds);
+        EXPECT_EQ(letGo.get(), c.taken);
+        EXPECT_TRUE(log.contains(std::string("Mount let go: ") + c.told)) << c.told;
+        EXPECT_FALSE(log.contains("the controller was lost")) << "no controller was lost";
+        EXPECT_EQ(r.mount->letGo(LetGoBound::fixed(milliseconds(50))), c.taken) << "a later let-go";
+        EXPECT_EQ(r.log->count("stop run"), stops + 1);
+    }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/ThreadsGone.h"
 #include "common/WaitUntil.h"
@@ -151,6 +152,50 @@ TEST(MountTaskManager, AWakeWhileTheDeadlineIsAskedHasTheWaitAskAgain)
     });
     EXPECT_FALSE(onlyLeft);
     EXPECT_EQ(asked, 2) << "the wake that came while the deadline was asked was missed";
+}
+
+// A record of ends holds the tasks of its tag by identity: each one running
+// or waiting for its resources as it is opened and each one started while it
+// lives, with how each ended (Cancel for one dropped before it ran, and for
+// one a cancel ended), but no task that ended before it was opened nor one
+// of another tag. A wait reads it in the step that decides the wait.
+TEST(MountTaskManager, ARecordOfEndsHoldsEachTaskOfItsTagAndHowItEnded)
+{
+    ManagerRig rig;
+    const std::uint32_t stop = MountTaskTag::AxisStop;
+    auto before = rig.task("befr", stop, kAxis2);
+    before->body = [] { return CmdRet(CmdRetType_::Ok); };
+    rig.start("befr", before);
+    ASSERT_TRUE(rig.log->waitFor("befr ended"));
+    // Runs until released, whatever cancels it; the next one waits for it.
+    auto running = rig.task("runn", stop, kAxis1);
+    running->ignoreCancel = true;
+    rig.start("runn", running);
+    ASSERT_TRUE(rig.log->waitFor("runn run"));
+    rig.start("wait", rig.task("wait", stop, kAxis1));
+
+    const std::shared_ptr<IMountTaskManager::EndRecord> record = rig.manager->recordEnds(stop);
+    // Drops the waiting one and waits in its place.
+    rig.start("drop", rig.task("drop", stop, kAxis1));
+    ASSERT_TRUE(rig.log->waitFor("wait ended"));
+    rig.start("slew", rig.task("slew", MountTaskTag::AxisSlew, kAxis2));
+    ASSERT_TRUE(rig.log->waitFor("slew run"));
+    running->release(CmdRetType_::Ok);
+    ASSERT_TRUE(rig.log->waitFor("drop run"));
+    rig.manager->cancelAll();
+
+    IMountTaskManager::Judged judged;
+    judged.record = record.get();
+    EXPECT_TRUE(rig.manager->waitUntilOnly(
+        {}, [] { return std::chrono::steady_clock::now() + Telk::Test::kWaitBound; }, &judged));
+    std::vector<std::string> ends;
+    for (const IMountTaskManager::TaskEnd& e : judged.ends)
+        ends.push_back(std::string(e.resources == kAxis1 ? "axis 1 " : "other ")
+                       + (e.result ? std::to_string(static_cast<int>(e.result.value().type)) : "running"));
+    const std::string ok = std::to_string(static_cast<int>(CmdRetType_::Ok));
+    const std::string cancel = std::to_string(static_cast<int>(CmdRetType_::Cancel));
+    EXPECT_EQ(ends, (std::vector<std::string>{"axis 1 " + ok, "axis 1 " + cancel, "axis 1 " + cancel}))
+        << "the running one, the waiting one dropped, the one started and then cancelled";
 }
 
 // Which pairs of tasks run side by side.
