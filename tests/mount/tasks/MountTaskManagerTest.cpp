@@ -351,7 +351,11 @@ TEST(MountTaskManager, EndAllEndsEveryTaskAndWhatTheirEndsStartAndWaitsForTheirT
 
     EXPECT_TRUE(rig.manager->endAll(std::chrono::steady_clock::now() + Telk::Test::kWaitBound));
     EXPECT_TRUE(rig.log->has("next done 3")) << "the follow-up was not ended";
-    EXPECT_EQ(gone.noted(), 3);
+    // The follow-up waits for the first axis until the slew's end has let
+    // it go: an end's cancel that comes meanwhile drops it before it runs,
+    // one that comes after cancels it running. Either way its thread, if it
+    // got one, is waited for.
+    EXPECT_EQ(gone.noted(), rig.log->has("next run") ? 3 : 2);
     EXPECT_EQ(gone.running(), 0) << "a task thread was still running";
     EXPECT_TRUE(slewLeft.expired()) << "a task was not let go";
     EXPECT_TRUE(followUp.expired()) << "the follow-up was not let go";
