@@ -580,6 +580,20 @@ std::vector<std::string> threadsAddedSince(const std::vector<std::string>& befor
     return left;
 }
 
+// Closes the application's window as the user would, once it has drawn
+// itself.
+void closeOnceDrawn(QQmlApplicationEngine* engine)
+{
+    QTimer::singleShot(0, engine, [] {
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (auto* quick = qobject_cast<QQuickWindow*>(w)) {
+                QObject::connect(quick, &QQuickWindow::frameSwapped, quick, &QWindow::close, Qt::QueuedConnection);
+                quick->update();
+            }
+        }
+    });
+}
+
 // The whole application, as the entry point runs it, started and closed
 // in a child process; reports the threads left once it has returned.
 TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
@@ -590,15 +604,7 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
                                            PDepContainer& holder, const StartupOptions& options) {
             dependencyInjectToQml(engine, keepAlive, holder, options);
             // Closed as the user closes it, once it has drawn itself.
-            QTimer::singleShot(0, engine, [] {
-                for (QWindow* w : QGuiApplication::topLevelWindows()) {
-                    if (auto* quick = qobject_cast<QQuickWindow*>(w)) {
-                        QObject::connect(quick, &QQuickWindow::frameSwapped, quick, &QWindow::close,
-                                         Qt::QueuedConnection);
-                        quick->update();
-                    }
-                }
-            });
+            closeOnceDrawn(engine);
         };
         const int code = run(QUrl(QStringLiteral("qrc:/main.qml")), compose,
                              {"--emulator", "--comet-source", "http://127.0.0.1:9/CometEls.txt"});
@@ -2581,15 +2587,7 @@ TEST_F(RunApplication, AStartThatLeftItsUrlToABusyRunningCopyComesUpWithoutActin
             holder.platformUrl->setUrlHandler("com-quorvantis-mirazon", [&](std::string) { ++acted; });
             // Closed once it has drawn itself: the URLs a start acts on are
             // handed to it before its window draws.
-            QTimer::singleShot(0, engine, [] {
-                for (QWindow* w : QGuiApplication::topLevelWindows()) {
-                    if (auto* quick = qobject_cast<QQuickWindow*>(w)) {
-                        QObject::connect(quick, &QQuickWindow::frameSwapped, quick, &QWindow::close,
-                                         Qt::QueuedConnection);
-                        quick->update();
-                    }
-                }
-            });
+            closeOnceDrawn(engine);
         };
         const int code = run(window, compose, {url}, socket);
         QFile::setPermissions(runtime.path(), readOnly | QFile::WriteOwner);

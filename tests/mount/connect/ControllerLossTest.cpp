@@ -56,17 +56,6 @@ bool waitLoss(const std::shared_ptr<Mount>& m, const char* text)
 
 using LossRig = UdpSessionRig;
 
-// Quick to notice, for the behaviour; the application's own timing is
-// measured below.
-ControllerWatch::Timing quickWatch()
-{
-    ControllerWatch::Timing t;
-    t.silence = milliseconds(1500);
-    t.quiet = milliseconds(300);
-    t.retry = milliseconds(200);
-    return t;
-}
-
 // The connect session over the application's serial link (its helper and
 // device factory) to the simulated controller on the far end of a
 // pseudo-terminal, which the test closes and plugs in anew. Each send
@@ -159,7 +148,7 @@ TEST(ControllerLoss, ASilentControllerIsReportedItsGoToFailsAndConnectingAgainWo
 {
     for (const bool duringGoTo : {false, true}) {
         SCOPED_TRACE(duringGoTo ? "during a Go-To" : "standing");
-        LossRig r(quickWatch());
+        LossRig r(quickLossWatch());
         ASSERT_TRUE(r.connect());
         std::shared_ptr<Mount> m = r.mount();
         std::shared_ptr<GoToHandle> goTo;
@@ -203,7 +192,7 @@ TEST(ControllerLoss, ASilentControllerIsReportedItsGoToFailsAndConnectingAgainWo
 // and its sentence on what stopped must not.
 TEST(ControllerLoss, TheSilenceMessageSaysToConnectAgainAndNothingOfAStop)
 {
-    LossRig r(quickWatch());
+    LossRig r(quickLossWatch());
     ASSERT_TRUE(r.connect());
     std::shared_ptr<Mount> m = r.mount();
     r.simulated.setSilent(true);
@@ -279,7 +268,7 @@ TEST(ControllerLoss, TheUserIsToldWithinFifteenSecondsOfTheLastAnswerWhateverThe
 // fail for want of answers, the worker is free, and the session ends.
 TEST(ControllerLoss, ExchangesWaitingOnTheSlowestLinkEndWhenTheControllerIsFoundSilent)
 {
-    LossRig r(quickWatch());
+    LossRig r(quickLossWatch());
     ASSERT_TRUE(r.connect());
     r.world.connectionSettings->setReadTimeoutMs_other(ConnectionSettings::kMaxReadTimeoutMs);
     r.world.connectionSettings->setMaxRetryCount(ConnectionSettings::kMaxRetryCount);
@@ -321,7 +310,7 @@ TEST(ControllerLoss, ExchangesWaitingOnTheSlowestLinkEndWhenTheControllerIsFound
 // count as lost: nothing is reported.
 TEST(ControllerLoss, TheMountKnowsWhileItsControllerDoesNotAnswer)
 {
-    ControllerWatch::Timing timing = quickWatch();
+    ControllerWatch::Timing timing = quickLossWatch();
     timing.silence = milliseconds(60000);
     LossRig r(timing);
     ASSERT_TRUE(r.connect());
@@ -363,7 +352,7 @@ TEST(ControllerLoss, TheMountKnowsWhileItsControllerDoesNotAnswer)
 // position without asking the controller; an older one is read again.
 TEST(ControllerLoss, ARecentReadingIsServedWithoutTheLink)
 {
-    LossRig r(quickWatch());
+    LossRig r(quickLossWatch());
     ASSERT_TRUE(r.connect());
     const std::shared_ptr<Mount> m = r.mount();
     ASSERT_TRUE(m->readMountAxis().isOk());
@@ -385,7 +374,7 @@ TEST(ControllerLoss, ARecentReadingIsServedWithoutTheLink)
 // reported, the session stays, Go-Tos arrive, however long it goes on.
 TEST(ControllerLoss, LostDatagramsTheResendsRecoverChangeNothing)
 {
-    LossRig r(quickWatch());
+    LossRig r(quickLossWatch());
     ASSERT_TRUE(r.connect());
     // Of every five frames the first two are lost: never all three tries of
     // one exchange.
@@ -393,7 +382,7 @@ TEST(ControllerLoss, LostDatagramsTheResendsRecoverChangeNothing)
     r.line->loseEvery = 5;
     EXPECT_TRUE(r.goToArrives(r.fixedPlace(100, 35)));
     // Standing idle longer than the silence that counts, watched all along.
-    std::this_thread::sleep_for(2 * quickWatch().silence);
+    std::this_thread::sleep_for(2 * quickLossWatch().silence);
     EXPECT_TRUE(r.goToArrives(r.fixedPlace(160, 45)));
     EXPECT_TRUE(r.mount()->controllerAnswering());
     QCoreApplication::processEvents();
@@ -436,7 +425,7 @@ TEST_P(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LossRig r(quickWatch(), features());
+        LossRig r(quickLossWatch(), features());
         ASSERT_TRUE(r.connect());
         std::shared_ptr<Mount> m = r.mount();
         ASSERT_TRUE(r.goToArrives(r.fixedPlace(200, 45)));
@@ -482,7 +471,7 @@ TEST_P(ControllerRestart, ARestartedControllerIsNeverDrivenFromItsZero)
 // the controller after its restart.
 TEST_P(ControllerRestart, ARestartDuringAGoToEndsItFailed)
 {
-    LossRig r(quickWatch(), features());
+    LossRig r(quickLossWatch(), features());
     ASSERT_TRUE(r.connect());
     std::shared_ptr<Mount> m = r.mount();
     const U_ASTRO_COORD from = m->lastMountAxis();
@@ -520,7 +509,7 @@ TEST(ControllerRestartOnATrail, NoTrailPointReachesTheRestartedController)
 {
     SimulatedController::Features features;
     features.extendedCommands = true;
-    LossRig r(quickWatch(), features);
+    LossRig r(quickLossWatch(), features);
     ASSERT_TRUE(r.connect());
     std::shared_ptr<Mount> m = r.mount();
 
@@ -566,7 +555,7 @@ TEST(LossyLink, AMoveWhoseStartGoesUnansweredRunsOnce)
         SCOPED_TRACE(c.what);
         SimulatedController::Features features;
         features.extendedCommands = c.extended;
-        LossRig r(quickWatch(), features);
+        LossRig r(quickLossWatch(), features);
         ASSERT_TRUE(r.connect());
         const std::string start = c.start;
         const auto isStart = [start](const std::string& f) {
@@ -610,7 +599,7 @@ TEST(LossyLink, AMoveWhoseStartGoesUnansweredRunsOnce)
 // only the outcome.
 TEST(LossyLink, AConnectThatFailsLogsTheStepAndTheLinksAnswer)
 {
-    LossRig r(quickWatch());
+    LossRig r(quickLossWatch());
     r.line->loseRepliesTo([](const std::string& f) { return f.rfind(":E1", 0) == 0; });
     Telk::Test::LogCapture log;
     r.session->startNextAction();
@@ -630,7 +619,7 @@ TEST(LossyLink, ATrailOffsetWhoseReplyIsLostIsSentOnce)
 {
     SimulatedController::Features features;
     features.extendedCommands = true;
-    LossRig r(quickWatch(), features);
+    LossRig r(quickLossWatch(), features);
     ASSERT_TRUE(r.connect());
     const auto isOffset = [](const std::string& f) { return f.rfind(":X10A", 0) == 0; };
     r.line->loseRepliesTo(isOffset);

@@ -1006,20 +1006,6 @@ TEST(LettingGo, ADisconnectReturnsAtOnceAndTellsAStopTheControllerNeverTook)
     }
 }
 
-namespace {
-
-// Finds a silent controller a second and a half after its last answer.
-ControllerWatch::Timing quickToFindALoss()
-{
-    ControllerWatch::Timing t;
-    t.silence = milliseconds(1500);
-    t.quiet = milliseconds(300);
-    t.retry = milliseconds(200);
-    return t;
-}
-
-}  // namespace
-
 // The controller is found lost while the let-go waits for its stop (the
 // stop went out unanswered, then the controller fell silent, over a link
 // that waits seconds for each reply): the loss cancels the stop, which the
@@ -1032,7 +1018,7 @@ TEST(LettingGo, AControllerLostWhileTheLetGoWaitsIsNotTakenAndOnlyTheLossIsTold)
     enum class By { Call, Disconnect, End };
     for (const By by : {By::Call, By::Disconnect, By::End}) {
         SCOPED_TRACE(by == By::Call ? "the mount's let-go" : by == By::Disconnect ? "a Disconnect" : "the end");
-        LetGoRig r(quickToFindALoss());
+        LetGoRig r(quickLossWatch());
         ASSERT_TRUE(r.connectAndSlew());
         // The let-go's bound (its ten seconds) outlasts the silence by far.
         r.world.connectionSettings->setReadTimeoutMs_other(3000);

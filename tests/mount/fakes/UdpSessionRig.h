@@ -160,6 +160,17 @@ struct ControllerOnLoopback {
     SimulatedController simulated;
 };
 
+// A watch quick to find a silent controller: a second and a half after
+// its last answer.
+inline ControllerWatch::Timing quickLossWatch()
+{
+    ControllerWatch::Timing t;
+    t.silence = std::chrono::milliseconds(1500);
+    t.quiet = std::chrono::milliseconds(300);
+    t.retry = std::chrono::milliseconds(200);
+    return t;
+}
+
 // The connect session over the UDP link to the controller above (a silent
 // link does not end the session by itself). Each exchange waits 100 ms for
 // its reply and is sent three times in all.
