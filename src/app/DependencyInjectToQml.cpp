@@ -280,6 +280,12 @@ std::vector<QmlInjection> composeObjectGraph(QQmlApplicationEngine* engine, PDep
                      [message = uiBlockingMessage.get()] {
                          message->keepMessage("mount", IConnectable::kStopNotConfirmed);
                      });
+    // So is a connect that found the controller lost, in the words a
+    // connected mount's loss is told in.
+    QObject::connect(connectSession.get(), &IConnectable::controllerLostOnConnect, uiBlockingMessage.get(),
+                     [message = uiBlockingMessage.get()](const QString& text) {
+                         message->keepMessage("mount", text.toUtf8().constData());
+                     });
     auto gotoStatus = std::make_shared<GotoStatus>(mountConnection, astroFormat, astroCalc, uiBlockingMessage);
     auto trailPointsStatus = std::make_shared<TrailPointsStatus>(mountConnection, astroFormat, astroCalc);
     auto polarAligner = std::make_shared<PolarAligner>(altRange, location, astroCalc, alignmentDataContainer,

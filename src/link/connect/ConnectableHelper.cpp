@@ -61,6 +61,7 @@ ConnectableHelper::ConnectableHelper(std::shared_ptr<IConnectionSettings> settin
             continue;
         connect(h.get(), &IConnectableHelper::statusChanged, this, &IConnectableHelper::statusChanged);
         connect(h.get(), &IConnectableHelper::devicesListChanged, this, &IConnectableHelper::devicesListChanged);
+        connect(h.get(), &IConnectableHelper::lineHungUp, this, &IConnectableHelper::lineHungUp);
     }
 }
 

@@ -36,6 +36,10 @@ public:
 signals:
     void statusChanged(bool busy, QString status, QString statusDetail);
     void devicesListChanged();
+    // The line hung up while the helper set the link up (a serial line
+    // whose far end closed): the attempt ended, statusChanged told "Cannot
+    // Connect" just before, and the controller is out of reach.
+    void lineHungUp();
 };
 
 }  // namespace Telk

@@ -28,6 +28,7 @@ class ByteStreamConverser : public IConverser {
     Q_OBJECT
 public:
     CmdResp<CBytes> converse(const CBytes& frame) final;
+    bool lineHasHungUp() final { return hungUp(); }
 
 protected:
     // `silentWriteFailure`: a frame the transport refuses ends the exchange

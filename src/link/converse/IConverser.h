@@ -17,6 +17,9 @@ public:
     ~IConverser() override = default;
 
     virtual CmdResp<CBytes> converse(const CBytes& frame) = 0;
+    // Whether the link's line hung up since it was opened (see lineHungUp),
+    // for whoever looks after the notice may have gone by. Any thread.
+    virtual bool lineHasHungUp() { return false; }
 
 signals:
     // Emitted on the conversing thread when a frame got no reply after all

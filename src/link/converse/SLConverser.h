@@ -26,6 +26,7 @@ public:
     explicit SLConverser(std::shared_ptr<IConverser> converser);
 
     CmdResp<CBytes> converse(const CBytes& frame) override;
+    bool lineHasHungUp() override { return converser_->lineHasHungUp(); }
     bool timedout() override;
 
     // Off when built. When on, every exchange is logged as

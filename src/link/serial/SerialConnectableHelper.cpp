@@ -34,6 +34,8 @@ void SerialConnectableHelper::startConnect()
     worker_.tryStart([this] { bg_startConnect(); });
 }
 
+void SerialConnectableHelper::waitIdle() { worker_.waitIdle(); }
+
 void SerialConnectableHelper::selectDevice(int) {}
 void SerialConnectableHelper::setDeviceListFilter(DeviceListFilter) {}
 void SerialConnectableHelper::setEmulatorEnabled(bool) {}
@@ -57,6 +59,14 @@ void SerialConnectableHelper::bg_startConnect()
         return;
     }
     if (!setupBaud(port, device)) {
+        // A line that hung up is no silence of the controller: whoever
+        // connects says why.
+        if (port->hungUp()) {
+            MzLog("SerialConnectableHelper: the line hung up while the baud rate was set up");
+            emit statusChanged(false, text(QT_TRANSLATE_NOOP("mount", "Cannot Connect")), QString());
+            emit lineHungUp();
+            return;
+        }
         emit statusChanged(false, text(QT_TRANSLATE_NOOP("mount", "Cannot Connect")),
                            QString::fromStdString(CmdRetTypeString(CmdRetType_::Timeout)));
         return;

@@ -24,6 +24,8 @@ public:
     QVariant devicesList() override;
     // Ignored while an attempt (including its handler) still runs.
     void startConnect() override;
+    // Returns once the attempt under way, if any, has ended.
+    void waitIdle();
     void selectDevice(int index) override;
     void setDeviceListFilter(DeviceListFilter filter) override;
     void setHandler(SetupHandler handler) override;

@@ -90,6 +90,12 @@ Nullable<ControllerWatch::Loss> ControllerWatch::loss() const
     return loss_;
 }
 
+bool ControllerWatch::lineHasHungUp() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lineHungUp_;
+}
+
 bool ControllerWatch::answering() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -71,6 +71,12 @@ signals:
     // still be moving. Not told for a controller already lost, whose own
     // message says what it may still do. On the session's thread.
     void stopNotConfirmed();
+    // A connect under way found the controller lost (its line hung up, it
+    // fell silent or restarted) and ended: nothing was published, and this
+    // is what the user is to be told, a source text of the translation
+    // context "mount" that says what the telescope may still do. Told once
+    // an attempt, instead of a failure's own words. On any thread.
+    void controllerLostOnConnect(QString message);
 };
 
 }  // namespace Telk

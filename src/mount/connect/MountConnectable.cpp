@@ -15,6 +15,7 @@
 #include "link/protocol/MountAttributes.h"
 #include "mount/connect/ConnectingPerMountData.h"
 #include "mount/connect/ControllerWatch.h"
+#include "mount/object/Mount.h"
 #include "mount/tasks/AxisStopTask.h"
 #include "pointing/format/MountIdentity.h"
 
@@ -65,6 +66,7 @@ MountConnectable::MountConnectable(std::shared_ptr<IConnectableHelper> helper,
     QObject::connect(helper_.get(), &IConnectableHelper::statusChanged, this, &MountConnectable::helperStatusChanged);
     QObject::connect(helper_.get(), &IConnectableHelper::devicesListChanged, this,
                      &IConnectable::devicesListChanged);
+    QObject::connect(helper_.get(), &IConnectableHelper::lineHungUp, this, &MountConnectable::helperLineHungUp);
     if (modeQuestion_) {
         modeHandle_ = modeQuestion_->resultListeners.append([alive](Nullable<MountMode_::E> result) {
             const auto a = alive.lock();
@@ -220,6 +222,42 @@ void MountConnectable::fail(unsigned attempt, const QString& detail)
     setStatus(false, kCannotConnect, detail);
 }
 
+void MountConnectable::failByLoss(unsigned attempt, const char* message)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (attempt != attempt_ || phase_ != Phase::SettingUp)
+            return;
+        phase_ = Phase::Failed;
+    }
+    MzLog("Connect ended: the controller was lost");
+    setStatus(false, kCannotConnect, QString());
+    emit controllerLostOnConnect(QString::fromUtf8(message));
+}
+
+bool MountConnectable::lineHungUp(const DeviceSetupFinishedData& setup)
+{
+    return setup.transportConverser && setup.transportConverser->lineHasHungUp();
+}
+
+void MountConnectable::helperLineHungUp()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (phase_ != Phase::Searching)
+            return;
+        phase_ = Phase::Failed;
+    }
+    MzLog("Connect ended: the line hung up while it was set up");
+    emit controllerLostOnConnect(QString::fromUtf8(Mount::lossMessage(ControllerWatch::Loss::NotAnswering)));
+}
+
+void MountConnectable::setBeforePublishing(std::function<void(IMount&)> hook)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    beforePublishing_ = std::move(hook);
+}
+
 // ----------------------------------------------------------- the session
 
 void MountConnectable::startSession()
@@ -368,16 +406,23 @@ void MountConnectable::bg_helperDeviceSetupFinished(unsigned attempt, const Devi
         fail(attempt, kCannotDetectMode);
         return;
     }
+    // A line that hung up is a controller lost, not a mount of unknown
+    // mode: the user is told so, once.
+    const auto failed = [&](const char* step, CmdRet r) {
+        MzLog("Connect failed reading %s: %s", step, CmdRetTypeSourceText(r.type));
+        if (lineHungUp(setup))
+            failByLoss(attempt, Mount::lossMessage(ControllerWatch::Loss::NotAnswering));
+        else
+            fail(attempt, kCannotDetectMode);
+    };
     const CmdRet version = setup.device->initReadMCVersion(AXIS1).ret;
     if (!version.ok()) {
-        MzLog("Connect failed reading the controller's version: %s", CmdRetTypeSourceText(version.type));
-        fail(attempt, kCannotDetectMode);
+        failed("the controller's version", version);
         return;
     }
     const CmdResp<MountAttributes> attributes = setup.device->initReadMountStaticAttr();
     if (!attributes.isOk()) {
-        MzLog("Connect failed reading the mount's attributes: %s", CmdRetTypeSourceText(attributes.ret.type));
-        fail(attempt, kCannotDetectMode);
+        failed("the mount's attributes", attributes.ret);
         return;
     }
     if (!attributes.value()[ATTR_DUAL_MODE]) {
@@ -499,6 +544,10 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
                                  w->lineHungUp();
                          },
                          Qt::DirectConnection);
+        // One that hung up before it was heard here (since the mode was
+        // read) is told as well.
+        if (lineHungUp(setup))
+            made.watch->lineHungUp();
     }
 
     std::shared_ptr<IWMProgrammerPlanner> planner;
@@ -523,29 +572,54 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
             r = CmdRetType_::Other;
         }
     }
-    // Connected, unless the attempt was abandoned meanwhile: decided in one
-    // step with the cancel. A cancel from here on finds the mount being
-    // published and disconnects it once it is.
+    std::function<void(IMount&)> beforePublishing;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        beforePublishing = beforePublishing_;
+    }
+    if (current && r.ok() && beforePublishing)
+        beforePublishing(*made.mount);
+    // Connected, unless the attempt was abandoned meanwhile or the
+    // controller was found lost at any moment of the connect: decided in
+    // one step with the cancel and with the loss's own disconnect, which
+    // looks for the mount being published under this lock. A cancel or a
+    // loss from here on finds the mount being published and disconnects it
+    // once it is.
     bool abandoned;
+    bool lost = false;
     bool disconnectOnTimeout;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (connecting_ == made.mount)
             connecting_.reset();
         abandoned = attempt != attempt_ || phase_ != Phase::SettingUp;
-        if (!abandoned && r.ok()) {
+        if (!abandoned)
+            lost = made.mount->controllerGone() || lineHungUp(setup);
+        if (!abandoned && r.ok() && !lost) {
             session_ = made.session;
             phase_ = Phase::Publishing;
+            publishing_ = made.mount.get();
             disconnectWhenPublished_ = false;
         }
         disconnectOnTimeout = timeoutIsDisconnect_;
     }
-    if (abandoned || !r.ok()) {
+    if (abandoned || !r.ok() || lost) {
+        const char* lossText = nullptr;
+        if (lost) {
+            lossText = made.mount->controllerLossMessage();
+            if (!lossText)
+                lossText = Mount::lossMessage(ControllerWatch::Loss::NotAnswering);
+        }
         made.mount.reset();
         giveBack();
         if (abandoned) {
             // Nothing shows it: the session has ended.
             MzLog("Connect: the mount of an abandoned attempt is let go (%s)", CmdRetTypeSourceText(r.type));
+        } else if (lost) {
+            // Whatever the connect's last step saw (a time-out, a cancel),
+            // the loss is the cause.
+            MzLog("Connect: the controller was lost during the connect (%s)", CmdRetTypeSourceText(r.type));
+            failByLoss(attempt, lossText);
         } else {
             // The mount has logged the step it stopped at.
             MzLog("Connect failed in the mount's first exchanges: %s", CmdRetTypeSourceText(r.type));
@@ -577,8 +651,17 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         std::lock_guard<std::mutex> lock(mutex_);
         timeoutConnection_ = onTimeout;
         phase_ = Phase::Connected;
+        publishing_ = nullptr;
         disconnect = disconnectWhenPublished_;
         disconnectWhenPublished_ = false;
+    }
+    // Lost while it was published: the pages may have taken the mount only
+    // after it told its loss, so the loss is told here too (the kept
+    // message is the same, and shown once).
+    if (const char* const lossText = made.mount->controllerGone() ? made.mount->controllerLossMessage() : nullptr) {
+        MzLog("Connect: the controller was lost as the mount was published");
+        emit controllerLostOnConnect(QString::fromUtf8(lossText));
+        disconnect = true;
     }
     if (disconnect)
         startDisconnect();
@@ -590,10 +673,20 @@ void MountConnectable::disconnectOnControllerLoss(IMount& mount)
 {
     // Queued, marked as handed over: the disconnect runs on the pages'
     // thread.
+    // The mount being published counts as well: its publication may have
+    // been decided just before the loss was found, and it is disconnected
+    // once it is published.
     QObject::connect(
         &mount, &IMount::controllerLost, this,
         HandedCall([this, lost = QPointer<IMount>(&mount)] {
-            if (lost && connection_->mount() == lost.data())
+            if (!lost)
+                return;
+            bool publishing;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                publishing = phase_ == Phase::Publishing && publishing_ == lost.data();
+            }
+            if (publishing || connection_->mount() == lost.data())
                 startDisconnect();
         }),
         Qt::QueuedConnection);
@@ -679,14 +772,30 @@ void MountConnectable::letGoAtEnd()
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<IMount> mount;
     std::shared_ptr<IMount> connecting;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (phase_ == Phase::Connected)
-            mount = connection_->mountShared();
-        else if (phase_ == Phase::Disconnecting)
-            mount = lettingGo_.lock();
-        else if (phase_ == Phase::SettingUp)
-            connecting = abandonAttemptLocked();  // as the destructor would, sooner
+    // Whether a connect's work was under way: it is waited for below, even
+    // where it had not yet kept its mount (it was being built).
+    bool connectWork = false;
+    for (;;) {
+        bool publishing = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (phase_ == Phase::Connected) {
+                mount = connection_->mountShared();
+            } else if (phase_ == Phase::Disconnecting) {
+                mount = lettingGo_.lock();
+            } else if (phase_ == Phase::SettingUp) {
+                connecting = abandonAttemptLocked();  // as the destructor would, sooner
+                connectWork = true;
+            } else if (phase_ == Phase::Publishing) {
+                publishing = true;
+            }
+        }
+        if (!publishing)
+            break;
+        // A mount that connected is let go as a connected one, once it is
+        // published: that takes the worker a moment, nothing waits on the
+        // link.
+        worker_->drain();
     }
     // No window is left to tell it in: standard error says it.
     if (mount && letGo(*mount, "End") == LetGo::Unconfirmed) {
@@ -710,7 +819,7 @@ void MountConnectable::letGoAtEnd()
     // link at once: it is waited for, so that they go here, while the
     // application still runs, and not with the application object, where
     // nothing carries a call to the serial port's thread any more.
-    if (connecting)
+    if (connectWork)
         worker_->drain();
 }
 

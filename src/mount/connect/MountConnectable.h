@@ -86,6 +86,9 @@ public:
 
     // Returns once the connect work handed over so far is done (tests).
     void drainWorker();
+    // Tests: runs on the connect's worker once a mount connected, before
+    // the step that decides whether it is published.
+    void setBeforePublishing(std::function<void(IMount&)> hook);
 
     // The device-list filter given to the helpers: every model code but
     // 0x08 and 0x0A (compared with bit 1 cleared).
@@ -96,6 +99,9 @@ public:
 
 public slots:
     void helperStatusChanged(bool busy, QString status, QString statusDetail);
+    // The helper's line hung up as it set the link up: the controller is
+    // lost to the attempt that searches.
+    void helperLineHungUp();
 
 private:
     enum class Phase {
@@ -136,6 +142,11 @@ private:
     // is let go. Returns the mount whose connect is to be cancelled.
     std::shared_ptr<IMount> abandonAttemptLocked();
     void fail(unsigned attempt, const QString& detail);
+    // The attempt ends with the controller lost: "Cannot Connect", and the
+    // loss's own message, told once, in place of a failure's detail.
+    void failByLoss(unsigned attempt, const char* message);
+    // Whether the line of the attempt's link hung up.
+    static bool lineHungUp(const DeviceSetupFinishedData& setup);
 
     void onDeviceSetupFinished(unsigned attempt, DeviceSetupFinishedData setup);
     void bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup);
@@ -198,6 +209,9 @@ private:
     // A cancel or a disconnect came while the mount was being published:
     // it disconnects once the publication is done.
     bool disconnectWhenPublished_ = false;
+    // The mount being published (only to be compared).
+    const IMount* publishing_ = nullptr;
+    std::function<void(IMount&)> beforePublishing_;
 
     // Last: destroyed first, so connect work ends before the rest goes.
     std::unique_ptr<JobQueue> worker_;

@@ -475,7 +475,15 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes, const char* tol
     // later, or came while a stop was on its way, does not take back a stop
     // that was made. Where the cancel left an axis moving, the words name
     // only the axis stopped. A stop that did not go through is not told.
-    const auto tell = [messages = messages_, told, all = axes.size()](const std::vector<AXISID>& stopped) {
+    // A controller lost meanwhile is told by its own message alone, which
+    // says what the telescope may still do: nothing says an axis was stopped
+    // beside one the loss may leave moving.
+    const auto tell = [messages = messages_, told, all = axes.size(),
+                       watch = controllerWatch_](const std::vector<AXISID>& stopped) {
+        if (watch && (watch->loss().hasValue() || watch->lineHasHungUp())) {
+            MzLog("Mount: what the connect stopped is not told: the controller was lost");
+            return;
+        }
         const char* text = told;
         if (stopped.size() < all)
             text = stopped.front() == AXIS1 ? kFirstAxisStopped : kSecondAxisStopped;
@@ -497,7 +505,7 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes, const char* tol
     for (AXISID a : axes) {
         if (connectCancelled())
             return allStarted(CmdRetType_::Cancel);
-        if (controllerIsLost())
+        if (controllerGone())
             return allStarted(CmdRetType_::Timeout);
         MzLog("Mount: the %s axis is stopped", a == AXIS1 ? "first" : "second");
         {
@@ -548,22 +556,26 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes, const char* tol
 
 // ------------------------------------------------------- a lost controller
 
+const char* Mount::lossMessage(ControllerWatch::Loss loss)
+{
+    // It says only what is known. A restarted controller has stopped its
+    // axes; one that only fell silent (a Wi-Fi drop, a line that hung up)
+    // keeps its last command, so the telescope may still track or finish a
+    // Go-To although the application's own tasks end. A hand slew or a
+    // client's goes on too, until the next connect stops it.
+    return loss == ControllerWatch::Loss::NotAnswering
+               ? QT_TRANSLATE_NOOP("mount", "The mount does not answer and was disconnected. It may still be "
+                                            "tracking, slewing or finishing a Go-To at its last command: connect "
+                                            "again to control it.")
+               : QT_TRANSLATE_NOOP("mount", "The mount restarted and lost its position: connect again. Tracking "
+                                            "and any Go-To have stopped.");
+}
+
 void Mount::onControllerLost(ControllerWatch::Loss loss)
 {
     // One message, kept until the user closes it, tells it (a toast as well
-    // would say the same twice): whoever ends the session shows it. It says
-    // only what is known. A restarted controller has stopped its axes; one
-    // that only fell silent (a Wi-Fi drop) keeps its last command, so the
-    // telescope may still track or finish a Go-To although the application's
-    // own tasks end here. A hand slew or a client's goes on too, until the
-    // next connect stops it.
-    const char* const text =
-        loss == ControllerWatch::Loss::NotAnswering
-            ? QT_TRANSLATE_NOOP("mount", "The mount does not answer and was disconnected. It may still be tracking, "
-                                         "slewing or finishing a Go-To at its last command: connect again to control "
-                                         "it.")
-            : QT_TRANSLATE_NOOP("mount", "The mount restarted and lost its position: connect again. Tracking and any "
-                                         "Go-To have stopped.");
+    // would say the same twice): whoever ends the session shows it.
+    const char* const text = lossMessage(loss);
     MzLog("Mount: %s", text);
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -585,13 +597,28 @@ bool Mount::controllerIsLost()
 
 const char* Mount::controllerLossMessage()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return controllerLossMessage_;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (controllerLossMessage_)
+            return controllerLossMessage_;
+    }
+    // Found, and not yet heard here (the watch tells its listeners on its
+    // own thread), or a line that hung up during the connect, before the
+    // watch started.
+    if (!controllerWatch_)
+        return nullptr;
+    if (const Nullable<ControllerWatch::Loss> loss = controllerWatch_->loss())
+        return lossMessage(loss.value());
+    return controllerWatch_->lineHasHungUp() ? lossMessage(ControllerWatch::Loss::NotAnswering) : nullptr;
 }
 
 bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWatch_ || controllerWatch_->answering()); }
 
-bool Mount::controllerGone() { return controllerIsLost() || (controllerWatch_ && controllerWatch_->loss().hasValue()); }
+bool Mount::controllerGone()
+{
+    return controllerIsLost()
+           || (controllerWatch_ && (controllerWatch_->loss().hasValue() || controllerWatch_->lineHasHungUp()));
+}
 
 CmdRet Mount::endResult(CmdRet ret)
 {

@@ -96,6 +96,9 @@ public:
     bool controllerAnswering() override;
     bool controllerGone() override;
     const char* controllerLossMessage() override;
+    // What the user is told of a loss of that kind (translation context
+    // "mount").
+    static const char* lossMessage(ControllerWatch::Loss loss);
 
     bool periodicPositionRead() override;
     void setPeriodicPositionRead(bool on) override;

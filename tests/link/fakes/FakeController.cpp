@@ -383,9 +383,12 @@ void FakePtyController::hangUp()
     (void)!::write(wakeFd_[1], &c, 1);
     thread_.join();
     std::lock_guard<std::mutex> lock(writeMutex_);
-    ::close(master_);
-    ::close(slave_);
+    if (master_ >= 0) {
+        ::close(master_);
+        ::close(slave_);
+    }
     master_ = slave_ = -1;
+    hungUp_ = true;
 }
 
 void FakePtyController::run()
@@ -416,6 +419,16 @@ void FakePtyController::run()
                 if (buf[i] != '\r') {
                     partial.push_back(buf[i]);
                     continue;
+                }
+                if (++framesSeen_ == hangUpAt_.load()) {
+                    // Gone with the frame unanswered, as an adapter pulled
+                    // while the controller was asked.
+                    std::lock_guard<std::mutex> lock(writeMutex_);
+                    ::close(master_);
+                    ::close(slave_);
+                    master_ = slave_ = -1;
+                    hungUp_ = true;
+                    return;
                 }
                 scheduleInOrder(replyFor(partial));
                 partial.clear();

@@ -168,6 +168,12 @@ public:
     // Closes the far end of the line for good, as an adapter pulled: the
     // application's side of the pseudo-terminal hangs up.
     void hangUp();
+    // Closes the far end for good as the `frame`-th frame from now on
+    // arrives, on the controller's own thread, before it is answered (0:
+    // never): the application's side hangs up while that exchange waits.
+    void hangUpAtFrame(int frame) { hangUpAt_ = framesSeen_.load() + frame; }
+    // Whether the far end closed (hangUp, or at the frame asked).
+    bool hungUp() const { return hungUp_.load(); }
     // Replies written to the line so far.
     int repliesSent() const { return repliesSent_.load(); }
 
@@ -179,6 +185,9 @@ private:
     std::string slavePath_;
     std::mutex writeMutex_;
     std::atomic<int> repliesSent_{0};
+    std::atomic<int> framesSeen_{0};
+    std::atomic<int> hangUpAt_{0};
+    std::atomic<bool> hungUp_{false};
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

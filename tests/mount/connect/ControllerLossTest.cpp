@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -67,7 +68,8 @@ struct PtyLossRig : SessionRig {
         SimulatedController simulated{pty, SimulatedController::realController()};
     };
 
-    explicit PtyLossRig(ControllerWatch::Timing timing)
+    // `prepare`: how each controller plugged in stands or moves.
+    explicit PtyLossRig(ControllerWatch::Timing timing, std::function<void(SimulatedController&)> prepare = nullptr)
         : SessionRig([](MountWorld& w) {
               w.connectionSettings->setType(ConnectionType_::Serial);
               w.connectionSettings->setReadTimeoutMs_other(10000);
@@ -75,6 +77,8 @@ struct PtyLossRig : SessionRig {
               return std::make_shared<SerialConnectableHelper>(
                   w.connectionSettings, std::make_shared<SerialTelkDeviceFactory>(w.connectionSettings, w.cancellable));
           })
+          ,
+          prepare_(std::move(prepare))
     {
         world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
         world.deps->controllerWatchTiming = timing;
@@ -85,14 +89,71 @@ struct PtyLossRig : SessionRig {
         if (session)
             session->drainWorker();
     }
-    // A line to a controller, in place of one that hung up.
+    // A line to a controller, in place of one that hung up. The link's
+    // helper takes a new attempt once the last one ended.
     void plugIn()
     {
+        if (const auto serial = std::dynamic_pointer_cast<SerialConnectableHelper>(helper))
+            serial->waitIdle();
         line = std::make_unique<Line>();
+        if (prepare_)
+            prepare_(line->simulated);
         world.connectionSettings->setSerialPortName(line->pty.slavePath());
     }
 
     std::unique_ptr<Line> line;
+
+private:
+    std::function<void(SimulatedController&)> prepare_;
+};
+
+// What the user saw of connects: whether a mount was ever published, the
+// losses the session told, and the short messages told once the line had
+// hung up. Shared with the listeners, which may outlive a test's scope.
+struct ConnectSeen {
+    static std::shared_ptr<ConnectSeen> attach(PtyLossRig& r)
+    {
+        auto seen = std::make_shared<ConnectSeen>();
+        r.connection->mountChangedListeners.append([seen, connection = r.connection.get()] {
+            if (connection->mountShared())
+                seen->published = true;
+        });
+        QObject::connect(
+            r.session.get(), &IConnectable::controllerLostOnConnect, r.session.get(),
+            [seen](const QString& text) {
+                std::lock_guard<std::mutex> lock(seen->mutex);
+                seen->losses.push_back(text.toStdString());
+            },
+            Qt::DirectConnection);
+        r.world.messages->watch([seen, &r](const std::string& text) {
+            std::lock_guard<std::mutex> lock(seen->mutex);
+            if (r.line && r.line->pty.hungUp())
+                seen->toldAfterHangUp.push_back(text);
+        });
+        return seen;
+    }
+    std::vector<std::string> lossesTold()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return losses;
+    }
+    std::vector<std::string> toldAfter()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return toldAfterHangUp;
+    }
+    void reset()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        published = false;
+        losses.clear();
+        toldAfterHangUp.clear();
+    }
+
+    std::atomic<bool> published{false};
+    std::mutex mutex;
+    std::vector<std::string> losses;
+    std::vector<std::string> toldAfterHangUp;
 };
 
 }  // namespace
@@ -138,6 +199,108 @@ TEST(ControllerLoss, ASerialLineThatHangsUpIsToldAtOnceAndConnectingAgainWorks)
         ASSERT_TRUE(r.connect());
         EXPECT_TRUE(r.mount()->controllerAnswering());
     }
+}
+
+// The serial line hangs up at each step of a connect: as the controller is
+// asked each of the connect's frames in turn (the link's set-up, the reads
+// of the controller and the axes, the stops of axes found moving), and
+// after the connect's last exchange, before the mount is published. The
+// mount is never published, the user is told the loss once, in the words
+// of a controller that does not answer (the telescope may still move), not
+// a failure's, and nothing says what the connect stopped once the line is
+// gone. Once a line is back, a connect works. For a mount that stands, and
+// for one whose first axis is on a Go-To and second slews.
+TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheLossIsToldOnce)
+{
+    ControllerWatch::Timing slow;
+    slow.silence = std::chrono::minutes(10);
+    slow.quiet = std::chrono::minutes(10);
+    const struct {
+        const char* what;
+        std::function<void(SimulatedController&)> prepare;
+    } scenarios[] = {
+        {"standing", nullptr},
+        {"the first axis on a Go-To, the second slewing",
+         [](SimulatedController& c) {
+             c.goTo(0, 4000000);
+             c.runAt(1, 4000);
+         }},
+    };
+    for (const auto& scenario : scenarios) {
+        SCOPED_TRACE(scenario.what);
+        PtyLossRig r(slow, scenario.prepare);
+        const std::shared_ptr<ConnectSeen> seen = ConnectSeen::attach(r);
+        // The messages' watch looks at the rig's line: it goes first.
+        struct Unwatch {
+            RecordingMessageSink& messages;
+            ~Unwatch() { messages.watch(nullptr); }
+        } unwatch{*r.world.messages};
+        // A whole connect, for the frames it sends.
+        ASSERT_TRUE(r.connect());
+        const int frames = r.line->pty.frameCount();
+        r.session->startNextAction();
+        ASSERT_TRUE(r.waitDisconnected());
+        seen->reset();
+
+        // The last step: once the connect's exchanges are done, before the
+        // step that decides on the publication.
+        for (int step = 1; step <= frames + 1; ++step) {
+            SCOPED_TRACE("hung up at step " + std::to_string(step) + " of " + std::to_string(frames + 1));
+            r.plugIn();
+            if (step <= frames) {
+                r.line->pty.hangUpAtFrame(step);
+            } else {
+                r.session->setBeforePublishing([&r](IMount& m) {
+                    r.line->pty.hangUp();
+                    EXPECT_TRUE(pollUntil([&] { return m.controllerGone(); }));
+                });
+            }
+            r.session->startNextAction();
+            // Ended: not connected (or connected and let go again), the
+            // loss told.
+            const bool ended = pollUntil([&] {
+                QCoreApplication::processEvents();
+                const std::string status = std::get<1>(r.lastStatus());
+                return (status == "Cannot Connect" || status == "Disconnected") && !seen->lossesTold().empty();
+            });
+            r.session->setBeforePublishing(nullptr);
+            r.settle();
+            EXPECT_FALSE(seen->published.load());
+            ASSERT_TRUE(ended) << "the connect went on: " << std::get<1>(r.lastStatus());
+            EXPECT_EQ(std::get<1>(r.lastStatus()), "Cannot Connect");
+            EXPECT_TRUE(r.line->pty.hungUp());
+            EXPECT_FALSE(r.connection->connected());
+            EXPECT_EQ(seen->lossesTold(), std::vector<std::string>{kNotAnswering});
+            EXPECT_EQ(std::get<2>(r.lastStatus()), "");
+            EXPECT_EQ(seen->toldAfter(), std::vector<std::string>{});
+            seen->reset();
+        }
+        r.plugIn();
+        ASSERT_TRUE(r.connect());
+        EXPECT_TRUE(r.mount()->controllerAnswering());
+        EXPECT_TRUE(seen->lossesTold().empty());
+    }
+}
+
+// A session that connects, disconnects and connects again over a serial
+// line hears the second connect's line hang up at once too: each mount's
+// watch is told, not only the first's. The watch would find the silence
+// only after ten minutes.
+TEST(ControllerLoss, TheLineOfAConnectAfterADisconnectIsHeardToHangUp)
+{
+    ControllerWatch::Timing slow;
+    slow.silence = std::chrono::minutes(10);
+    slow.quiet = std::chrono::minutes(10);
+    PtyLossRig r(slow);
+    ASSERT_TRUE(r.connect());
+    r.session->startNextAction();
+    ASSERT_TRUE(r.waitDisconnected());
+    ASSERT_TRUE(r.connect());
+    std::shared_ptr<Mount> m = r.mount();
+    r.line->pty.hangUp();
+    ASSERT_TRUE(waitLoss(m, kNotAnswering));
+    m.reset();
+    EXPECT_TRUE(r.waitDisconnected());
 }
 
 // Whether the controller falls silent while the mount stands or while a

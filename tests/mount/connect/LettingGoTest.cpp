@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <functional>
 #include <future>
@@ -26,6 +27,7 @@
 #include "core/threads/ControlledCancellable.h"
 #include "core/log/MzLog.h"
 #include "link/ble/BLEAvailability.h"
+#include "mount/connect/MountFactory.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
 
@@ -625,6 +627,156 @@ TEST(LettingGo, TheEndDuringAConnectEndsAndWaitsForItsExchanges)
     r.line->loseFrames(nullptr);
     r.settle();
     EXPECT_FALSE(r.connection->connected());
+}
+
+namespace {
+
+// Builds mounts as the application does and holds the connect's work at one
+// moment until the end returned, at most kHeld: right after a mount was
+// built, before the connect kept it; or as the work lets go of what it
+// built, once the connect ended. It records whether the end had returned by
+// the time the work let go of what it built.
+class HeldMountFactory : public IMountFactory {
+public:
+    enum class Hold { AfterBuilding, AsTheWorkLetsGo };
+    static constexpr milliseconds kHeld{2000};
+
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool built = false;
+        bool endReturned = false;
+        std::optional<bool> endReturnedAtRelease;
+
+        // Held until the end returned, or for kHeld: an end that waits for
+        // the work never returns meanwhile.
+        void holdForTheEnd()
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait_for(lock, kHeld, [this] { return endReturned; });
+        }
+        void endHasReturned()
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                endReturned = true;
+            }
+            changed.notify_all();
+        }
+        bool hasBuilt()
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return built;
+        }
+        std::optional<bool> releasedAfterTheEnd()
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            return endReturnedAtRelease;
+        }
+    };
+
+    HeldMountFactory(std::shared_ptr<IMountFactory> real, Hold hold) : real_(std::move(real)), hold_(hold) {}
+
+    Made make(MountMode_::E mode, std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
+              std::shared_ptr<IPerMountData> perMountData) override
+    {
+        Made made = real_->make(mode, std::move(converser), std::move(device), std::move(perMountData));
+        made.session = std::make_shared<Session>(made.session, state, hold_ == Hold::AsTheWorkLetsGo);
+        {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->built = true;
+        }
+        state->changed.notify_all();
+        if (hold_ == Hold::AfterBuilding)
+            state->holdForTheEnd();
+        return made;
+    }
+
+    const std::shared_ptr<State> state = std::make_shared<State>();
+
+private:
+    // Let go by the connect's work with the rest of what was built.
+    class Session : public ISession {
+    public:
+        Session(std::shared_ptr<ISession> real, std::shared_ptr<State> state, bool hold)
+            : real_(std::move(real)), state_(std::move(state)), hold_(hold)
+        {
+        }
+        ~Session() override
+        {
+            if (hold_)
+                state_->holdForTheEnd();
+            std::lock_guard<std::mutex> lock(state_->mutex);
+            state_->endReturnedAtRelease = state_->endReturned;
+        }
+        void setConnected(bool connected) override
+        {
+            if (real_)
+                real_->setConnected(connected);
+        }
+
+    private:
+        std::shared_ptr<ISession> real_;
+        std::shared_ptr<State> state_;
+        bool hold_;
+    };
+
+    std::shared_ptr<IMountFactory> real_;
+    Hold hold_;
+};
+
+}  // namespace
+
+// The application ends while a mount connects: just after the mount was
+// built, before the connect kept it, or while it connects (the controller
+// loses every stop of the axis the connect found slewing, so the connect
+// waits on). The end waits for the connect's own work, which lets go of
+// the mount and the link it built, before it goes on: where the work would
+// go on after the end, the mount and the link would go with the
+// application object, where nothing carries a call to the serial port's
+// thread any more.
+TEST(LettingGo, TheEndWaitsForTheConnectsOwnWorkWhereverTheConnectIs)
+{
+    const struct {
+        const char* what;
+        HeldMountFactory::Hold hold;
+    } cases[] = {
+        {"the mount built, not yet kept by the connect", HeldMountFactory::Hold::AfterBuilding},
+        {"the connect under way", HeldMountFactory::Hold::AsTheWorkLetsGo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LetGoRig r;
+        r.simulated.runAt(1, 4000);
+        auto stopsLost = std::make_shared<std::atomic<int>>(0);
+        r.line->loseFrames([stopsLost](const std::string& f) {
+            if (!isStopOf(f, '2'))
+                return false;
+            ++*stopsLost;
+            return true;
+        });
+        const auto factory =
+            std::make_shared<HeldMountFactory>(std::make_shared<MountFactory>(r.world.deps), c.hold);
+        auto session = std::make_shared<MountConnectable>(r.helper, r.connection, r.forwarder, factory, r.wifi,
+                                                          r.question, r.world.perMountData,
+                                                          r.world.connectionSettings, r.world.appCore);
+        Telk::Test::LogCapture log;
+        session->startNextAction();
+        if (c.hold == HeldMountFactory::Hold::AfterBuilding)
+            ASSERT_TRUE(pollUntil([&] { return factory->state->hasBuilt(); }));
+        else
+            ASSERT_TRUE(pollUntil([&] { return stopsLost->load() > 0; })) << "the connect stopped no axis";
+
+        session->letGoAtEnd();
+        factory->state->endHasReturned();
+        EXPECT_EQ(factory->state->releasedAfterTheEnd(), std::optional<bool>(false))
+            << "the connect's work went on after the end";
+        EXPECT_FALSE(log.contains("left running"));
+        r.line->loseFrames(nullptr);
+        session.reset();
+        r.settle();
+        EXPECT_FALSE(r.connection->connected());
+    }
 }
 
 // A stop lost on its way once or twice is due again only after the link's
