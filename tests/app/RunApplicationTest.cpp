@@ -758,11 +758,14 @@ public:
 
     // The connect's start alone: the session button, and the mount-mode
     // question answered; true once answered.
-    bool startConnect()
+    // `asked`: called once the mode question is up, before it is answered.
+    bool startConnect(const std::function<void()>& asked = nullptr)
     {
         eval("inj_iConnectable.startNextAction()");
         if (!settle([&] { return eval("mainHeader.popupMountmodeOpened").toBool(); }))
             return false;
+        if (asked)
+            asked();
         QObject* eq = findByName(window_->contentItem(), "eqButton");
         if (!eq)
             eq = root_->findChild<QObject*>("eqButton");
@@ -2361,6 +2364,51 @@ TEST(WholeApplication, AnEndDuringAConnectEndsNormallyAndLeavesNoThreadOnTheLink
         EXPECT_FALSE(result.value("leftRunning").toBool()) << "the end gave up on a thread on the link";
         EXPECT_EQ(result.value("threadsLeft").toString().toStdString(), "");
     }
+}
+
+// The serial line hangs up while the application connects to the mount,
+// once the user chose the mode, as the connect reads the controller's
+// set-up: the window never shows the mount connected, the connect pop-up
+// reads "Cannot Connect" with no failure of its own, and the message of a
+// mount that does not answer (it may still move) is kept up until the user
+// closes it.
+TEST(WholeApplication, ALineThatHangsUpDuringAConnectIsToldAndNothingShowsConnected)
+{
+    const QString lost = QStringLiteral(
+        "The mount does not answer and was disconnected. It may still be tracking, slewing or finishing a Go-To at "
+        "its last command: connect again to control it.");
+    Telk::Test::FakePtyController* line = nullptr;
+    MountRun how;
+    how.connectFirst = false;
+    const QJsonObject result = runOnMount(
+        Telk::Test::MountKind::Serial,
+        [&](MenuWalker& walker, QJsonObject& result) {
+            // The third frame the mount's connect sends finds the line gone.
+            result["connectStarted"] = walker.startConnect([&] { line->hangUpAtFrame(3); });
+            bool shownConnected = false;
+            result["told"] = walker.settle([&] {
+                shownConnected = shownConnected || walker.eval("inj_mountConnection.connected").toBool();
+                return walker.eval("inj_uiBlockingMessage.messageText").toString() == lost;
+            });
+            result["shownConnected"] = shownConnected;
+            result["hungUp"] = line->hungUp();
+            result["status"] = walker.eval("inj_iConnectable.statusText").toString();
+            result["detail"] = walker.eval("inj_iConnectable.statusDetailText").toString();
+        },
+        [&](Telk::Test::MountUnderTest& mount) {
+            line = dynamic_cast<Telk::Test::FakePtyController*>(mount.linkEnd());
+        },
+        how);
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    EXPECT_EQ(result.value("exitCode").toInt(-99), 0);
+    for (const QJsonValue& w : result.value("warnings").toArray())
+        ADD_FAILURE() << "warning: " << w.toString().toStdString();
+    EXPECT_TRUE(result.value("connectStarted").toBool());
+    EXPECT_TRUE(result.value("hungUp").toBool());
+    EXPECT_TRUE(result.value("told").toBool()) << "the loss was not kept up";
+    EXPECT_FALSE(result.value("shownConnected").toBool());
+    EXPECT_EQ(result.value("status").toString().toStdString(), "Cannot Connect");
+    EXPECT_EQ(result.value("detail").toString().toStdString(), "");
 }
 
 // A run that ends gives up its ports before it lets go of the mount (which
