@@ -230,6 +230,11 @@ void MountConnectable::failByLoss(unsigned attempt, const char* message)
             return;
         phase_ = Phase::Failed;
     }
+    tellLossAtConnect(message);
+}
+
+void MountConnectable::tellLossAtConnect(const char* message)
+{
     MzLog("Connect ended: the controller was lost");
     setStatus(false, kCannotConnect, QString());
     emit controllerLostOnConnect(QString::fromUtf8(message));
@@ -572,13 +577,6 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
             r = CmdRetType_::Other;
         }
     }
-    std::function<void(IMount&)> beforePublishing;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        beforePublishing = beforePublishing_;
-    }
-    if (current && r.ok() && beforePublishing)
-        beforePublishing(*made.mount);
     // Connected, unless the attempt was abandoned meanwhile or the
     // controller was found lost at any moment of the connect: decided in
     // one step with the cancel and with the loss's own disconnect, which
@@ -588,6 +586,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     bool abandoned;
     bool lost = false;
     bool disconnectOnTimeout;
+    std::function<void(IMount&)> beforePublishing;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (connecting_ == made.mount)
@@ -602,6 +601,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
             disconnectWhenPublished_ = false;
         }
         disconnectOnTimeout = timeoutIsDisconnect_;
+        beforePublishing = beforePublishing_;
     }
     if (abandoned || !r.ok() || lost) {
         const char* lossText = nullptr;
@@ -628,8 +628,34 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         return;
     }
 
+    if (beforePublishing)
+        beforePublishing(*made.mount);
     // Only now the new mount takes over the stored per-mount data.
     view->adopt(identity);
+    // A loss found since the decision, before anyone was handed the mount:
+    // it is still not published. One found from here on is a published
+    // mount's, which the loss's own disconnect ends.
+    bool lostBeforePublished;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lostBeforePublished = made.mount->controllerGone() || lineHungUp(setup);
+        if (lostBeforePublished) {
+            session_.reset();
+            publishing_ = nullptr;
+            disconnectWhenPublished_ = false;
+            phase_ = Phase::Failed;
+        }
+    }
+    if (lostBeforePublished) {
+        const char* lossText = made.mount->controllerLossMessage();
+        if (!lossText)
+            lossText = Mount::lossMessage(ControllerWatch::Loss::NotAnswering);
+        made.mount.reset();
+        giveBack();
+        MzLog("Connect: the controller was lost before the mount was published");
+        tellLossAtConnect(lossText);
+        return;
+    }
     connection_->setMount(made.mount);
     connection_->setWifi(planner, setup.wifiModuleAddress);
     timeoutForwarder_->set(setup.converserTimeout);

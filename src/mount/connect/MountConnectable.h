@@ -86,8 +86,8 @@ public:
 
     // Returns once the connect work handed over so far is done (tests).
     void drainWorker();
-    // Tests: runs on the connect's worker once a mount connected, before
-    // the step that decides whether it is published.
+    // Tests: runs on the connect's worker once a mount connected and was
+    // found fit to publish, before anyone is handed it.
     void setBeforePublishing(std::function<void(IMount&)> hook);
 
     // The device-list filter given to the helpers: every model code but
@@ -145,6 +145,7 @@ private:
     // The attempt ends with the controller lost: "Cannot Connect", and the
     // loss's own message, told once, in place of a failure's detail.
     void failByLoss(unsigned attempt, const char* message);
+    void tellLossAtConnect(const char* message);
     // Whether the line of the attempt's link hung up.
     static bool lineHungUp(const DeviceSetupFinishedData& setup);
 
