@@ -39,6 +39,18 @@ std::set<QString> portThreads()
     return ids;
 }
 
+// Whether the thread of this process with the system id waits, asleep (on
+// a lock, a condition, a sleep).
+bool threadAsleep(long id)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() && line.at(end + 2) == 'S';
+}
+
 }  // namespace
 
 TEST(SerialLink, RepliesThroughNoise)
@@ -324,4 +336,46 @@ TEST(SerialLink, LetGoInsideAnyOfItsNoticesTheLinkGoesAndItsPortsThreadEnds)
         EXPECT_EQ(holder->transportGoneOnPortThread.load(), c.handBuilt);
         EXPECT_EQ(qt.messages(), QStringList());
     }
+}
+
+// The last holder lets the link go on another thread while the port's
+// thread tells its hang-up: the transport that tells it stays until the
+// notice has ended (its listeners may still use it), and goes then.
+TEST(SerialLink, LetGoElsewhereWhileItTellsItsHangUpItsTransportGoesOnceTheNoticeEnds)
+{
+    FakePtyController fake;
+    std::shared_ptr<ISerialPort> port;
+    LinkStack stack = makeSerialStack(fake, makeSettings(100, 0), &port);
+    struct Seen {
+        std::atomic<bool> inNotice{false};
+        std::atomic<bool> endNotice{false};
+        std::atomic<bool> gone{false};
+        std::atomic<bool> goneInNotice{false};
+        std::atomic<bool> noticeEnded{false};
+    };
+    auto seen = std::make_shared<Seen>();
+    QObject::connect(stack.transport.get(), &QObject::destroyed, [seen] { seen->gone = true; });
+    QObject::connect(stack.transport.get(), &IConverser::lineHungUp, [seen] {
+        seen->inNotice = true;
+        pollUntil([&] { return seen->endNotice.load(); });
+        seen->goneInNotice = seen->gone.load();
+        seen->noticeEnded = true;
+    });
+    fake.hangUp();
+    ASSERT_TRUE(pollUntil([&] { return seen->inNotice.load(); }));
+
+    std::atomic<long> lettingGoThread{0};
+    std::future<void> lettingGo = onItsOwnThread([&lettingGoThread, stack = std::move(stack)]() mutable {
+        lettingGoThread = ::gettid();
+        stack = LinkStack();
+    });
+    // The transport's destruction began (it took its listener off the
+    // port), and ended or waits.
+    EXPECT_TRUE(pollUntil([&] { return port->hungUpListeners.empty(); }));
+    EXPECT_TRUE(pollUntil([&] { return seen->gone.load() || threadAsleep(lettingGoThread.load()); }));
+    seen->endNotice = true;
+    ASSERT_TRUE(pollUntil([&] { return seen->noticeEnded.load(); }));
+    ASSERT_EQ(lettingGo.wait_for(kWaitBound), std::future_status::ready);
+    EXPECT_TRUE(seen->gone.load());
+    EXPECT_FALSE(seen->goneInNotice.load()) << "the transport went while it told its hang-up";
 }
