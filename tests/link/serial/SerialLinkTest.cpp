@@ -298,6 +298,10 @@ TEST(SerialLink, LetGoInsideAnyOfItsNoticesTheLinkGoesAndItsPortsThreadEnds)
             stack.sl->timedoutListeners.append([letGo](bool) { letGo(); });
             break;
         }
+        // A call carried to the port's thread once the listeners are in
+        // place: they come before anything told there, also for the race
+        // detector, which does not see how Qt orders its connection lists.
+        EXPECT_TRUE(port->valid());
         // The exchange's own reference, let go as its call returns, on its
         // thread.
         std::shared_ptr<TelkConverser> exchanging = hangUp ? nullptr : stack.telk;
@@ -361,6 +365,9 @@ TEST(SerialLink, LetGoElsewhereWhileItTellsItsHangUpItsTransportGoesOnceTheNotic
         seen->goneInNotice = seen->gone.load();
         seen->noticeEnded = true;
     });
+    // The listeners come before the port's thread tells anything (see
+    // above).
+    EXPECT_TRUE(port->valid());
     fake.hangUp();
     ASSERT_TRUE(pollUntil([&] { return seen->inNotice.load(); }));
 
