@@ -7,6 +7,7 @@
 
 #include "core/log/MzLog.h"
 #include "core/threads/QThreadPoster.h"
+#include "link/serial/PortThreadRelease.h"
 
 namespace Telk {
 
@@ -24,7 +25,9 @@ constexpr int kWriteWaitMs = 30000;
 
 std::shared_ptr<ISerialPort> makeISerialPort(const std::string& portName)
 {
-    return std::make_shared<QtSerialPort>(portName);
+    // Its destruction closes it and joins its thread: never on that thread,
+    // where its hang-up is told and the last holder may let it go.
+    return PortThreadRelease::wrap(std::make_shared<QtSerialPort>(portName));
 }
 
 bool hasISerialPortImpl() { return true; }
@@ -77,6 +80,11 @@ void QtSerialPort::open()
         thread->setObjectName(QStringLiteral("SerialPort"));
         host_ = new QObject;
         host_->moveToThread(thread.get());
+        // On the thread, before anything runs there: whatever of the link
+        // is let go there is destroyed elsewhere (PortThreadRelease).
+        QObject::connect(
+            thread.get(), &QThread::started, thread.get(), [] { PortThreadRelease::markPortThread(); },
+            Qt::DirectConnection);
         // Goes with the thread's end, on the thread.
         QObject::connect(thread.get(), &QThread::finished, host_, &QObject::deleteLater);
         thread->start();

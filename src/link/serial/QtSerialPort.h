@@ -27,7 +27,8 @@ namespace Telk {
 class QtSerialPort : public ISerialPort {
 public:
     explicit QtSerialPort(std::string portName);
-    // Closes the port and ends its thread. Not while a call is under way.
+    // Closes the port and ends its thread. Not while a call is under way,
+    // nor on the port's own thread (see PortThreadRelease).
     ~QtSerialPort() override;
     QtSerialPort(const QtSerialPort&) = delete;
     QtSerialPort& operator=(const QtSerialPort&) = delete;

@@ -16,7 +16,7 @@ SerialTelkDeviceFactory::SerialTelkDeviceFactory(std::shared_ptr<IConnectionSett
 ISerialTelkDeviceFactory::Stack SerialTelkDeviceFactory::make(const std::string& portName)
 {
     std::shared_ptr<ISerialPort> port = makeISerialPort(portName);
-    auto transport = std::make_shared<TelkSerialPortConverser>(settings_, port, cancellable_);
+    auto transport = TelkSerialPortConverser::make(settings_, port, cancellable_);
     auto wrapper = std::make_shared<SLConverser>(transport);
     auto converser = std::make_shared<TelkConverser>(wrapper);
     auto device = std::make_shared<TelkDevice>(converser);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/converse/ReplyAssembler.h"
+#include "link/serial/PortThreadRelease.h"
 
 namespace Telk {
 
@@ -15,17 +16,49 @@ TelkSerialPortConverser::TelkSerialPortConverser(std::shared_ptr<IConnectionSett
 {
     alive_->self = this;
     hungUpHandle_ = port_->hungUpListeners.append([alive = alive_] {
-        std::lock_guard<std::mutex> lock(alive->mutex);
-        if (alive->self)
-            emit alive->self->lineHungUp();
+        TelkSerialPortConverser* self = nullptr;
+        const std::thread::id me = std::this_thread::get_id();
+        {
+            std::lock_guard<std::mutex> lock(alive->mutex);
+            self = alive->self;
+            if (!self)
+                return;
+            alive->telling.push_back(me);
+        }
+        struct Told {
+            Alive& alive;
+            std::thread::id me;
+            ~Told()
+            {
+                {
+                    std::lock_guard<std::mutex> lock(alive.mutex);
+                    alive.telling.erase(std::find(alive.telling.begin(), alive.telling.end(), me));
+                }
+                alive.told.notify_all();
+            }
+        } told{*alive, me};
+        emit self->lineHungUp();
     });
 }
 
 TelkSerialPortConverser::~TelkSerialPortConverser()
 {
     port_->hungUpListeners.remove(hungUpHandle_);
-    std::lock_guard<std::mutex> lock(alive_->mutex);
+    const std::thread::id me = std::this_thread::get_id();
+    std::unique_lock<std::mutex> lock(alive_->mutex);
     alive_->self = nullptr;
+    alive_->told.wait(lock, [&] {
+        return std::all_of(alive_->telling.begin(), alive_->telling.end(),
+                           [&](std::thread::id teller) { return teller == me; });
+    });
+}
+
+std::shared_ptr<TelkSerialPortConverser> TelkSerialPortConverser::make(std::shared_ptr<IConnectionSettings> settings,
+                                                                       std::shared_ptr<ISerialPort> port,
+                                                                       std::shared_ptr<ICancellable> cancellable)
+{
+    return PortThreadRelease::wrap(
+        std::make_shared<TelkSerialPortConverser>(std::move(settings), std::move(port), std::move(cancellable)));
 }
 
 bool TelkSerialPortConverser::writeFrame(const CBytes& frame) { return port_->write(frame); }

@@ -103,7 +103,7 @@ inline LinkStack makeSerialStack(const FakePtyController& fake, std::shared_ptr<
     port->setBaudRate(115200);
     if (portOut)
         *portOut = port;
-    return stackOver(std::make_shared<TelkSerialPortConverser>(settings, port, std::move(token)));
+    return stackOver(TelkSerialPortConverser::make(settings, port, std::move(token)));
 }
 
 }  // namespace Telk::Test

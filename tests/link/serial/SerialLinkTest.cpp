@@ -1,21 +1,57 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <unistd.h>
 
 #include "core/threads/ControlledCancellable.h"
 #include "core/threads/NullCancellable.h"
 #include "core/threads/TCCancellable.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
+#include "common/OnThreads.h"
 #include "common/WaitUntil.h"
 #include "link/fakes/LinkTestUtil.h"
 
 using namespace Telk;
 using namespace Telk::Test;
 using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+// The serial ports' own threads in this process (each is named for it), by
+// their system ids.
+std::set<QString> portThreads()
+{
+    std::set<QString> ids;
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "SerialPort")
+            ids.insert(id);
+    }
+    return ids;
+}
+
+// Whether the thread of this process with the system id waits, asleep (on
+// a lock, a condition, a sleep).
+bool threadAsleep(long id)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(id));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() && line.at(end + 2) == 'S';
+}
+
+}  // namespace
 
 TEST(SerialLink, RepliesThroughNoise)
 {
@@ -162,4 +198,191 @@ TEST(SerialLink, ALineThatHangsUpEndsTheWaitingExchangeAtOnceAndIsTold)
     EXPECT_EQ(timeouts.count(), 0);
     EXPECT_EQ(hangUps.load(), 1);
     EXPECT_EQ(qt.messages(), QStringList());
+}
+
+// Whoever holds the link may let go of it inside any notice the link tells,
+// and be its last holder but for an exchange under way: the hang-up, told
+// on the port's own thread to the port's listeners, by the transport and by
+// the wrapper; a time-out, told on the exchanging thread by the transport
+// and by the wrapper; the new time-out state. The link goes all the same,
+// its transport never on the port's thread: the port's thread ends, and a
+// line still up opens again at once. A transport made by hand, without the
+// link's release, goes too inside its own hang-up notice, on that thread.
+TEST(SerialLink, LetGoInsideAnyOfItsNoticesTheLinkGoesAndItsPortsThreadEnds)
+{
+    enum class Notice { PortHungUp, TransportHungUp, WrapperHungUp, TransportTimeout, WrapperTimeout, TimedOut };
+    struct Case {
+        const char* name;
+        Notice notice;
+        bool handBuilt;
+    };
+    const Case cases[] = {
+        {"the port's hang-up", Notice::PortHungUp, false},
+        {"the transport's hang-up", Notice::TransportHungUp, false},
+        {"the wrapper's hang-up", Notice::WrapperHungUp, false},
+        {"the transport's time-out", Notice::TransportTimeout, false},
+        {"the wrapper's time-out", Notice::WrapperTimeout, false},
+        {"the time-out state", Notice::TimedOut, false},
+        {"a hand-built transport's hang-up", Notice::TransportHungUp, true},
+    };
+    // Every holder of the link but the exchange, let go together inside the
+    // notice (outside the holder's own lock).
+    struct Holder {
+        std::mutex mutex;
+        LinkStack stack;
+        std::shared_ptr<ISerialPort> port;
+        std::atomic<int> letGoes{0};
+        std::atomic<bool> transportGoneOnPortThread{false};
+        void letGoNow()
+        {
+            LinkStack stackHeld;
+            std::shared_ptr<ISerialPort> portHeld;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                std::swap(stackHeld, stack);
+                portHeld.swap(port);
+            }
+            if (portHeld)
+                ++letGoes;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool hangUp =
+            c.notice == Notice::PortHungUp || c.notice == Notice::TransportHungUp || c.notice == Notice::WrapperHungUp;
+        FakePtyController fake;
+        fake.setMode(FakeMotorController::Mode::Silent);
+        QtMessageCapture qt;
+        const std::set<QString> before = portThreads();
+        auto settings = makeSettings(100, 0);
+        std::shared_ptr<ISerialPort> port;
+        LinkStack stack;
+        if (c.handBuilt) {
+            port = makeISerialPort(fake.slavePath());
+            port->open();
+            stack = stackOver(std::make_shared<TelkSerialPortConverser>(settings, port,
+                                                                       std::make_shared<NullCancellable>()));
+        } else {
+            stack = makeSerialStack(fake, settings, &port);
+        }
+        ASSERT_TRUE(port->valid());
+        std::set<QString> opened = portThreads();
+        for (const QString& id : before)
+            opened.erase(id);
+        ASSERT_EQ(opened.size(), 1u) << "the port has no thread of its own";
+        const QString portThread = *opened.begin();
+
+        auto holder = std::make_shared<Holder>();
+        QObject::connect(stack.transport.get(), &QObject::destroyed, [holder, portThread] {
+            if (QString::number(::gettid()) == portThread)
+                holder->transportGoneOnPortThread = true;
+        });
+        const auto letGo = [holder] { holder->letGoNow(); };
+        switch (c.notice) {
+        case Notice::PortHungUp:
+            port->hungUpListeners.append(letGo);
+            break;
+        case Notice::TransportHungUp:
+            QObject::connect(stack.transport.get(), &IConverser::lineHungUp, letGo);
+            break;
+        case Notice::WrapperHungUp:
+            QObject::connect(stack.sl.get(), &IConverser::lineHungUp, letGo);
+            break;
+        case Notice::TransportTimeout:
+            QObject::connect(stack.transport.get(), &IConverser::converseTimeout, letGo);
+            break;
+        case Notice::WrapperTimeout:
+            QObject::connect(stack.sl.get(), &IConverser::converseTimeout, letGo);
+            break;
+        case Notice::TimedOut:
+            stack.sl->timedoutListeners.append([letGo](bool) { letGo(); });
+            break;
+        }
+        // A call carried to the port's thread once the listeners are in
+        // place: they come before anything told there, also for the race
+        // detector, which does not see how Qt orders its connection lists.
+        EXPECT_TRUE(port->valid());
+        // The exchange's own reference, let go as its call returns, on its
+        // thread.
+        std::shared_ptr<TelkConverser> exchanging = hangUp ? nullptr : stack.telk;
+        {
+            std::lock_guard<std::mutex> lock(holder->mutex);
+            holder->stack = std::move(stack);
+            holder->port = std::move(port);
+        }
+        std::future<CmdRetType_::E> exchange;
+        if (hangUp)
+            fake.hangUp();
+        else
+            exchange = onItsOwnThread(
+                [telk = std::move(exchanging)] { return telk->converse(TelkCmd(AXIS1, 'e')).ret.type; });
+        if (!hangUp && exchange.wait_for(kWaitBound) != std::future_status::ready) {
+            ADD_FAILURE() << "the exchange did not end";
+            continue;
+        }
+
+        EXPECT_TRUE(pollUntil([&] { return holder->letGoes.load() == 1; })) << "the notice was not told";
+        // A link destroyed on its port's thread would wait there for that
+        // very thread, for good (and is left so, should it).
+        if (!pollUntil([&] { return portThreads().count(portThread) == 0; })) {
+            ADD_FAILURE() << "the port's thread is still there";
+            continue;
+        }
+        if (!hangUp) {
+            EXPECT_EQ(exchange.get(), CmdRetType_::Timeout);
+            // The port closed its device as it went: the device opens at
+            // once (the line that hung up went with its pseudo-terminal).
+            std::shared_ptr<ISerialPort> again = makeISerialPort(fake.slavePath());
+            again->open();
+            EXPECT_TRUE(again->valid()) << "the device is still held";
+        }
+        EXPECT_EQ(holder->letGoes.load(), 1);
+        EXPECT_EQ(holder->transportGoneOnPortThread.load(), c.handBuilt);
+        EXPECT_EQ(qt.messages(), QStringList());
+    }
+}
+
+// The last holder lets the link go on another thread while the port's
+// thread tells its hang-up: the transport that tells it stays until the
+// notice has ended (its listeners may still use it), and goes then.
+TEST(SerialLink, LetGoElsewhereWhileItTellsItsHangUpItsTransportGoesOnceTheNoticeEnds)
+{
+    FakePtyController fake;
+    std::shared_ptr<ISerialPort> port;
+    LinkStack stack = makeSerialStack(fake, makeSettings(100, 0), &port);
+    struct Seen {
+        std::atomic<bool> inNotice{false};
+        std::atomic<bool> endNotice{false};
+        std::atomic<bool> gone{false};
+        std::atomic<bool> goneInNotice{false};
+        std::atomic<bool> noticeEnded{false};
+    };
+    auto seen = std::make_shared<Seen>();
+    QObject::connect(stack.transport.get(), &QObject::destroyed, [seen] { seen->gone = true; });
+    QObject::connect(stack.transport.get(), &IConverser::lineHungUp, [seen] {
+        seen->inNotice = true;
+        pollUntil([&] { return seen->endNotice.load(); });
+        seen->goneInNotice = seen->gone.load();
+        seen->noticeEnded = true;
+    });
+    // The listeners come before the port's thread tells anything (see
+    // above).
+    EXPECT_TRUE(port->valid());
+    fake.hangUp();
+    ASSERT_TRUE(pollUntil([&] { return seen->inNotice.load(); }));
+
+    std::atomic<long> lettingGoThread{0};
+    std::future<void> lettingGo = onItsOwnThread([&lettingGoThread, stack = std::move(stack)]() mutable {
+        lettingGoThread = ::gettid();
+        stack = LinkStack();
+    });
+    // The transport's destruction began (it took its listener off the
+    // port), and ended or waits.
+    EXPECT_TRUE(pollUntil([&] { return port->hungUpListeners.empty(); }));
+    EXPECT_TRUE(pollUntil([&] { return seen->gone.load() || threadAsleep(lettingGoThread.load()); }));
+    seen->endNotice = true;
+    ASSERT_TRUE(pollUntil([&] { return seen->noticeEnded.load(); }));
+    ASSERT_EQ(lettingGo.wait_for(kWaitBound), std::future_status::ready);
+    EXPECT_TRUE(seen->gone.load());
+    EXPECT_FALSE(seen->goneInNotice.load()) << "the transport went while it told its hang-up";
 }
