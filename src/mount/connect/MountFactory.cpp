@@ -27,6 +27,22 @@
 
 namespace Telk {
 
+namespace {
+
+// What the trail sender asks after a reply that did not come: whether the
+// watch found the controller lost, so that its refusals are final.
+TrailPointsSender_Absolute::ControllerLost controllerLostOf(const std::shared_ptr<ControllerWatch>& watch)
+{
+    if (!watch)
+        return nullptr;
+    return [weak = std::weak_ptr<ControllerWatch>(watch)] {
+        const std::shared_ptr<ControllerWatch> w = weak.lock();
+        return w && w->loss().hasValue();
+    };
+}
+
+}  // namespace
+
 MountFactory::MountFactory(std::shared_ptr<FactoryMainDeps> deps) : deps_(std::move(deps))
 {
     if (!deps_)
@@ -89,7 +105,8 @@ IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelk
     if (emulator)
         sender = std::make_shared<TrailPointsSender_Emulator>(d.clock, d.cancellable, positions);
     else
-        sender = std::make_shared<TrailPointsSender_Absolute>(d.clock, d.cancellable, command);
+        sender = std::make_shared<TrailPointsSender_Absolute>(d.clock, d.cancellable, command,
+                                                              controllerLostOf(watch));
 
     MountTaskFactory::Services services;
     services.cancellable = d.cancellable;

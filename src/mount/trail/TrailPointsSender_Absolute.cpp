@@ -11,6 +11,10 @@ namespace Telk {
 
 namespace {
 
+// How long each look for the cancel waits once the controller was lost; the
+// cancel ends the wait at once.
+constexpr unsigned long kLossCancelLookMs = 1000;
+
 // The last four reply latencies of point uploads, in ms.
 class LatencyWindow {
 public:
@@ -42,8 +46,12 @@ private:
 
 TrailPointsSender_Absolute::TrailPointsSender_Absolute(std::shared_ptr<IClock> clock,
                                                        std::shared_ptr<ITCCancellable> cancellable,
-                                                       std::shared_ptr<ITelkMCommand> mcommand)
-    : clock_(std::move(clock)), cancellable_(std::move(cancellable)), mcommand_(std::move(mcommand))
+                                                       std::shared_ptr<ITelkMCommand> mcommand,
+                                                       ControllerLost controllerLost)
+    : clock_(std::move(clock)),
+      cancellable_(std::move(cancellable)),
+      mcommand_(std::move(mcommand)),
+      controllerLost_(std::move(controllerLost))
 {
 }
 
@@ -60,12 +68,28 @@ CmdRet TrailPointsSender_Absolute::send(const TrailPoints& list, std::uint32_t s
     return mcommand_->clearTrailPoints();
 }
 
+bool TrailPointsSender_Absolute::controllerLost() const { return controllerLost_ && controllerLost_(); }
+
+CmdRet TrailPointsSender_Absolute::endOnTheLossCancel()
+{
+    // Every later exchange would be refused at once: asking again would
+    // only spin. The loss cancels every task; the trail ends with them.
+    MzLog("Trail: the controller was lost; nothing more is sent");
+    while (!cancellable_->sleepAwaitCancel(kLossCancelLookMs)) {
+    }
+    return CmdRetType_::Cancel;
+}
+
 CmdRet TrailPointsSender_Absolute::readFreeSpace(std::uint16_t& freeSpace)
 {
     for (;;) {
         const CmdRet r = mcommand_->getAbsoluteTrailPointFreeSpace(freeSpace);
         if (r.type != CmdRetType_::Timeout)
             return r;
+        if (controllerLost())
+            return endOnTheLossCancel();
+        if (cancellable_->sleepAwaitCancel(kAskAgainMs))
+            return CmdRetType_::Cancel;
     }
 }
 
@@ -82,6 +106,10 @@ CmdRet TrailPointsSender_Absolute::sendPoints(const TrailPoints& list, std::uint
     LatencyWindow latency;
     const auto intervalMs = static_cast<double>(list.intervalUs) / 1000.0;
     for (;;) {
+        // A lost reply goes on to the next point without a pause: the loop
+        // looks at its cancel each time round.
+        if (cancellable_->isCancelled())
+            return CmdRetType_::Cancel;
         const Nullable<TrailPointAt> next = finder.findNext(clock_->unixMs() + 2 * latency.meanMs());
         if (!next)
             break;
@@ -105,6 +133,8 @@ CmdRet TrailPointsSender_Absolute::sendPoints(const TrailPoints& list, std::uint
         r = mcommand_->sendAbsoluteTrailPoint(point.unixMs, list.getAxisPos(point.index), speed, nullptr, nullptr,
                                               &reportedFree);
         if (r.type == CmdRetType_::Timeout) {
+            if (controllerLost())
+                return endOnTheLossCancel();
             MzLog("Trail: point %u lost (no reply), skipped", point.index);
             continue;
         }

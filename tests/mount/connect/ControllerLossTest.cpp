@@ -21,6 +21,7 @@
 
 #include "common/LogCapture.h"
 #include "common/OnThreads.h"
+#include "common/ThreadCpu.h"
 #include "link/connect/ConnectionSettings.h"
 #include "link/serial/SerialConnectableHelper.h"
 #include "link/serial/SerialTelkDeviceFactory.h"
@@ -64,20 +65,23 @@ using LossRig = UdpSessionRig;
 // unanswered is still waiting when the line hangs up.
 struct PtyLossRig : SessionRig {
     struct Line {
+        explicit Line(SimulatedController::Features features) : simulated(pty, features) {}
         Telk::Test::FakePtyController pty;
-        SimulatedController simulated{pty, SimulatedController::realController()};
+        SimulatedController simulated;
     };
 
     // `prepare`: how each controller plugged in stands or moves.
-    explicit PtyLossRig(ControllerWatch::Timing timing, std::function<void(SimulatedController&)> prepare = nullptr)
+    explicit PtyLossRig(ControllerWatch::Timing timing,
+                        SimulatedController::Features features = SimulatedController::realController(),
+                        std::function<void(SimulatedController&)> prepare = nullptr)
         : SessionRig([](MountWorld& w) {
               w.connectionSettings->setType(ConnectionType_::Serial);
               w.connectionSettings->setReadTimeoutMs_other(10000);
               w.connectionSettings->setMaxRetryCount(2);
               return std::make_shared<SerialConnectableHelper>(
                   w.connectionSettings, std::make_shared<SerialTelkDeviceFactory>(w.connectionSettings, w.cancellable));
-          })
-          ,
+          }),
+          features_(features),
           prepare_(std::move(prepare))
     {
         world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
@@ -95,12 +99,13 @@ struct PtyLossRig : SessionRig {
     {
         if (const auto serial = std::dynamic_pointer_cast<SerialConnectableHelper>(helper))
             serial->waitIdle();
-        line = std::make_unique<Line>();
+        line = std::make_unique<Line>(features_);
         if (prepare_)
             prepare_(line->simulated);
         world.connectionSettings->setSerialPortName(line->pty.slavePath());
     }
 
+    const SimulatedController::Features features_;
     std::unique_ptr<Line> line;
 
 private:
@@ -228,7 +233,7 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
     };
     for (const auto& scenario : scenarios) {
         SCOPED_TRACE(scenario.what);
-        PtyLossRig r(slow, scenario.prepare);
+        PtyLossRig r(slow, SimulatedController::realController(), scenario.prepare);
         const std::shared_ptr<ConnectSeen> seen = ConnectSeen::attach(r);
         // The messages' watch looks at the rig's line: it goes first.
         struct Unwatch {
@@ -696,6 +701,121 @@ TEST(ControllerRestartOnATrail, NoTrailPointReachesTheRestartedController)
     m.reset();
     ASSERT_TRUE(r.waitDisconnected());
     EXPECT_EQ(r.motionFrames(), std::vector<std::string>{});
+}
+
+// A trail the controller follows by itself (the extended commands) loses
+// its controller while one of its points waits for the reply: the serial
+// line hangs up, or the controller falls silent until the watch finds it
+// lost. Every exchange is refused at once from then on. The trail's task
+// ends on the cancel the loss brings to every task, within milliseconds
+// and far within a second, whatever the link's ten-second wait for a
+// reply; its thread spends next to no CPU from the loss on and is gone
+// once the mount's end has waited for its threads; the loss is told once.
+TEST(ControllerLossOnATrail, TheTrailEndsOnTheLossesCancelAndItsThreadIsGone)
+{
+    ControllerWatch::Timing slow;
+    slow.silence = std::chrono::minutes(10);
+    slow.quiet = std::chrono::minutes(10);
+    struct Case {
+        const char* what;
+        bool hangUp;  // else the controller falls silent
+        ControllerWatch::Timing timing;
+    };
+    const Case cases[] = {
+        {"the line hangs up", true, slow},
+        {"the controller falls silent", false, quickLossWatch()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedController::Features features;
+        features.extendedCommands = true;
+        PtyLossRig r(c.timing, features);
+        ASSERT_TRUE(r.connect());
+        std::shared_ptr<Mount> m = r.mount();
+        Mount* const mount = m.get();
+
+        // What the trail's thread and the mount tell, as it happens.
+        Telk::Test::ThreadCpu trailThread;
+        std::atomic<Clock::rep> foundAt{0};
+        std::atomic<std::int64_t> cpuWhenFound{-1};
+        std::atomic<Clock::rep> endedAt{0};
+        std::atomic<int> lossesTold{0};
+        // Goes before the records: nothing is told to them once they went.
+        QObject listener;
+        QObject::connect(
+            mount, &IMount::trailPointsProgress, &listener, [&] { trailThread.noteThisThread(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            mount, &IMount::trailPointsTaskChanged, &listener,
+            [&, mount] {
+                const Nullable<TrailPointsTaskInfo> info = mount->trailPointsTaskInfo();
+                Clock::rep none = 0;
+                if (info && info.value().ended)
+                    endedAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+            },
+            Qt::DirectConnection);
+        // Told on the watch's thread as it finds the loss, before the
+        // tasks are cancelled.
+        QObject::connect(
+            mount, &IMount::controllerAnsweringChanged, &listener,
+            [&, mount] {
+                Clock::rep none = 0;
+                if (mount->controllerGone()
+                    && foundAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count()))
+                    cpuWhenFound = trailThread.ns();
+            },
+            Qt::DirectConnection);
+        QObject::connect(mount, &IMount::controllerLost, &listener, [&] { ++lossesTold; }, Qt::DirectConnection);
+
+        // The first point after the look at the buffer goes unanswered (and,
+        // to fall silent, every frame after it): the loss comes while the
+        // sender waits for its reply.
+        std::atomic<int> trailFrames{0};
+        std::atomic<bool> pointWaits{false};
+        SimulatedController& simulated = r.line->simulated;
+        r.line->pty.setHandler([&simulated, &trailFrames, &pointWaits, silent = !c.hangUp](const std::string& f) {
+            const bool trailFrame = f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+            if (!trailFrame || ++trailFrames != 2)
+                return simulated.reply(f);
+            if (silent)
+                simulated.setSilent(true);
+            pointWaits = true;
+            return Telk::Test::FakeReply{};
+        });
+        ASSERT_TRUE(m->trackTrailPointsAsync(trailFromNow(r.world, 30, 0.1, 10000)));
+        ASSERT_TRUE(pollUntil([&] { return pointWaits.load(); }));
+        ASSERT_TRUE(trailThread.noted());
+
+        Clock::time_point lossAt = Clock::now();
+        if (c.hangUp)
+            r.line->pty.hangUp();
+        ASSERT_TRUE(pollUntil([&] { return foundAt.load() != 0 && cpuWhenFound.load() >= 0; }));
+        if (!c.hangUp)
+            lossAt = Clock::time_point(Clock::duration(foundAt.load()));
+        const bool ended = pollUntil([&] { return endedAt.load() != 0; });
+        const Clock::time_point endedOrNow = ended ? Clock::time_point(Clock::duration(endedAt.load())) : Clock::now();
+        const double lossToEndMs = std::chrono::duration<double, std::milli>(endedOrNow - lossAt).count();
+        // The end's wait for the mount's threads, as at the application's end.
+        const bool threadsEnded = ended && m->endExchanges(Clock::now() + std::chrono::seconds(10));
+        const double cpuMs = static_cast<double>(trailThread.ns() - cpuWhenFound.load()) / 1e6;
+        const double sinceLossMs = std::chrono::duration<double, std::milli>(Clock::now() - lossAt).count();
+        std::printf("%s: loss to the trail's end %.1f ms%s; the trail's thread spent %.1f ms of CPU in the %.0f ms "
+                    "since the loss\n",
+                    c.what, lossToEndMs, ended ? "" : " (not ended)", cpuMs, sinceLossMs);
+        RecordProperty(std::string(c.what) + " lossToTrailEndMs", static_cast<int>(lossToEndMs));
+        RecordProperty(std::string(c.what) + " trailCpuAfterLossUs", static_cast<int>(cpuMs * 1000));
+        if (!ended) {
+            ADD_FAILURE() << "the trail's task did not end after the loss";
+            continue;
+        }
+        EXPECT_LE(lossToEndMs, 1000.0);
+        EXPECT_TRUE(threadsEnded);
+        EXPECT_TRUE(trailThread.ended());
+        EXPECT_LT(cpuMs, 100.0);
+        m.reset();
+        ASSERT_TRUE(r.waitDisconnected());
+        EXPECT_EQ(lossesTold.load(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandSets, ControllerRestart, ::testing::Bool(),

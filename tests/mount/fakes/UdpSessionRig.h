@@ -160,6 +160,23 @@ struct ControllerOnLoopback {
     SimulatedController simulated;
 };
 
+// A trail of `points` points a second apart, `stepDeg` apart in azimuth
+// from 200 degrees at 45 degrees up, its first point `startInMs` from the
+// world's now.
+inline TrailPointsParam trailFromNow(const MountWorld& world, int points, double stepDeg, std::int64_t startInMs)
+{
+    using Test::Angles::kDeg;
+    TrailPointsParam trail;
+    trail.name = "pass";
+    trail.coordKind = TrailPointsParam::kRaDecOfDate;
+    trail.inRadians = true;
+    trail.intervalUs = 1000000;
+    trail.startUnixMs = world.clock->unixMs() + startInMs;
+    for (int i = 0; i < points; ++i)
+        trail.points.push_back(world.rdJNowAt((200 + stepDeg * i) * kDeg, 45 * kDeg));
+    return trail;
+}
+
 // A watch quick to find a silent controller: a second and a half after
 // its last answer.
 inline ControllerWatch::Timing quickLossWatch()
@@ -216,21 +233,10 @@ struct UdpSessionRig : ControllerOnLoopback, SessionRig {
         using Test::Angles::kDeg;
         return MountTarget{"mark", {{azDeg * kDeg, altDeg * kDeg}, AzAltObsv}, TrackingRate::Sidereal};
     }
-    // A trail of `points` points a second apart, `stepDeg` apart in
-    // azimuth from 200 degrees at 45 degrees up, its first point
-    // `startInMs` from now.
+    // The trail above, in this rig's world.
     TrailPointsParam trailFromNow(int points, double stepDeg, std::int64_t startInMs)
     {
-        using Test::Angles::kDeg;
-        TrailPointsParam trail;
-        trail.name = "pass";
-        trail.coordKind = TrailPointsParam::kRaDecOfDate;
-        trail.inRadians = true;
-        trail.intervalUs = 1000000;
-        trail.startUnixMs = world.clock->unixMs() + startInMs;
-        for (int i = 0; i < points; ++i)
-            trail.points.push_back(world.rdJNowAt((200 + stepDeg * i) * kDeg, 45 * kDeg));
-        return trail;
+        return MountTest::trailFromNow(world, points, stepDeg, startInMs);
     }
     bool goToArrives(const MountTarget& target)
     {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <stdexcept>
 
 #include "common/LogCapture.h"
 #include "link/emulator/EmulatorMountAxis.h"
@@ -48,12 +50,40 @@ struct AbsoluteRig {
         return out;
     }
 
+    // From the nth call of `op` on, every trail command goes unanswered
+    // (Timeout): as a silent controller leaves them, or, with
+    // `controllerLost`, as the controller watch refuses each at once once
+    // it found the controller lost. A sender that asks again without end
+    // meets an exception, so that the test fails instead of hanging.
+    void unansweredFrom(const std::string& op, int nth, bool controllerLost)
+    {
+        mcommand->onTrailCommand = [this, op, nth, controllerLost, seen = 0](const std::string& called) mutable {
+            if (!unanswered && called == op && ++seen == nth) {
+                unanswered = true;
+                lost = controllerLost;
+                if (onUnanswered)
+                    onUnanswered();
+            }
+            if (!unanswered)
+                return;
+            if (++unansweredCalls > kAskedWithoutEnd)
+                throw std::runtime_error("asked again without end");
+            mcommand->queueTrailResults(called, {Ret::Timeout});
+        };
+    }
+    static constexpr int kAskedWithoutEnd = 200;
+
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     long long startMs = clock->unixMs();
     std::shared_ptr<VirtualTCCancellable> cancellable = std::make_shared<VirtualTCCancellable>(clock);
     std::shared_ptr<Fake> mcommand = std::make_shared<Fake>();
-    TrailPointsSender_Absolute sender{clock, cancellable, mcommand};
+    std::atomic<bool> lost{false};
+    TrailPointsSender_Absolute sender{clock, cancellable, mcommand, [this] { return lost.load(); }};
     std::vector<TrailPointsProgress> progress;
+    bool unanswered = false;
+    int unansweredCalls = 0;
+    // Runs as the first exchange goes unanswered.
+    std::function<void()> onUnanswered;
 };
 
 }  // namespace
@@ -182,6 +212,89 @@ TEST(TrailPointsSender_Absolute, CancelEndsTheWaitsOnAFullBufferAndTheDrain)
         AbsoluteRig rig(2);
         rig.cancellable->cancelAtSleep(atSleep);
         EXPECT_EQ(rig.send(line(3, 1000000, rig.startMs + 1000)), CmdRetType_::Cancel);
+        EXPECT_TRUE(rig.mcommand->trailCalls(Fake::kClear).empty());
+    }
+}
+
+// Once the controller is found lost, the watch refuses every exchange at
+// once (Timeout) and the loss cancels every task, a moment later (here a
+// quarter of a second, longer than the pause before a lost read is made
+// again). Wherever the loss meets the sender (a point going out, the look
+// at a full buffer, the drain), the refusal is final: nothing more is
+// asked, no point is skipped as lost, and the send ends on the cancel
+// without clearing the buffer.
+TEST(TrailPointsSender_Absolute, ALostControllersRefusalIsFinalAndTheSendEndsOnItsCancel)
+{
+    struct Case {
+        const char* what;
+        std::uint16_t capacity;
+        const char* op;
+        int nth;
+    };
+    const Case cases[] = {
+        {"a point going out", 10, Fake::kSendPoint, 3},
+        {"the look at a full buffer", 2, Fake::kFreeSpace, 2},
+        {"the drain", 10, Fake::kFreeSpace, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AbsoluteRig rig(c.capacity);
+        rig.unansweredFrom(c.op, c.nth, true);
+        long long lostAtMs = 0;
+        rig.onUnanswered = [&] { lostAtMs = rig.clock->unixMs(); };
+        rig.cancellable->onSleep = [&](const VirtualTCCancellable::Sleep& s, int) {
+            if (rig.lost && s.atMs >= lostAtMs + 250)
+                rig.cancellable->cancel();
+        };
+        Telk::Test::LogCapture log;
+        CmdRet ret;
+        EXPECT_NO_THROW(ret = rig.send(line(5, 1000000, rig.startMs + 1000)));
+        EXPECT_EQ(ret, CmdRetType_::Cancel);
+        EXPECT_EQ(rig.unansweredCalls, 1) << "asked again after the controller was lost";
+        EXPECT_TRUE(rig.mcommand->trailCalls(Fake::kClear).empty());
+        EXPECT_FALSE(log.contains("lost (no reply), skipped"));
+    }
+}
+
+// A free-space read whose reply was lost (the controller only silent, not
+// found lost) is made again, each time after a pause that a cancel ends:
+// at the start and in the drain alike. A lost point goes on to the next
+// one without a pause, but a cancel that came meanwhile ends the send
+// before another point goes out.
+TEST(TrailPointsSender_Absolute, UnansweredExchangesAskAgainOnlyAfterAPauseAndACancelEndsThem)
+{
+    const long long pause = TrailPointsSender_Absolute::kAskAgainMs;
+    struct Case {
+        const char* what;
+        const char* op;
+        int nth;
+        bool cancelAsItGoesUnanswered;
+        int cancelAtSleep;  // 0: none
+        std::size_t freeSpaceReads;
+        std::size_t points;
+        std::vector<long long> sleepsMs;
+    };
+    const Case cases[] = {
+        {"the first free-space read", Fake::kFreeSpace, 1, false, 3, 3, 0, {pause, pause, pause}},
+        // Three points in a buffer of ten: the drain waits three intervals
+        // before its second read.
+        {"the drain", Fake::kFreeSpace, 3, false, 4, 5, 3, {3000, pause, pause, pause}},
+        {"a point, cancelled as it waits", Fake::kSendPoint, 2, true, 0, 1, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AbsoluteRig rig(10);
+        rig.unansweredFrom(c.op, c.nth, false);
+        if (c.cancelAtSleep > 0)
+            rig.cancellable->cancelAtSleep(c.cancelAtSleep);
+        if (c.cancelAsItGoesUnanswered)
+            rig.onUnanswered = [&rig] { rig.cancellable->cancel(); };
+        CmdRet ret;
+        EXPECT_NO_THROW(ret = rig.send(line(4, 1000000, rig.startMs + 1000), 1));
+        EXPECT_EQ(ret, CmdRetType_::Cancel);
+        EXPECT_EQ(rig.mcommand->trailCalls(Fake::kFreeSpace).size(), c.freeSpaceReads);
+        EXPECT_EQ(rig.mcommand->trailCalls(Fake::kSendPoint).size(), c.points);
+        EXPECT_EQ(rig.sleepsMs(), c.sleepsMs);
         EXPECT_TRUE(rig.mcommand->trailCalls(Fake::kClear).empty());
     }
 }
