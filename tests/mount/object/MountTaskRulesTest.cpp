@@ -2349,9 +2349,8 @@ TEST(MountLetGo, JudgesEachAxisByItsLastStop)
         SCOPED_TRACE(c.what);
         RulesRig r(MountMode_::EQ, nullptr, nullptr, true, true);
         // The first axis's stops, as they are made (an end's idle rule makes
-        // one it may not start); the slew's last exchange
-        // is under way, and ends only when the test lets it, whatever
-        // cancels it.
+        // one it may not start); the slew's last exchange is under way, and
+        // ends only when the test lets it, whatever cancels it.
         struct Stops {
             std::mutex mutex;
             std::vector<std::shared_ptr<FakeMountTask>> made;
@@ -2409,6 +2408,12 @@ TEST(MountLetGo, JudgesEachAxisByItsLastStop)
         }
         EXPECT_EQ(letGo.get(), c.taken);
         EXPECT_TRUE(log.contains("Mount let go: 1 axes ended, " + c.told)) << c.told;
+        // A stop dropped as it waited never ran; one that ran was cancelled
+        // by the later one.
+        const bool ownRan = c.later == Later::CancelsItAsItRuns;
+        EXPECT_EQ(r.log->count("stop run"), stopRuns + (ownRan ? 1 : 0) + (c.lastEnds ? 1 : 0));
+        if (ownRan)
+            EXPECT_TRUE(own->wasCancelled());
         EXPECT_EQ(r.mount->letGo(LetGoBound::fixed(milliseconds(50))), c.taken) << "a later let-go";
         r.factory->releaseStops(CmdRetType_::Ok);
     }
