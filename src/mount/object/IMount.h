@@ -87,9 +87,11 @@ public:
     // ScopedStopExchange). Blocks until those ends, and the stops already
     // on their way as it began, have reached the controller, at most for
     // `bound` (counted from the first stop's going out); true when they
-    // did, each stop it waited for having ended on its own reply. A stop
-    // that a cancel ended (the controller found lost cancels them all) was
-    // not taken: false then, and the log says which. May be called again
+    // did, the last stop of each axis it waited for having ended on its own
+    // reply (a later stop of an axis, which drops or cancels the one
+    // before, stands for it). A last stop that a cancel ended (the
+    // controller found lost cancels them all) was not taken: false then,
+    // and the log says which. May be called again
     // (from another thread too): it then waits for and judges the same
     // ends, within the first let-go's bound. Not from a task's thread or
     // the mount's worker.

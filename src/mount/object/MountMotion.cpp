@@ -658,21 +658,36 @@ bool Mount::letGo(const LetGoBound& bound)
     const Clock::time_point longest = start + bound.longest;
     IMountTaskManager::Judged judged;
     judged.record = stops.get();
-    bool done = taskManager_->waitUntilOnly({MountTaskTag::SlewTo, MountTaskTag::PositionRead},
-                                            [&] { return letGoDeadline(bound, longest); }, &judged);
+    const bool stopsEnded = taskManager_->waitUntilOnly({MountTaskTag::SlewTo, MountTaskTag::PositionRead},
+                                                        [&] { return letGoDeadline(bound, longest); }, &judged);
+    bool done = stopsEnded;
     if (trailCleared.valid())
         done = trailCleared.wait_until(letGoDeadline(bound, longest)) == std::future_status::ready && done;
-    // A stop is taken only on its own reply. One that a cancel ended (the
-    // controller found lost cancels every task) was not, whatever else the
-    // wait saw end: the let-go is not taken, and says which.
+    // Each axis is judged by its last stop, in the order the stops started:
+    // a later stop of the axis (a key let go, a client's stop) drops the one
+    // before while it waits for the axis, or cancels it while it runs, and
+    // the controller taking the later one covers the axis. A stop is taken
+    // only on its own reply: a last stop that a cancel ended (the controller
+    // found lost cancels every task) was not, whatever else the wait saw
+    // end, nor one that left with no end recorded, which never went out.
+    // The let-go is then not taken, and says which.
     std::string notTaken;
-    for (const IMountTaskManager::TaskEnd& stop : judged.ends) {
-        if (!stop.result || stop.result.value().ok())
+    for (const MountResource axis : {MountResource::Axis1, MountResource::Axis2}) {
+        const auto last = std::find_if(judged.ends.rbegin(), judged.ends.rend(),
+                                       [axis](const IMountTaskManager::TaskEnd& e) { return e.resources.count(axis); });
+        if (last == judged.ends.rend() || (last->result && last->result.value().ok()))
+            continue;
+        // Still under way when the wait gave up: not confirmed in time.
+        if (!last->result && !stopsEnded)
             continue;
         notTaken += notTaken.empty() ? "" : ", ";
-        notTaken += stop.resources.count(MountResource::Axis1) ? "the first axis's" : "the second axis's";
+        notTaken += axis == MountResource::Axis1 ? "the first axis's" : "the second axis's";
+        if (!last->result) {
+            notTaken += " stop left with no end recorded";
+            continue;
+        }
         notTaken += " stop ended without its reply (";
-        notTaken += CmdRetTypeSourceText(stop.result.value().type);
+        notTaken += CmdRetTypeSourceText(last->result.value().type);
         notTaken += ")";
     }
     if (!notTaken.empty()) {

@@ -100,14 +100,17 @@ public:
     };
     // The tasks of one tag, by identity: each one running or waiting for its
     // resources as the record was opened, and each one started while it
-    // lives (the caller holds it), with how each ended. Kept by the manager
-    // under its lock, and read only by a wait (waitUntilOnly).
+    // lives (the caller holds it), in start order, with how each ended (a
+    // later start on its resources drops it while it waits, or cancels it
+    // while it runs). Kept by the manager under its lock, and read only by
+    // a wait (waitUntilOnly).
     class EndRecord {
     public:
         virtual ~EndRecord() = default;
     };
     virtual std::shared_ptr<EndRecord> recordEnds(std::uint32_t tag) = 0;
-    // What a wait read of a record in the very step that decided it.
+    // What a wait read of a record in the very step that decided it, in
+    // the record's order.
     struct Judged {
         const EndRecord* record = nullptr;
         std::vector<TaskEnd> ends;

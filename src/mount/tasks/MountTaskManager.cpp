@@ -203,6 +203,7 @@ void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>&
         lastTask_[r] = entry->task->tag();
         lastTaker_[r] = Taker{entry->task, entry->task.get()};
     }
+    entry->started = ++starts_;
     recordLocked(entry);
 
     for (auto it = pending_.begin(); it != pending_.end();) {
@@ -254,11 +255,18 @@ std::shared_ptr<IMountTaskManager::EndRecord> MountTaskManager::recordEnds(std::
     records_.erase(std::remove_if(records_.begin(), records_.end(),
                                   [](const std::weak_ptr<Record>& r) { return r.expired(); }),
                    records_.end());
+    // In start order, as those started from here on are entered: the
+    // running list is in launch order, and a task that waited for its
+    // resources may have been started before one that runs.
+    std::vector<EntryPtr> open;
     for (const std::list<EntryPtr>* entries : {&running_, &pending_}) {
         for (const EntryPtr& e : *entries)
             if (e->task->tag() == tag)
-                record->tasks.push_back(e->end);
+                open.push_back(e);
     }
+    std::sort(open.begin(), open.end(), [](const EntryPtr& a, const EntryPtr& b) { return a->started < b->started; });
+    for (const EntryPtr& e : open)
+        record->tasks.push_back(e->end);
     records_.push_back(record);
     return record;
 }

@@ -73,6 +73,9 @@ private:
         // How it ended, for the records of ends: set, under mutex_, as it
         // leaves the running or the waiting list.
         std::shared_ptr<TaskEnd> end;
+        // Its place among the starts (startLocked), under mutex_: a record
+        // opened while it runs or waits holds it in start order.
+        std::uint64_t started = 0;
     };
     using EntryPtr = std::shared_ptr<Entry>;
     // A record of ends: what the records hold is only ever touched under
@@ -80,6 +83,7 @@ private:
     struct Record : EndRecord {
         explicit Record(std::uint32_t t) : tag(t) {}
         const std::uint32_t tag;
+        // In start order.
         std::vector<std::shared_ptr<TaskEnd>> tasks;
     };
 
@@ -135,6 +139,8 @@ private:
     std::condition_variable ended_;
     // Counts the wakeWaiters() calls.
     std::uint64_t wakes_ = 0;
+    // Counts the starts.
+    std::uint64_t starts_ = 0;
     std::list<EntryPtr> running_;
     std::list<EntryPtr> pending_;
     std::map<MountResource, std::uint32_t> lastTask_;

@@ -1158,6 +1158,50 @@ TEST(LettingGo, ADisconnectReturnsAtOnceAndTellsAStopTheControllerNeverTook)
     }
 }
 
+// The first axis's stop is made again (its key let go) while the let-go
+// waits for its own, which went out and whose reply was lost: the later stop
+// cancels the let-go's as it waits for that reply, and the controller takes
+// the later one. The axis stands and the let-go is taken: the Disconnect
+// tells nothing, also where a Wi-Fi write's let-go came first and the
+// Disconnect judges the same stops.
+TEST(LettingGo, AStopMadeAgainWhileTheLetGoWaitsCoversItsAxis)
+{
+    for (const bool wifiWriteFirst : {true, false}) {
+        SCOPED_TRACE(wifiWriteFirst ? "a Wi-Fi write's let-go, then a Disconnect" : "a Disconnect");
+        LetGoRig r;
+        ASSERT_TRUE(r.connectAndSlew());
+        r.world.connectionSettings->setReadTimeoutMs_other(kSlowReplyMs);
+        r.controller.clearFrames();
+        // Every send of a stop is lost until the later stop was made.
+        auto later = std::make_shared<std::atomic<bool>>(false);
+        r.line->loseFrames([later](const std::string& f) { return isStopOfTheFirstAxis(f) && !later->load(); });
+        int told = 0;
+        QObject::connect(r.session.get(), &IConnectable::stopNotConfirmed, r.session.get(), [&] { ++told; });
+        Telk::Test::LogCapture log;
+        const std::shared_ptr<Mount> m = r.mount();
+        std::future<void> write;
+        if (wifiWriteFirst)
+            write = std::async(std::launch::async, [&r] { r.session->letGoBeforeLinkMoves(); });
+        else
+            r.session->startNextAction();
+        // The let-go's stop went out, and waits for its reply; the later
+        // stop cancels it, so it is never sent again.
+        ASSERT_TRUE(pollUntil([&] { return stopsSentTo(r, '1') == 1; }));
+        m->stopAxisAsync(AXIS1);
+        later->store(true);
+        if (wifiWriteFirst) {
+            ASSERT_EQ(write.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+            ASSERT_TRUE(r.letGoBy(true));
+        } else {
+            ASSERT_TRUE(r.waitDisconnected());
+        }
+        EXPECT_FALSE(r.simulated.moving(0)) << "the first axis slews on";
+        EXPECT_TRUE(log.contains("Mount let go: 1 axes ended, the controller took it"));
+        EXPECT_FALSE(log.contains("not taken"));
+        EXPECT_EQ(told, 0) << "a stop the controller took told as never taken";
+    }
+}
+
 // The controller is found lost while the let-go waits for its stop (the
 // stop went out unanswered, then the controller fell silent, over a link
 // that waits seconds for each reply): the loss cancels the stop, which the

@@ -18,6 +18,7 @@
 #include "common/TestAngles.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "link/emulator/EmulatorTelkDevice.h"
+#include "mount/connect/ControllerWatch.h"
 #include "mount/emulator/EmTelkMCommand.h"
 #include "common/WaitUntil.h"
 #include "mount/fakes/FakeMountAxis.h"
@@ -272,10 +273,12 @@ private:
 // The mount over the emulated axes and the real task manager, with the
 // fake task factory.
 struct RulesRig {
-    // With `connectNow` false the test connects the mount itself.
+    // With `connectNow` false the test connects the mount itself. With
+    // `watched` the controller watch starts with the connect, and the test
+    // has it find the controller lost (loseController).
     explicit RulesRig(MountMode_::E mode = MountMode_::EQ,
                       std::shared_ptr<ITelkMCommand> command = nullptr, std::shared_ptr<IMountAxis> axis = nullptr,
-                      bool connectNow = true)
+                      bool connectNow = true, bool watched = false)
     {
         if (!command)
             command = std::make_shared<EmTelkMCommand>(world.clock);
@@ -284,20 +287,36 @@ struct RulesRig {
         if (!axis)
             axis = std::make_shared<EmulatorMountAxis>(world.cancellable, world.clock, positions, world.perMountData,
                                                        std::make_shared<EmulatorSettings>(nullptr));
+        const auto device = std::make_shared<EmulatorTelkDevice>();
+        if (watched) {
+            // It never looks by itself within a test: only the test finds
+            // the controller lost.
+            ControllerWatch::Timing timing;
+            timing.silence = std::chrono::hours(1);
+            timing.quiet = std::chrono::hours(1);
+            watch = std::make_shared<ControllerWatch>(device, timing);
+        }
         mount = std::make_shared<Mount>(
-            mode, nullptr, std::make_shared<EmulatorTelkDevice>(), axis, positions, world.alignment, manager, factory,
+            mode, nullptr, device, axis, positions, world.alignment, manager, factory,
             std::make_shared<FakeMountTask>("read", MountTaskTag::PositionRead,
                                             std::set<MountResource>{MountResource::PositionRead}, world.cancellable,
                                             log),
             world.astroCalc, world.altRange, std::make_shared<SlewToSettings>(),
             std::make_shared<SlewToTargetMAContainer>(), command, world.appCore,
             world.perMountData, world.messages, world.parkOption, world.pae, world.clock, world.location, nullptr,
-            world.sunGuard);
+            world.sunGuard, watch);
         this->axis = axis;
         if (connectNow)
             EXPECT_TRUE(mount->connect().ok());
     }
     std::uint32_t task(MountResource r) { return manager->lastTask(r); }
+    // The watch finds the controller lost (as a serial line that hung up),
+    // and the mount has heard it.
+    bool loseController()
+    {
+        watch->lineHungUp();
+        return pollUntil([&] { return mount->controllerLossMessage() != nullptr; });
+    }
     MountTarget star(TrackingRate rate)
     {
         return MountTarget{"star", {world.rdJNowAt(150 * kDeg, 45 * kDeg), RDJNow}, rate};
@@ -308,6 +327,7 @@ struct RulesRig {
     std::shared_ptr<WaitWatchingManager> manager = std::make_shared<WaitWatchingManager>(world.cancellable);
     std::shared_ptr<FakeTaskFactory> factory = std::make_shared<FakeTaskFactory>(world.cancellable, log);
     std::shared_ptr<IMountAxis> axis;
+    std::shared_ptr<ControllerWatch> watch;
     std::shared_ptr<Mount> mount;
 };
 
@@ -2283,5 +2303,118 @@ TEST(MountLetGo, IsTakenOnlyWhenEachStopItWaitedForEndedOnItsOwnReply)
         EXPECT_FALSE(log.contains("the controller was lost")) << "no controller was lost";
         EXPECT_EQ(r.mount->letGo(LetGoBound::fixed(milliseconds(50))), c.taken) << "a later let-go";
         EXPECT_EQ(r.log->count("stop run"), stops + 1);
+    }
+}
+
+// A let-go judges each axis by its last stop. A later stop of the axis (a
+// key let go while the let-go waits) drops the let-go's own stop while it
+// waits for the axis behind a motion's last exchange, or cancels it while it
+// runs: the controller taking the later one covers the axis, and the let-go
+// is taken. A later stop not taken (refused, or dropped by the cancel of the
+// controller's loss) leaves the axis not taken, whatever the stop before it
+// did; so does the loss dropping the let-go's own stop as it waits, which
+// never went out. A later let-go judges the same.
+TEST(MountLetGo, JudgesEachAxisByItsLastStop)
+{
+    enum class Later { None, DropsItAsItWaits, CancelsItAsItRuns };
+    const std::string canceled = "the first axis's stop ended without its reply (Operation canceled)";
+    const std::string lost = "; the controller was lost";
+    const struct {
+        const char* what;
+        Later later;
+        // How the let-go's own stop ends, where it ran.
+        CmdRetType_::E ownEnds;
+        // How the last stop ends; none: the controller is lost while it
+        // waits for the axis.
+        std::optional<CmdRetType_::E> lastEnds;
+        bool taken;
+        std::string told;
+    } cases[] = {
+        {"its own stop dropped by the controller's loss as it waits", Later::None, CmdRetType_::Ok, std::nullopt,
+         false, "not taken: " + canceled + lost},
+        {"a later stop taken drops it as it waits", Later::DropsItAsItWaits, CmdRetType_::Ok, CmdRetType_::Ok, true,
+         "the controller took it"},
+        {"a later stop taken cancels it as it runs", Later::CancelsItAsItRuns, CmdRetType_::Cancel, CmdRetType_::Ok,
+         true, "the controller took it"},
+        {"a later stop refused drops it as it waits", Later::DropsItAsItWaits, CmdRetType_::Ok, CmdRetType_::Nak,
+         false, "not taken: the first axis's stop ended without its reply (Negative response)"},
+        {"a later stop refused cancels it as it runs, and it is taken", Later::CancelsItAsItRuns, CmdRetType_::Ok,
+         CmdRetType_::Nak, false, "not taken: the first axis's stop ended without its reply (Negative response)"},
+        {"a later stop dropped by the controller's loss drops it as it waits", Later::DropsItAsItWaits,
+         CmdRetType_::Ok, std::nullopt, false, "not taken: " + canceled + lost},
+        {"a later stop dropped by the controller's loss cancels it as it runs, and it is taken",
+         Later::CancelsItAsItRuns, CmdRetType_::Ok, std::nullopt, false, "not taken: " + canceled + lost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RulesRig r(MountMode_::EQ, nullptr, nullptr, true, true);
+        // The first axis's stops, as they are made (an end's idle rule makes
+        // one it may not start); the slew's last exchange is under way, and
+        // ends only when the test lets it, whatever cancels it.
+        struct Stops {
+            std::mutex mutex;
+            std::vector<std::shared_ptr<FakeMountTask>> made;
+        };
+        const auto stops = std::make_shared<Stops>();
+        r.factory->setOnMake([factory = r.factory.get(), stops](const std::string& name) {
+            const std::shared_ptr<FakeMountTask> t = factory->last(name);
+            if (name == "slew")
+                t->ignoreCancel = true;
+            if (name == "stop" && t->requiredResources().count(MountResource::Axis1)) {
+                std::lock_guard<std::mutex> lock(stops->mutex);
+                stops->made.push_back(t);
+            }
+        });
+        const auto firstAxisStops = [stops] {
+            std::lock_guard<std::mutex> lock(stops->mutex);
+            return stops->made;
+        };
+        ASSERT_TRUE(r.mount->slewAxisAsync(AXIS1, 0.01));
+        ASSERT_TRUE(r.log->waitFor("slew run"));
+        const std::shared_ptr<FakeMountTask> slew = r.factory->last("slew");
+        r.factory->setStopsWaitForRelease(true);
+        const int stopRuns = r.log->count("stop run");
+
+        Telk::Test::LogCapture log;
+        const std::shared_ptr<Mount> mount = r.mount;
+        auto letGo = std::async(std::launch::async,
+                                [mount] { return mount->letGo(LetGoBound::fixed(std::chrono::minutes(2))); });
+        // Its stop waits for the axis, and the wait has begun.
+        ASSERT_TRUE(pollUntil([&] { return !r.manager->asks().empty(); }));
+        ASSERT_EQ(firstAxisStops().size(), 1u);
+        const std::shared_ptr<FakeMountTask> own = firstAxisStops().front();
+        if (c.later == Later::CancelsItAsItRuns) {
+            slew->release(CmdRetType_::Cancel);
+            ASSERT_TRUE(r.log->waitFor("stop run", stopRuns + 1));
+        }
+        std::shared_ptr<FakeMountTask> last = own;
+        if (c.later != Later::None) {
+            const std::size_t made = firstAxisStops().size();
+            r.mount->stopAxisAsync(AXIS1);
+            ASSERT_EQ(firstAxisStops().size(), made + 1);
+            last = firstAxisStops().back();
+        }
+        // The last stop still waits for the axis.
+        if (!c.lastEnds)
+            ASSERT_TRUE(r.loseController());
+        // What held it up ends.
+        if (c.later == Later::CancelsItAsItRuns)
+            own->release(c.ownEnds);
+        else
+            slew->release(CmdRetType_::Cancel);
+        if (c.lastEnds) {
+            ASSERT_TRUE(r.log->waitFor("stop run", stopRuns + (c.later == Later::CancelsItAsItRuns ? 2 : 1)));
+            last->release(*c.lastEnds);
+        }
+        EXPECT_EQ(letGo.get(), c.taken);
+        EXPECT_TRUE(log.contains("Mount let go: 1 axes ended, " + c.told)) << c.told;
+        // A stop dropped as it waited never ran; one that ran was cancelled
+        // by the later one.
+        const bool ownRan = c.later == Later::CancelsItAsItRuns;
+        EXPECT_EQ(r.log->count("stop run"), stopRuns + (ownRan ? 1 : 0) + (c.lastEnds ? 1 : 0));
+        if (ownRan)
+            EXPECT_TRUE(own->wasCancelled());
+        EXPECT_EQ(r.mount->letGo(LetGoBound::fixed(milliseconds(50))), c.taken) << "a later let-go";
+        r.factory->releaseStops(CmdRetType_::Ok);
     }
 }

@@ -154,11 +154,13 @@ TEST(MountTaskManager, AWakeWhileTheDeadlineIsAskedHasTheWaitAskAgain)
     EXPECT_EQ(asked, 2) << "the wake that came while the deadline was asked was missed";
 }
 
-// A record of ends holds the tasks of its tag by identity: each one running
-// or waiting for its resources as it is opened and each one started while it
-// lives, with how each ended (Cancel for one dropped before it ran, and for
-// one a cancel ended), but no task that ended before it was opened nor one
-// of another tag. A wait reads it in the step that decides the wait.
+// A record of ends holds the tasks of its tag by identity, in start order:
+// each one running or waiting for its resources as it is opened (one that
+// waits may have started before one that runs) and each one started while it
+// lives, with how each ended (Cancel for one dropped before it ran, by a
+// later start or by the cancel of every task, and for one a cancel ended),
+// but no task that ended before it was opened nor one of another tag. A wait
+// reads it in the step that decides the wait.
 TEST(MountTaskManager, ARecordOfEndsHoldsEachTaskOfItsTagAndHowItEnded)
 {
     ManagerRig rig;
@@ -173,16 +175,25 @@ TEST(MountTaskManager, ARecordOfEndsHoldsEachTaskOfItsTagAndHowItEnded)
     rig.start("runn", running);
     ASSERT_TRUE(rig.log->waitFor("runn run"));
     rig.start("wait", rig.task("wait", stop, kAxis1));
+    // Started after the waiting one, it runs at once.
+    rig.start("next", rig.task("next", stop, kAxis2));
+    ASSERT_TRUE(rig.log->waitFor("next run"));
 
     const std::shared_ptr<IMountTaskManager::EndRecord> record = rig.manager->recordEnds(stop);
     // Drops the waiting one and waits in its place.
     rig.start("drop", rig.task("drop", stop, kAxis1));
     ASSERT_TRUE(rig.log->waitFor("wait ended"));
-    rig.start("slew", rig.task("slew", MountTaskTag::AxisSlew, kAxis2));
+    // Cancels the second axis's stop, and runs until released; the stop
+    // after it waits for it until the cancel of every task drops it.
+    auto slew = rig.task("slew", MountTaskTag::AxisSlew, kAxis2);
+    slew->ignoreCancel = true;
+    rig.start("slew", slew);
     ASSERT_TRUE(rig.log->waitFor("slew run"));
+    rig.start("lost", rig.task("lost", stop, kAxis2));
     running->release(CmdRetType_::Ok);
     ASSERT_TRUE(rig.log->waitFor("drop run"));
     rig.manager->cancelAll();
+    slew->release(CmdRetType_::Cancel);
 
     IMountTaskManager::Judged judged;
     judged.record = record.get();
@@ -190,12 +201,14 @@ TEST(MountTaskManager, ARecordOfEndsHoldsEachTaskOfItsTagAndHowItEnded)
         {}, [] { return std::chrono::steady_clock::now() + Telk::Test::kWaitBound; }, &judged));
     std::vector<std::string> ends;
     for (const IMountTaskManager::TaskEnd& e : judged.ends)
-        ends.push_back(std::string(e.resources == kAxis1 ? "axis 1 " : "other ")
-                       + (e.result ? std::to_string(static_cast<int>(e.result.value().type)) : "running"));
+        ends.push_back(std::string(e.resources == kAxis1 ? "axis 1 " : e.resources == kAxis2 ? "axis 2 " : "other ")
+                       + (e.result ? std::to_string(static_cast<int>(e.result.value().type)) : "no end"));
     const std::string ok = std::to_string(static_cast<int>(CmdRetType_::Ok));
     const std::string cancel = std::to_string(static_cast<int>(CmdRetType_::Cancel));
-    EXPECT_EQ(ends, (std::vector<std::string>{"axis 1 " + ok, "axis 1 " + cancel, "axis 1 " + cancel}))
-        << "the running one, the waiting one dropped, the one started and then cancelled";
+    EXPECT_EQ(ends, (std::vector<std::string>{"axis 1 " + ok, "axis 1 " + cancel, "axis 2 " + cancel,
+                                              "axis 1 " + cancel, "axis 2 " + cancel}))
+        << "the running one, the waiting one dropped, the one started after it, cancelled, the one started and then "
+           "cancelled, the one the cancel of every task dropped";
 }
 
 // Which pairs of tasks run side by side.
