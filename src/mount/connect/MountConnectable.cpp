@@ -240,6 +240,17 @@ void MountConnectable::tellLossAtConnect(const char* message)
     emit controllerLostOnConnect(QString::fromUtf8(message));
 }
 
+const char* MountConnectable::lossMessageOf(const IMountFactory::Made& made)
+{
+    // The mount's own once it heard the loss; before, the watch's finding
+    // (it tells the mount on its own thread), and a line that hung up before
+    // the watch started is a controller that does not answer.
+    if (const char* const told = made.mount->controllerLossMessage())
+        return told;
+    const Nullable<ControllerWatch::Loss> loss = made.watch ? made.watch->loss() : Nullable<ControllerWatch::Loss>();
+    return Mount::lossMessage(loss ? loss.value() : ControllerWatch::Loss::NotAnswering);
+}
+
 bool MountConnectable::lineHungUp(const DeviceSetupFinishedData& setup)
 {
     return setup.transportConverser && setup.transportConverser->lineHasHungUp();
@@ -604,12 +615,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         beforePublishing = beforePublishing_;
     }
     if (abandoned || !r.ok() || lost) {
-        const char* lossText = nullptr;
-        if (lost) {
-            lossText = made.mount->controllerLossMessage();
-            if (!lossText)
-                lossText = Mount::lossMessage(ControllerWatch::Loss::NotAnswering);
-        }
+        const char* const lossText = lost ? lossMessageOf(made) : nullptr;
         made.mount.reset();
         giveBack();
         if (abandoned) {
@@ -647,9 +653,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         }
     }
     if (lostBeforePublished) {
-        const char* lossText = made.mount->controllerLossMessage();
-        if (!lossText)
-            lossText = Mount::lossMessage(ControllerWatch::Loss::NotAnswering);
+        const char* const lossText = lossMessageOf(made);
         made.mount.reset();
         giveBack();
         MzLog("Connect: the controller was lost before the mount was published");
@@ -684,7 +688,7 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     // Lost while it was published: the pages may have taken the mount only
     // after it told its loss, so the loss is told here too (the kept
     // message is the same, and shown once).
-    if (const char* const lossText = made.mount->controllerGone() ? made.mount->controllerLossMessage() : nullptr) {
+    if (const char* const lossText = made.mount->controllerGone() ? lossMessageOf(made) : nullptr) {
         MzLog("Connect: the controller was lost as the mount was published");
         emit controllerLostOnConnect(QString::fromUtf8(lossText));
         disconnect = true;

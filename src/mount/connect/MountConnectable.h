@@ -146,6 +146,9 @@ private:
     // loss's own message, told once, in place of a failure's detail.
     void failByLoss(unsigned attempt, const char* message);
     void tellLossAtConnect(const char* message);
+    // What the user is told of the loss of the controller of a mount built
+    // for the attempt, once it is gone.
+    static const char* lossMessageOf(const IMountFactory::Made& made);
     // Whether the line of the attempt's link hung up.
     static bool lineHungUp(const DeviceSetupFinishedData& setup);
 

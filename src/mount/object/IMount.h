@@ -143,10 +143,10 @@ public:
     // serves the mount's state to others waits for it (off their own
     // thread); from then on the mount is served as if it were not there.
     virtual bool controllerGone() { return false; }
-    // Once the controller is gone (see controllerGone; controllerLost may
-    // still be on its way), what the user is to be told: the cause, what the
-    // telescope may still do, and to connect again, a source text of the
-    // translation context "mount"; null until then.
+    // Once the controller was lost (see controllerLost), what the user is
+    // to be told: the cause, what the telescope may still do, and to connect
+    // again, a source text of the translation context "mount"; null until
+    // then.
     virtual const char* controllerLossMessage() { return nullptr; }
 
     // The user's wish to have the positions read twice a second (they are

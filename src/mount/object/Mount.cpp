@@ -597,19 +597,8 @@ bool Mount::controllerIsLost()
 
 const char* Mount::controllerLossMessage()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (controllerLossMessage_)
-            return controllerLossMessage_;
-    }
-    // Found, and not yet heard here (the watch tells its listeners on its
-    // own thread), or a line that hung up during the connect, before the
-    // watch started.
-    if (!controllerWatch_)
-        return nullptr;
-    if (const Nullable<ControllerWatch::Loss> loss = controllerWatch_->loss())
-        return lossMessage(loss.value());
-    return controllerWatch_->lineHasHungUp() ? lossMessage(ControllerWatch::Loss::NotAnswering) : nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return controllerLossMessage_;
 }
 
 bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWatch_ || controllerWatch_->answering()); }

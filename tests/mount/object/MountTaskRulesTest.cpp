@@ -312,10 +312,15 @@ struct RulesRig {
     std::uint32_t task(MountResource r) { return manager->lastTask(r); }
     // The watch finds the controller lost (as a serial line that hung up),
     // and the mount has heard it.
+    // Returns once the mount heard the loss and ended its tasks (it tells
+    // controllerLost after that).
     bool loseController()
     {
+        auto heard = std::make_shared<std::atomic<bool>>(false);
+        QObject::connect(
+            mount.get(), &IMount::controllerLost, mount.get(), [heard] { *heard = true; }, Qt::DirectConnection);
         watch->lineHungUp();
-        return pollUntil([&] { return mount->controllerLossMessage() != nullptr; });
+        return pollUntil([&] { return heard->load(); });
     }
     MountTarget star(TrackingRate rate)
     {
