@@ -584,8 +584,10 @@ void Mount::onControllerLost(ControllerWatch::Loss loss)
         manualSlewDirection_ = {0, 0};
     }
     // The motions end (Go-To, trail, tracking) and report failure; the
-    // watch holds back whatever they would still send.
-    taskManager_->cancelAll();
+    // watch holds back whatever they would still send. So does every task
+    // started from now on (a stop, a motion asked just before), at its
+    // first look at its cancel.
+    taskManager_->cancelAllForGood();
     emit controllerLost();
 }
 

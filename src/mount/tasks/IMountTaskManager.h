@@ -140,6 +140,11 @@ public:
     virtual MotionGate& motionGate() = 0;
     // Drops the waiting tasks and cancels the running ones.
     virtual void cancelAll() = 0;
+    // The same, for good: a task started from now on (a stop, an end's idle
+    // task, a motion asked just before) is cancelled as it starts, and ends
+    // at its first look at its cancel without asking anything again. For a
+    // controller found lost, which refuses every exchange.
+    virtual void cancelAllForGood() = 0;
     // The mount's end: cancels every task, and again each one that the end
     // of another starts meanwhile, and waits until every task thread has
     // ended, having let go of all its task used, at most until `until`;

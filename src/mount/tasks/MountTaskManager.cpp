@@ -205,6 +205,10 @@ void MountTaskManager::startLocked(const EntryPtr& entry, std::vector<EntryPtr>&
     }
     entry->started = ++starts_;
     recordLocked(entry);
+    // Decided under the lock where cancelAllForGood sets it: a task started
+    // as the controller is found lost is either cancelled there or here.
+    if (cancelledForGood_)
+        entry->canceller->cancel();
 
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (intersects((*it)->task->requiredResources(), resources)) {
@@ -354,6 +358,15 @@ void MountTaskManager::cancelAll()
     }
     for (const auto& d : dropped)
         finish(d, CmdRetType_::Cancel);
+}
+
+void MountTaskManager::cancelAllForGood()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        cancelledForGood_ = true;
+    }
+    cancelAll();
 }
 
 bool MountTaskManager::endAll(std::chrono::steady_clock::time_point until)

@@ -57,6 +57,7 @@ public:
     void wakeWaiters() override;
     MotionGate& motionGate() override { return *gate_; }
     void cancelAll() override;
+    void cancelAllForGood() override;
     bool endAll(std::chrono::steady_clock::time_point until) override;
 
 private:
@@ -139,6 +140,8 @@ private:
     std::condition_variable ended_;
     // Counts the wakeWaiters() calls.
     std::uint64_t wakes_ = 0;
+    // Set by cancelAllForGood: every task is cancelled as it starts.
+    bool cancelledForGood_ = false;
     // Counts the starts.
     std::uint64_t starts_ = 0;
     std::list<EntryPtr> running_;

@@ -1994,6 +1994,25 @@ TEST(MountConnectStops, AStopTheControllerRefusesIsNotTold)
     }
 }
 
+// Once the mount heard its controller lost, a task that starts anyway (a
+// stop or a motion that passed the mount's own look at the loss a moment
+// before it) ends at its first look at its cancel: the controller refuses
+// every exchange, and nothing may ask it again and again.
+TEST(MountConnectStops, ATaskStartedAfterTheLossEndsOnItsCancel)
+{
+    RulesRig r(MountMode_::EQ, nullptr, nullptr, true, true);
+    ASSERT_TRUE(r.loseController());
+    const auto late = std::make_shared<FakeMountTask>("late", MountTaskTag::AxisStop,
+                                                      std::set<MountResource>{MountResource::Axis1},
+                                                      r.world.cancellable, r.log);
+    auto ended = std::make_shared<std::atomic<int>>(-1);
+    r.manager->start(late, nullptr, [ended](CmdRet ret) { *ended = static_cast<int>(ret.type); });
+    EXPECT_TRUE(pollUntil([&] { return ended->load() >= 0; })) << "the task went on after the loss";
+    EXPECT_EQ(ended->load(), static_cast<int>(CmdRetType_::Cancel));
+    EXPECT_TRUE(late->wasCancelled());
+    late->release(CmdRetType_::Ok);
+}
+
 // Letting go of the mount (the application's end, a Disconnect) ends every
 // motion only the application would end as its own end would, from the
 // task that holds each axis, and leaves what the controller keeps or ends

@@ -329,6 +329,51 @@ TEST(MountTaskManager, CancelAllDropsWaitingCancelsRunningAndEmitsNothing)
     EXPECT_FALSE(rig.log->has("stop run"));
 }
 
+// For a controller found lost: what runs is cancelled, what waits is
+// dropped, and every task started afterwards, alone, behind one that still
+// runs, or as an idle task, sees its cancel as it starts, while a plain
+// cancelAll leaves later tasks alone.
+TEST(MountTaskManager, ATaskStartedAfterTheCancelForGoodIsCancelledAsItStarts)
+{
+    for (const bool forGood : {true, false}) {
+        SCOPED_TRACE(forGood ? "for good" : "a plain cancel of all");
+        ManagerRig rig;
+        auto running = rig.task("slew", MountTaskTag::AxisSlew, kAxis1);
+        running->ignoreCancel = true;
+        rig.start("slew", running);
+        ASSERT_TRUE(rig.log->waitFor("slew run"));
+        if (forGood)
+            rig.manager->cancelAllForGood();
+        else
+            rig.manager->cancelAll();
+
+        auto alone = rig.task("read", MountTaskTag::PositionRead, kRead);
+        auto behind = rig.task("stop", MountTaskTag::AxisStop, kAxis1);
+        rig.start("read", alone);
+        rig.start("stop", behind);
+        IMountTaskManager::HandOn idle;
+        idle.idleTags = {MountTaskTag::AxisStop};
+        idle.onDone = [log = rig.log](CmdRet r) {
+            log->add("stop2 done " + std::to_string(static_cast<int>(r.type)));
+            log->add("stop2 ended");
+        };
+        ASSERT_EQ(rig.manager->startIdle({rig.task("stop2", MountTaskTag::AxisStop, kAxis2)}, idle), 0);
+        rig.started.push_back("stop2");
+        running->release(CmdRetType_::Cancel);
+        if (!forGood) {
+            ASSERT_TRUE(rig.log->waitFor("read run"));
+            EXPECT_FALSE(rig.log->has("read done"));
+            continue;
+        }
+        for (const char* name : {"read", "stop", "stop2"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(rig.log->waitFor(std::string(name) + " done 3"));
+        }
+        EXPECT_TRUE(alone->wasCancelled());
+        EXPECT_TRUE(behind->wasCancelled());
+    }
+}
+
 // The mount's end: every task is cancelled, and the one a task's end starts
 // as it ends (a follow-up, as the idle rule starts one) too; the wait
 // returns only once every task thread has ended, having let go of its task
