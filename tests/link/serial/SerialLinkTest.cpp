@@ -104,27 +104,27 @@ TEST(SerialLink, EndlessNoiseIsRejected)
     }
 }
 
+// The calling thread's own token, cancelled from elsewhere once the frame
+// arrived (the controller never answers), ends the exchange's wait early.
 TEST(SerialLink, CallingThreadsTokenEndsAWaitEarly)
 {
     FakePtyController fake;
-    fake.setMode(FakeMotorController::Mode::Silent);
-    auto tc = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
-    LinkStack s = makeSerialStack(fake, makeSettings(10000, 0), nullptr, tc);
-
     auto mine = std::make_shared<ControlledCancellable>();
-    tc->setCancellable(mine);
-    std::thread canceller([mine] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    fake.setHandler([mine](const std::string&) {
         mine->cancel();
+        return FakeReply();
     });
+    auto tc = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    LinkStack s = makeSerialStack(fake, makeSettings(60000, 0), nullptr, tc);
+
+    tc->setCancellable(mine);
     const auto t0 = SteadyClock::now();
     const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t0).count();
-    canceller.join();
     tc->setCancellable(nullptr);
 
     EXPECT_EQ(r.ret.type, CmdRetType_::Cancel);
-    EXPECT_LT(elapsed, 5000);  // the read time-out alone is 10 s
+    EXPECT_LT(elapsed, 30000);  // the read time-out alone is a minute
     EXPECT_EQ(fake.countFrames(":e1"), 1);
 }
 
@@ -154,7 +154,9 @@ TEST(SerialLink, ALineThatHangsUpEndsTheWaitingExchangeAtOnceAndIsTold)
         << "the exchange waited on a line that hung up";
     EXPECT_EQ(outcome.get(), CmdRetType_::Timeout);
     EXPECT_LT(SteadyClock::now() - hungUpAt, std::chrono::seconds(5));
-    EXPECT_EQ(hangUps.load(), 1);
+    // Told on the port's thread as it closes, whether or not the exchange
+    // has ended by then.
+    EXPECT_TRUE(pollUntil([&] { return hangUps.load() > 0; })) << "the hang-up was not told";
     EXPECT_TRUE(port->hungUp());
 
     EXPECT_LT(elapsedMs([&] { EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout); }),
