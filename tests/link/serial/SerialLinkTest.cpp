@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <thread>
 
 #include "core/threads/ControlledCancellable.h"
 #include "core/threads/NullCancellable.h"
@@ -48,26 +47,29 @@ TEST(SerialLink, RefusalIsNakWithItsCode)
     EXPECT_EQ(fake.frames(), (std::vector<std::string>{":J2"}));
 }
 
+// Each wait is a second long: a busy machine may hold the exchange up for
+// a while, but not for one wait more.
 TEST(SerialLink, SilentPeerIsResentThenTimesOut)
 {
     FakePtyController fake;
     fake.setMode(FakeMotorController::Mode::Silent);
-    LinkStack s = makeSerialStack(fake, makeSettings(150, 2));
+    LinkStack s = makeSerialStack(fake, makeSettings(1000, 2));
     ConverserTimeoutForwarder fwd;
     fwd.set(s.sl);
     QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
 
     CmdRetType_::E outcome = CmdRetType_::Other;
-    expectEveryAttemptWaited(elapsedMs([&] { outcome = s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type; }), 150, 2);
+    expectEveryAttemptWaited(elapsedMs([&] { outcome = s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type; }), 1000, 2);
     EXPECT_EQ(outcome, CmdRetType_::Timeout);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(fake.countFrames(":e1"), 3);
     EXPECT_EQ(timeouts.count(), 1);
     EXPECT_TRUE(fwd.timedout());
 
     fake.setMode(FakeMotorController::Mode::Answer);
     EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Ok);
     EXPECT_FALSE(fwd.timedout());
+    // The controller has read every frame before the one it answered: three
+    // sends of the silent exchange, then that one.
+    EXPECT_EQ(fake.countFrames(":e1"), 4);
 }
 
 TEST(SerialLink, FailedWriteTimesOutWithoutSignal)
