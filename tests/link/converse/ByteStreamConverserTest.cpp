@@ -9,7 +9,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/WaitUntil.h"
@@ -149,29 +148,28 @@ TEST_P(ByteStreamReplies, AReadAfterOneCancelledInItsWaitSendsItsFrameAndTakesIt
         SCOPED_TRACE(c.what);
         TransportRig rig(GetParam(), 2000);
         auto reads = std::make_shared<std::atomic<int>>(0);
-        // The first read's reply comes 500 ms late; the controller answers
-        // in order, so every later reply comes after it.
-        rig.fake->setHandler([reads](const std::string& f) {
+        auto mine = std::make_shared<ControlledCancellable>();
+        // The first read is cancelled as its frame arrives: it is in its
+        // wait then, and its reply, a second late, cannot have come. The
+        // controller answers in order, so every later reply comes after it.
+        rig.fake->setHandler([reads, mine](const std::string& f) {
             if (f != ":j1")
                 return FakeReply();
             const int n = ++*reads;
-            return FakeReply(readReply(n), n == 1 ? 500 : 0);
+            if (n == 1)
+                mine->cancel();
+            return FakeReply(readReply(n), n == 1 ? 1000 : 0);
         });
         LinkStack& stack = rig.stack;
 
         FakeMotorController* fake = rig.fake;
         CmdResp<CBytes> cancelled(CmdRetType_::Other);
         {
-            auto mine = std::make_shared<ControlledCancellable>();
             ThreadToken own(*rig.threads, mine);
-            std::thread canceller([fake, mine] {
-                pollUntil([fake] { return fake->countFrames(":j1") == 1; });
-                mine->cancel();
-            });
             cancelled = stack.telk->converse(TelkCmd(AXIS1, 'j'));
-            canceller.join();
         }
         ASSERT_EQ(cancelled.ret.type, CmdRetType_::Cancel);
+        ASSERT_EQ(fake->countFrames(":j1"), 1);
         if (c.lateReplyFirst) {
             ASSERT_TRUE(pollUntil([&] { return rig.repliesSent() == 1; }));
         }

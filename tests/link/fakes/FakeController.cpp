@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -346,7 +347,13 @@ FakePtyController::FakePtyController()
     char name[256] = {0};
     if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
         throw std::runtime_error("fake controller: openpty");
-    slavePath_ = name;
+    const char* tmp = std::getenv("TMPDIR");
+    nameDir_ = std::string(tmp && *tmp ? tmp : "/tmp") + "/mirazon-line-XXXXXX";
+    if (::mkdtemp(nameDir_.data()) == nullptr)
+        throw std::runtime_error("fake controller: mkdtemp");
+    slavePath_ = nameDir_ + "/line";
+    if (::symlink(name, slavePath_.c_str()) != 0)
+        throw std::runtime_error("fake controller: symlink");
     // Raw both ways, as a serial line: no echo, no line editing, no CR/LF
     // translation. The application's port configures the same on open.
     termios t{};
@@ -389,6 +396,8 @@ void FakePtyController::hangUp()
     }
     master_ = slave_ = -1;
     hungUp_ = true;
+    ::unlink(slavePath_.c_str());
+    ::rmdir(nameDir_.c_str());
 }
 
 void FakePtyController::run()

@@ -158,6 +158,14 @@ private:
 
 // The controller on the master side of a pseudo-terminal; the application
 // opens slavePath() as its serial port.
+//
+// slavePath() is a name of this line's own (a link to the pseudo-terminal
+// in a directory made for it), never given out again. A serial port locks
+// its line by the line's name, in a directory every process on the machine
+// shares, and a pseudo-terminal's name is given out again as soon as it is
+// free: the port of another process that closed its line a moment ago (or
+// ended without letting go) may still hold that name's lock, and a port
+// opening the line by the same name would be refused.
 class FakePtyController : public FakeMotorController {
 public:
     FakePtyController();
@@ -166,7 +174,8 @@ public:
     // Writes bytes to the application at once, outside any exchange.
     void inject(const std::string& bytes);
     // Closes the far end of the line for good, as an adapter pulled: the
-    // application's side of the pseudo-terminal hangs up.
+    // application's side of the pseudo-terminal hangs up, and the line's
+    // name goes.
     void hangUp();
     // Closes the far end for good as the `frame`-th frame from now on
     // arrives, on the controller's own thread, before it is answered (0:
@@ -182,6 +191,7 @@ private:
     int master_ = -1;
     int slave_ = -1;
     int wakeFd_[2] = {-1, -1};
+    std::string nameDir_;
     std::string slavePath_;
     std::mutex writeMutex_;
     std::atomic<int> repliesSent_{0};

@@ -100,6 +100,9 @@ inline LinkStack makeSerialStack(const FakePtyController& fake, std::shared_ptr<
 {
     auto port = makeISerialPort(fake.slavePath());
     port->open();
+    // Every exchange on a port that did not open would end at once, as on a
+    // line nobody answers: told here as what it is.
+    EXPECT_TRUE(port->valid()) << "the serial port on " << fake.slavePath() << " did not open";
     port->setBaudRate(115200);
     if (portOut)
         *portOut = port;

@@ -197,16 +197,19 @@ TEST(QtSerialPort, ALineThatHangsUpIsClosedAndToldAtOnce)
 // another opening of it: the mode is the line's), brings an end of file:
 // the port's read takes it and finds nothing. The line is still up: the
 // port stays open, tells no hang-up, and reads what comes next.
+//
+// That other opening is made before the port's: the port holds its line
+// for itself, and only root may open it again meanwhile.
 TEST(QtSerialPort, AReadThatFindsNothingLeavesALiveLineOpen)
 {
     FakePtyController fake;
     QtSerialPort port(fake.slavePath());
     std::atomic<int> told{0};
     port.hungUpListeners.append([&] { ++told; });
-    port.open();
-    ASSERT_TRUE(port.valid());
     const int line = ::open(fake.slavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(line, 0);
+    port.open();
+    ASSERT_TRUE(port.valid());
     termios raw{};
     ASSERT_EQ(::tcgetattr(line, &raw), 0);
     termios lineMode = raw;

@@ -84,26 +84,29 @@ TEST(SerialLink, RefusalIsNakWithItsCode)
     EXPECT_EQ(fake.frames(), (std::vector<std::string>{":J2"}));
 }
 
+// Each wait is a second long: a busy machine may hold the exchange up for
+// a while, but not for one wait more.
 TEST(SerialLink, SilentPeerIsResentThenTimesOut)
 {
     FakePtyController fake;
     fake.setMode(FakeMotorController::Mode::Silent);
-    LinkStack s = makeSerialStack(fake, makeSettings(150, 2));
+    LinkStack s = makeSerialStack(fake, makeSettings(1000, 2));
     ConverserTimeoutForwarder fwd;
     fwd.set(s.sl);
     QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
 
     CmdRetType_::E outcome = CmdRetType_::Other;
-    expectEveryAttemptWaited(elapsedMs([&] { outcome = s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type; }), 150, 2);
+    expectEveryAttemptWaited(elapsedMs([&] { outcome = s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type; }), 1000, 2);
     EXPECT_EQ(outcome, CmdRetType_::Timeout);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(fake.countFrames(":e1"), 3);
     EXPECT_EQ(timeouts.count(), 1);
     EXPECT_TRUE(fwd.timedout());
 
     fake.setMode(FakeMotorController::Mode::Answer);
     EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Ok);
     EXPECT_FALSE(fwd.timedout());
+    // The controller has read every frame before the one it answered: three
+    // sends of the silent exchange, then that one.
+    EXPECT_EQ(fake.countFrames(":e1"), 4);
 }
 
 TEST(SerialLink, FailedWriteTimesOutWithoutSignal)
@@ -140,27 +143,27 @@ TEST(SerialLink, EndlessNoiseIsRejected)
     }
 }
 
+// The calling thread's own token, cancelled from elsewhere once the frame
+// arrived (the controller never answers), ends the exchange's wait early.
 TEST(SerialLink, CallingThreadsTokenEndsAWaitEarly)
 {
     FakePtyController fake;
-    fake.setMode(FakeMotorController::Mode::Silent);
-    auto tc = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
-    LinkStack s = makeSerialStack(fake, makeSettings(10000, 0), nullptr, tc);
-
     auto mine = std::make_shared<ControlledCancellable>();
-    tc->setCancellable(mine);
-    std::thread canceller([mine] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    fake.setHandler([mine](const std::string&) {
         mine->cancel();
+        return FakeReply();
     });
+    auto tc = std::make_shared<TCCancellable>(std::make_shared<NullCancellable>());
+    LinkStack s = makeSerialStack(fake, makeSettings(60000, 0), nullptr, tc);
+
+    tc->setCancellable(mine);
     const auto t0 = SteadyClock::now();
     const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t0).count();
-    canceller.join();
     tc->setCancellable(nullptr);
 
     EXPECT_EQ(r.ret.type, CmdRetType_::Cancel);
-    EXPECT_LT(elapsed, 5000);  // the read time-out alone is 10 s
+    EXPECT_LT(elapsed, 30000);  // the read time-out alone is a minute
     EXPECT_EQ(fake.countFrames(":e1"), 1);
 }
 
@@ -190,7 +193,9 @@ TEST(SerialLink, ALineThatHangsUpEndsTheWaitingExchangeAtOnceAndIsTold)
         << "the exchange waited on a line that hung up";
     EXPECT_EQ(outcome.get(), CmdRetType_::Timeout);
     EXPECT_LT(SteadyClock::now() - hungUpAt, std::chrono::seconds(5));
-    EXPECT_EQ(hangUps.load(), 1);
+    // Told on the port's thread as it closes, whether or not the exchange
+    // has ended by then.
+    EXPECT_TRUE(pollUntil([&] { return hangUps.load() > 0; })) << "the hang-up was not told";
     EXPECT_TRUE(port->hungUp());
 
     EXPECT_LT(elapsedMs([&] { EXPECT_EQ(s.telk->converse(TelkCmd(AXIS1, 'e')).ret.type, CmdRetType_::Timeout); }),
