@@ -390,12 +390,14 @@ void FakePtyController::hangUp()
     (void)!::write(wakeFd_[1], &c, 1);
     thread_.join();
     std::lock_guard<std::mutex> lock(writeMutex_);
+    // Told before the line goes: whoever sees the application find it gone
+    // finds it told here.
+    hungUp_ = true;
     if (master_ >= 0) {
         ::close(master_);
         ::close(slave_);
     }
     master_ = slave_ = -1;
-    hungUp_ = true;
     ::unlink(slavePath_.c_str());
     ::rmdir(nameDir_.c_str());
 }
@@ -433,10 +435,10 @@ void FakePtyController::run()
                     // Gone with the frame unanswered, as an adapter pulled
                     // while the controller was asked.
                     std::lock_guard<std::mutex> lock(writeMutex_);
+                    hungUp_ = true;
                     ::close(master_);
                     ::close(slave_);
                     master_ = slave_ = -1;
-                    hungUp_ = true;
                     return;
                 }
                 scheduleInOrder(replyFor(partial));

@@ -58,6 +58,17 @@ bool waitLoss(const std::shared_ptr<Mount>& m, const char* text)
 
 using LossRig = UdpSessionRig;
 
+// A watch that would find a silence only after ten minutes, and look at
+// the axes as seldom: within a test, only a line that hangs up tells the
+// loss.
+ControllerWatch::Timing onlyAHangUpTells()
+{
+    ControllerWatch::Timing t;
+    t.silence = std::chrono::minutes(10);
+    t.quiet = std::chrono::minutes(10);
+    return t;
+}
+
 // The connect session over the application's serial link (its helper and
 // device factory) to the simulated controller on the far end of a
 // pseudo-terminal, which the test closes and plugs in anew. Each send
@@ -172,9 +183,7 @@ struct ConnectSeen {
 // silence only after ten minutes: the hang-up alone tells it.
 TEST(ControllerLoss, ASerialLineThatHangsUpIsToldAtOnceAndConnectingAgainWorks)
 {
-    ControllerWatch::Timing slow;
-    slow.silence = std::chrono::minutes(10);
-    slow.quiet = std::chrono::minutes(10);
+    const ControllerWatch::Timing slow = onlyAHangUpTells();
     for (const bool slewing : {false, true}) {
         SCOPED_TRACE(slewing ? "a hand slew on its way, a read waiting" : "standing, nothing under way");
         Telk::Test::QtMessageCapture qt;
@@ -217,9 +226,7 @@ TEST(ControllerLoss, ASerialLineThatHangsUpIsToldAtOnceAndConnectingAgainWorks)
 // for one whose first axis is on a Go-To and second slews.
 TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheLossIsToldOnce)
 {
-    ControllerWatch::Timing slow;
-    slow.silence = std::chrono::minutes(10);
-    slow.quiet = std::chrono::minutes(10);
+    const ControllerWatch::Timing slow = onlyAHangUpTells();
     const struct {
         const char* what;
         std::function<void(SimulatedController&)> prepare;
@@ -240,26 +247,32 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             RecordingMessageSink& messages;
             ~Unwatch() { messages.watch(nullptr); }
         } unwatch{*r.world.messages};
-        // A whole connect, for the frames it sends.
+        // A whole connect, for the frames it sends up to its publication
+        // (what a published mount sends next may come before the count).
+        std::atomic<int> frames{0};
+        r.session->setBeforePublishing([&](IMount&) { frames = r.line->pty.frameCount(); });
         ASSERT_TRUE(r.connect());
-        const int frames = r.line->pty.frameCount();
+        r.session->setBeforePublishing(nullptr);
+        ASSERT_GT(frames.load(), 0);
         r.session->startNextAction();
         ASSERT_TRUE(r.waitDisconnected());
         seen->reset();
 
         // The last step: once the connect's exchanges are done, before the
-        // step that decides on the publication.
+        // mount is handed to anyone. A connect that stops a moving axis reads
+        // until it stands, as often as it takes: one that sends fewer frames
+        // than the step's number meets the hang-up there too.
+        int atTheEnd = 0;
         for (int step = 1; step <= frames + 1; ++step) {
             SCOPED_TRACE("hung up at step " + std::to_string(step) + " of " + std::to_string(frames + 1));
             r.plugIn();
-            if (step <= frames) {
+            if (step <= frames)
                 r.line->pty.hangUpAtFrame(step);
-            } else {
-                r.session->setBeforePublishing([&r](IMount& m) {
-                    r.line->pty.hangUp();
-                    EXPECT_TRUE(pollUntil([&] { return m.controllerGone(); }));
-                });
-            }
+            r.session->setBeforePublishing([&r, &atTheEnd](IMount& m) {
+                ++atTheEnd;
+                r.line->pty.hangUp();
+                EXPECT_TRUE(pollUntil([&] { return m.controllerGone(); }));
+            });
             r.session->startNextAction();
             // Ended: not connected (or connected and let go again), the
             // loss told.
@@ -280,6 +293,8 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             EXPECT_EQ(seen->toldAfter(), std::vector<std::string>{});
             seen->reset();
         }
+        EXPECT_GE(atTheEnd, 1);
+        EXPECT_LE(atTheEnd, frames / 2) << "the connect's steps were not met";
         r.plugIn();
         ASSERT_TRUE(r.connect());
         EXPECT_TRUE(r.mount()->controllerAnswering());
@@ -293,9 +308,7 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
 // only after ten minutes.
 TEST(ControllerLoss, TheLineOfAConnectAfterADisconnectIsHeardToHangUp)
 {
-    ControllerWatch::Timing slow;
-    slow.silence = std::chrono::minutes(10);
-    slow.quiet = std::chrono::minutes(10);
+    const ControllerWatch::Timing slow = onlyAHangUpTells();
     PtyLossRig r(slow);
     ASSERT_TRUE(r.connect());
     r.session->startNextAction();
@@ -713,9 +726,7 @@ TEST(ControllerRestartOnATrail, NoTrailPointReachesTheRestartedController)
 // once the mount's end has waited for its threads; the loss is told once.
 TEST(ControllerLossOnATrail, TheTrailEndsOnTheLossesCancelAndItsThreadIsGone)
 {
-    ControllerWatch::Timing slow;
-    slow.silence = std::chrono::minutes(10);
-    slow.quiet = std::chrono::minutes(10);
+    const ControllerWatch::Timing slow = onlyAHangUpTells();
     struct Case {
         const char* what;
         bool hangUp;  // else the controller falls silent

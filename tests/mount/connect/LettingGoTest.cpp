@@ -448,6 +448,22 @@ bool isStopOf(const std::string& f, char axisDigit)
 
 bool isStopOfTheFirstAxis(const std::string& f) { return isStopOf(f, '1'); }
 
+// The second axis slews as the connect finds it, and the controller loses
+// every stop of it on its way: the connect that stops it waits on while the
+// stop is sent again. Counts the stops lost.
+std::shared_ptr<std::atomic<int>> slewTheSecondAxisAndLoseItsStops(LetGoRig& r)
+{
+    r.simulated.runAt(1, 4000);
+    auto stopsLost = std::make_shared<std::atomic<int>>(0);
+    r.line->loseFrames([stopsLost](const std::string& f) {
+        if (!isStopOf(f, '2'))
+            return false;
+        ++*stopsLost;
+        return true;
+    });
+    return stopsLost;
+}
+
 // Loses the first `count` stop frames of the first axis on their way to
 // the controller.
 void loseFirstStops(LetGoRig& r, int count)
@@ -605,14 +621,7 @@ TEST(LettingGo, TheEndDuringAConnectEndsAndWaitsForItsExchanges)
     LetGoRig r;
     const auto threads = std::make_shared<LinkThreads>(r.world.cancellable, kExitWorkMs);
     r.world.deps->threadContext = threads;
-    r.simulated.runAt(1, 4000);
-    auto stopsLost = std::make_shared<std::atomic<int>>(0);
-    r.line->loseFrames([stopsLost](const std::string& f) {
-        if (!isStopOf(f, '2'))
-            return false;
-        ++*stopsLost;
-        return true;
-    });
+    const auto stopsLost = slewTheSecondAxisAndLoseItsStops(r);
     Telk::Test::LogCapture log;
     r.session->startNextAction();
     ASSERT_TRUE(pollUntil([&] { return stopsLost->load() > 0; })) << "the connect stopped no axis";
@@ -747,14 +756,7 @@ TEST(LettingGo, TheEndWaitsForTheConnectsOwnWorkWhereverTheConnectIs)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LetGoRig r;
-        r.simulated.runAt(1, 4000);
-        auto stopsLost = std::make_shared<std::atomic<int>>(0);
-        r.line->loseFrames([stopsLost](const std::string& f) {
-            if (!isStopOf(f, '2'))
-                return false;
-            ++*stopsLost;
-            return true;
-        });
+        const auto stopsLost = slewTheSecondAxisAndLoseItsStops(r);
         const auto factory =
             std::make_shared<HeldMountFactory>(std::make_shared<MountFactory>(r.world.deps), c.hold);
         auto session = std::make_shared<MountConnectable>(r.helper, r.connection, r.forwarder, factory, r.wifi,
