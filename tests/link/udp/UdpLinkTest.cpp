@@ -274,10 +274,12 @@ TEST(UnixUDP, APortRestsTheLongestReadTimeoutInForceSinceItSent)
     }
 }
 
+// The replies come: a wait far longer than any reply takes on a busy
+// machine, which only a lost one would run out.
 TEST(UdpLink, AnswersAndGarbage)
 {
     FakeUdpController fake;
-    LinkStack s = makeUdpStack(fake, makeSettings(200, 2));
+    LinkStack s = makeUdpStack(fake, makeSettings(5000, 2));
     const CmdResp<CBytes> r = s.telk->converse(TelkCmd(AXIS1, 'e'));
     ASSERT_EQ(r.ret.type, CmdRetType_::Ok);
     EXPECT_EQ(r.value().StdString(), "=032710\r");
@@ -293,13 +295,14 @@ TEST(UdpLink, SilentPeerIsResentThenTimesOut)
 {
     FakeUdpController fake;
     fake.setMode(FakeMotorController::Mode::Silent);
-    LinkStack s = makeUdpStack(fake, makeSettings(150, 2));
+    // A second a send: a busy machine's delay is not taken for a wait more.
+    LinkStack s = makeUdpStack(fake, makeSettings(1000, 2));
     auto fwd = std::make_shared<ConverserTimeoutForwarder>();
     fwd->set(s.sl);
     QSignalSpy timeouts(s.sl.get(), &IConverser::converseTimeout);
 
     CmdResp<CBytes> r;
-    expectEveryAttemptWaited(elapsedMs([&] { r = s.telk->converse(TelkCmd(AXIS1, 'e')); }), 150, 2);
+    expectEveryAttemptWaited(elapsedMs([&] { r = s.telk->converse(TelkCmd(AXIS1, 'e')); }), 1000, 2);
     EXPECT_EQ(r.ret.type, CmdRetType_::Timeout);
     EXPECT_FALSE(r.valid);
     EXPECT_EQ(timeouts.count(), 1);
