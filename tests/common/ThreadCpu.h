@@ -7,7 +7,9 @@
 // one that ended counts no more.
 
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -65,7 +67,7 @@ public:
         if (state_->ended)
             return state_->atExitNs;
         timespec t{};
-        if (::clock_gettime(state_->clock, &t) != 0)
+        if (!cpuClock(state_->clock, t))
             return state_->atExitNs;
         return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
     }
@@ -78,10 +80,17 @@ private:
         clockid_t clock{};
         std::int64_t atExitNs = 0;
     };
+    // Straight from the kernel: the library call may be one that sets the
+    // clocks to another time of day for a test run (faketime), and shifts a
+    // thread's CPU clock with them.
+    static bool cpuClock(clockid_t clock, timespec& t)
+    {
+        return ::syscall(SYS_clock_gettime, clock, &t) == 0;
+    }
     static std::int64_t ownNs()
     {
         timespec t{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        cpuClock(CLOCK_THREAD_CPUTIME_ID, t);
         return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
     }
     std::shared_ptr<State> state_ = std::make_shared<State>();
