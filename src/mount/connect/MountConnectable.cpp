@@ -30,9 +30,9 @@ const char* const kDisconnecting = QT_TRANSLATE_NOOP("mount", "Disconnecting");
 const char* const kDisconnected = QT_TRANSLATE_NOOP("mount", "Disconnected");
 const char* const kCannotDetectMode = QT_TRANSLATE_NOOP("mount", "Cannot detect mount mode");
 
-// What the threads still exchanging on the link get at least, at the end,
-// to see that they are cancelled and end, after a let-go that used up its
-// longest wait.
+// What the threads still exchanging on the link get at least, at the end
+// and at a Disconnect, to see that they are cancelled and end, after a
+// let-go that used up its longest wait.
 constexpr std::chrono::milliseconds kLeastWaitForExchangesAtEnd{500};
 
 }  // namespace
@@ -762,6 +762,13 @@ void MountConnectable::startDisconnect(std::shared_ptr<IMount> dropped)
     // thread (a controller that does not answer holds it up for the bound).
     worker_->post([this, mount, session]() mutable {
         const bool unconfirmed = mount && letGo(*mount, "Disconnect") == LetGo::Unconfirmed;
+        // What still exchanges on the link (a Go-To's leg left to the
+        // controller, the watch's status read) ends, and its threads, which
+        // hold the link, are waited for: the link goes with the mount, and
+        // its port is closed before the session says Disconnected, so that a
+        // connect asked at once finds the device free.
+        if (mount && !mount->endExchanges(std::chrono::steady_clock::now() + kLeastWaitForExchangesAtEnd))
+            MzLog("Disconnect: threads still exchanging on the link were left running");
         // The mount's last reference here goes with the job, on the pages'
         // thread (or with this object, should it go first).
         QThreadPoster::post(this, [this, mount = std::move(mount), session = std::move(session), unconfirmed]() mutable {

@@ -96,13 +96,14 @@ public:
     // ends, within the first let-go's bound. Not from a task's thread or
     // the mount's worker.
     virtual bool letGo(const LetGoBound& bound) = 0;
-    // The application ends, once the let-go's wait is over: every exchange
-    // still under way on the link ends (the tasks, what their ends start,
-    // the controller watch's reads) and nothing more is sent; then waits
-    // until the threads that made them have ended, at most until `until`,
-    // so that nothing they use goes while they run; whether none is left.
-    // For good: the mount is only let go after it. On the main thread, not
-    // from a task's thread, the mount's worker or a listener of the watch.
+    // The application ends, or a Disconnect lets go of the mount, once the
+    // let-go's wait is over: every exchange still under way on the link ends
+    // (the tasks, what their ends start, the controller watch's reads) and
+    // nothing more is sent; then waits until the threads that made them have
+    // ended, at most until `until`, so that nothing they use goes while they
+    // run and the link goes with the mount; whether none is left. For good:
+    // the mount is only let go after it. Not from a task's thread, the
+    // mount's worker or a listener of the watch.
     virtual bool endExchanges(std::chrono::steady_clock::time_point until)
     {
         static_cast<void>(until);
