@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/threads/QThreadPoster.h"
+#include "core/threads/ReleasedOnLastCopy.h"
 
 namespace Telk {
 
@@ -29,17 +30,13 @@ public:
         QThreadPoster::post(app, [object = std::move(object)]() mutable { object.reset(); });
     }
 
-    // A reference to the object to hand out: its copies may be held and let
-    // go on any thread, and once the last of them goes, the reference it
-    // was made from is let go as release() does. Nothing is handed over
-    // while any copy remains.
+    // A reference to the object to hand out: once the last of its copies
+    // goes, on whatever thread, the reference it was made from is let go as
+    // release() does.
     template <class T>
     static std::shared_ptr<T> wrap(std::shared_ptr<T> object)
     {
-        if (!object)
-            return nullptr;
-        T* const raw = object.get();
-        return std::shared_ptr<T>(raw, [object = std::move(object)](T*) mutable { release(std::move(object)); });
+        return releasedOnLastCopy(std::move(object), [](std::shared_ptr<T> last) { release(std::move(last)); });
     }
 };
 

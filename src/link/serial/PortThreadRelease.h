@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/threads/ReleasedOnLastCopy.h"
+
 namespace Telk {
 
 // Lets go of references to an object of the serial link whose destruction
@@ -30,16 +32,13 @@ public:
             handOff(std::move(object));
     }
 
-    // A reference to the object to hand out: its copies may be held and let
-    // go on any thread, and once the last of them goes, the reference it
-    // was made from is let go as release() does.
+    // A reference to the object to hand out: once the last of its copies
+    // goes, on whatever thread, the reference it was made from is let go as
+    // release() does.
     template <class T>
     static std::shared_ptr<T> wrap(std::shared_ptr<T> object)
     {
-        if (!object)
-            return nullptr;
-        T* const raw = object.get();
-        return std::shared_ptr<T>(raw, [object = std::move(object)](T*) mutable { release(std::move(object)); });
+        return releasedOnLastCopy(std::move(object), [](std::shared_ptr<T> last) { release(std::move(last)); });
     }
 
 private:
