@@ -126,7 +126,11 @@ public:
         const IMountTask* task = nullptr;
         TrackingParam param;
     };
-    Holding trackingHolding(IMountTaskManager& manager, MountResource r)
+    // Named, not virtual, calls: a listener of the manager's tasks may ask
+    // this while the rig's manager is destroyed. The manager's destructor
+    // waits for such a listener, but a class made from it has its virtual
+    // table rewritten as that destruction begins.
+    Holding trackingHolding(MountTaskManager& manager, MountResource r)
     {
         std::vector<std::pair<std::shared_ptr<FakeMountTask>, TrackingParam>> tasks;
         {
@@ -134,7 +138,7 @@ public:
             tasks = trackingTasks_;
         }
         for (const auto& [task, param] : tasks)
-            if (manager.lastTakenBy(r, *task))
+            if (manager.MountTaskManager::lastTakenBy(r, *task))
                 return {task.get(), param};
         return {};
     }
