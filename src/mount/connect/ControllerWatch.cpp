@@ -90,10 +90,10 @@ Nullable<ControllerWatch::Loss> ControllerWatch::loss() const
     return loss_;
 }
 
-bool ControllerWatch::lineHasHungUp() const
+bool ControllerWatch::gone() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return lineHungUp_;
+    return loss_.hasValue() || lineHungUp_;
 }
 
 bool ControllerWatch::answering() const

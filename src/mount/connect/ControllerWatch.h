@@ -138,10 +138,11 @@ public:
     void cover(const std::function<void()>& fn);
 
     Nullable<Loss> loss() const;
-    // Whether the line hung up, told before the start too: a connect that
-    // the hang-up ended knows its controller lost, although the watch finds
-    // the loss only as it starts.
-    bool lineHasHungUp() const;
+    // Whether the controller was found lost, or its line hung up: a hang-up
+    // told before the start counts too, so that a connect the hang-up ended
+    // knows its controller lost, although the watch finds the loss only as
+    // it starts.
+    bool gone() const;
     // False from an exchange that went unanswered until the next answer
     // (the watch's own status reads look for it meanwhile), and for good
     // once the controller is lost. A reply the link's resends recovered

@@ -480,7 +480,7 @@ CmdRet Mount::stopAxesAtConnect(const std::vector<AXISID>& axes, const char* tol
     // beside one the loss may leave moving.
     const auto tell = [messages = messages_, told, all = axes.size(),
                        watch = controllerWatch_](const std::vector<AXISID>& stopped) {
-        if (watch && (watch->loss().hasValue() || watch->lineHasHungUp())) {
+        if (watch && watch->gone()) {
             MzLog("Mount: what the connect stopped is not told: the controller was lost");
             return;
         }
@@ -607,8 +607,7 @@ bool Mount::controllerAnswering() { return !controllerIsLost() && (!controllerWa
 
 bool Mount::controllerGone()
 {
-    return controllerIsLost()
-           || (controllerWatch_ && (controllerWatch_->loss().hasValue() || controllerWatch_->lineHasHungUp()));
+    return controllerIsLost() || (controllerWatch_ && controllerWatch_->gone());
 }
 
 CmdRet Mount::endResult(CmdRet ret)
