@@ -46,6 +46,7 @@
 #include "mount/connect/IConnectable.h"
 #include "common/IsolatedHome.h"
 #include "common/LogCapture.h"
+#include "common/ProcessThreads.h"
 #include "common/TempDirFileUtil.h"
 #include "common/WaitUntil.h"
 #include "core/ui/AppVersion.h"
@@ -534,12 +535,8 @@ TEST_F(MainWindow, OpensWithoutWarningsAndKeepsItsRectangle)
 std::vector<std::string> threadNames()
 {
     std::vector<std::string> names;
-    QDir tasks("/proc/self/task");
-    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(id + "/comm"));
-        if (comm.open(QIODevice::ReadOnly))
-            names.push_back(comm.readAll().trimmed().toStdString());
-    }
+    for (const auto& thread : Telk::Test::processThreads())
+        names.push_back(thread.second.toStdString());
     std::sort(names.begin(), names.end());
     return names;
 }

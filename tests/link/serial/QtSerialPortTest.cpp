@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -14,6 +12,7 @@
 #include <unistd.h>
 
 #include "common/LogCapture.h"
+#include "common/ProcessThreads.h"
 #include "common/WaitUntil.h"
 #include "link/fakes/LinkTestUtil.h"
 
@@ -26,12 +25,8 @@ namespace {
 QStringList threadNames()
 {
     QStringList names;
-    QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll().trimmed());
-    }
+    for (const auto& thread : processThreads())
+        names << thread.second;
     return names;
 }
 

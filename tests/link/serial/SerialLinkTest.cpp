@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <atomic>
@@ -16,6 +15,7 @@
 #include "core/threads/TCCancellable.h"
 #include "link/converse/ConverserTimeoutForwarder.h"
 #include "common/OnThreads.h"
+#include "common/ProcessThreads.h"
 #include "common/WaitUntil.h"
 #include "link/fakes/LinkTestUtil.h"
 
@@ -30,12 +30,9 @@ namespace {
 std::set<QString> portThreads()
 {
     std::set<QString> ids;
-    QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "SerialPort")
+    for (const auto& [id, name] : processThreads())
+        if (name == QStringLiteral("SerialPort"))
             ids.insert(id);
-    }
     return ids;
 }
 
