@@ -26,6 +26,9 @@ TEST(FileLocations, WritableDirIsBesideAppData)
 {
     QtFileUtil fu(Telk::AppVersion::appID());
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Only a place the standard paths named is cleared, never the directory
+    // the test runs in.
+    ASSERT_TRUE(QDir::isAbsolutePath(appData)) << appData.toStdString();
     // A first start: not even the platform's directories exist yet.
     QDir(QFileInfo(appData).absolutePath()).removeRecursively();
     const QString expected = QDir(QFileInfo(appData).absolutePath()).absoluteFilePath("MirazonPro");
@@ -39,6 +42,7 @@ TEST(FileLocations, FailedCreationIsNotThePrefix)
     // A file standing where the directory should be: creation fails, and
     // the parent directory must not be returned instead.
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(QDir::isAbsolutePath(appData)) << appData.toStdString();
     const QDir parent(QFileInfo(appData).absolutePath());
     QDir().mkpath(parent.absolutePath());
     const QString blocker = parent.absoluteFilePath("BlockedAppId");
