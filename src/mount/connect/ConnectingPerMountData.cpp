@@ -16,7 +16,14 @@ ConnectingPerMountData::ConnectingPerMountData(std::shared_ptr<IPerMountData> re
 
 bool ConnectingPerMountData::adopt(const MountIdentity& identity)
 {
+    // The store tells its listeners of the mount: not under the lock.
     const bool same = real_->initWithMount(identity);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (parkHeld_)
+        real_->setParkData(heldPark_);
+    parkHeld_ = false;
+    heldPark_.reset();
+    adopted_ = true;
     own_.store(true);
     return same;
 }
@@ -40,13 +47,21 @@ void ConnectingPerMountData::initWithTad(const TransportAlignmentData& tad) { re
 
 Nullable<U_ASTRO_COORD> ConnectingPerMountData::parkData()
 {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (parkHeld_)
+        return heldPark_;
     return own() ? real_->parkData() : Nullable<U_ASTRO_COORD>();
 }
 
 void ConnectingPerMountData::setParkData(const Nullable<U_ASTRO_COORD>& park)
 {
-    if (own())
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (adopted_) {
         real_->setParkData(park);
+        return;
+    }
+    parkHeld_ = true;
+    heldPark_ = park;
 }
 
 Nullable<TransportAlignmentData> ConnectingPerMountData::alignmentData() { return real_->alignmentData(); }

@@ -636,11 +636,10 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
 
     if (beforePublishing)
         beforePublishing(*made.mount);
-    // Only now the new mount takes over the stored per-mount data.
-    view->adopt(identity);
     // A loss found since the decision, before anyone was handed the mount:
-    // it is still not published. One found from here on is a published
-    // mount's, which the loss's own disconnect ends.
+    // it is still not published, and the stored data is still the last
+    // mount's. One found from here on is a published mount's, which the
+    // loss's own disconnect ends.
     bool lostBeforePublished;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -660,6 +659,11 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         tellLossAtConnect(lossText);
         return;
     }
+    // Only now, as it is handed over, the new mount takes over the stored
+    // per-mount data (its identity, park position, pointing model and
+    // speed factor): a connect that failed at any step left them as they
+    // were. Outside the lock: the store tells its listeners.
+    view->adopt(identity);
     connection_->setMount(made.mount);
     connection_->setWifi(planner, setup.wifiModuleAddress);
     timeoutForwarder_->set(setup.converserTimeout);

@@ -40,7 +40,8 @@ namespace Telk {
 // cancel that comes once the mount connected, while it is being published,
 // disconnects it as soon as it is, so the session is never told "not
 // connected" while a mount is published. The stored data of the previous
-// mount is replaced only after the new one connected.
+// mount is replaced only as the new one is handed over: a connect that
+// fails at any step leaves it as it was.
 //
 // A mount whose controller stops answering or restarted (the mount's
 // controller watch finds it and tells the user) ends the session as

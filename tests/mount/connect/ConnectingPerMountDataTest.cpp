@@ -59,6 +59,9 @@ TEST(ConnectingPerMountData, AnotherMountSeesNothingOfTheLastOneUntilAdopted)
     EXPECT_EQ(r.real->parkData(), Nullable<U_ASTRO_COORD>(U_ASTRO_COORD{0.1, 0.2}));
 }
 
+// The same mount reads its own values at once. The park position the
+// connect took up and clears is cleared in the store only once the mount
+// is adopted: a connect that fails leaves it stored.
 TEST(ConnectingPerMountData, TheSameMountSeesItsOwnValuesAtOnce)
 {
     Rig r;
@@ -66,6 +69,10 @@ TEST(ConnectingPerMountData, TheSameMountSeesItsOwnValuesAtOnce)
     EXPECT_EQ(view.parkData(), Nullable<U_ASTRO_COORD>(kPark));
     EXPECT_EQ(view.speedFineAdjustmentFactor(), 1.25);
     view.setParkData({});
-    EXPECT_FALSE(r.real->parkData().hasValue());
+    EXPECT_FALSE(view.parkData().hasValue());
+    EXPECT_EQ(r.real->parkData(), Nullable<U_ASTRO_COORD>(kPark));
     EXPECT_TRUE(view.adopt(kLastMount));
+    EXPECT_FALSE(r.real->parkData().hasValue());
+    view.setParkData(kPark);
+    EXPECT_EQ(r.real->parkData(), Nullable<U_ASTRO_COORD>(kPark));
 }

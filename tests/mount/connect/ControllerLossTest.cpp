@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,14 @@
 #include "common/OnThreads.h"
 #include "common/ThreadCpu.h"
 #include "link/connect/ConnectionSettings.h"
+#include "link/protocol/GuidingSpeed.h"
 #include "link/serial/SerialConnectableHelper.h"
 #include "link/serial/SerialTelkDeviceFactory.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
 #include "mount/tasks/PeriodicPositionReadTask.h"
+#include "pointing/model/DefaultAlignmentData.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
@@ -172,6 +175,66 @@ struct ConnectSeen {
     std::vector<std::string> toldAfterHangUp;
 };
 
+// What the store holds as a connect begins: another mount's data (another
+// controller version and mode), or this mount's own with the position it
+// was parked at.
+enum class Stored { AnotherMounts, ThisMountsParked };
+
+const MountIdentity kAnotherMount{{0x03, 0x11, 0x05}, MountMode_::AZ, 2};
+
+void store(MountWorld& w, Stored stored)
+{
+    PerMountData& data = *w.perMountData;
+    if (stored == Stored::ThisMountsParked) {
+        data.setParkData(U_ASTRO_COORD{1.25, 0.5});
+        return;
+    }
+    data.initWithMount(kAnotherMount);
+    data.setParkData(U_ASTRO_COORD{0.5, -0.25});
+    TransportAlignmentData model;
+    model.identity = kAnotherMount;
+    model.alignmentData = DefaultAlignmentData::makeDefault(MountMode_::AZ, w.location->location());
+    model.alignmentData.alignMethod = 1;
+    model.alignmentData.ID = 0.01;
+    model.location = w.location->location();
+    model.samples.samples = {{{0.3, 0.5}, {0.31, 0.49}, "Vega"}};
+    model.samples.alignIndexes = {0};
+    data.setAlignmentData(model);
+    data.setSpeedFineAdjustmentFactor(1.25);
+    // The settings made for that mount.
+    w.appCore->setBacklashAxis1(0.004);
+    w.appCore->setBacklashAxis2(0.003);
+    w.appCore->setAutoguiderRate1(GuidingSpeed_::Sidereal);
+    w.appCore->setAutoguiderRate2(GuidingSpeed_::Sidereal);
+    w.appCore->setPScopeLight(0.6);
+}
+
+// The stored per-mount data of the mount adopted last and the settings made
+// for it, in words.
+std::string storedData(MountWorld& w)
+{
+    PerMountData& data = *w.perMountData;
+    std::ostringstream out;
+    out << "identity ";
+    if (data.hasMountIdentity()) {
+        const MountIdentity id = data.mountIdentity();
+        out << std::hex << id.mcVersionNumber() << std::dec << " mode " << static_cast<int>(id.mountMode) << " kind "
+            << id.kindCode;
+    } else {
+        out << "none";
+    }
+    out << (data.matchMountIdentity(kAnotherMount) ? ", another mount's" : ", this mount's") << "; park ";
+    if (const Nullable<U_ASTRO_COORD> park = data.parkData())
+        out << park.value().coord1 << " " << park.value().coord2;
+    else
+        out << "none";
+    out << "; pointing model " << data.alignmentDataText() << "; speed factor " << data.speedFineAdjustmentFactor()
+        << "; backlash " << w.appCore->backlashAxis1() << " " << w.appCore->backlashAxis2() << "; guiding "
+        << w.appCore->autoguiderRate1() << " " << w.appCore->autoguiderRate2() << "; polar scope light "
+        << w.appCore->pScopeLight();
+    return out.str();
+}
+
 }  // namespace
 
 // The serial line hangs up (the far end of the pseudo-terminal closed, as
@@ -222,24 +285,33 @@ TEST(ControllerLoss, ASerialLineThatHangsUpIsToldAtOnceAndConnectingAgainWorks)
 // mount is never published, the user is told the loss once, in the words
 // of a controller that does not answer (the telescope may still move), not
 // a failure's, and nothing says what the connect stopped once the line is
-// gone. Once a line is back, a connect works. For a mount that stands, and
-// for one whose first axis is on a Go-To and second slews.
+// gone. The stored per-mount data and the settings made for the mount stay
+// as they were: another mount's (identity, park position, pointing model,
+// speed factor), or this mount's park position, which the connect takes up.
+// Once a line is back, a connect works, and only then the new mount's data
+// replaces another's, and the park position taken up is cleared. For a
+// mount that stands, and for one whose first axis is on a Go-To and second
+// slews.
 TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheLossIsToldOnce)
 {
     const ControllerWatch::Timing slow = onlyAHangUpTells();
+    const std::function<void(SimulatedController&)> moving = [](SimulatedController& c) {
+        c.goTo(0, 4000000);
+        c.runAt(1, 4000);
+    };
     const struct {
         const char* what;
         std::function<void(SimulatedController&)> prepare;
+        Stored stored;
     } scenarios[] = {
-        {"standing", nullptr},
-        {"the first axis on a Go-To, the second slewing",
-         [](SimulatedController& c) {
-             c.goTo(0, 4000000);
-             c.runAt(1, 4000);
-         }},
+        {"standing, another mount's data stored", nullptr, Stored::AnotherMounts},
+        {"standing, its park position stored", nullptr, Stored::ThisMountsParked},
+        {"the first axis on a Go-To, the second slewing, another mount's data stored", moving, Stored::AnotherMounts},
+        {"the first axis on a Go-To, the second slewing, its park position stored", moving, Stored::ThisMountsParked},
     };
     for (const auto& scenario : scenarios) {
         SCOPED_TRACE(scenario.what);
+        const Stored stored = scenario.stored;
         PtyLossRig r(slow, SimulatedController::realController(), scenario.prepare);
         const std::shared_ptr<ConnectSeen> seen = ConnectSeen::attach(r);
         // The messages' watch looks at the rig's line: it goes first.
@@ -257,6 +329,11 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
         r.session->startNextAction();
         ASSERT_TRUE(r.waitDisconnected());
         seen->reset();
+        store(r.world, stored);
+        ASSERT_TRUE(r.world.perMountData->parkData().hasValue());
+        if (stored == Stored::AnotherMounts)
+            ASSERT_NE(r.world.perMountData->alignmentDataText(), "");
+        const std::string before = storedData(r.world);
 
         // The last step: once the connect's exchanges are done, before the
         // mount is handed to anyone. A connect that stops a moving axis reads
@@ -291,6 +368,7 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             EXPECT_EQ(seen->lossesTold(), std::vector<std::string>{kNotAnswering});
             EXPECT_EQ(std::get<2>(r.lastStatus()), "");
             EXPECT_EQ(seen->toldAfter(), std::vector<std::string>{});
+            EXPECT_EQ(storedData(r.world), before);
             seen->reset();
         }
         EXPECT_GE(atTheEnd, 1);
@@ -299,6 +377,14 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
         ASSERT_TRUE(r.connect());
         EXPECT_TRUE(r.mount()->controllerAnswering());
         EXPECT_TRUE(seen->lossesTold().empty());
+        // The mount handed over: it took over the data, and the park
+        // position served its one connect.
+        EXPECT_FALSE(r.world.perMountData->parkData().hasValue());
+        if (stored == Stored::AnotherMounts) {
+            EXPECT_FALSE(r.world.perMountData->matchMountIdentity(kAnotherMount));
+            EXPECT_EQ(r.world.perMountData->speedFineAdjustmentFactor(), 1.0);
+            EXPECT_EQ(r.world.appCore->pScopeLight(), 0.0);
+        }
     }
 }
 

@@ -781,6 +781,43 @@ TEST(LettingGo, TheEndWaitsForTheConnectsOwnWorkWhereverTheConnectIs)
     }
 }
 
+// The application ends while a mount that connected is being published
+// (its publication held until the end returned, at most kHeld), with a
+// hand slew on the first axis: the end waits for the publication and lets
+// go of that mount as of a connected one. By the time it returns the stop
+// went out and the controller took it, the axis stands, and the mount
+// takes no motion any more.
+TEST(LettingGo, TheEndLetsGoOfAMountThatIsBeingPublished)
+{
+    const auto held = std::make_shared<HeldMountFactory::State>();
+    std::atomic<bool> publishing{false};
+    std::atomic<bool> slewing{false};
+    LetGoRig r;
+    r.session->setBeforePublishing([&r, held, &publishing, &slewing](IMount& m) {
+        slewing = m.slewAxisAsync(AXIS1, 0.01) && pollUntil([&] { return r.speed(0).has_value(); });
+        publishing = true;
+        held->holdForTheEnd();
+    });
+    r.session->startNextAction();
+    ASSERT_TRUE(pollUntil([&] { return publishing.load(); }));
+    ASSERT_TRUE(slewing.load()) << "the mount being published did not slew";
+    r.controller.clearFrames();
+    Telk::Test::LogCapture log;
+
+    r.session->letGoAtEnd();
+    held->endHasReturned();
+    EXPECT_FALSE(r.simulated.moving(0)) << "the end returned with the axis slewing";
+    const std::vector<std::string> frames = r.controller.frames();
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const std::string& f) {
+        return f.rfind(":K1", 0) == 0 || f.rfind(":L1", 0) == 0;
+    })) << "no stop went out";
+    EXPECT_TRUE(log.contains("Mount let go: 1 axes ended, the controller took it"));
+    const std::shared_ptr<Mount> m = r.mount();
+    ASSERT_TRUE(m) << "the mount was not published";
+    EXPECT_FALSE(m->slewAxisAsync(AXIS1, 0.01)) << "the mount was not let go";
+    r.session->setBeforePublishing(nullptr);
+}
+
 // A stop lost on its way once or twice is due again only after the link's
 // time-out: the let-go waits for it to be sent again and taken before the
 // end goes on or the session ends, and the axis stands. A controller that

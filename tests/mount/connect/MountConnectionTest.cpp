@@ -6,15 +6,22 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "common/LogCapture.h"
 #include "common/TestAngles.h"
 #include "link/connect/ConnectionType.h"
+#include "link/fakes/FakeController.h"
 #include "link/emulator/EmulatorMountAxis.h"
 #include "mount/connect/MountConnectionFactory.h"
 #include "mount/emulator/EmTelkMCommand.h"
 #include "mount/fakes/SessionRig.h"
+#include "mount/fakes/SimulatedController.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
@@ -192,4 +199,68 @@ TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
         QCoreApplication::processEvents();
         return !made.mountConnection->connected() && made.connectable->statusText() == "Disconnected";
     }));
+}
+
+// The serial line hangs up as the link is set up, while its baud rate is
+// found, before any mount is built, with the connection composed as the
+// application composes it: its one helper passes on what the serial helper
+// tells. The connect ends "Cannot Connect" with no failure of its own, no
+// mount is published, and the user is told the loss once, in the words of a
+// controller that does not answer (the telescope may still move).
+TEST(MakeMountConnection, ALineThatHangsUpAsTheLinkIsSetUpIsToldAsTheControllersLoss)
+{
+    MountWorld w;
+    w.connectionSettings->setType(ConnectionType_::Serial);
+    w.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
+    w.connectionSettings->setReadTimeoutMs_other(10000);
+    Telk::Test::FakePtyController line;
+    SimulatedController controller(line, SimulatedController::realController());
+    w.connectionSettings->setSerialPortName(line.slavePath());
+    // The first frame the link sends, to find the baud rate, finds the line
+    // gone.
+    line.hangUpAtFrame(1);
+
+    // What the user is told, from whatever thread; goes after the session.
+    std::mutex mutex;
+    std::vector<std::string> losses;
+    std::atomic<bool> published{false};
+
+    MountConnectionFactory_Deps deps;
+    deps.mainDeps = w.deps;
+    deps.timeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
+    deps.mountModePopup = std::make_shared<MountModePopupStub>();
+    deps.wifiFactory = std::make_shared<RecordingWifiFactory>();
+    deps.broadcaster = std::make_shared<NoBroadcaster>();
+    deps.accessPoint = UdpRemoteHost{"127.0.0.43", "127.0.0.255"};
+    const MountConnectionPair made = makeMountConnection(deps);
+    QObject::connect(made.connectable.get(), &IConnectable::controllerLostOnConnect, made.connectable.get(),
+                     [&](const QString& text) {
+                         std::lock_guard<std::mutex> lock(mutex);
+                         losses.push_back(text.toStdString());
+                     });
+    const auto lossesTold = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return losses;
+    };
+    made.mountConnection->mountChangedListeners.append([&published, connection = made.mountConnection.get()] {
+        if (connection->connected())
+            published = true;
+    });
+
+    Telk::Test::LogCapture log;
+    made.connectable->startSession();
+    const bool told = pollUntil([&] {
+        QCoreApplication::processEvents();
+        return made.connectable->statusText() == "Cannot Connect" && !lossesTold().empty();
+    });
+    // Whatever else the helper or the session might still tell.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(line.hungUp());
+    EXPECT_TRUE(log.contains("SerialConnectableHelper: the line hung up while the baud rate was set up"));
+    ASSERT_TRUE(told) << "status \"" << made.connectable->statusText().toStdString() << "\", detail \""
+                      << made.connectable->statusDetailText().toStdString() << "\"";
+    EXPECT_EQ(made.connectable->statusDetailText().toStdString(), "");
+    EXPECT_EQ(lossesTold(), std::vector<std::string>{Mount::lossMessage(ControllerWatch::Loss::NotAnswering)});
+    EXPECT_FALSE(published.load());
+    EXPECT_FALSE(made.mountConnection->connected());
 }

@@ -374,6 +374,45 @@ TEST(MountTaskManager, ATaskStartedAfterTheCancelForGoodIsCancelledAsItStarts)
     }
 }
 
+// The cancel for good drops a task that waits for its axis, and that
+// task's end, run within the cancel, starts another task (as a motion's end
+// starts the axis's idle task): that one too sees its cancel as it starts,
+// and never asks the lost controller anything.
+TEST(MountTaskManager, ATaskThatADroppedTasksEndStartsDuringTheCancelForGoodIsCancelledAsItStarts)
+{
+    ManagerRig rig;
+    auto running = rig.task("slew", MountTaskTag::AxisSlew, kAxis1);
+    running->ignoreCancel = true;
+    rig.start("slew", running);
+    ASSERT_TRUE(rig.log->waitFor("slew run"));
+    // Waits behind the slew, which does not end on its cancel.
+    auto waiting = rig.task("stop", MountTaskTag::AxisStop, kAxis1);
+    auto followUp = rig.task("read", MountTaskTag::PositionRead, kRead);
+    followUp->body = [context = rig.context, log = rig.log] {
+        const bool cancelled = context->isCancelled();
+        log->add(cancelled ? "read saw its cancel" : "read ran uncancelled");
+        return cancelled ? CmdRet(CmdRetType_::Cancel) : CmdRet(CmdRetType_::Ok);
+    };
+    rig.started = {"slew", "stop", "read"};
+    rig.manager->start(waiting, nullptr, [manager = rig.manager.get(), log = rig.log, followUp](CmdRet r) {
+        log->add("stop done " + std::to_string(static_cast<int>(r.type)));
+        manager->start(followUp, nullptr, [log](CmdRet r) {
+            log->add("read done " + std::to_string(static_cast<int>(r.type)));
+            log->add("read ended");
+        });
+        log->add("stop ended");
+    });
+
+    rig.manager->cancelAllForGood();
+    ASSERT_TRUE(rig.log->waitFor("stop ended"));
+    ASSERT_TRUE(rig.log->waitFor("read ended"));
+    EXPECT_TRUE(rig.log->has("stop done 3"));
+    EXPECT_TRUE(rig.log->has("read saw its cancel"));
+    EXPECT_FALSE(rig.log->has("read ran uncancelled"));
+    EXPECT_TRUE(rig.log->has("read done 3"));
+    running->release(CmdRetType_::Cancel);
+}
+
 // The mount's end: every task is cancelled, and the one a task's end starts
 // as it ends (a follow-up, as the idle rule starts one) too; the wait
 // returns only once every task thread has ended, having let go of its task
