@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <atomic>
@@ -14,8 +15,11 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,7 @@ using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::onItsOwnThread;
 using Telk::Test::pollUntil;
+using Telk::Test::waitUntil;
 
 namespace {
 
@@ -826,6 +831,123 @@ TEST(ControllerLossOnATrail, TheTrailEndsOnTheLossesCancelAndItsThreadIsGone)
         m.reset();
         ASSERT_TRUE(r.waitDisconnected());
         EXPECT_EQ(lossesTold.load(), 1);
+    }
+}
+
+namespace {
+
+// A trail as the trail pop-up hears it: from the mount it took as the
+// trail started, through a guarded pointer that holds nothing, on the
+// pages' thread (queued, from the mount's threads), the task info read from
+// the mount's QML-facing property as each change is told, kept once the
+// mount is gone; and the last progress reported.
+class TrailAsThePopUpHearsIt : public QObject {
+public:
+    explicit TrailAsThePopUpHearsIt(IMount* mount) : mount_(mount)
+    {
+        connect(mount, &IMount::trailPointsTaskChanged, this, [this] {
+            const QVariant told = mount_ ? mount_->property("trailPointsTaskInfo") : QVariant();
+            if (!told.isValid())
+                return;
+            info_ = told.value<TrailPointsTaskInfo>();
+            if (info_->ended && !endedAt_)
+                endedAt_ = Clock::now();
+        });
+        connect(mount, &IMount::trailPointsProgress, this, [this](const TrailPointsProgress& p) { progress_ = p; });
+    }
+
+    bool tracking() const
+    {
+        return info_ && !info_->ended && progress_ && progress_->state == TrailPointsDetailedState_::Tracking;
+    }
+    // When the end was heard; none before.
+    std::optional<Clock::time_point> endedAt() const { return endedAt_; }
+    std::string result() const { return info_ ? info_->cmdRet_string.toStdString() : std::string(); }
+    bool mountGone() const { return !mount_; }
+
+private:
+    QPointer<IMount> mount_;
+    std::optional<TrailPointsTaskInfo> info_;
+    std::optional<TrailPointsProgress> progress_;
+    std::optional<Clock::time_point> endedAt_;
+};
+
+}  // namespace
+
+// The controller of a trail is lost while the trail is being followed: the
+// serial line hangs up, or the controller falls silent until the watch
+// finds it lost. The session takes the mount from the pages and lets it go,
+// but not before the trail's end reached whoever holds the mount's pointer
+// (as the trail pop-up does): on the pages' thread, within a second of the
+// loss, with its result (the loss's communication error), read from the
+// mount while it is still there.
+TEST(ControllerLossOnATrail, TheTrailsEndReachesThePagesFromTheMountTakenFromThem)
+{
+    struct Case {
+        const char* what;
+        bool hangUp;  // else the controller falls silent
+        ControllerWatch::Timing timing;
+    };
+    const Case cases[] = {
+        {"the line hangs up", true, onlyAHangUpTells()},
+        {"the controller falls silent", false, quickLossWatch()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedController::Features features;
+        features.extendedCommands = true;
+        PtyLossRig r(c.timing, features);
+        ASSERT_TRUE(r.connect());
+        IMount* const mount = r.connection->mount();
+        ASSERT_NE(mount, nullptr);
+        TrailAsThePopUpHearsIt popUp(mount);
+        QObject listener;
+        std::atomic<Clock::rep> foundAt{0};
+        QObject::connect(
+            mount, &IMount::controllerAnsweringChanged, &listener,
+            [&foundAt, mount] {
+                Clock::rep none = 0;
+                if (mount->controllerGone())
+                    foundAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+            },
+            Qt::DirectConnection);
+
+        // Two points are taken, the third waits for its reply (and, to fall
+        // silent, nothing is answered from then on).
+        std::atomic<int> trailFrames{0};
+        std::atomic<bool> pointWaits{false};
+        SimulatedController& simulated = r.line->simulated;
+        r.line->pty.setHandler([&simulated, &trailFrames, &pointWaits, silent = !c.hangUp](const std::string& f) {
+            const bool trailFrame = f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+            if (!trailFrame || ++trailFrames != 4)
+                return simulated.reply(f);
+            if (silent)
+                simulated.setSilent(true);
+            pointWaits = true;
+            return Telk::Test::FakeReply{};
+        });
+        // Only the session holds the mount from here on, as in the
+        // application.
+        ASSERT_TRUE(r.mount()->trackTrailPointsAsync(trailFromNow(r.world, 30, 0.1, 10000)));
+        ASSERT_TRUE(waitUntil([&] { return pointWaits.load() && popUp.tracking(); }));
+
+        Clock::time_point lossAt = Clock::now();
+        if (c.hangUp)
+            r.line->pty.hangUp();
+        ASSERT_TRUE(waitUntil([&] { return popUp.endedAt().has_value(); })) << "the trail's end was not heard";
+        if (!c.hangUp) {
+            ASSERT_NE(foundAt.load(), 0);
+            lossAt = Clock::time_point(Clock::duration(foundAt.load()));
+        }
+        const double lossToHeardMs = std::chrono::duration<double, std::milli>(*popUp.endedAt() - lossAt).count();
+        std::printf("%s: loss to the trail's end heard on the pages' thread %.1f ms\n", c.what, lossToHeardMs);
+        RecordProperty(std::string(c.what) + " lossToEndHeardMs", static_cast<int>(lossToHeardMs));
+        EXPECT_LE(lossToHeardMs, 1000.0);
+        EXPECT_EQ(popUp.result(), CmdRetTypeString(CmdRetType_::Timeout));
+
+        ASSERT_TRUE(r.waitDisconnected());
+        ASSERT_TRUE(waitUntil([&] { return popUp.mountGone(); }));
+        EXPECT_EQ(popUp.result(), CmdRetTypeString(CmdRetType_::Timeout));
     }
 }
 
