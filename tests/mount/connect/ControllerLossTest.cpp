@@ -1048,3 +1048,83 @@ TEST(LossyLink, ATrailOffsetWhoseReplyIsLostIsSentOnce)
     r.line->loseRepliesTo(nullptr);
     EXPECT_TRUE(r.mount()->addTrailPointsOffset({1e-4, 0}).isOk());
 }
+
+// One trail point's reply is lost although the controller took the point,
+// and every other frame is answered: the controller did not answer once,
+// it is not lost. The point is not sent again (the controller has it, and a
+// resend would hold up every point after it); the trail goes on with each
+// later point to its last, ends as it should, and no loss is told.
+TEST(LossyLink, ATrailPointWhoseReplyIsLostIsSentOnceAndTheTrailGoesOn)
+{
+    SimulatedController::Features features;
+    features.extendedCommands = true;
+    LossRig r(quickLossWatch(), features);
+    ASSERT_TRUE(r.connect());
+    const std::shared_ptr<Mount> m = r.mount();
+    // The points the controller took, as the trail reports them.
+    std::mutex mutex;
+    std::vector<unsigned> taken;
+    QObject listener;
+    QObject::connect(
+        m.get(), &IMount::trailPointsProgress, &listener,
+        [&](const TrailPointsProgress& p) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (p.state == TrailPointsDetailedState_::Tracking)
+                taken.push_back(p.donePoints);
+        },
+        Qt::DirectConnection);
+    // The look at the buffer comes first, then the points: the reply to
+    // the second point is lost.
+    const auto isTrailFrame = [](const std::string& f) {
+        return f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+    };
+    auto lostFrame = std::make_shared<std::string>();
+    auto trailFrames = std::make_shared<std::atomic<int>>(0);
+    r.line->loseRepliesTo([isTrailFrame, lostFrame, trailFrames](const std::string& f) {
+        if (!isTrailFrame(f) || ++*trailFrames != 3)
+            return false;
+        *lostFrame = f;
+        return true;
+    });
+    r.controller.clearFrames();
+    const unsigned points = 30;
+    ASSERT_TRUE(m->trackTrailPointsAsync(r.trailFromNow(points, 0.1, 10000)));
+
+    const auto ended = [&m] {
+        const Nullable<TrailPointsTaskInfo> info = m->trailPointsTaskInfo();
+        return info && info.value().ended;
+    };
+    ASSERT_TRUE(pollUntil(ended)) << "the trail did not end; trail frames sent: " << trailFrames->load();
+    const TrailPointsTaskInfo info = m->trailPointsTaskInfo().value();
+    EXPECT_EQ(info.cmdRet.value<CmdRet>().type, CmdRetType_::Ok) << info.cmdRet_string.toStdString();
+    r.line->loseRepliesTo(nullptr);
+    QObject::disconnect(m.get(), nullptr, &listener, nullptr);
+    std::vector<unsigned> tookPoints;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        tookPoints = taken;
+    }
+
+    // The points sent: the first was taken, the second's reply lost; each
+    // one after it was sent, once, to the trail's last.
+    ASSERT_FALSE(lostFrame->empty());
+    const std::vector<std::string> frames = r.controller.frames();
+    std::vector<std::string> trail;
+    std::copy_if(frames.begin(), frames.end(), std::back_inserter(trail), isTrailFrame);
+    ASSERT_FALSE(trail.empty());
+    const std::string look = trail.front();
+    std::vector<std::string> sent;
+    std::copy_if(trail.begin(), trail.end(), std::back_inserter(sent), [&](const std::string& f) { return f != look; });
+    const auto lost = std::find(sent.begin(), sent.end(), *lostFrame);
+    ASSERT_NE(lost, sent.end());
+    EXPECT_EQ(lost - sent.begin(), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), *lostFrame), 1) << "the point was sent again";
+    ASSERT_FALSE(tookPoints.empty());
+    EXPECT_EQ(tookPoints.back(), points) << "the trail stopped before its last point";
+    const std::size_t after = static_cast<std::size_t>(sent.end() - lost - 1);
+    EXPECT_EQ(after, points - tookPoints.front() - 1);
+    EXPECT_EQ(tookPoints.size(), after + 1);
+    EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), sent.size());
+    EXPECT_EQ(m->controllerLossMessage(), nullptr);
+    EXPECT_TRUE(r.connection->connected());
+}
