@@ -8,6 +8,12 @@ import Telk.Mirazon
 // A running trail (a path the mount follows point by point): its name,
 // where the mount points, the progress and the state, over the slew pad.
 // It opens when the mount starts a trail; closing it stops the mount.
+//
+// It holds on to what it shows until it closes: the mount whose trail it
+// follows, that trail's task info and its last progress. A trail that ends
+// as its mount is taken from the pages (the controller lost, a Disconnect)
+// still tells its end, with its result, from the mount it ran on; a mount
+// that went before it told one ended its trail all the same.
 Popup {
     id: root
 
@@ -15,7 +21,15 @@ Popup {
     readonly property var mount: typeof inj_mountConnection !== "undefined" && inj_mountConnection
                                  ? inj_mountConnection.mount : null
     readonly property var status: typeof inj_trailPointsStatus !== "undefined" ? inj_trailPointsStatus : null
-    readonly property var info: mount ? mount.trailPointsTaskInfo : undefined
+    // The mount whose trail is shown; null once that mount went.
+    property QtObject trailMount: null
+    // Its trail's task info, as last told: kept when the mount goes.
+    property var info: null
+    readonly property var toldInfo: trailMount ? trailMount.trailPointsTaskInfo : undefined
+    onToldInfoChanged: {
+        if (toldInfo)
+            info = toldInfo
+    }
     // The last progress the mount reported: { state, donePoints }.
     property var progress: null
 
@@ -23,7 +37,7 @@ Popup {
     readonly property int donePoints: progress ? progress.donePoints : 0
     // A running trail's result is only a placeholder: the outcome shows
     // once the run has ended.
-    readonly property bool finished: !!info && !!info.ended
+    readonly property bool finished: !!info && (!!info.ended || !trailMount)
 
     function progressText() {
         if (totalPoints === 0)
@@ -33,7 +47,7 @@ Popup {
 
     function stateText() {
         if (finished)
-            return info.cmdRet_string
+            return info.ended ? info.cmdRet_string : "~"
         if (!progress)
             return "~"
         switch (progress.state) {
@@ -57,16 +71,31 @@ Popup {
         status.decActive()
         if (mount)
             mount.abortSlewAsync()
+        trailMount = null
+        info = null
         progress = null
     }
 
+    // A trail that starts, on the mount the pages have: followed from now
+    // on (in place of one on an earlier mount), and shown.
     Connections {
         target: root.mount
         ignoreUnknownSignals: true
         function onTrailPointsTaskChanged() {
-            if (root.mount.trailPointsTracking && !root.opened)
+            if (!root.mount.trailPointsTracking)
+                return
+            if (root.trailMount !== root.mount) {
+                root.trailMount = root.mount
+                root.progress = null
+            }
+            if (!root.opened)
                 root.open()
         }
+    }
+
+    Connections {
+        target: root.trailMount
+        ignoreUnknownSignals: true
         function onTrailPointsProgress(p) {
             root.progress = { state: p.state, donePoints: p.donePoints }
         }
@@ -132,6 +161,7 @@ Popup {
             text: root.stateText()
         }
         BusyIndicator {
+            objectName: "trailBusy"
             Layout.alignment: Qt.AlignHCenter
             running: root.opened && !root.finished && !!root.progress
                      && root.progress.state === TrailPointsDetailedState.Tracking

@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <cerrno>
 #include <malloc.h>
 #include <linux/capability.h>
@@ -44,6 +45,7 @@
 #include "app/RunApplication.h"
 #include "app/SingleInstance.h"
 #include "mount/connect/IConnectable.h"
+#include "mount/trail/TrailPointsParam.h"
 #include "common/IsolatedHome.h"
 #include "common/LogCapture.h"
 #include "common/ProcessThreads.h"
@@ -2014,6 +2016,118 @@ TEST(WholeApplication, TheGameControllersMountKeysWorkThePadInFront)
                              "stoppedUnderThePopUp", "popUpClosed"})
         EXPECT_TRUE(result.value(step).toBool()) << step;
     EXPECT_FALSE(result.value("mainPadHeldUnderThePopUp").toBool(true)) << "the covered pad heard the controller";
+}
+
+// A trail the window shows tracking, over the serial line, when its
+// controller is lost: the line hangs up, or the controller falls silent
+// until the watch finds it lost. The controller has taken the trail's first
+// points and answers none after them. The session takes the mount from the
+// pages; the trail pop-up stays up and shows the trail ended with the
+// loss's result, within a second of the loss, and its busy wheel stops.
+TEST(WholeApplication, ATrailItsControllerLostIsShownEndedInItsPopUp)
+{
+    for (const bool hangUp : {true, false}) {
+        SCOPED_TRACE(hangUp ? "the line hangs up" : "the controller falls silent");
+        Telk::Test::MountUnderTest* under = nullptr;
+        // The trail frames the controller took, and how many it answers
+        // (none: all).
+        auto trailFrames = std::make_shared<std::atomic<int>>(0);
+        auto answered = std::make_shared<std::atomic<int>>(-1);
+        MountRun how;
+        how.link.extendedCommands = true;
+        const QJsonObject result = runOnMount(
+            Telk::Test::MountKind::Serial,
+            [&](MenuWalker& walker, QJsonObject& result) {
+                IMount* const mount = pagesMount(walker);
+                if (!mount)
+                    return;
+                // Told on the watch's thread as it finds the loss.
+                auto foundAt = std::make_shared<std::atomic<qint64>>(0);
+                QElapsedTimer clock;
+                clock.start();
+                QObject::connect(
+                    mount, &IMount::controllerAnsweringChanged, mount,
+                    [mount, foundAt, clock] {
+                        qint64 none = 0;
+                        if (mount->controllerGone())
+                            foundAt->compare_exchange_strong(none, clock.elapsed() + 1);
+                    },
+                    Qt::DirectConnection);
+                // Thirty points a second apart in observed hour angle and
+                // declination, from ten seconds on: high in the night sky.
+                TrailPointsParam trail;
+                trail.name = "pass";
+                trail.coordKind = TrailPointsParam::kHaDecObserved;
+                trail.inRadians = false;
+                trail.intervalUs = 1000000;
+                trail.startUnixMs = under->clock()->unixMs() + 10000;
+                for (int i = 0; i < 30; ++i)
+                    trail.points.push_back({-10.0 + 0.1 * i, 40.0});
+                // The look at the trail buffer and two points are answered,
+                // nothing of the trail after them.
+                *answered = trailFrames->load() + 3;
+                result["started"] = mount->trackTrailPointsAsync(std::move(trail));
+                const auto state = [&walker] { return walker.eval("trailPointsPopup.stateText()").toString(); };
+                result["shownTracking"] = walker.settle([&] {
+                    return trailFrames->load() > answered->load() && walker.eval("trailPointsPopup.opened").toBool()
+                           && state() == "Tracking";
+                });
+                QObject* const busy = walker.inWindow("trailBusy");
+                result["turning"] = busy && busy->property("running").toBool();
+
+                qint64 lossAt = clock.elapsed();
+                if (hangUp)
+                    dynamic_cast<Telk::Test::FakePtyController*>(under->linkEnd())->hangUp();
+                else
+                    under->controller()->setSilent(true);
+                qint64 shownAt = -1;
+                result["shownEnded"] = walker.settle([&] {
+                    if (shownAt < 0 && walker.eval("trailPointsPopup.finished").toBool())
+                        shownAt = clock.elapsed();
+                    return shownAt >= 0 && foundAt->load() != 0;
+                });
+                if (!hangUp)
+                    lossAt = foundAt->load() - 1;
+                result["lossToShownMs"] = static_cast<int>(shownAt - lossAt);
+                result["state"] = state();
+                result["turningAfter"] = busy && busy->property("running").toBool();
+                result["taken"] = walker.settle([&] { return !walker.eval("inj_mountConnection.connected").toBool(); });
+                result["stillUp"] = walker.eval("trailPointsPopup.opened").toBool();
+                result["stateWhenTaken"] = state();
+            },
+            [&under, trailFrames, answered](Telk::Test::MountUnderTest& mount) {
+                under = &mount;
+                MountTest::SimulatedController* const controller = mount.controller();
+                mount.linkEnd()->setHandler([controller, trailFrames, answered](const std::string& f) {
+                    const bool trailFrame = f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+                    if (trailFrame) {
+                        const int n = ++*trailFrames;
+                        const int last = answered->load();
+                        if (last >= 0 && n > last)
+                            return Telk::Test::FakeReply{};
+                    }
+                    return controller->reply(f);
+                });
+            },
+            how);
+        ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+        expectCleanRun(result);
+        EXPECT_TRUE(result.value("started").toBool());
+        ASSERT_TRUE(result.value("shownTracking").toBool()) << "the pop-up never showed the trail tracking";
+        EXPECT_TRUE(result.value("turning").toBool());
+        ASSERT_TRUE(result.value("shownEnded").toBool()) << "the pop-up still shows the trail running";
+        EXPECT_LE(result.value("lossToShownMs").toInt(), 1000);
+        std::printf("%s: loss to the pop-up's trail shown ended %d ms\n",
+                    hangUp ? "the line hangs up" : "the controller falls silent",
+                    result.value("lossToShownMs").toInt());
+        RecordProperty(std::string(hangUp ? "hang-up" : "silence") + " lossToShownMs",
+                       result.value("lossToShownMs").toInt());
+        EXPECT_EQ(result.value("state").toString(), "Communication error");
+        EXPECT_FALSE(result.value("turningAfter").toBool()) << "the busy wheel still turns";
+        EXPECT_TRUE(result.value("taken").toBool());
+        EXPECT_TRUE(result.value("stillUp").toBool());
+        EXPECT_EQ(result.value("stateWhenTaken").toString(), "Communication error");
+    }
 }
 
 // Typing into the named stars' search field: the arrows the field leaves

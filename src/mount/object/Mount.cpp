@@ -186,6 +186,17 @@ Mount::~Mount()
     const CmdRet ret = endResult(CmdRetType_::Cancel);
     for (const auto& entry : open)
         endGoTo(entry.second, ret);
+    // So can a trail still running: the pages that show it hear it here,
+    // ended as the mount's end (or the loss before it) ended it.
+    bool trailRunning;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        trailRunning = trailPointsTaskInfo_.hasValue() && !trailPointsTaskInfo_.value().ended;
+        if (trailRunning)
+            endTrailInfoLocked(ret);
+    }
+    if (trailRunning)
+        emit trailPointsTaskChanged();
 }
 
 JobQueue::Around Mount::jobCover(const std::shared_ptr<ControllerWatch>& watch)

@@ -428,6 +428,9 @@ private:
         const char* text;    // for the user, untranslated
     };
     Nullable<Refusal> trailRefusal(const TrailPointsParam& param);
+    // The trail's task info (there is one) tells the run ended, and how;
+    // under mutex_.
+    void endTrailInfoLocked(CmdRet ret);
 
     const MountMode_::E mountMode_;
     const std::shared_ptr<ITelkConverser> converser_;

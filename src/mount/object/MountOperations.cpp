@@ -642,12 +642,8 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                 {
                     std::lock_guard<std::mutex> lock(m.mutex_);
                     had = m.trailPointsTaskInfo_.hasValue();
-                    if (had) {
-                        m.trailPointsTaskInfo_.value().cmdRet = QVariant::fromValue(ret);
-                        m.trailPointsTaskInfo_.value().cmdRet_string =
-                            QString::fromStdString(CmdRetTypeString(ret.type));
-                        m.trailPointsTaskInfo_.value().ended = true;
-                    }
+                    if (had)
+                        m.endTrailInfoLocked(ret);
                 }
                 if (had)
                     emit m.trailPointsTaskChanged();
@@ -659,6 +655,14 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
             trailHold_ = before;
     }
     return started != nullptr;
+}
+
+void Mount::endTrailInfoLocked(CmdRet ret)
+{
+    TrailPointsTaskInfo& info = trailPointsTaskInfo_.value();
+    info.cmdRet = QVariant::fromValue(ret);
+    info.cmdRet_string = QString::fromStdString(CmdRetTypeString(ret.type));
+    info.ended = true;
 }
 
 void Mount::stopTrailPointsAsync()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 #include <atomic>
@@ -14,8 +15,11 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +41,7 @@ using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::onItsOwnThread;
 using Telk::Test::pollUntil;
+using Telk::Test::waitUntil;
 
 namespace {
 
@@ -915,6 +920,123 @@ TEST(ControllerLossOnATrail, TheTrailEndsOnTheLossesCancelAndItsThreadIsGone)
     }
 }
 
+namespace {
+
+// A trail as the trail pop-up hears it: from the mount it took as the
+// trail started, through a guarded pointer that holds nothing, on the
+// pages' thread (queued, from the mount's threads), the task info read from
+// the mount's QML-facing property as each change is told, kept once the
+// mount is gone; and the last progress reported.
+class TrailAsThePopUpHearsIt : public QObject {
+public:
+    explicit TrailAsThePopUpHearsIt(IMount* mount) : mount_(mount)
+    {
+        connect(mount, &IMount::trailPointsTaskChanged, this, [this] {
+            const QVariant told = mount_ ? mount_->property("trailPointsTaskInfo") : QVariant();
+            if (!told.isValid())
+                return;
+            info_ = told.value<TrailPointsTaskInfo>();
+            if (info_->ended && !endedAt_)
+                endedAt_ = Clock::now();
+        });
+        connect(mount, &IMount::trailPointsProgress, this, [this](const TrailPointsProgress& p) { progress_ = p; });
+    }
+
+    bool tracking() const
+    {
+        return info_ && !info_->ended && progress_ && progress_->state == TrailPointsDetailedState_::Tracking;
+    }
+    // When the end was heard; none before.
+    std::optional<Clock::time_point> endedAt() const { return endedAt_; }
+    std::string result() const { return info_ ? info_->cmdRet_string.toStdString() : std::string(); }
+    bool mountGone() const { return !mount_; }
+
+private:
+    QPointer<IMount> mount_;
+    std::optional<TrailPointsTaskInfo> info_;
+    std::optional<TrailPointsProgress> progress_;
+    std::optional<Clock::time_point> endedAt_;
+};
+
+}  // namespace
+
+// The controller of a trail is lost while the trail is being followed: the
+// serial line hangs up, or the controller falls silent until the watch
+// finds it lost. The session takes the mount from the pages and lets it go,
+// but not before the trail's end reached whoever holds the mount's pointer
+// (as the trail pop-up does): on the pages' thread, within a second of the
+// loss, with its result (the loss's communication error), read from the
+// mount while it is still there.
+TEST(ControllerLossOnATrail, TheTrailsEndReachesThePagesFromTheMountTakenFromThem)
+{
+    struct Case {
+        const char* what;
+        bool hangUp;  // else the controller falls silent
+        ControllerWatch::Timing timing;
+    };
+    const Case cases[] = {
+        {"the line hangs up", true, onlyAHangUpTells()},
+        {"the controller falls silent", false, quickLossWatch()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulatedController::Features features;
+        features.extendedCommands = true;
+        PtyLossRig r(c.timing, features);
+        ASSERT_TRUE(r.connect());
+        IMount* const mount = r.connection->mount();
+        ASSERT_NE(mount, nullptr);
+        TrailAsThePopUpHearsIt popUp(mount);
+        QObject listener;
+        std::atomic<Clock::rep> foundAt{0};
+        QObject::connect(
+            mount, &IMount::controllerAnsweringChanged, &listener,
+            [&foundAt, mount] {
+                Clock::rep none = 0;
+                if (mount->controllerGone())
+                    foundAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
+            },
+            Qt::DirectConnection);
+
+        // Two points are taken, the third waits for its reply (and, to fall
+        // silent, nothing is answered from then on).
+        std::atomic<int> trailFrames{0};
+        std::atomic<bool> pointWaits{false};
+        SimulatedController& simulated = r.line->simulated;
+        r.line->pty.setHandler([&simulated, &trailFrames, &pointWaits, silent = !c.hangUp](const std::string& f) {
+            const bool trailFrame = f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+            if (!trailFrame || ++trailFrames != 4)
+                return simulated.reply(f);
+            if (silent)
+                simulated.setSilent(true);
+            pointWaits = true;
+            return Telk::Test::FakeReply{};
+        });
+        // Only the session holds the mount from here on, as in the
+        // application.
+        ASSERT_TRUE(r.mount()->trackTrailPointsAsync(trailFromNow(r.world, 30, 0.1, 10000)));
+        ASSERT_TRUE(waitUntil([&] { return pointWaits.load() && popUp.tracking(); }));
+
+        Clock::time_point lossAt = Clock::now();
+        if (c.hangUp)
+            r.line->pty.hangUp();
+        ASSERT_TRUE(waitUntil([&] { return popUp.endedAt().has_value(); })) << "the trail's end was not heard";
+        if (!c.hangUp) {
+            ASSERT_NE(foundAt.load(), 0);
+            lossAt = Clock::time_point(Clock::duration(foundAt.load()));
+        }
+        const double lossToHeardMs = std::chrono::duration<double, std::milli>(*popUp.endedAt() - lossAt).count();
+        std::printf("%s: loss to the trail's end heard on the pages' thread %.1f ms\n", c.what, lossToHeardMs);
+        RecordProperty(std::string(c.what) + " lossToEndHeardMs", static_cast<int>(lossToHeardMs));
+        EXPECT_LE(lossToHeardMs, 1000.0);
+        EXPECT_EQ(popUp.result(), CmdRetTypeString(CmdRetType_::Timeout));
+
+        ASSERT_TRUE(r.waitDisconnected());
+        ASSERT_TRUE(waitUntil([&] { return popUp.mountGone(); }));
+        EXPECT_EQ(popUp.result(), CmdRetTypeString(CmdRetType_::Timeout));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CommandSets, ControllerRestart, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Extended" : "Letters"); });
 
@@ -1011,4 +1133,84 @@ TEST(LossyLink, ATrailOffsetWhoseReplyIsLostIsSentOnce)
 
     r.line->loseRepliesTo(nullptr);
     EXPECT_TRUE(r.mount()->addTrailPointsOffset({1e-4, 0}).isOk());
+}
+
+// One trail point's reply is lost although the controller took the point,
+// and every other frame is answered: the controller did not answer once,
+// it is not lost. The point is not sent again (the controller has it, and a
+// resend would hold up every point after it); the trail goes on with each
+// later point to its last, ends as it should, and no loss is told.
+TEST(LossyLink, ATrailPointWhoseReplyIsLostIsSentOnceAndTheTrailGoesOn)
+{
+    SimulatedController::Features features;
+    features.extendedCommands = true;
+    LossRig r(quickLossWatch(), features);
+    ASSERT_TRUE(r.connect());
+    const std::shared_ptr<Mount> m = r.mount();
+    // The points the controller took, as the trail reports them.
+    std::mutex mutex;
+    std::vector<unsigned> taken;
+    QObject listener;
+    QObject::connect(
+        m.get(), &IMount::trailPointsProgress, &listener,
+        [&](const TrailPointsProgress& p) {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (p.state == TrailPointsDetailedState_::Tracking)
+                taken.push_back(p.donePoints);
+        },
+        Qt::DirectConnection);
+    // The look at the buffer comes first, then the points: the reply to
+    // the second point is lost.
+    const auto isTrailFrame = [](const std::string& f) {
+        return f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+    };
+    auto lostFrame = std::make_shared<std::string>();
+    auto trailFrames = std::make_shared<std::atomic<int>>(0);
+    r.line->loseRepliesTo([isTrailFrame, lostFrame, trailFrames](const std::string& f) {
+        if (!isTrailFrame(f) || ++*trailFrames != 3)
+            return false;
+        *lostFrame = f;
+        return true;
+    });
+    r.controller.clearFrames();
+    const unsigned points = 30;
+    ASSERT_TRUE(m->trackTrailPointsAsync(r.trailFromNow(points, 0.1, 10000)));
+
+    const auto ended = [&m] {
+        const Nullable<TrailPointsTaskInfo> info = m->trailPointsTaskInfo();
+        return info && info.value().ended;
+    };
+    ASSERT_TRUE(pollUntil(ended)) << "the trail did not end; trail frames sent: " << trailFrames->load();
+    const TrailPointsTaskInfo info = m->trailPointsTaskInfo().value();
+    EXPECT_EQ(info.cmdRet.value<CmdRet>().type, CmdRetType_::Ok) << info.cmdRet_string.toStdString();
+    r.line->loseRepliesTo(nullptr);
+    QObject::disconnect(m.get(), nullptr, &listener, nullptr);
+    std::vector<unsigned> tookPoints;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        tookPoints = taken;
+    }
+
+    // The points sent: the first was taken, the second's reply lost; each
+    // one after it was sent, once, to the trail's last.
+    ASSERT_FALSE(lostFrame->empty());
+    const std::vector<std::string> frames = r.controller.frames();
+    std::vector<std::string> trail;
+    std::copy_if(frames.begin(), frames.end(), std::back_inserter(trail), isTrailFrame);
+    ASSERT_FALSE(trail.empty());
+    const std::string look = trail.front();
+    std::vector<std::string> sent;
+    std::copy_if(trail.begin(), trail.end(), std::back_inserter(sent), [&](const std::string& f) { return f != look; });
+    const auto lost = std::find(sent.begin(), sent.end(), *lostFrame);
+    ASSERT_NE(lost, sent.end());
+    EXPECT_EQ(lost - sent.begin(), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), *lostFrame), 1) << "the point was sent again";
+    ASSERT_FALSE(tookPoints.empty());
+    EXPECT_EQ(tookPoints.back(), points) << "the trail stopped before its last point";
+    const std::size_t after = static_cast<std::size_t>(sent.end() - lost - 1);
+    EXPECT_EQ(after, points - tookPoints.front() - 1);
+    EXPECT_EQ(tookPoints.size(), after + 1);
+    EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), sent.size());
+    EXPECT_EQ(m->controllerLossMessage(), nullptr);
+    EXPECT_TRUE(r.connection->connected());
 }

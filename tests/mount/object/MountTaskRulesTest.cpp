@@ -1009,6 +1009,65 @@ TEST(MountMotionGate, TheEndOfAMotionIdlesOnlyTheAxesItStillHolds)
     }
 }
 
+// A trail still running when the mount goes (its task held up past the
+// session's wait for it, on a command that does not end at its cancel) can
+// no longer tell its end from its task's thread: the mount tells it as it
+// goes, once, to the pages that show the trail, with the result the mount's
+// end gives it (the loss's, when the controller was lost before). A trail
+// that told its end before is not told again.
+TEST(MountTrail, ATrailRunningWhenTheMountGoesIsToldEndedThere)
+{
+    const struct {
+        const char* what;
+        bool lost;
+        bool endedBefore;
+        std::optional<CmdRetType_::E> told;  // none: nothing is told as the mount goes
+    } cases[] = {
+        {"the mount goes", false, false, CmdRetType_::Cancel},
+        {"the controller was lost before", true, false, CmdRetType_::Timeout},
+        {"the trail ended before", false, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>(), nullptr, true, true);
+        r.factory->setOnMake([&r](const std::string& name) {
+            if (name == "trail")
+                r.factory->last(name)->ignoreCancel = true;
+        });
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+        ASSERT_TRUE(r.log->waitFor("trail run"));
+        ASSERT_TRUE(pollUntil([&] { return r.mount->trailPointsTaskInfo().hasValue(); }));
+        const std::shared_ptr<FakeMountTask> trail = r.factory->last("trail");
+        if (c.lost)
+            ASSERT_TRUE(r.loseController());
+        if (c.endedBefore) {
+            trail->release(CmdRetType_::Ok);
+            ASSERT_TRUE(pollUntil([&] { return r.mount->trailPointsTaskInfo().value().ended; }));
+        }
+
+        Mount* const mount = r.mount.get();
+        std::vector<TrailPointsTaskInfo> told;
+        QObject listener;
+        QObject::connect(
+            mount, &IMount::trailPointsTaskChanged, &listener,
+            [&told, mount] { told.push_back(mount->trailPointsTaskInfo().value()); }, Qt::DirectConnection);
+        r.mount.reset();
+        // Its thread ends; the mount that would hear it is gone.
+        trail->release(CmdRetType_::Ok);
+        ASSERT_TRUE(r.log->waitFor("trail ran"));
+
+        if (!c.told) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].ended);
+        EXPECT_EQ(told[0].objectName.toStdString(), "pass");
+        EXPECT_EQ(told[0].cmdRet.value<CmdRet>().type, *c.told);
+        EXPECT_EQ(told[0].cmdRet_string.toStdString(), CmdRetTypeString(*c.told));
+    }
+}
+
 // A motion that another of its kind replaces (a guider's second pulse, a
 // corrected pass uploaded while the first runs, auto-home or auto-alignment
 // asked again) ends without taking the axes from it: the second runs to its
