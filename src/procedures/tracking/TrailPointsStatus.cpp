@@ -16,6 +16,12 @@ TrailPointsStatus::TrailPointsStatus(std::shared_ptr<IMountConnection> mountConn
         if (activeCount_.load() > 0)
             emit valueChanged();
     });
+    // A mount that goes takes its position with it: an open pop-up shows
+    // none rather than the last one it read.
+    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this, [this] {
+        if (activeCount_.load() > 0)
+            emit valueChanged();
+    });
 }
 
 QString TrailPointsStatus::targetPosition1()

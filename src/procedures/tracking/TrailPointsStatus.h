@@ -14,7 +14,8 @@ class IMountConnection;
 // The two position lines of the trail-points pop-up
 // ("inj_trailPointsStatus"): where the mount points, as right ascension and
 // declination of date and as observed azimuth and altitude. They refresh
-// with every position report while at least one pop-up is open.
+// with every position report, and when the mount comes or goes, while at
+// least one pop-up is open.
 class TrailPointsStatus : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString targetPosition1 READ targetPosition1 NOTIFY valueChanged)

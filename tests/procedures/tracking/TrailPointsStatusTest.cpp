@@ -50,6 +50,28 @@ TEST_F(TrailPointsStatusTest, RefreshesOnPositionReportsOnlyWhileAPopUpIsOpen)
     EXPECT_EQ(changed.count(), 4);
 }
 
+// The mount taken from the pages (a Disconnect, a lost controller) while a
+// pop-up is open: the pop-up is told, and shows no position, not the last.
+TEST_F(TrailPointsStatusTest, AMountThatGoesLeavesNoPositionShown)
+{
+    rig.connect();
+    report();
+    status.incActive();
+    ASSERT_NE(status.targetPosition1(), "");
+    QSignalSpy changed(&status, &TrailPointsStatus::valueChanged);
+    rig.disconnect();
+    pumpEvents();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(status.targetPosition1(), "");
+    EXPECT_EQ(status.targetPosition2(), "");
+
+    status.decActive();
+    changed.clear();
+    rig.connect();
+    pumpEvents();
+    EXPECT_EQ(changed.count(), 0) << "no pop-up open";
+}
+
 TEST_F(TrailPointsStatusTest, AnUnbalancedCloseIsCarriedOver)
 {
     rig.connect();
