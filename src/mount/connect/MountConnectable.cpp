@@ -161,6 +161,12 @@ QString MountConnectable::nextActionText()
                                     : QStringLiteral(QT_TRANSLATE_NOOP("mount", "Connect"));
 }
 
+bool MountConnectable::disconnecting()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return phase_ == Phase::Disconnecting;
+}
+
 bool MountConnectable::getTimeoutIsDisconnect()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -769,19 +775,26 @@ void MountConnectable::startDisconnect(std::shared_ptr<IMount> dropped)
         // connect asked at once finds the device free.
         if (mount && !mount->endExchanges(std::chrono::steady_clock::now() + kLeastWaitForExchangesAtEnd))
             MzLog("Disconnect: threads still exchanging on the link were left running");
-        // The mount's last reference here goes with the job, on the pages'
-        // thread (or with this object, should it go first).
+        // The mount and the session are let go on the pages' thread, as the
+        // session ends (or with this object, should it go first).
         QThreadPoster::post(this, [this, mount = std::move(mount), session = std::move(session), unconfirmed]() mutable {
-            mount.reset();
-            endDisconnect(session, unconfirmed);
+            endDisconnect(std::move(mount), std::move(session), unconfirmed);
         });
     });
 }
 
-void MountConnectable::endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session, bool unconfirmed)
+void MountConnectable::endDisconnect(std::shared_ptr<IMount> mount, std::shared_ptr<IMountFactory::ISession> session,
+                                     bool unconfirmed)
 {
+    // The link goes before the session says so: the mount and the session,
+    // which holds the connection's device and axis, are their last holders
+    // here (the threads that used the link were waited for), and with them
+    // go the device, its conversers and the serial port, closed on this
+    // thread. A connect asked from here on finds the device free.
+    mount.reset();
     if (session)
         session->setConnected(false);
+    session.reset();
     // Kept up until the user closes it: whoever walks away from a
     // disconnected mount must not believe it stands.
     if (unconfirmed)
