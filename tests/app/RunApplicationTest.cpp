@@ -56,6 +56,7 @@
 #include "core/settings/QtKVStore.h"
 #include "astro/location/Location2.h"
 #include "peripherals/QtLocationSensor.h"
+#include "link/serial/SlowClosingSerialPort.h"
 #include "link/udp/QtUDPBroadcaster.h"
 #include "net/McpServer.h"
 #include "net/MzaServer.h"
@@ -299,6 +300,40 @@ TEST_F(RunApplication, ShutdownReleasesInOrder)
     };
     EXPECT_EQ(run(quits, compose), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"holder", "first", "second"}));
+}
+
+// A session whose end lets a serial link go on its port's thread, as a
+// listener of a line that hangs up as the run ends does: the link is
+// destroyed on a thread of its own, slowly here.
+class LinkLetGoOnItsPortsThreadAtTheEnd : public Telk::Test::ScriptedConnectable {
+public:
+    explicit LinkLetGoOnItsPortsThreadAtTheEnd(std::shared_ptr<Telk::Test::SlowClosingSerialPort::Record>& port)
+        : port_(port)
+    {
+    }
+    void letGoAtEnd() override
+    {
+        port_ = Telk::Test::SlowClosingSerialPort::letGoOnItsPortsThread(std::chrono::milliseconds(300));
+    }
+
+private:
+    std::shared_ptr<Telk::Test::SlowClosingSerialPort::Record>& port_;
+};
+
+// The application returns only once that link is gone.
+TEST_F(RunApplication, TheEndWaitsForALinkBeingLetGoOnAThreadOfItsOwn)
+{
+    const QUrl quits = page("Quits.qml", "import QtQml\nTimer { interval: 0; running: true; onTriggered: Qt.quit() }\n");
+    std::shared_ptr<Telk::Test::SlowClosingSerialPort::Record> port;
+    const ComposeFunction compose = [&port](QQmlApplicationEngine*, KeepAliveList&, PDepContainer& holder,
+                                            const StartupOptions&) {
+        holder.connectSession = std::make_shared<LinkLetGoOnItsPortsThreadAtTheEnd>(port);
+    };
+    EXPECT_EQ(run(quits, compose), 0);
+    ASSERT_TRUE(port && port->closing) << "no link was let go at the end";
+    port->endReturned = true;
+    ASSERT_TRUE(Telk::Test::pollUntil([&] { return port->closed.load(); }));
+    EXPECT_FALSE(port->closedAfterTheEnd) << "the application returned while the link was still being let go";
 }
 
 // Another program opens a URL of the application's scheme while it runs:

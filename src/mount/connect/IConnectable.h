@@ -49,7 +49,9 @@ public:
     // end (see IMount::letGo). Returns once the controller took it, or
     // after a short bound, and what still exchanges on the link then ended
     // and its threads with it (IMount::endExchanges; a connect under way is
-    // cancelled so too). On the main thread, before anything is let go.
+    // cancelled so too), and a link being let go on a thread of its own is
+    // gone, within the same bound. On the main thread, before anything is
+    // let go.
     virtual void letGoAtEnd() = 0;
     // A write to the mount's Wi-Fi module is about to move the link (the
     // module leaves the network the link runs on, and the link may be gone

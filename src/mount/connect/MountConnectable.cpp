@@ -13,6 +13,7 @@
 #include "link/connect/ConnectionType.h"
 #include "link/protocol/GuidingSpeed.h"
 #include "link/protocol/MountAttributes.h"
+#include "link/serial/PortThreadRelease.h"
 #include "mount/connect/ConnectingPerMountData.h"
 #include "mount/connect/ControllerWatch.h"
 #include "mount/object/Mount.h"
@@ -871,6 +872,12 @@ void MountConnectable::letGoAtEnd()
     // nothing carries a call to the serial port's thread any more.
     if (connectWork)
         worker_->drain();
+    // A serial link whose last holder let it go on its port's thread (a
+    // line that hung up) is destroyed on a thread of its own: its teardown
+    // is waited for within the end's bound too, so that it does not run on
+    // while the application's objects and statics go.
+    if (!PortThreadRelease::waitForReleases(until))
+        MzLog("End: a link still being let go was left to finish");
 }
 
 void MountConnectable::letGoBeforeLinkMoves()
