@@ -36,6 +36,11 @@ Dialog {
     background: UI_PopupBackground { control: root }
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Gone at once when it closes: a modal pop-up takes every press outside
+    // it until its closing fade has ended, and the header beneath reads
+    // "Connect" as soon as the session has ended; a press there is the
+    // header's at once.
+    exit: null
 
     onAboutToShow: {
         closingProgrammatically = false

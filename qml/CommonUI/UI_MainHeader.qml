@@ -34,6 +34,11 @@ ToolBar {
                                  ? inj_mountConnection.mount : null
     readonly property bool connected: !!mount
     readonly property var connectable: typeof inj_iConnectable !== "undefined" ? inj_iConnectable : null
+    // A Disconnect lets the mount go: the mount has left the pages, but the
+    // session's dialog, which covers the window, still says so, and a press
+    // here would only close it. The header offers Connect once the session
+    // has ended.
+    readonly property bool disconnecting: !!connectable && !!connectable.disconnecting
     readonly property bool catalogMenuShown: !!inj_mainUIUtil.showCatalogMenu.value
     readonly property var catalogSettings: typeof inj_catalogSettings !== "undefined" ? inj_catalogSettings : null
     readonly property bool filtered: !!catalogSettings && (catalogSettings.enableVmagFilter
@@ -45,7 +50,7 @@ ToolBar {
 
     function sessionText() {
         if (!connected)
-            return qsTr("Connect")
+            return disconnecting ? qsTranslate("mount", "Disconnecting") : qsTr("Connect")
         if (mount.mountMode === MountMode.AZ)
             return qsTr("Alt-Az Mode")
         if (mount.mountMode === MountMode.EQ)

@@ -4,11 +4,14 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "AstroBaseEnums.h"
 #include "MirazonEnums.h"
@@ -17,6 +20,8 @@
 #include "app/UrlScheme.h"
 #include "core/log/MzLog.h"
 #include "core/ui/PlatformUrl.h"
+#include "link/serial/PortThreadRelease.h"
+#include "mount/connect/MountConnectable.h"
 
 // The QML modules are static; their plugins are linked in through here.
 Q_IMPORT_QML_PLUGIN(Telk_AstroBasePlugin)
@@ -122,6 +127,16 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
     if (QQuickStyle::name() != QLatin1String("Material"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
 
+    // Runs once the run's objects, declared below, have gone: a serial
+    // link that the last of them let go on its port's thread (a line that
+    // hung up as they went) is destroyed on a thread of its own, and is
+    // waited for here, within the end's bound, before the application
+    // object and the process's statics go.
+    std::optional<std::chrono::steady_clock::time_point> endBound;
+    const auto linkReleases = qScopeGuard([&endBound] {
+        if (endBound && !PortThreadRelease::waitForReleases(*endBound))
+            MzLog("End: a link still being let go was left to finish");
+    });
     KeepAliveList keepAlive;
     PDepContainer holder;
     QQmlApplicationEngine engine;
@@ -164,6 +179,7 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
     if (ownUrls && !options.urls.isEmpty())
         QTimer::singleShot(0, &engine, [&holder, &options] { deliverAppUrls(holder, options.urls); });
     const int result = app.exec();
+    endBound = std::chrono::steady_clock::now() + MountConnectable::kLongestLetGoBound;
     stopServing();
     // Every orderly end comes here (the last window closed, a signal that
     // closed them, an exit asked): the mount is left with nothing moving

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTest>
 #include <csignal>
 #include <cstdio>
 #include <cerrno>
@@ -57,6 +58,7 @@
 #include "core/settings/QtKVStore.h"
 #include "astro/location/Location2.h"
 #include "peripherals/QtLocationSensor.h"
+#include "link/serial/SlowClosingSerialPort.h"
 #include "link/udp/QtUDPBroadcaster.h"
 #include "net/McpServer.h"
 #include "net/MzaServer.h"
@@ -300,6 +302,40 @@ TEST_F(RunApplication, ShutdownReleasesInOrder)
     };
     EXPECT_EQ(run(quits, compose), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"holder", "first", "second"}));
+}
+
+// A session whose end lets a serial link go on its port's thread, as a
+// listener of a line that hangs up as the run ends does: the link is
+// destroyed on a thread of its own, slowly here.
+class LinkLetGoOnItsPortsThreadAtTheEnd : public Telk::Test::ScriptedConnectable {
+public:
+    explicit LinkLetGoOnItsPortsThreadAtTheEnd(std::shared_ptr<Telk::Test::SlowClosingSerialPort::Record>& port)
+        : port_(port)
+    {
+    }
+    void letGoAtEnd() override
+    {
+        port_ = Telk::Test::SlowClosingSerialPort::letGoOnItsPortsThread(std::chrono::milliseconds(300));
+    }
+
+private:
+    std::shared_ptr<Telk::Test::SlowClosingSerialPort::Record>& port_;
+};
+
+// The application returns only once that link is gone.
+TEST_F(RunApplication, TheEndWaitsForALinkBeingLetGoOnAThreadOfItsOwn)
+{
+    const QUrl quits = page("Quits.qml", "import QtQml\nTimer { interval: 0; running: true; onTriggered: Qt.quit() }\n");
+    std::shared_ptr<Telk::Test::SlowClosingSerialPort::Record> port;
+    const ComposeFunction compose = [&port](QQmlApplicationEngine*, KeepAliveList&, PDepContainer& holder,
+                                            const StartupOptions&) {
+        holder.connectSession = std::make_shared<LinkLetGoOnItsPortsThreadAtTheEnd>(port);
+    };
+    EXPECT_EQ(run(quits, compose), 0);
+    ASSERT_TRUE(port && port->closing) << "no link was let go at the end";
+    port->endReturned = true;
+    ASSERT_TRUE(Telk::Test::pollUntil([&] { return port->closed.load(); }));
+    EXPECT_FALSE(port->closedAfterTheEnd) << "the application returned while the link was still being let go";
 }
 
 // Another program opens a URL of the application's scheme while it runs:
@@ -743,14 +779,14 @@ public:
 
     // Connects to the mount as the header's session button does,
     // answering the mount-mode question on its pop-up.
-    bool connect()
+    bool connect() { return startConnect() && waitConnected(); }
+
+    // Connected as the pages' bindings have heard it: the connection reads
+    // connected as soon as the mount is published, and tells the pages
+    // through a queued notice (until then the pad's keys do nothing, as its
+    // buttons show).
+    bool waitConnected()
     {
-        if (!startConnect())
-            return false;
-        // Connected as the pages' bindings have heard it: the connection
-        // reads connected as soon as the mount is published, and tells the
-        // pages through a queued notice (until then the pad's keys do
-        // nothing, as its buttons show).
         return settle([&] { return eval("inj_mountConnection.connected && inj_mainFooter.connected").toBool(); })
                && drawn();
     }
@@ -761,6 +797,13 @@ public:
     bool startConnect(const std::function<void()>& asked = nullptr)
     {
         eval("inj_iConnectable.startNextAction()");
+        return answerMode(asked);
+    }
+
+    // The mount-mode question of a connect under way answered Equatorial
+    // once it shows; true once answered.
+    bool answerMode(const std::function<void()>& asked = nullptr)
+    {
         if (!settle([&] { return eval("mainHeader.popupMountmodeOpened").toBool(); }))
             return false;
         if (asked)
@@ -2475,6 +2518,130 @@ TEST(WholeApplication, AnEndDuringAConnectEndsNormallyAndLeavesNoThreadOnTheLink
         EXPECT_FALSE(result.value("leftRunning").toBool()) << "the end gave up on a thread on the link";
         EXPECT_EQ(result.value("threadsLeft").toString().toStdString(), "");
     }
+}
+
+// A click of the mouse on the item, as the user's, through the window: a
+// modal pop-up takes what falls outside it.
+void clickOn(QQuickWindow* window, QQuickItem* item)
+{
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// The visible item of that object name that reads `text` (pop-ups
+// included); null when there is none.
+QQuickItem* shownReading(QQuickItem* item, const char* name, const QString& text)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == QLatin1String(name) && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = shownReading(child, name, text))
+            return found;
+    return nullptr;
+}
+
+// Over a serial line, with a hand slew running, the user disconnects in
+// the connect dialog, and presses the header's session button with the
+// mouse as soon as it reads "Connect": the press opens a session, which
+// connects (the mode answered), round after round. The controller takes
+// its stops a moment late, so that the let-go lasts a while: meanwhile the
+// dialog, which covers the window, says "Disconnecting", and so does the
+// header.
+TEST(WholeApplication, TheHeadersConnectPressedAsSoonAsItReadsSoAfterADisconnectConnects)
+{
+    constexpr int kRounds = 5;
+    const auto slowStops = std::make_shared<std::atomic<bool>>(false);
+    const auto prepare = [slowStops](Telk::Test::MountUnderTest& mount) {
+        Telk::Test::FakeMotorController* const line = mount.linkEnd();
+        MountTest::SimulatedController* const controller = mount.controller();
+        line->setHandler([controller, slowStops](const std::string& frame) {
+            Telk::Test::FakeReply reply = controller->reply(frame);
+            if (slowStops->load() && frame.size() > 1 && (frame[1] == 'K' || frame[1] == 'L'))
+                reply.delayMs = 150;
+            return reply;
+        });
+    };
+    MountRun how;
+    // Each reply is waited for a second: the late stop is taken at its
+    // first send.
+    how.settings = {{"cxn.resends", 1000}};
+    const QJsonObject result = runOnMount(
+        Telk::Test::MountKind::Serial,
+        [slowStops](MenuWalker& walker, QJsonObject& result) {
+            auto* const session = qobject_cast<IConnectable*>(walker.eval("inj_iConnectable").value<QObject*>());
+            if (!session) {
+                walker.problems << "no connect session";
+                return;
+            }
+            const auto started = std::make_shared<int>(0);
+            const QMetaObject::Connection counting =
+                QObject::connect(session, &IConnectable::sessionStarted, session, [started] { ++*started; });
+            QQuickWindow* const window = walker.window();
+            auto* const header = qobject_cast<QQuickItem*>(walker.inWindow("sessionButton"));
+            const auto headerReads = [header] { return header->property("text").toString(); };
+            QJsonArray rounds;
+            for (int round = 0; round < kRounds; ++round) {
+                QJsonObject seen;
+                IMount* const mount = pagesMount(walker);
+                if (!mount)
+                    break;
+                slowStops->store(false);
+                // The mode question gone, its fade too: until then it takes
+                // a press outside it.
+                walker.settle([&] {
+                    auto* const eq = qobject_cast<QQuickItem*>(walker.inWindow("eqButton"));
+                    return !eq || !eq->isVisible();
+                });
+                seen["slewing"] = mount->slewAxisAsync(AXIS1, 0.01)
+                                  && walker.settle([&] { return mount->manualSlewDirection(AXIS1) != 0; });
+                clickOn(window, header);
+                seen["dialogOpened"] = walker.settle([&] {
+                    return !!shownReading(window->contentItem(), "nextButton", QStringLiteral("Disconnect"));
+                });
+                slowStops->store(true);
+                clickOn(window, shownReading(window->contentItem(), "nextButton", QStringLiteral("Disconnect")));
+                // What the header read while the session let the mount go.
+                QStringList whileLettingGo;
+                seen["offered"] = walker.settle([&] {
+                    if (session->disconnecting() && !whileLettingGo.contains(headerReads()))
+                        whileLettingGo << headerReads();
+                    return headerReads() == QStringLiteral("Connect");
+                });
+                seen["whileLettingGo"] = QJsonArray::fromStringList(whileLettingGo);
+                const int before = *started;
+                clickOn(window, header);
+                seen["taken"] = *started == before + 1;
+                seen["connected"] = *started == before + 1 && walker.answerMode() && walker.waitConnected();
+                rounds.append(seen);
+                if (!seen["connected"].toBool())
+                    break;
+            }
+            QObject::disconnect(counting);
+            result["rounds"] = rounds;
+        },
+        prepare, how);
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    const QJsonArray rounds = result.value("rounds").toArray();
+    int takenAtOnce = 0;
+    for (int i = 0; i < rounds.size(); ++i) {
+        SCOPED_TRACE("round " + std::to_string(i + 1));
+        const QJsonObject seen = rounds.at(i).toObject();
+        EXPECT_TRUE(seen.value("slewing").toBool());
+        EXPECT_TRUE(seen.value("dialogOpened").toBool());
+        EXPECT_TRUE(seen.value("offered").toBool()) << "the header never read Connect";
+        EXPECT_EQ(seen.value("whileLettingGo").toVariant().toStringList().join(", ").toStdString(), "Disconnecting")
+            << "what the header read while the session let the mount go";
+        EXPECT_TRUE(seen.value("taken").toBool()) << "the press on Connect was lost";
+        EXPECT_TRUE(seen.value("connected").toBool());
+        takenAtOnce += seen.value("taken").toBool() ? 1 : 0;
+    }
+    EXPECT_EQ(rounds.size(), kRounds);
+    RecordProperty("connectTakenOnFirstPress", std::to_string(takenAtOnce) + " of " + std::to_string(rounds.size()));
 }
 
 // The serial line hangs up while the application connects to the mount,

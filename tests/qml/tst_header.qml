@@ -35,10 +35,16 @@ TestCase {
         property bool hasWifi: false
     }
 
+    // The session as the header and its connect dialog see it; the test
+    // sends its signals.
     QtObject {
         id: inj_iConnectable
         property int sessions: 0
+        property bool disconnecting: false
+        signal sessionStarted()
+        signal sessionDone()
         function startSession() { ++sessions }
+        function cancelSession() {}
     }
 
     QtObject {
@@ -106,6 +112,7 @@ TestCase {
         inj_stackView.pop(null)
         inj_mountConnection.mount = null
         inj_iConnectable.sessions = 0
+        inj_iConnectable.disconnecting = false
         inj_connectSettings.connectAtLaunch = false
         inj_mountModePopupStub.answers = []
         while (inj_mainUIUtil.showCatalogMenu.list.length > 0)
@@ -151,6 +158,28 @@ TestCase {
         compare(session.text, data.text)
         mouseClick(session)
         compare(inj_iConnectable.sessions, 1)
+    }
+
+    // A Disconnect from the connect dialog: while the session lets the
+    // mount go, the header says so rather than "Connect" (a click there
+    // would only close the dialog that covers it). Once the session has
+    // ended the header reads "Connect", and a click at that moment opens a
+    // session: the dialog, going, takes no click.
+    function test_connectAfterADisconnectIsTakenAtOnce() {
+        var header = createTemporaryObject(headerComponent, testCase)
+        var session = findChild(header, "sessionButton")
+        inj_mountConnection.mount = { mountMode: MountMode.EQ }
+        inj_iConnectable.sessionStarted()
+        tryVerify(function () { return header.popupConnectOpened })
+        inj_iConnectable.disconnecting = true
+        inj_mountConnection.mount = null
+        compare(session.text, "Disconnecting")
+        inj_iConnectable.disconnecting = false
+        inj_iConnectable.sessionDone()
+        compare(session.text, "Connect")
+        mouseClick(session)
+        compare(inj_iConnectable.sessions, 1, "the click was lost")
+        verify(!header.popupConnectOpened)
     }
 
     function test_connectAtLaunch_data() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -40,6 +41,12 @@ public:
     {
         return releasedOnLastCopy(std::move(object), [](std::shared_ptr<T> last) { release(std::move(last)); });
     }
+
+    // Returns once every object handed to a thread of its own has been let
+    // go there, or at `until`; whether none is left. For the end of the
+    // run: a link's teardown must not go on while the application's
+    // objects go. Not on a serial port's thread.
+    static bool waitForReleases(std::chrono::steady_clock::time_point until);
 
 private:
     static void handOff(std::shared_ptr<void> object);

@@ -18,6 +18,7 @@ class IConnectable : public QObject {
     Q_PROPERTY(QString statusDetailText READ statusDetailText NOTIFY statusChanged)
     Q_PROPERTY(QVariant devicesList READ devicesList NOTIFY devicesListChanged)
     Q_PROPERTY(QString nextActionText READ nextActionText NOTIFY statusChanged)
+    Q_PROPERTY(bool disconnecting READ disconnecting NOTIFY statusChanged)
     Q_PROPERTY(bool timeoutIsDisconnect READ getTimeoutIsDisconnect CONSTANT)
 public:
     using QObject::QObject;
@@ -29,6 +30,9 @@ public:
     virtual QVariant devicesList() = 0;
     // "Disconnect" while a mount is connected, else "Connect".
     virtual QString nextActionText() = 0;
+    // A Disconnect lets the mount go: the mount has left the pages, and the
+    // session ends ("Disconnected") once it is let go.
+    virtual bool disconnecting() = 0;
     // Whether a link that stops answering ends the session.
     virtual bool getTimeoutIsDisconnect() = 0;
     virtual void setTimeoutIsDisconnect(bool on) = 0;
@@ -45,7 +49,9 @@ public:
     // end (see IMount::letGo). Returns once the controller took it, or
     // after a short bound, and what still exchanges on the link then ended
     // and its threads with it (IMount::endExchanges; a connect under way is
-    // cancelled so too). On the main thread, before anything is let go.
+    // cancelled so too), and a link being let go on a thread of its own is
+    // gone, within the same bound. On the main thread, before anything is
+    // let go.
     virtual void letGoAtEnd() = 0;
     // A write to the mount's Wi-Fi module is about to move the link (the
     // module leaves the network the link runs on, and the link may be gone

@@ -13,6 +13,7 @@
 #include "link/connect/ConnectionType.h"
 #include "link/protocol/GuidingSpeed.h"
 #include "link/protocol/MountAttributes.h"
+#include "link/serial/PortThreadRelease.h"
 #include "mount/connect/ConnectingPerMountData.h"
 #include "mount/connect/ControllerWatch.h"
 #include "mount/object/Mount.h"
@@ -159,6 +160,12 @@ QString MountConnectable::nextActionText()
 {
     return connection_->connected() ? QStringLiteral(QT_TRANSLATE_NOOP("mount", "Disconnect"))
                                     : QStringLiteral(QT_TRANSLATE_NOOP("mount", "Connect"));
+}
+
+bool MountConnectable::disconnecting()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return phase_ == Phase::Disconnecting;
 }
 
 bool MountConnectable::getTimeoutIsDisconnect()
@@ -773,19 +780,26 @@ void MountConnectable::startDisconnect(std::shared_ptr<IMount> dropped)
         // connect asked at once finds the device free.
         if (mount && !mount->endExchanges(std::chrono::steady_clock::now() + kLeastWaitForExchangesAtEnd))
             MzLog("Disconnect: threads still exchanging on the link were left running");
-        // The mount's last reference here goes with the job, on the pages'
-        // thread (or with this object, should it go first).
+        // The mount and the session are let go on the pages' thread, as the
+        // session ends (or with this object, should it go first).
         QThreadPoster::post(this, [this, mount = std::move(mount), session = std::move(session), unconfirmed]() mutable {
-            mount.reset();
-            endDisconnect(session, unconfirmed);
+            endDisconnect(std::move(mount), std::move(session), unconfirmed);
         });
     });
 }
 
-void MountConnectable::endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session, bool unconfirmed)
+void MountConnectable::endDisconnect(std::shared_ptr<IMount> mount, std::shared_ptr<IMountFactory::ISession> session,
+                                     bool unconfirmed)
 {
+    // The link goes before the session says so: the mount and the session,
+    // which holds the connection's device and axis, are their last holders
+    // here (the threads that used the link were waited for), and with them
+    // go the device, its conversers and the serial port, closed on this
+    // thread. A connect asked from here on finds the device free.
+    mount.reset();
     if (session)
         session->setConnected(false);
+    session.reset();
     // Kept up until the user closes it: whoever walks away from a
     // disconnected mount must not believe it stands.
     if (unconfirmed)
@@ -862,6 +876,12 @@ void MountConnectable::letGoAtEnd()
     // nothing carries a call to the serial port's thread any more.
     if (connectWork)
         worker_->drain();
+    // A serial link whose last holder let it go on its port's thread (a
+    // line that hung up) is destroyed on a thread of its own: its teardown
+    // is waited for within the end's bound too, so that it does not run on
+    // while the application's objects and statics go.
+    if (!PortThreadRelease::waitForReleases(until))
+        MzLog("End: a link still being let go was left to finish");
 }
 
 void MountConnectable::letGoBeforeLinkMoves()

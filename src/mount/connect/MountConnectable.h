@@ -64,6 +64,7 @@ public:
     QString statusDetailText() override;
     QVariant devicesList() override;
     QString nextActionText() override;
+    bool disconnecting() override;
     bool getTimeoutIsDisconnect() override;
     void setTimeoutIsDisconnect(bool on) override;
     void startConnectSession(std::function<void(bool)> handler) override;
@@ -122,8 +123,11 @@ private:
     // session on this thread once that is done.
     // `dropped`: the mount a lost link took from the holder already.
     void startDisconnect(std::shared_ptr<IMount> dropped = nullptr);
-    // `unconfirmed`: the controller did not take the let-go.
-    void endDisconnect(const std::shared_ptr<IMountFactory::ISession>& session, bool unconfirmed);
+    // Lets go of the mount and its session (their link goes with them)
+    // and then tells the session's end. `unconfirmed`: the controller did
+    // not take the let-go.
+    void endDisconnect(std::shared_ptr<IMount> mount, std::shared_ptr<IMountFactory::ISession> session,
+                       bool unconfirmed);
     // The one way the session lets go of a mount (IMount::letGo), off the
     // pages' thread, bounded by the link's own exchange; `who` names the
     // path in the log. ControllerLost: found lost before the let-go or while

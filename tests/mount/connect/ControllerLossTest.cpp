@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <iterator>
@@ -410,6 +411,108 @@ TEST(ControllerLoss, TheLineOfAConnectAfterADisconnectIsHeardToHangUp)
     ASSERT_TRUE(waitLoss(m, kNotAnswering));
     m.reset();
     EXPECT_TRUE(r.waitDisconnected());
+}
+
+namespace {
+
+// The descriptors this process holds open on the serial line, the fake
+// controller's own one left out: none once the application closed its port.
+int lineHeldOpenByTheApplication(const Telk::Test::FakePtyController& pty)
+{
+    std::error_code error;
+    const std::filesystem::path line = std::filesystem::canonical(pty.slavePath(), error);
+    if (error)
+        return -1;
+    int open = 0;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(fd.path(), unreadable) == line)
+            ++open;
+    }
+    return open - 1;
+}
+
+}  // namespace
+
+// Connect, Disconnect and a Connect asked at once, round after round over a
+// serial line, the watch reading the controller's status all the while (a
+// read waits on the link, unanswered, as the Disconnect comes): when the
+// session says "Disconnected", the link is gone, the mount and its device
+// destroyed and the serial port closed, and a Connect asked then connects.
+// So does one asked as the mount leaves the pages, at the Disconnect's
+// start (the header's button pressed where no dialog covers it, as after a
+// loss): the session starts it once the link is gone.
+TEST(ControllerLoss, ByTheTimeADisconnectIsToldTheLinkIsGoneAndAConnectAskedThenConnects)
+{
+    ControllerWatch::Timing reading = onlyAHangUpTells();
+    reading.quiet = milliseconds(2);
+    const struct {
+        const char* when;
+        bool asTheMountLeaves;
+    } asks[] = {{"asked as \"Disconnected\" is told", false}, {"asked as the mount leaves the pages", true}};
+    for (const auto& ask : asks) {
+        SCOPED_TRACE(ask.when);
+        PtyLossRig r(reading);
+        struct AtDisconnected {
+            bool told = false;
+            bool mountGone = false;
+            bool deviceGone = false;
+            int lineHeld = -1;
+        };
+        AtDisconnected seen;
+        std::weak_ptr<IMount> mount;
+        std::weak_ptr<ITelkDevice> device;
+        bool asking = false;
+        const QMetaObject::Connection listener = QObject::connect(
+            r.session.get(), &IConnectable::statusChanged, r.session.get(),
+            [&] {
+                if (!asking || seen.told || r.session->statusText() != "Disconnected")
+                    return;
+                seen = {true, mount.expired(), device.expired(), lineHeldOpenByTheApplication(r.line->pty)};
+                if (!ask.asTheMountLeaves)
+                    r.session->startSession();
+            },
+            Qt::DirectConnection);
+        const auto leaving = r.connection->mountChangedListeners.append([&] {
+            if (asking && ask.asTheMountLeaves && !r.connection->mountShared())
+                r.session->startSession();
+        });
+        // The controller leaves one status read unanswered when asked to: the
+        // watch's read then waits on the link as the Disconnect comes.
+        std::atomic<bool> leaveOneUnanswered{false};
+        std::atomic<bool> leftUnanswered{false};
+        const auto answering = [&r, &leaveOneUnanswered, &leftUnanswered](const std::string& frame) {
+            if (frame.rfind(":f", 0) == 0 && leaveOneUnanswered.exchange(false)) {
+                leftUnanswered = true;
+                return Telk::Test::FakeReply{};
+            }
+            return r.line->simulated.reply(frame);
+        };
+        r.line->pty.setHandler(answering);
+        ASSERT_TRUE(r.connect());
+        for (int round = 1; round <= 10; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            mount = r.connection->mountShared();
+            device = r.world.connectedDevice->get();
+            ASSERT_FALSE(device.expired());
+            ASSERT_EQ(lineHeldOpenByTheApplication(r.line->pty), 1);
+            leftUnanswered = false;
+            leaveOneUnanswered = true;
+            ASSERT_TRUE(pollUntil([&] { return leftUnanswered.load(); }));
+            seen = AtDisconnected();
+            asking = true;
+            r.session->startNextAction();
+            ASSERT_TRUE(Telk::Test::waitUntil([&] { return seen.told; }));
+            asking = false;
+            EXPECT_TRUE(seen.mountGone) << "the mount outlived the Disconnect";
+            EXPECT_TRUE(seen.deviceGone) << "the device outlived the Disconnect";
+            EXPECT_EQ(seen.lineHeld, 0) << "the serial port was still open";
+            ASSERT_TRUE(r.waitConnected()) << "the Connect asked did not connect: " << std::get<1>(r.lastStatus())
+                                           << " " << std::get<2>(r.lastStatus());
+        }
+        r.connection->mountChangedListeners.remove(leaving);
+        QObject::disconnect(listener);
+    }
 }
 
 // Whether the controller falls silent while the mount stands or while a

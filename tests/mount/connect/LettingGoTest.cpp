@@ -27,6 +27,7 @@
 #include "core/threads/ControlledCancellable.h"
 #include "core/log/MzLog.h"
 #include "link/ble/BLEAvailability.h"
+#include "link/serial/SlowClosingSerialPort.h"
 #include "mount/connect/MountFactory.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
@@ -396,6 +397,20 @@ TEST(LettingGo, AConnectAskedWhileTheMountIsLetGoStartsOnceItIs)
                       statuses.end());
         }
     }
+}
+
+// A serial link let go on its port's thread (by a listener of its line's
+// hang-up, as the run ends) is destroyed on a thread of its own, slowly
+// here: the end's let-go returns only once it is gone.
+TEST(LettingGo, TheEndWaitsForALinkBeingLetGoOnAThreadOfItsOwn)
+{
+    SessionRig r([](MountWorld&) { return std::make_shared<ScriptedHelper>(); });
+    const auto port = Telk::Test::SlowClosingSerialPort::letGoOnItsPortsThread(kExitWorkMs);
+    ASSERT_TRUE(port->closing);
+    r.session->letGoAtEnd();
+    port->endReturned = true;
+    ASSERT_TRUE(pollUntil([&] { return port->closed.load(); }));
+    EXPECT_FALSE(port->closedAfterTheEnd) << "the end returned while the link was still being let go";
 }
 
 // How long the let-go waits for the controller, from its first stop's going

@@ -50,6 +50,7 @@ public:
     QString statusDetailText() override { return {}; }
     QVariant devicesList() override { return {}; }
     QString nextActionText() override { return {}; }
+    bool disconnecting() override { return false; }
     bool getTimeoutIsDisconnect() override { return false; }
     void setTimeoutIsDisconnect(bool) override {}
     void startSession() override {}
