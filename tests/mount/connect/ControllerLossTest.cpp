@@ -241,6 +241,23 @@ std::string storedData(MountWorld& w)
     return out.str();
 }
 
+// The line's controller answers every frame but the `nth` of the trail's
+// points, which goes unanswered (and, `silent`, every frame after it);
+// `waits` is set as that point arrives.
+void leaveATrailPointUnanswered(PtyLossRig& r, int nth, bool silent, std::atomic<bool>& waits)
+{
+    auto trailFrames = std::make_shared<std::atomic<int>>(0);
+    r.line->pty.setHandler([&simulated = r.line->simulated, trailFrames, &waits, nth, silent](const std::string& f) {
+        const bool trailFrame = f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
+        if (!trailFrame || ++*trailFrames != nth)
+            return simulated.reply(f);
+        if (silent)
+            simulated.setSilent(true);
+        waits = true;
+        return Telk::Test::FakeReply{};
+    });
+}
+
 }  // namespace
 
 // The serial line hangs up (the far end of the pseudo-terminal closed, as
@@ -975,18 +992,8 @@ TEST(ControllerLossOnATrail, TheTrailEndsOnTheLossesCancelAndItsThreadIsGone)
         // The first point after the look at the buffer goes unanswered (and,
         // to fall silent, every frame after it): the loss comes while the
         // sender waits for its reply.
-        std::atomic<int> trailFrames{0};
         std::atomic<bool> pointWaits{false};
-        SimulatedController& simulated = r.line->simulated;
-        r.line->pty.setHandler([&simulated, &trailFrames, &pointWaits, silent = !c.hangUp](const std::string& f) {
-            const bool trailFrame = f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
-            if (!trailFrame || ++trailFrames != 2)
-                return simulated.reply(f);
-            if (silent)
-                simulated.setSilent(true);
-            pointWaits = true;
-            return Telk::Test::FakeReply{};
-        });
+        leaveATrailPointUnanswered(r, 2, !c.hangUp, pointWaits);
         ASSERT_TRUE(m->trackTrailPointsAsync(trailFromNow(r.world, 30, 0.1, 10000)));
         ASSERT_TRUE(pollUntil([&] { return pointWaits.load(); }));
         ASSERT_TRUE(trailThread.noted());
@@ -1103,18 +1110,8 @@ TEST(ControllerLossOnATrail, TheTrailsEndReachesThePagesFromTheMountTakenFromThe
 
         // Two points are taken, the third waits for its reply (and, to fall
         // silent, nothing is answered from then on).
-        std::atomic<int> trailFrames{0};
         std::atomic<bool> pointWaits{false};
-        SimulatedController& simulated = r.line->simulated;
-        r.line->pty.setHandler([&simulated, &trailFrames, &pointWaits, silent = !c.hangUp](const std::string& f) {
-            const bool trailFrame = f.rfind(":X10E", 0) == 0 || f.rfind(":X10D", 0) == 0;
-            if (!trailFrame || ++trailFrames != 4)
-                return simulated.reply(f);
-            if (silent)
-                simulated.setSilent(true);
-            pointWaits = true;
-            return Telk::Test::FakeReply{};
-        });
+        leaveATrailPointUnanswered(r, 4, !c.hangUp, pointWaits);
         // Only the session holds the mount from here on, as in the
         // application.
         ASSERT_TRUE(r.mount()->trackTrailPointsAsync(trailFromNow(r.world, 30, 0.1, 10000)));

@@ -36,6 +36,20 @@ std::shared_ptr<IWMProgrammerPlanner> fakePlanner(int tag)
     return std::shared_ptr<IWMProgrammerPlanner>(reinterpret_cast<IWMProgrammerPlanner*>(tag), [](auto*) {});
 }
 
+// The connection composed as the application composes it, over the world's
+// links, with no broadcast leaving loopback.
+MountConnectionFactory_Deps connectionDeps(MountWorld& w)
+{
+    MountConnectionFactory_Deps deps;
+    deps.mainDeps = w.deps;
+    deps.timeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
+    deps.mountModePopup = std::make_shared<MountModePopupStub>();
+    deps.wifiFactory = std::make_shared<RecordingWifiFactory>();
+    deps.broadcaster = std::make_shared<NoBroadcaster>();
+    deps.accessPoint = UdpRemoteHost{"127.0.0.43", "127.0.0.255"};
+    return deps;
+}
+
 }  // namespace
 
 TEST(WritableMountConnection, ChangesAreAnnouncedOnceAndTheDisconnectClearsBoth)
@@ -173,14 +187,7 @@ TEST(MakeMountConnection, BuildsOneCancellableAndConnectsTheEmulator)
     w.deps->threadContext = nullptr;
     w.connectionSettings->setType(ConnectionType_::Emulator);
     w.connectionSettings->setDualModeChoice(DualModeChoice_::UseAZ);
-    MountConnectionFactory_Deps deps;
-    deps.mainDeps = w.deps;
-    deps.timeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
-    deps.mountModePopup = std::make_shared<MountModePopupStub>();
-    deps.wifiFactory = std::make_shared<RecordingWifiFactory>();
-    deps.broadcaster = std::make_shared<NoBroadcaster>();
-    deps.accessPoint = UdpRemoteHost{"127.0.0.43", "127.0.0.255"};
-    const MountConnectionPair made = makeMountConnection(deps);
+    const MountConnectionPair made = makeMountConnection(connectionDeps(w));
 
     ASSERT_NE(w.deps->cancellable, nullptr);
     EXPECT_EQ(dynamic_cast<void*>(w.deps->cancellable.get()), dynamic_cast<void*>(w.deps->threadContext.get()));
@@ -225,14 +232,7 @@ TEST(MakeMountConnection, ALineThatHangsUpAsTheLinkIsSetUpIsToldAsTheControllers
     std::vector<std::string> losses;
     std::atomic<bool> published{false};
 
-    MountConnectionFactory_Deps deps;
-    deps.mainDeps = w.deps;
-    deps.timeoutForwarder = std::make_shared<ConverserTimeoutForwarder>();
-    deps.mountModePopup = std::make_shared<MountModePopupStub>();
-    deps.wifiFactory = std::make_shared<RecordingWifiFactory>();
-    deps.broadcaster = std::make_shared<NoBroadcaster>();
-    deps.accessPoint = UdpRemoteHost{"127.0.0.43", "127.0.0.255"};
-    const MountConnectionPair made = makeMountConnection(deps);
+    const MountConnectionPair made = makeMountConnection(connectionDeps(w));
     QObject::connect(made.connectable.get(), &IConnectable::controllerLostOnConnect, made.connectable.get(),
                      [&](const QString& text) {
                          std::lock_guard<std::mutex> lock(mutex);
