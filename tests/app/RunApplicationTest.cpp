@@ -2449,8 +2449,9 @@ TEST(WholeApplication, AnEndOverASerialLineWithTheControllerSilentEndsNormally)
         ASSERT_FALSE(result.isEmpty()) << "the application crashed";
         expectCleanRun(result);
         EXPECT_TRUE(result.value("front").toBool());
-        if (c.motion == Motion::MoveAxis)
+        if (c.motion == Motion::MoveAxis) {
             EXPECT_EQ(result.value("replies").toString(), "Ok,MoveAxis Ok,MoveAxis");
+        }
         EXPECT_TRUE(result.value("moved").toBool()) << "both axes never slewed";
         EXPECT_TRUE(result.value("closedBySignal").toBool());
         EXPECT_LT(result.value("exitMs").toInt(), 10000);
