@@ -476,16 +476,29 @@ TEST(ControllerLoss, ByTheTimeADisconnectIsToldTheLinkIsGoneAndAConnectAskedThen
             bool deviceGone = false;
             int lineHeld = -1;
         };
+        // The status is told on the connect's worker too: what the
+        // listener sees is shared under a lock, and what it looks at is set
+        // before `asking` says so.
+        std::mutex seenMutex;
         AtDisconnected seen;
+        const auto seenNow = [&] {
+            std::lock_guard<std::mutex> lock(seenMutex);
+            return seen;
+        };
         std::weak_ptr<IMount> mount;
         std::weak_ptr<ITelkDevice> device;
-        bool asking = false;
+        std::atomic<bool> asking{false};
         const QMetaObject::Connection listener = QObject::connect(
             r.session.get(), &IConnectable::statusChanged, r.session.get(),
             [&] {
-                if (!asking || seen.told || r.session->statusText() != "Disconnected")
+                if (!asking || r.session->statusText() != "Disconnected")
                     return;
-                seen = {true, mount.expired(), device.expired(), lineHeldOpenByTheApplication(r.line->pty)};
+                {
+                    std::lock_guard<std::mutex> lock(seenMutex);
+                    if (seen.told)
+                        return;
+                    seen = {true, mount.expired(), device.expired(), lineHeldOpenByTheApplication(r.line->pty)};
+                }
                 if (!ask.asTheMountLeaves)
                     r.session->startSession();
             },
@@ -516,14 +529,18 @@ TEST(ControllerLoss, ByTheTimeADisconnectIsToldTheLinkIsGoneAndAConnectAskedThen
             leftUnanswered = false;
             leaveOneUnanswered = true;
             ASSERT_TRUE(pollUntil([&] { return leftUnanswered.load(); }));
-            seen = AtDisconnected();
+            {
+                std::lock_guard<std::mutex> lock(seenMutex);
+                seen = AtDisconnected();
+            }
             asking = true;
             r.session->startNextAction();
-            ASSERT_TRUE(Telk::Test::waitUntil([&] { return seen.told; }));
+            ASSERT_TRUE(Telk::Test::waitUntil([&] { return seenNow().told; }));
             asking = false;
-            EXPECT_TRUE(seen.mountGone) << "the mount outlived the Disconnect";
-            EXPECT_TRUE(seen.deviceGone) << "the device outlived the Disconnect";
-            EXPECT_EQ(seen.lineHeld, 0) << "the serial port was still open";
+            const AtDisconnected atDisconnected = seenNow();
+            EXPECT_TRUE(atDisconnected.mountGone) << "the mount outlived the Disconnect";
+            EXPECT_TRUE(atDisconnected.deviceGone) << "the device outlived the Disconnect";
+            EXPECT_EQ(atDisconnected.lineHeld, 0) << "the serial port was still open";
             ASSERT_TRUE(r.waitConnected()) << "the Connect asked did not connect: " << std::get<1>(r.lastStatus())
                                            << " " << std::get<2>(r.lastStatus());
         }
