@@ -241,6 +241,19 @@ std::string storedData(MountWorld& w)
     return out.str();
 }
 
+// How a trail's controller is lost: its serial line hangs up (only that
+// tells it), or it falls silent until the watch finds it lost.
+struct TrailLoss {
+    const char* what;
+    bool hangUp;  // else the controller falls silent
+    ControllerWatch::Timing timing;
+};
+std::vector<TrailLoss> trailLosses()
+{
+    return {{"the line hangs up", true, onlyAHangUpTells()},
+            {"the controller falls silent", false, quickLossWatch()}};
+}
+
 // The line's controller answers every frame but the `nth` of the trail's
 // points, which goes unanswered (and, `silent`, every frame after it);
 // `waits` is set as that point arrives.
@@ -954,17 +967,7 @@ TEST(ControllerRestartOnATrail, NoTrailPointReachesTheRestartedController)
 // once the mount's end has waited for its threads; the loss is told once.
 TEST(ControllerLossOnATrail, TheTrailEndsOnTheLossesCancelAndItsThreadIsGone)
 {
-    const ControllerWatch::Timing slow = onlyAHangUpTells();
-    struct Case {
-        const char* what;
-        bool hangUp;  // else the controller falls silent
-        ControllerWatch::Timing timing;
-    };
-    const Case cases[] = {
-        {"the line hangs up", true, slow},
-        {"the controller falls silent", false, quickLossWatch()},
-    };
-    for (const Case& c : cases) {
+    for (const TrailLoss& c : trailLosses()) {
         SCOPED_TRACE(c.what);
         SimulatedController::Features features;
         features.extendedCommands = true;
@@ -1096,16 +1099,7 @@ private:
 // mount while it is still there.
 TEST(ControllerLossOnATrail, TheTrailsEndReachesThePagesFromTheMountTakenFromThem)
 {
-    struct Case {
-        const char* what;
-        bool hangUp;  // else the controller falls silent
-        ControllerWatch::Timing timing;
-    };
-    const Case cases[] = {
-        {"the line hangs up", true, onlyAHangUpTells()},
-        {"the controller falls silent", false, quickLossWatch()},
-    };
-    for (const Case& c : cases) {
+    for (const TrailLoss& c : trailLosses()) {
         SCOPED_TRACE(c.what);
         SimulatedController::Features features;
         features.extendedCommands = true;
