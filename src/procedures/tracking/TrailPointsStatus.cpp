@@ -12,16 +12,14 @@ TrailPointsStatus::TrailPointsStatus(std::shared_ptr<IMountConnection> mountConn
       astroFormat_(std::move(astroFormat)),
       astroCalc_(std::move(astroCalc))
 {
-    connect(mountConnection_.get(), &IMountConnection::positionChanged, this, [this] {
+    const auto refreshWhileShown = [this] {
         if (activeCount_.load() > 0)
             emit valueChanged();
-    });
+    };
+    connect(mountConnection_.get(), &IMountConnection::positionChanged, this, refreshWhileShown);
     // A mount that goes takes its position with it: an open pop-up shows
     // none rather than the last one it read.
-    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this, [this] {
-        if (activeCount_.load() > 0)
-            emit valueChanged();
-    });
+    connect(mountConnection_.get(), &IMountConnection::mountChanged_q, this, refreshWhileShown);
 }
 
 QString TrailPointsStatus::targetPosition1()
