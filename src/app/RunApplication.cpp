@@ -186,7 +186,7 @@ int runApplication(int& argc, char** argv, const QUrl& mainPage, const ComposeFu
     // that no program holds any longer, before the pages and the objects
     // go.
     if (holder.connectSession)
-        holder.connectSession->letGoAtEnd();
+        holder.connectSession->letGoAtEnd(*endBound);
     return result;
 }
 

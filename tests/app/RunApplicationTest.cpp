@@ -313,7 +313,7 @@ public:
         : port_(port)
     {
     }
-    void letGoAtEnd() override
+    void letGoAtEnd(std::chrono::steady_clock::time_point) override
     {
         port_ = Telk::Test::SlowClosingSerialPort::letGoOnItsPortsThread(std::chrono::milliseconds(300));
     }
@@ -660,7 +660,7 @@ TEST(WholeApplication, EndsWithNoThreadOfItsOwnLeft)
 class SlowEndingSession : public Telk::Test::ScriptedConnectable {
 public:
     explicit SlowEndingSession(QString instanceName) : instanceName_(std::move(instanceName)) {}
-    void letGoAtEnd() override
+    void letGoAtEnd(std::chrono::steady_clock::time_point) override
     {
         QElapsedTimer took;
         took.start();
@@ -1025,10 +1025,10 @@ public:
         : session_(std::move(session)), look_(std::move(look))
     {
     }
-    void letGoAtEnd() override
+    void letGoAtEnd(std::chrono::steady_clock::time_point until) override
     {
         look_();
-        session_->letGoAtEnd();
+        session_->letGoAtEnd(until);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 
 namespace Telk {
@@ -44,15 +45,18 @@ public:
     Q_INVOKABLE virtual void selectDevice(int deviceIndex) = 0;
     // Closes the session: an attempt still running is abandoned.
     Q_INVOKABLE virtual void cancelSession() = 0;
-    // The run ends (its windows are closed): a connected mount, or one a
-    // Disconnect is letting go, first ends what only the application would
-    // end (see IMount::letGo). Returns once the controller took it, or
-    // after a short bound, and what still exchanges on the link then ended
-    // and its threads with it (IMount::endExchanges; a connect under way is
-    // cancelled so too), and a link being let go on a thread of its own is
-    // gone, within the same bound. On the main thread, before anything is
-    // let go.
-    virtual void letGoAtEnd() = 0;
+    // The run ends (its windows are closed): a connect under way is
+    // cancelled (nothing of it is published, nor takes over the stored
+    // data), and a connected mount, or one a Disconnect is letting go,
+    // first ends what only the application would end (see IMount::letGo).
+    // Returns once the controller took it, or after a short bound, and what
+    // still exchanges on the link then ended and its threads with it
+    // (IMount::endExchanges), and a link being let go on a thread of its
+    // own is gone, all by `until`, the end's bound (what is left of it,
+    // never a fresh one). On the main thread, before anything is let go.
+    virtual void letGoAtEnd(std::chrono::steady_clock::time_point until) = 0;
+    // The same with the whole of the end's bound from now.
+    void letGoAtEnd() { letGoAtEnd(std::chrono::steady_clock::now() + kLongestLetGoBound); }
     // A write to the mount's Wi-Fi module is about to move the link (the
     // module leaves the network the link runs on, and the link may be gone
     // after it): the connected mount ends what only the application would
@@ -62,6 +66,10 @@ public:
     // Disconnect once the write told the link moved. Never on the pages'
     // thread: it waits for the controller.
     virtual void letGoBeforeLinkMoves() = 0;
+
+    // How long letting go of the mount (its end, a Disconnect, a Wi-Fi
+    // write that moves the link) waits at most, the end's bound too.
+    static constexpr std::chrono::milliseconds kLongestLetGoBound{10000};
 
     // What the window keeps up once a Disconnect ended without the
     // controller taking the stop (translation context "mount").

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "core/threads/ICancellable.h"
 #include "link/converse/ITelkConverser.h"
 #include "link/device/ITelkDevice.h"
 #include "link/protocol/MountMode.h"
@@ -37,6 +39,11 @@ public:
     // new stack sees of the per-mount data until the connection is adopted.
     virtual Made make(MountMode_::E mode, std::shared_ptr<ITelkConverser> converser,
                       std::shared_ptr<ITelkDevice> device, std::shared_ptr<IPerMountData> perMountData) = 0;
+    // Runs `reads` on the calling thread with `cancel` joined to what the
+    // links' waits and resends look at there: once it is cancelled, an
+    // exchange under way ends at once and none is sent (the reads a connect
+    // makes before it has a mount to cancel).
+    virtual void runCancellable(const std::shared_ptr<ICancellable>& cancel, const std::function<void()>& reads) = 0;
 };
 
 }  // namespace Telk

@@ -8,6 +8,7 @@
 
 #include "core/log/MzLog.h"
 #include "core/threads/HandedCall.h"
+#include "core/threads/ControlledCancellable.h"
 #include "core/threads/MainThreadRelease.h"
 #include "core/threads/QThreadPoster.h"
 #include "link/connect/ConnectionType.h"
@@ -207,6 +208,10 @@ void MountConnectable::helperStatusChanged(bool busy, QString status, QString st
 std::shared_ptr<IMount> MountConnectable::abandonAttemptLocked()
 {
     ++attempt_;
+    // The reads of the device before a mount is built end at once.
+    if (setupCancel_)
+        setupCancel_->cancel();
+    setupCancel_.reset();
     std::shared_ptr<IMount> connecting;
     connecting.swap(connecting_);
     return connecting;
@@ -279,6 +284,12 @@ void MountConnectable::setBeforePublishing(std::function<void(IMount&)> hook)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     beforePublishing_ = std::move(hook);
+}
+
+void MountConnectable::setWhilePublishing(std::function<void(IMount&)> hook)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    whilePublishing_ = std::move(hook);
 }
 
 // ----------------------------------------------------------- the session
@@ -408,6 +419,7 @@ void MountConnectable::startConnect()
 // pages' thread): the work goes to the session's worker.
 void MountConnectable::onDeviceSetupFinished(unsigned attempt, DeviceSetupFinishedData setup)
 {
+    std::shared_ptr<ControlledCancellable> cancel;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (attempt != attempt_ || phase_ != Phase::Searching) {
@@ -415,11 +427,16 @@ void MountConnectable::onDeviceSetupFinished(unsigned attempt, DeviceSetupFinish
             return;
         }
         phase_ = Phase::SettingUp;
+        setupCancel_ = std::make_shared<ControlledCancellable>();
+        cancel = setupCancel_;
     }
-    worker_->post([this, attempt, setup = std::move(setup)] { bg_helperDeviceSetupFinished(attempt, setup); });
+    worker_->post([this, attempt, setup = std::move(setup), cancel = std::move(cancel)] {
+        bg_helperDeviceSetupFinished(attempt, setup, cancel);
+    });
 }
 
-void MountConnectable::bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup)
+void MountConnectable::bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup,
+                                                    const std::shared_ptr<ICancellable>& cancel)
 {
     if (!isCurrent(attempt))
         return;
@@ -438,12 +455,22 @@ void MountConnectable::bg_helperDeviceSetupFinished(unsigned attempt, const Devi
         else
             fail(attempt, kCannotDetectMode);
     };
-    const CmdRet version = setup.device->initReadMCVersion(AXIS1).ret;
+    // A cancel (the session's, the end of the run) ends these reads at once.
+    CmdRet version = CmdRetType_::Cancel;
+    CmdResp<MountAttributes> attributes(CmdRetType_::Cancel);
+    mountFactory_->runCancellable(cancel, [&] {
+        version = setup.device->initReadMCVersion(AXIS1).ret;
+        if (version.ok())
+            attributes = setup.device->initReadMountStaticAttr();
+    });
+    if (!isCurrent(attempt)) {
+        MzLog("Connect: the attempt was abandoned as the controller was read");
+        return;
+    }
     if (!version.ok()) {
         failed("the controller's version", version);
         return;
     }
-    const CmdResp<MountAttributes> attributes = setup.device->initReadMountStaticAttr();
     if (!attributes.isOk()) {
         failed("the mount's attributes", attributes.ret);
         return;
@@ -525,8 +552,8 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     identity.mcVersion = MountIdentity::mcVersionBytes(setup.device->mcVersion(AXIS1));
     identity.mountMode = mode;
     identity.kindCode = kindCode(emulator, mode);
-    const bool sameMount = perMountData_->matchMountIdentity(identity);
-    auto view = std::make_shared<ConnectingPerMountData>(perMountData_, sameMount);
+    auto view = std::make_shared<ConnectingPerMountData>(perMountData_, identity);
+    const bool sameMount = view->sameMount();
     // Another mount than last time: the settings made for that one go back
     // to their starting values before the new mount is built and connected,
     // so that its first exchange sends them and not the old mount's. They
@@ -595,15 +622,10 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
             r = CmdRetType_::Other;
         }
     }
-    // Connected, unless the attempt was abandoned meanwhile or the
-    // controller was found lost at any moment of the connect: decided in
-    // one step with the cancel and with the loss's own disconnect, which
-    // looks for the mount being published under this lock. A cancel or a
-    // loss from here on finds the mount being published and disconnects it
-    // once it is.
+    // Ended, if the attempt was abandoned meanwhile or the controller was
+    // found lost at any moment of the connect.
     bool abandoned;
     bool lost = false;
-    bool disconnectOnTimeout;
     std::function<void(IMount&)> beforePublishing;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -612,13 +634,6 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         abandoned = attempt != attempt_ || phase_ != Phase::SettingUp;
         if (!abandoned)
             lost = made.mount->controllerGone() || lineHungUp(setup);
-        if (!abandoned && r.ok() && !lost) {
-            session_ = made.session;
-            phase_ = Phase::Publishing;
-            publishing_ = made.mount.get();
-            disconnectWhenPublished_ = false;
-        }
-        disconnectOnTimeout = timeoutIsDisconnect_;
         beforePublishing = beforePublishing_;
     }
     if (abandoned || !r.ok() || lost) {
@@ -643,34 +658,51 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
 
     if (beforePublishing)
         beforePublishing(*made.mount);
-    // A loss found since the decision, before anyone was handed the mount:
-    // it is still not published, and the stored data is still the last
-    // mount's. One found from here on is a published mount's, which the
-    // loss's own disconnect ends.
-    bool lostBeforePublished;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        lostBeforePublished = made.mount->controllerGone() || lineHungUp(setup);
-        if (lostBeforePublished) {
-            session_.reset();
-            publishing_ = nullptr;
-            disconnectWhenPublished_ = false;
-            phase_ = Phase::Failed;
-        }
-    }
-    if (lostBeforePublished) {
-        const char* const lossText = lossMessageOf(made);
-        made.mount.reset();
-        giveBack();
-        MzLog("Connect: the controller was lost before the mount was published");
-        tellLossAtConnect(lossText);
-        return;
-    }
     // Only now, as it is handed over, the new mount takes over the stored
     // per-mount data (its identity, park position, pointing model and
-    // speed factor): a connect that failed at any step left them as they
-    // were. Outside the lock: the store tells its listeners.
-    view->adopt(identity);
+    // speed factor), telling nobody yet. The take-over writes the settings
+    // and takes its time: whatever ends the attempt meanwhile (a loss, a
+    // cancel, the end of the run) is found by the look after it, which
+    // undoes it. A connect that fails at any step, the take-over included,
+    // leaves the data as it was.
+    view->takeOver();
+    // Connected, unless the attempt was abandoned or the controller found
+    // lost by now: decided in one step with the cancel and with the loss's
+    // own disconnect, which looks for the mount being published under this
+    // lock. A cancel or a loss from here on finds the mount being published
+    // and disconnects it once it is.
+    bool disconnectOnTimeout;
+    std::function<void(IMount&)> whilePublishing;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        whilePublishing = whilePublishing_;
+        abandoned = attempt != attempt_ || phase_ != Phase::SettingUp;
+        lost = !abandoned && (made.mount->controllerGone() || lineHungUp(setup));
+        if (!abandoned && !lost) {
+            session_ = made.session;
+            phase_ = Phase::Publishing;
+            publishing_ = made.mount.get();
+            disconnectWhenPublished_ = false;
+        }
+        disconnectOnTimeout = timeoutIsDisconnect_;
+    }
+    if (abandoned || lost) {
+        const char* const lossText = lost ? lossMessageOf(made) : nullptr;
+        view->undo();
+        made.mount.reset();
+        giveBack();
+        if (abandoned) {
+            MzLog("Connect: the mount of an abandoned attempt is let go as it took over the stored data");
+        } else {
+            MzLog("Connect: the controller was lost as the mount took over the stored data");
+            failByLoss(attempt, lossText);
+        }
+        return;
+    }
+    if (whilePublishing)
+        whilePublishing(*made.mount);
+    // The take-over stands: its listeners load the mount's pointing model.
+    view->confirm();
     connection_->setMount(made.mount);
     connection_->setWifi(planner, setup.wifiModuleAddress);
     timeoutForwarder_->set(setup.converserTimeout);
@@ -822,13 +854,13 @@ void MountConnectable::endDisconnect(std::shared_ptr<IMount> mount, std::shared_
     endSession(false);
 }
 
-void MountConnectable::letGoAtEnd()
+void MountConnectable::letGoAtEnd(std::chrono::steady_clock::time_point until)
 {
-    const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<IMount> mount;
     std::shared_ptr<IMount> connecting;
     // Whether a connect's work was under way: it is waited for below, even
-    // where it had not yet kept its mount (it was being built).
+    // where it had not yet kept its mount (it was being built, or took over
+    // the stored data).
     bool connectWork = false;
     for (;;) {
         bool publishing = false;
@@ -838,22 +870,30 @@ void MountConnectable::letGoAtEnd()
                 mount = connection_->mountShared();
             } else if (phase_ == Phase::Disconnecting) {
                 mount = lettingGo_.lock();
-            } else if (phase_ == Phase::SettingUp) {
-                connecting = abandonAttemptLocked();  // as the destructor would, sooner
-                connectWork = true;
+            } else if (phase_ == Phase::Searching || phase_ == Phase::SettingUp) {
+                // Cancelled as the destructor would, sooner: a device the
+                // link's helper still hands over is let go, the mount's
+                // connect ends, and its take-over of the stored data, if it
+                // began, is undone.
+                connectWork = phase_ == Phase::SettingUp;
+                connecting = abandonAttemptLocked();
+                phase_ = Phase::Idle;
+                pending_.reset();
             } else if (phase_ == Phase::Publishing) {
                 publishing = true;
             }
         }
         if (!publishing)
             break;
-        // A mount that connected is let go as a connected one, once it is
-        // published: that takes the worker a moment, nothing waits on the
-        // link.
+        // A mount decided connected is let go as a connected one, once it
+        // is published: that takes the worker a moment, nothing waits on
+        // the link.
         worker_->drain();
     }
+    if (connectWork)
+        MzLog("End: the connect under way is cancelled");
     // No window is left to tell it in: standard error says it.
-    if (mount && letGo(*mount, "End") == LetGo::Unconfirmed) {
+    if (mount && letGo(*mount, "End", until) == LetGo::Unconfirmed) {
         const QByteArray text = QCoreApplication::translate("mount", kStopNotConfirmed).toLocal8Bit();
         std::fprintf(stderr, "%s\n", text.constData());
         std::fflush(stderr);
@@ -862,12 +902,11 @@ void MountConnectable::letGoAtEnd()
         connecting->cancelConnect();
     // What still exchanges on the link (a stop the controller never took,
     // resent until it is) ends now, and its threads are waited for within
-    // the end's ten seconds, before the mount, the link and what they use
-    // go with the application.
-    const auto until = std::max(start + kLongestLetGoBound,
-                                std::chrono::steady_clock::now() + kLeastWaitForExchangesAtEnd);
+    // what is left of the end's bound, before the mount, the link and what
+    // they use go with the application.
+    const auto exchangesUntil = std::max(until, std::chrono::steady_clock::now() + kLeastWaitForExchangesAtEnd);
     for (const std::shared_ptr<IMount>& m : {mount, connecting}) {
-        if (m && !m->endExchanges(until))
+        if (m && !m->endExchanges(exchangesUntil))
             MzLog("End: threads still exchanging on the link were left running");
     }
     // The connect's own work, cancelled, lets go of the mount and of the
@@ -880,7 +919,7 @@ void MountConnectable::letGoAtEnd()
     // line that hung up) is destroyed on a thread of its own: its teardown
     // is waited for within the end's bound too, so that it does not run on
     // while the application's objects and statics go.
-    if (!PortThreadRelease::waitForReleases(until))
+    if (!PortThreadRelease::waitForReleases(exchangesUntil))
         MzLog("End: a link still being let go was left to finish");
 }
 
@@ -922,7 +961,8 @@ std::chrono::milliseconds MountConnectable::letGoBound(int readTimeoutMs, int re
         std::clamp<long long>(all, kShortestLetGoBound.count(), kLongestLetGoBound.count()));
 }
 
-MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
+MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who,
+                                                std::chrono::steady_clock::time_point until)
 {
     // A controller found lost is sent nothing; the mount's own message of
     // the loss says what the telescope may still do.
@@ -936,6 +976,10 @@ MountConnectable::LetGo MountConnectable::letGo(IMount& mount, const char* who)
     LetGoBound bound;
     bound.forEnds = [timeoutMs, resends](LetGoBound::Ends ends) { return letGoBound(timeoutMs, resends, ends); };
     bound.longest = kLongestLetGoBound;
+    if (until != std::chrono::steady_clock::time_point::max()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        bound.longest = std::clamp(left, std::chrono::milliseconds(0), kLongestLetGoBound);
+    }
     if (mount.letGo(bound))
         return LetGo::Confirmed;
     // A controller found lost meanwhile ended the stops the let-go waited

@@ -7,6 +7,7 @@
 
 #include "astro/settings/AppCore.h"
 #include "core/threads/CallbackList.h"
+#include "core/threads/ControlledCancellable.h"
 #include "core/values/Nullable.h"
 #include "link/connect/DeviceSetupFinishedData.h"
 #include "link/connect/IConnectableHelper.h"
@@ -40,8 +41,11 @@ namespace Telk {
 // cancel that comes once the mount connected, while it is being published,
 // disconnects it as soon as it is, so the session is never told "not
 // connected" while a mount is published. The stored data of the previous
-// mount is replaced only as the new one is handed over: a connect that
-// fails at any step leaves it as it was.
+// mount is replaced only as the new one is handed over, and the connect is
+// decided after that take-over: a loss, a cancel or the end of the run
+// found by then undoes it, so that a connect that fails at any step leaves
+// the data as it was. The end of the run cancels a connect under way,
+// whatever its step.
 //
 // A mount whose controller stops answering or restarted (the mount's
 // controller watch finds it and tells the user) ends the session as
@@ -72,7 +76,8 @@ public:
     void startNextAction() override;
     void selectDevice(int deviceIndex) override;
     void cancelSession() override;
-    void letGoAtEnd() override;
+    using IConnectable::letGoAtEnd;
+    void letGoAtEnd(std::chrono::steady_clock::time_point until) override;
     void letGoBeforeLinkMoves() override;
 
     // How long letting go of the mount (its end, a Disconnect, a Wi-Fi
@@ -80,17 +85,21 @@ public:
     // not answer, from the moment its first stop goes out: every exchange
     // the link carries for it (given its reply time-out and resends) as the
     // turns carry them, each stop's whole exchange and its send after its
-    // pause, and each other exchange of `ends`, within these limits. The
-    // longest holds from the let-go's start too.
+    // pause, and each other exchange of `ends`, within these limits (the
+    // longest is IConnectable's). The longest holds from the let-go's start
+    // too.
     static constexpr std::chrono::milliseconds kShortestLetGoBound{1000};
-    static constexpr std::chrono::milliseconds kLongestLetGoBound{10000};
     static std::chrono::milliseconds letGoBound(int readTimeoutMs, int resends, LetGoBound::Ends ends);
 
     // Returns once the connect work handed over so far is done (tests).
     void drainWorker();
     // Tests: runs on the connect's worker once a mount connected and was
-    // found fit to publish, before anyone is handed it.
+    // found fit to publish, before it takes over the stored data and
+    // anyone is handed it.
     void setBeforePublishing(std::function<void(IMount&)> hook);
+    // Tests: runs on the connect's worker once the mount was decided
+    // connected, as it is being published.
+    void setWhilePublishing(std::function<void(IMount&)> hook);
 
     // The device-list filter given to the helpers: every model code but
     // 0x08 and 0x0A (compared with bit 1 cleared).
@@ -133,7 +142,9 @@ private:
     // path in the log. ControllerLost: found lost before the let-go or while
     // it waited; the mount's own message of the loss tells the user.
     enum class LetGo { Confirmed, Unconfirmed, ControllerLost };
-    LetGo letGo(IMount& mount, const char* who);
+    // `until`: the end's bound, which the let-go keeps to as well.
+    LetGo letGo(IMount& mount, const char* who,
+                std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max());
     // A controller that stops answering or restarts ends the session as
     // Disconnect does (the pages keep the mount's message of why up),
     // unless the user ended it first.
@@ -158,7 +169,8 @@ private:
     static bool lineHungUp(const DeviceSetupFinishedData& setup);
 
     void onDeviceSetupFinished(unsigned attempt, DeviceSetupFinishedData setup);
-    void bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup);
+    void bg_helperDeviceSetupFinished(unsigned attempt, const DeviceSetupFinishedData& setup,
+                                      const std::shared_ptr<ICancellable>& cancel);
     void mountModePopup_resultSet(const Nullable<MountMode_::E>& result);
     void bg_makeAndConnectMount(unsigned attempt, MountMode_::E mode, const DeviceSetupFinishedData& setup);
     // The application settings made for one mount.
@@ -209,6 +221,9 @@ private:
     // The mount whose connect runs on the worker for the current attempt;
     // a cancel ends its connect.
     std::shared_ptr<IMount> connecting_;
+    // Cancels the reads of the current attempt's device before its mount
+    // is built.
+    std::shared_ptr<ControlledCancellable> setupCancel_;
     std::function<void(bool)> handler_;
     QMetaObject::Connection timeoutConnection_;
     // The mount a Disconnect is letting go, and whether a connect was asked
@@ -221,6 +236,7 @@ private:
     // The mount being published (only to be compared).
     const IMount* publishing_ = nullptr;
     std::function<void(IMount&)> beforePublishing_;
+    std::function<void(IMount&)> whilePublishing_;
 
     // Last: destroyed first, so connect work ends before the rest goes.
     std::unique_ptr<JobQueue> worker_;

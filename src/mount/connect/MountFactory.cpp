@@ -1,7 +1,9 @@
 #include "mount/connect/MountFactory.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "core/threads/ScopedJointCancellable.h"
 #include "link/connect/IConnectionSettings.h"
 #include "link/device/CmdXUtil.h"
 #include "link/device/MountAxisTimeContainer.h"
@@ -47,6 +49,14 @@ MountFactory::MountFactory(std::shared_ptr<FactoryMainDeps> deps) : deps_(std::m
 {
     if (!deps_)
         throw std::invalid_argument("MountFactory: the shared objects are required");
+}
+
+void MountFactory::runCancellable(const std::shared_ptr<ICancellable>& cancel, const std::function<void()>& reads)
+{
+    std::optional<ScopedJointCancellable> joint;
+    if (deps_->cancellable && deps_->threadContext)
+        joint.emplace(*deps_->cancellable, *deps_->threadContext, cancel);
+    reads();
 }
 
 IMountFactory::Made MountFactory::make(MountMode_::E mode, std::shared_ptr<ITelkConverser> converser,

@@ -20,6 +20,7 @@ public:
 
     Made make(MountMode_::E mode, std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
               std::shared_ptr<IPerMountData> perMountData) override;
+    void runCancellable(const std::shared_ptr<ICancellable>& cancel, const std::function<void()>& reads) override;
 
 private:
     std::shared_ptr<FactoryMainDeps> deps_;

@@ -9,6 +9,7 @@
 #include "link/protocol/MountMode.h"
 #include "pointing/format/MountIdentity.h"
 #include "pointing/format/TransportAlignmentData.h"
+#include "pointing/store/PerMountDataSnapshot.h"
 
 namespace Telk {
 
@@ -46,6 +47,18 @@ public:
     virtual bool matchMountIdentity(const MountIdentity& identity) = 0;
     // Adopts the mount of the stored model, when one reads; false otherwise.
     virtual bool loadOnlyMount() = 0;
+
+    // A take-over of the data by a mount that is not yet sure to stay (a
+    // connect that may still find its controller lost): `snapshot` first,
+    // then `adoptUntold`, which adopts the mount as initWithMount does but
+    // tells nobody; then either `tellAdopted`, once the mount stays, or
+    // `restore`, which puts back the mount adopted and every stored value
+    // as the snapshot holds them (the store's keys too) and tells nobody,
+    // as nobody was told of what it undoes.
+    virtual PerMountDataSnapshot snapshot() = 0;
+    virtual bool adoptUntold(const MountIdentity& identity) = 0;
+    virtual void tellAdopted(const PerMountDataSnapshot& before) = 0;
+    virtual void restore(const PerMountDataSnapshot& before) = 0;
 
     // Called after a mount was adopted (and its stored values settled).
     CallbackList<void()> mountChanged;

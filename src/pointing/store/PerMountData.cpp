@@ -4,6 +4,25 @@
 
 namespace Telk {
 
+namespace {
+
+template <typename T>
+Nullable<T> storedValue(KVCachedValue<T>& value)
+{
+    return value.existsInStore() ? Nullable<T>(value.get()) : Nullable<T>();
+}
+
+template <typename T>
+void putBack(KVCachedValue<T>& value, const Nullable<T>& stored)
+{
+    if (stored)
+        value.write(stored.value());
+    else
+        value.drop();
+}
+
+}  // namespace
+
 PerMountData::PerMountData(std::shared_ptr<IKVStore> store, QObject* parent)
     : IPerMountData(parent),
       store_(store),
@@ -81,6 +100,47 @@ bool PerMountData::initWithMount(const MountIdentity& identity)
         emit speedChanged();
     mountChanged();
     return same;
+}
+
+PerMountDataSnapshot PerMountData::snapshot()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    PerMountDataSnapshot s;
+    s.identity = identity_;
+    s.speedFactor = storedValue(speedFactor_);
+    s.parkAxis1 = storedValue(parkAxis1_);
+    s.parkAxis2 = storedValue(parkAxis2_);
+    s.model = storedValue(alignData_);
+    s.lastMcv = storedValue(lastMcv_);
+    s.lastMountMode = storedValue(lastMountMode_);
+    s.speedFactorRead = speedFactor_.get();
+    return s;
+}
+
+bool PerMountData::adoptUntold(const MountIdentity& identity)
+{
+    bool speedReset = false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return adopt(identity, speedReset);
+}
+
+void PerMountData::tellAdopted(const PerMountDataSnapshot& before)
+{
+    if (speedFineAdjustmentFactor() != before.speedFactorRead)
+        emit speedChanged();
+    mountChanged();
+}
+
+void PerMountData::restore(const PerMountDataSnapshot& before)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    identity_ = before.identity;
+    putBack(speedFactor_, before.speedFactor);
+    putBack(parkAxis1_, before.parkAxis1);
+    putBack(parkAxis2_, before.parkAxis2);
+    putBack(alignData_, before.model);
+    putBack(lastMcv_, before.lastMcv);
+    putBack(lastMountMode_, before.lastMountMode);
 }
 
 void PerMountData::initWithTad(const TransportAlignmentData& tad)

@@ -35,6 +35,10 @@ public:
     std::string alignmentDataText() override;
     bool matchMountIdentity(const MountIdentity& identity) override;
     bool loadOnlyMount() override;
+    PerMountDataSnapshot snapshot() override;
+    bool adoptUntold(const MountIdentity& identity) override;
+    void tellAdopted(const PerMountDataSnapshot& before) override;
+    void restore(const PerMountDataSnapshot& before) override;
 
 private:
     // Returns whether the mount matched; sets speedWasReset when dropping

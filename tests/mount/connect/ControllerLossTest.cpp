@@ -32,6 +32,7 @@
 #include "link/protocol/GuidingSpeed.h"
 #include "link/serial/SerialConnectableHelper.h"
 #include "link/serial/SerialTelkDeviceFactory.h"
+#include "mount/fakes/PtyLossRig.h"
 #include "mount/fakes/TranslatedTexts.h"
 #include "mount/fakes/UdpSessionRig.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -66,180 +67,6 @@ bool waitLoss(const std::shared_ptr<Mount>& m, const char* text)
 }
 
 using LossRig = UdpSessionRig;
-
-// A watch that would find a silence only after ten minutes, and look at
-// the axes as seldom: within a test, only a line that hangs up tells the
-// loss.
-ControllerWatch::Timing onlyAHangUpTells()
-{
-    ControllerWatch::Timing t;
-    t.silence = std::chrono::minutes(10);
-    t.quiet = std::chrono::minutes(10);
-    return t;
-}
-
-// The connect session over the application's serial link (its helper and
-// device factory) to the simulated controller on the far end of a
-// pseudo-terminal, which the test closes and plugs in anew. Each send
-// waits ten seconds for its reply: an exchange the controller leaves
-// unanswered is still waiting when the line hangs up.
-struct PtyLossRig : SessionRig {
-    struct Line {
-        explicit Line(SimulatedController::Features features) : simulated(pty, features) {}
-        Telk::Test::FakePtyController pty;
-        SimulatedController simulated;
-    };
-
-    // `prepare`: how each controller plugged in stands or moves.
-    explicit PtyLossRig(ControllerWatch::Timing timing,
-                        SimulatedController::Features features = SimulatedController::realController(),
-                        std::function<void(SimulatedController&)> prepare = nullptr)
-        : SessionRig([](MountWorld& w) {
-              w.connectionSettings->setType(ConnectionType_::Serial);
-              w.connectionSettings->setReadTimeoutMs_other(10000);
-              w.connectionSettings->setMaxRetryCount(2);
-              return std::make_shared<SerialConnectableHelper>(
-                  w.connectionSettings, std::make_shared<SerialTelkDeviceFactory>(w.connectionSettings, w.cancellable));
-          }),
-          features_(features),
-          prepare_(std::move(prepare))
-    {
-        world.connectionSettings->setDualModeChoice(DualModeChoice_::UseEQ);
-        world.deps->controllerWatchTiming = timing;
-        plugIn();
-    }
-    ~PtyLossRig()
-    {
-        if (session)
-            session->drainWorker();
-    }
-    // A line to a controller, in place of one that hung up. The link's
-    // helper takes a new attempt once the last one ended.
-    void plugIn()
-    {
-        if (const auto serial = std::dynamic_pointer_cast<SerialConnectableHelper>(helper))
-            serial->waitIdle();
-        line = std::make_unique<Line>(features_);
-        if (prepare_)
-            prepare_(line->simulated);
-        world.connectionSettings->setSerialPortName(line->pty.slavePath());
-    }
-
-    const SimulatedController::Features features_;
-    std::unique_ptr<Line> line;
-
-private:
-    std::function<void(SimulatedController&)> prepare_;
-};
-
-// What the user saw of connects: whether a mount was ever published, the
-// losses the session told, and the short messages told once the line had
-// hung up. Shared with the listeners, which may outlive a test's scope.
-struct ConnectSeen {
-    static std::shared_ptr<ConnectSeen> attach(PtyLossRig& r)
-    {
-        auto seen = std::make_shared<ConnectSeen>();
-        r.connection->mountChangedListeners.append([seen, connection = r.connection.get()] {
-            if (connection->mountShared())
-                seen->published = true;
-        });
-        QObject::connect(
-            r.session.get(), &IConnectable::controllerLostOnConnect, r.session.get(),
-            [seen](const QString& text) {
-                std::lock_guard<std::mutex> lock(seen->mutex);
-                seen->losses.push_back(text.toStdString());
-            },
-            Qt::DirectConnection);
-        r.world.messages->watch([seen, &r](const std::string& text) {
-            std::lock_guard<std::mutex> lock(seen->mutex);
-            if (r.line && r.line->pty.hungUp())
-                seen->toldAfterHangUp.push_back(text);
-        });
-        return seen;
-    }
-    std::vector<std::string> lossesTold()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return losses;
-    }
-    std::vector<std::string> toldAfter()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return toldAfterHangUp;
-    }
-    void reset()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        published = false;
-        losses.clear();
-        toldAfterHangUp.clear();
-    }
-
-    std::atomic<bool> published{false};
-    std::mutex mutex;
-    std::vector<std::string> losses;
-    std::vector<std::string> toldAfterHangUp;
-};
-
-// What the store holds as a connect begins: another mount's data (another
-// controller version and mode), or this mount's own with the position it
-// was parked at.
-enum class Stored { AnotherMounts, ThisMountsParked };
-
-const MountIdentity kAnotherMount{{0x03, 0x11, 0x05}, MountMode_::AZ, 2};
-
-void store(MountWorld& w, Stored stored)
-{
-    PerMountData& data = *w.perMountData;
-    if (stored == Stored::ThisMountsParked) {
-        data.setParkData(U_ASTRO_COORD{1.25, 0.5});
-        return;
-    }
-    data.initWithMount(kAnotherMount);
-    data.setParkData(U_ASTRO_COORD{0.5, -0.25});
-    TransportAlignmentData model;
-    model.identity = kAnotherMount;
-    model.alignmentData = DefaultAlignmentData::makeDefault(MountMode_::AZ, w.location->location());
-    model.alignmentData.alignMethod = 1;
-    model.alignmentData.ID = 0.01;
-    model.location = w.location->location();
-    model.samples.samples = {{{0.3, 0.5}, {0.31, 0.49}, "Vega"}};
-    model.samples.alignIndexes = {0};
-    data.setAlignmentData(model);
-    data.setSpeedFineAdjustmentFactor(1.25);
-    // The settings made for that mount.
-    w.appCore->setBacklashAxis1(0.004);
-    w.appCore->setBacklashAxis2(0.003);
-    w.appCore->setAutoguiderRate1(GuidingSpeed_::Sidereal);
-    w.appCore->setAutoguiderRate2(GuidingSpeed_::Sidereal);
-    w.appCore->setPScopeLight(0.6);
-}
-
-// The stored per-mount data of the mount adopted last and the settings made
-// for it, in words.
-std::string storedData(MountWorld& w)
-{
-    PerMountData& data = *w.perMountData;
-    std::ostringstream out;
-    out << "identity ";
-    if (data.hasMountIdentity()) {
-        const MountIdentity id = data.mountIdentity();
-        out << std::hex << id.mcVersionNumber() << std::dec << " mode " << static_cast<int>(id.mountMode) << " kind "
-            << id.kindCode;
-    } else {
-        out << "none";
-    }
-    out << (data.matchMountIdentity(kAnotherMount) ? ", another mount's" : ", this mount's") << "; park ";
-    if (const Nullable<U_ASTRO_COORD> park = data.parkData())
-        out << park.value().coord1 << " " << park.value().coord2;
-    else
-        out << "none";
-    out << "; pointing model " << data.alignmentDataText() << "; speed factor " << data.speedFineAdjustmentFactor()
-        << "; backlash " << w.appCore->backlashAxis1() << " " << w.appCore->backlashAxis2() << "; guiding "
-        << w.appCore->autoguiderRate1() << " " << w.appCore->autoguiderRate2() << "; polar scope light "
-        << w.appCore->pScopeLight();
-    return out.str();
-}
 
 // How a trail's controller is lost: its serial line hangs up (only that
 // tells it), or it falls silent until the watch finds it lost.
@@ -316,9 +143,9 @@ TEST(ControllerLoss, ASerialLineThatHangsUpIsToldAtOnceAndConnectingAgainWorks)
 
 // The serial line hangs up at each step of a connect: as the controller is
 // asked each of the connect's frames in turn (the link's set-up, the reads
-// of the controller and the axes, the stops of axes found moving), and
-// after the connect's last exchange, before the mount is published. The
-// mount is never published, the user is told the loss once, in the words
+// of the controller and the axes, the stops of axes found moving), after
+// the connect's last exchange, and while the mount takes over the stored
+// data, before it is published. The mount is never published, the user is told the loss once, in the words
 // of a controller that does not answer (the telescope may still move), not
 // a failure's, and nothing says what the connect stopped once the line is
 // gone. The stored per-mount data and the settings made for the mount stay
@@ -371,20 +198,40 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             ASSERT_NE(r.world.perMountData->alignmentDataText(), "");
         const std::string before = storedData(r.world);
 
-        // The last step: once the connect's exchanges are done, before the
-        // mount is handed to anyone. A connect that stops a moving axis reads
-        // until it stands, as often as it takes: one that sends fewer frames
-        // than the step's number meets the hang-up there too.
+        // The last two steps: once the connect's exchanges are done, before
+        // the mount is handed to anyone, and as it takes over the stored
+        // data (at the take-over's first write of the settings, which takes
+        // its time in a real settings file). A connect that stops a moving
+        // axis reads until it stands, as often as it takes: one that sends
+        // fewer frames than the step's number meets the hang-up before the
+        // take-over too.
+        const auto hangUpNow = [&r](IMount& m) {
+            r.line->pty.hangUp();
+            EXPECT_TRUE(pollUntil([&] { return m.controllerGone(); }));
+        };
         int atTheEnd = 0;
-        for (int step = 1; step <= frames + 1; ++step) {
-            SCOPED_TRACE("hung up at step " + std::to_string(step) + " of " + std::to_string(frames + 1));
+        std::atomic<IMount*> takingOver{nullptr};
+        std::atomic<int> duringTheTakeOver{0};
+        r.world.store->setWriteHook([&](const std::string&) {
+            if (IMount* const m = takingOver.exchange(nullptr)) {
+                ++duringTheTakeOver;
+                hangUpNow(*m);
+            }
+        });
+        const int steps = frames + 2;
+        for (int step = 1; step <= steps; ++step) {
+            SCOPED_TRACE("hung up at step " + std::to_string(step) + " of " + std::to_string(steps));
+            const bool inTheTakeOver = step == steps;
             r.plugIn();
             if (step <= frames)
                 r.line->pty.hangUpAtFrame(step);
-            r.session->setBeforePublishing([&r, &atTheEnd](IMount& m) {
+            r.session->setBeforePublishing([&](IMount& m) {
+                if (inTheTakeOver) {
+                    takingOver = &m;
+                    return;
+                }
                 ++atTheEnd;
-                r.line->pty.hangUp();
-                EXPECT_TRUE(pollUntil([&] { return m.controllerGone(); }));
+                hangUpNow(m);
             });
             r.session->startNextAction();
             // Ended: not connected (or connected and let go again), the
@@ -405,8 +252,11 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             EXPECT_EQ(std::get<2>(r.lastStatus()), "");
             EXPECT_EQ(seen->toldAfter(), std::vector<std::string>{});
             EXPECT_EQ(storedData(r.world), before);
+            if (inTheTakeOver)
+                EXPECT_EQ(duringTheTakeOver.load(), 1) << "the take-over wrote nothing";
             seen->reset();
         }
+        r.world.store->setWriteHook(nullptr);
         EXPECT_GE(atTheEnd, 1);
         EXPECT_LE(atTheEnd, frames / 2) << "the connect's steps were not met";
         r.plugIn();

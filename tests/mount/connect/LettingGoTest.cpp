@@ -413,6 +413,36 @@ TEST(LettingGo, TheEndWaitsForALinkBeingLetGoOnAThreadOfItsOwn)
     EXPECT_FALSE(port->closedAfterTheEnd) << "the end returned while the link was still being let go";
 }
 
+// The end's bound holds for all the end waits for, counted from the moment
+// the run began to end: a silent controller's let-go takes its share, and
+// a serial link being let go on a thread of its own that does not finish
+// closing gets what is left of the bound (and the short wait every end
+// gives the threads on the link), not a bound of its own.
+TEST(LettingGo, TheEndKeepsToItsBoundWhateverItWaitsFor)
+{
+    using Clock = std::chrono::steady_clock;
+    LetGoRig r;
+    ASSERT_TRUE(r.connectAndSlew());
+    r.simulated.setSilent(true);
+    // Closes once the test says so (or after a minute).
+    const auto port = Telk::Test::SlowClosingSerialPort::letGoOnItsPortsThread(milliseconds(60000));
+    ASSERT_TRUE(port->closing);
+    Telk::Test::LogCapture log;
+    const milliseconds bound(2000);
+    const Clock::time_point start = Clock::now();
+    r.session->letGoAtEnd(start + bound);
+    const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+    EXPECT_FALSE(port->closed) << "the link finished closing before the end gave up on it";
+    port->endReturned = true;
+    EXPECT_TRUE(log.contains("End: the mount's motions were not confirmed ended"));
+    EXPECT_TRUE(log.contains("End: a link still being let go was left to finish"));
+    // The bound, the short wait after it, and room for a busy machine: a
+    // fresh bound of ten seconds, or none, goes far beyond.
+    EXPECT_LT(took.count(), (bound + milliseconds(500) + milliseconds(3000)).count());
+    EXPECT_TRUE(pollUntil([&] { return port->closed.load(); }));
+    r.simulated.setSilent(false);
+}
+
 // How long the let-go waits for the controller, from its first stop's going
 // out: every send the link carries for it, each waiting the reply time-out of
 // the link in use, one at a time: each stop's whole exchange (the first send
@@ -701,6 +731,11 @@ public:
 
     HeldMountFactory(std::shared_ptr<IMountFactory> real, Hold hold) : real_(std::move(real)), hold_(hold) {}
 
+    void runCancellable(const std::shared_ptr<ICancellable>& cancel, const std::function<void()>& reads) override
+    {
+        real_->runCancellable(cancel, reads);
+    }
+
     Made make(MountMode_::E mode, std::shared_ptr<ITelkConverser> converser, std::shared_ptr<ITelkDevice> device,
               std::shared_ptr<IPerMountData> perMountData) override
     {
@@ -808,7 +843,7 @@ TEST(LettingGo, TheEndLetsGoOfAMountThatIsBeingPublished)
     std::atomic<bool> publishing{false};
     std::atomic<bool> slewing{false};
     LetGoRig r;
-    r.session->setBeforePublishing([&r, held, &publishing, &slewing](IMount& m) {
+    r.session->setWhilePublishing([&r, held, &publishing, &slewing](IMount& m) {
         slewing = m.slewAxisAsync(AXIS1, 0.01) && pollUntil([&] { return r.speed(0).has_value(); });
         publishing = true;
         held->holdForTheEnd();
@@ -830,7 +865,7 @@ TEST(LettingGo, TheEndLetsGoOfAMountThatIsBeingPublished)
     const std::shared_ptr<Mount> m = r.mount();
     ASSERT_TRUE(m) << "the mount was not published";
     EXPECT_FALSE(m->slewAxisAsync(AXIS1, 0.01)) << "the mount was not let go";
-    r.session->setBeforePublishing(nullptr);
+    r.session->setWhilePublishing(nullptr);
 }
 
 // A stop lost on its way once or twice is due again only after the link's

@@ -57,7 +57,7 @@ public:
     void startNextAction() override {}
     void selectDevice(int) override {}
     void cancelSession() override {}
-    void letGoAtEnd() override {}
+    void letGoAtEnd(std::chrono::steady_clock::time_point) override {}
     void letGoBeforeLinkMoves() override {}
     void startConnectSession(std::function<void(bool)> handler) override
     {
