@@ -414,14 +414,17 @@ TEST(LettingGo, TheEndWaitsForALinkBeingLetGoOnAThreadOfItsOwn)
 }
 
 // The end's bound holds for all the end waits for, counted from the moment
-// the run began to end: a silent controller's let-go takes its share, and
-// a serial link being let go on a thread of its own that does not finish
+// the run began to end: a silent controller's let-go, whose own bound is
+// longer, takes only what is left of it, and a serial link being let go on a thread of its own that does not finish
 // closing gets what is left of the bound (and the short wait every end
 // gives the threads on the link), not a bound of its own.
 TEST(LettingGo, TheEndKeepsToItsBoundWhateverItWaitsFor)
 {
     using Clock = std::chrono::steady_clock;
     LetGoRig r;
+    // A reply time-out that gives the let-go of a slewing axis a bound of
+    // its own longer than what is left of the end's.
+    r.world.connectionSettings->setReadTimeoutMs_other(3000);
     ASSERT_TRUE(r.connectAndSlew());
     r.simulated.setSilent(true);
     // Closes once the test says so (or after a minute).
