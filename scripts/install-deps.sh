@@ -14,6 +14,7 @@ PACKAGES=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libsdl2-dev libeigen3-dev libfmt-dev libnova-dev liblbfgs-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick socat libgl1-mesa-dri locales python3
+  acl procps
   xdg-utils desktop-file-utils faketime
   clang-14 libclang-rt-14-dev
 )
