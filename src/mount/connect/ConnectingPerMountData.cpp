@@ -36,31 +36,22 @@ bool ConnectingPerMountData::takeOver()
     // mount reads through it as before the take-over.
     PerMountDataSnapshot before = real_->snapshot();
     const bool same = real_->adoptUntold(identity_);
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (parkHeld_)
-        real_->setParkData(heldPark_);
-    if (heldModel_)
-        real_->setAlignmentData(heldModel_.value());
-    parkHeld_ = false;
-    heldPark_.reset();
-    heldModel_.reset();
-    before_ = std::move(before);
-    adopted_ = true;
-    own_.store(true);
-    return same;
-}
-
-void ConnectingPerMountData::confirm()
-{
-    PerMountDataSnapshot before;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!adopted_)
-            throw std::logic_error("ConnectingPerMountData: nothing was taken over");
-        before = before_;
+        if (parkHeld_)
+            real_->setParkData(heldPark_);
+        if (heldModel_)
+            real_->setAlignmentData(heldModel_.value());
+        parkHeld_ = false;
+        heldPark_.reset();
+        heldModel_.reset();
+        before_ = before;
+        adopted_ = true;
+        own_.store(true);
     }
     // The store tells its listeners of the mount: not under the lock.
     real_->tellAdopted(before);
+    return same;
 }
 
 void ConnectingPerMountData::undo()

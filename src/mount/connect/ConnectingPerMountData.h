@@ -10,10 +10,9 @@ namespace Telk {
 
 // What a newly linked mount sees of the per-mount data while it connects.
 // The stored values belong to the mount adopted last, and a connect changes
-// nothing of them before it succeeded: the mount takes them over
-// (`takeOver`, as it is handed over), and the take-over either stands
-// (`confirm`) or is undone (`undo`) when the controller turns out lost
-// meanwhile. Until the take-over a mount that is another one than the one
+// nothing of them before it succeeded: the mount takes them over as it is
+// handed over (`takeOver`), and the take-over is undone (`undo`) when the
+// controller turns out lost meanwhile. Until the take-over a mount that is another one than the one
 // the values belong to reads nothing of them: no park position, no
 // pointing model, the neutral speed factor, and the identity of the mount
 // being connected. Its writes of the speed factor are kept from the store;
@@ -34,15 +33,14 @@ public:
     bool sameMount() const { return sameMount_; }
 
     // Takes the stored data over for the mount: adopts it in the real data
-    // (dropping another mount's values), then stores what was written
-    // through this view meanwhile (a park position, a pointing model). Tells
-    // nobody yet. True when the stored values were the mount's own.
+    // (dropping another mount's values), stores what was written through
+    // this view meanwhile (a park position, a pointing model), then tells
+    // the real data's listeners (the pointing model in force becomes the
+    // mount's). True when the stored values were the mount's own.
     bool takeOver();
-    // The take-over stands: the real data's listeners are told.
-    void confirm();
     // Puts back every stored value and the mount adopted before the
-    // take-over, as if it never happened; the view reads and writes as
-    // before it again.
+    // take-over, as if it never happened (the listeners are told that the
+    // mount before is back); the view reads and writes as before it again.
     void undo();
 
     double speedFineAdjustmentFactor() override;

@@ -605,7 +605,11 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         planner = wifiFactory_->make(setup.transportConverser, std::string(setup.wifiModuleAddress));
 
     // A cancel from here on reaches the mount's connect: the attempt is
-    // either abandoned before the mount is kept here, or finds it.
+    // either abandoned before the mount is kept here, or finds it. Kept
+    // until the connect is decided (through the take-over of the stored
+    // data): the end, which cancels the attempt and waits for this work,
+    // holds it then, and lets it go on the pages' thread as it returns,
+    // while the application still runs.
     bool current;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -629,11 +633,11 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     std::function<void(IMount&)> beforePublishing;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (connecting_ == made.mount)
-            connecting_.reset();
         abandoned = attempt != attempt_ || phase_ != Phase::SettingUp;
         if (!abandoned)
             lost = made.mount->controllerGone() || lineHungUp(setup);
+        if ((abandoned || !r.ok() || lost) && connecting_ == made.mount)
+            connecting_.reset();
         beforePublishing = beforePublishing_;
     }
     if (abandoned || !r.ok() || lost) {
@@ -660,11 +664,11 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
         beforePublishing(*made.mount);
     // Only now, as it is handed over, the new mount takes over the stored
     // per-mount data (its identity, park position, pointing model and
-    // speed factor), telling nobody yet. The take-over writes the settings
-    // and takes its time: whatever ends the attempt meanwhile (a loss, a
-    // cancel, the end of the run) is found by the look after it, which
-    // undoes it. A connect that fails at any step, the take-over included,
-    // leaves the data as it was.
+    // speed factor), and the pointing model in force becomes its own. The
+    // take-over writes the settings and takes its time: whatever ends the
+    // attempt meanwhile (a loss, a cancel, the end of the run) is found by
+    // the look after it, which undoes it. A connect that fails at any step,
+    // the take-over included, leaves the data as it was.
     view->takeOver();
     // Connected, unless the attempt was abandoned or the controller found
     // lost by now: decided in one step with the cancel and with the loss's
@@ -676,6 +680,8 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     {
         std::lock_guard<std::mutex> lock(mutex_);
         whilePublishing = whilePublishing_;
+        if (connecting_ == made.mount)
+            connecting_.reset();
         abandoned = attempt != attempt_ || phase_ != Phase::SettingUp;
         lost = !abandoned && (made.mount->controllerGone() || lineHungUp(setup));
         if (!abandoned && !lost) {
@@ -701,8 +707,6 @@ void MountConnectable::bg_makeAndConnectMount(unsigned attempt, MountMode_::E mo
     }
     if (whilePublishing)
         whilePublishing(*made.mount);
-    // The take-over stands: its listeners load the mount's pointing model.
-    view->confirm();
     connection_->setMount(made.mount);
     connection_->setWifi(planner, setup.wifiModuleAddress);
     timeoutForwarder_->set(setup.converserTimeout);

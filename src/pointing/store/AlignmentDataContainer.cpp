@@ -37,12 +37,14 @@ AlignmentDataContainer::AlignmentDataContainer(std::shared_ptr<ILocation> locati
 {
     locationHandle_ = location_->locationChanged.append([this] { onLocationChanged(); });
     mountHandle_ = perMountData_->mountChanged.append([this] { onMountChanged(); });
+    restoredHandle_ = perMountData_->mountRestored.append([this] { onMountRestored(); });
 }
 
 AlignmentDataContainer::~AlignmentDataContainer()
 {
     location_->locationChanged.remove(locationHandle_);
     perMountData_->mountChanged.remove(mountHandle_);
+    perMountData_->mountRestored.remove(restoredHandle_);
 }
 
 bool AlignmentDataContainer::hasAlignmentData() { return model_->hasValue(); }
@@ -337,6 +339,10 @@ void AlignmentDataContainer::onMountChanged()
     bool loaded = false;
     {
         std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        {
+            std::lock_guard<std::mutex> lock(stateMutex_);
+            beforeMountChange_ = BeforeMountChange{model_->snapshot(), samples_};
+        }
         Nullable<TransportAlignmentData> stored = perMountData_->alignmentData();
         if (stored && distanceMeter(stored.value().location, location_->location()) <= kLoadRadiusMeter) {
             loadTad_noPersist(stored.value());
@@ -353,6 +359,23 @@ void AlignmentDataContainer::onMountChanged()
     if (loaded)
         messages_->showShortMessage(
             QCoreApplication::translate("mount", "Alignment data and location loaded").toUtf8().constData());
+    fireChanged();
+}
+
+void AlignmentDataContainer::onMountRestored()
+{
+    {
+        std::lock_guard<std::recursive_mutex> write(writeMutex_);
+        if (!beforeMountChange_)
+            return;
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        if (beforeMountChange_->model)
+            model_->set(*beforeMountChange_->model);
+        else
+            model_->reset();
+        samples_ = std::move(beforeMountChange_->samples);
+        beforeMountChange_.reset();
+    }
     fireChanged();
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "astro/coords/IAstroCalc.h"
 #include "astro/format/IAstroFormat.h"
@@ -82,6 +83,9 @@ private:
     void loadTad_noPersist(const TransportAlignmentData& tad);
     void setErrorTermAmin(double ALIGNMENT_DATA::*term, double amin);
     void onMountChanged();
+    // A take-over undone: the model and samples in force before the mount
+    // changed are back, as they were.
+    void onMountRestored();
     void onLocationChanged();
 
     std::shared_ptr<ILocation> location_;
@@ -101,6 +105,14 @@ private:
     std::atomic<bool> settingLocation_{false};
     CallbackList<void()>::Handle locationHandle_ = 0;
     CallbackList<void()>::Handle mountHandle_ = 0;
+    CallbackList<void()>::Handle restoredHandle_ = 0;
+    // What was in force as the mount last changed, for a take-over undone
+    // (under writeMutex_).
+    struct BeforeMountChange {
+        std::shared_ptr<const ALIGNMENT_DATA> model;
+        SyncSamples samples;
+    };
+    std::optional<BeforeMountChange> beforeMountChange_;
 };
 
 }  // namespace Telk

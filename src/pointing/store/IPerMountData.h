@@ -51,10 +51,11 @@ public:
     // A take-over of the data by a mount that is not yet sure to stay (a
     // connect that may still find its controller lost): `snapshot` first,
     // then `adoptUntold`, which adopts the mount as initWithMount does but
-    // tells nobody; then either `tellAdopted`, once the mount stays, or
-    // `restore`, which puts back the mount adopted and every stored value
-    // as the snapshot holds them (the store's keys too) and tells nobody,
-    // as nobody was told of what it undoes.
+    // tells nobody, then `tellAdopted` (as initWithMount would have told).
+    // Should the mount not stay after all, `restore` puts back the mount
+    // adopted and every stored value as the snapshot holds them (the
+    // store's keys too), and tells mountRestored (and speedChanged, should
+    // the factor change back).
     virtual PerMountDataSnapshot snapshot() = 0;
     virtual bool adoptUntold(const MountIdentity& identity) = 0;
     virtual void tellAdopted(const PerMountDataSnapshot& before) = 0;
@@ -62,6 +63,11 @@ public:
 
     // Called after a mount was adopted (and its stored values settled).
     CallbackList<void()> mountChanged;
+    // Called after a take-over was undone (`restore`, after the
+    // `tellAdopted` it undoes): the mount adopted before, if any, is back
+    // with its stored values, and what was in force before that
+    // mountChanged is again.
+    CallbackList<void()> mountRestored;
 };
 
 }  // namespace Telk

@@ -133,14 +133,22 @@ void PerMountData::tellAdopted(const PerMountDataSnapshot& before)
 
 void PerMountData::restore(const PerMountDataSnapshot& before)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
-    identity_ = before.identity;
-    putBack(speedFactor_, before.speedFactor);
-    putBack(parkAxis1_, before.parkAxis1);
-    putBack(parkAxis2_, before.parkAxis2);
-    putBack(alignData_, before.model);
-    putBack(lastMcv_, before.lastMcv);
-    putBack(lastMountMode_, before.lastMountMode);
+    bool speedBack;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const double speed = speedFactor_.get();
+        identity_ = before.identity;
+        putBack(speedFactor_, before.speedFactor);
+        putBack(parkAxis1_, before.parkAxis1);
+        putBack(parkAxis2_, before.parkAxis2);
+        putBack(alignData_, before.model);
+        putBack(lastMcv_, before.lastMcv);
+        putBack(lastMountMode_, before.lastMountMode);
+        speedBack = speedFactor_.get() != speed;
+    }
+    if (speedBack)
+        emit speedChanged();
+    mountRestored();
 }
 
 void PerMountData::initWithTad(const TransportAlignmentData& tad)

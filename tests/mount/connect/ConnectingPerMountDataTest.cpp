@@ -43,6 +43,7 @@ public:
     {
         QObject::connect(real_.get(), &IPerMountDataBasic::speedChanged, this, &IPerMountDataBasic::speedChanged);
         real_->mountChanged.append([this] { mountChanged(); });
+        real_->mountRestored.append([this] { mountRestored(); });
     }
 
     std::vector<std::string> calls;
@@ -86,6 +87,7 @@ struct Rig {
             real->setParkData(kPark);
         real->setAlignmentData(model(kLastMount, 0.01));
         recording->mountChanged.append([this] { ++mountsTold; });
+        recording->mountRestored.append([this] { ++restoresTold; });
         QObject::connect(recording.get(), &IPerMountDataBasic::speedChanged, [this] { ++speedsTold; });
         recording->calls.clear();
     }
@@ -93,6 +95,7 @@ struct Rig {
     std::shared_ptr<PerMountData> real = std::make_shared<PerMountData>(store);
     std::shared_ptr<RecordingPerMountData> recording = std::make_shared<RecordingPerMountData>(real);
     int mountsTold = 0;
+    int restoresTold = 0;
     int speedsTold = 0;
 };
 
@@ -104,8 +107,7 @@ struct Rig {
 // no pointing model and the neutral speed factor, and sees the identity of
 // the mount being connected; what it writes of a park position or a model
 // is held and read back. The take-over then drops the last mount's values
-// and stores what was held, telling nobody; once it stands, the listeners
-// are told.
+// and stores what was held, and only then tells the listeners.
 TEST(ConnectingPerMountData, AnotherMountReadsAndWritesNothingOfTheLastOneUntilItTakesTheDataOver)
 {
     Rig r;
@@ -140,17 +142,19 @@ TEST(ConnectingPerMountData, AnotherMountReadsAndWritesNothingOfTheLastOneUntilI
     EXPECT_EQ(r.store->getRootObject(), stored);
     EXPECT_EQ(r.mountsTold + r.speedsTold, 0);
 
-    // The take-over: the new mount's identity, what was held, nothing told.
+    // The take-over: the new mount's identity and what was held, stored
+    // before the listeners are told (they read the model stored then).
+    r.recording->mountChanged.append([&] {
+        EXPECT_EQ(r.real->mountIdentity(), kOtherMount);
+        EXPECT_EQ(r.real->alignmentData().value().alignmentData.CH, 0.03);
+    });
     EXPECT_FALSE(view.takeOver());
-    EXPECT_EQ(r.real->mountIdentity(), kOtherMount);
     EXPECT_FALSE(r.real->matchMountIdentity(kLastMount));
     EXPECT_EQ(r.real->parkData(), Nullable<U_ASTRO_COORD>(U_ASTRO_COORD{0.1, 0.2}));
-    EXPECT_EQ(r.real->alignmentData().value().alignmentData.CH, 0.03);
     EXPECT_EQ(r.real->speedFineAdjustmentFactor(), 1.0);
-    EXPECT_EQ(r.mountsTold + r.speedsTold, 0);
-    view.confirm();
     EXPECT_EQ(r.mountsTold, 1);
     EXPECT_EQ(r.speedsTold, 1);
+    EXPECT_EQ(r.restoresTold, 0);
     // From here on the view is the stored data.
     view.setParkData({});
     EXPECT_FALSE(r.real->parkData().hasValue());
@@ -171,8 +175,8 @@ TEST(ConnectingPerMountData, TheSameMountSeesItsOwnValuesAtOnce)
     EXPECT_FALSE(view.parkData().hasValue());
     EXPECT_EQ(r.real->parkData(), Nullable<U_ASTRO_COORD>(kPark));
     EXPECT_TRUE(view.takeOver());
-    view.confirm();
     EXPECT_FALSE(r.real->parkData().hasValue());
+    EXPECT_EQ(r.mountsTold, 1);
     EXPECT_EQ(r.speedsTold, 0);
     view.setParkData(kPark);
     EXPECT_EQ(r.real->parkData(), Nullable<U_ASTRO_COORD>(kPark));
@@ -180,8 +184,9 @@ TEST(ConnectingPerMountData, TheSameMountSeesItsOwnValuesAtOnce)
 
 // A take-over that is undone (the controller was found lost as the mount
 // took the data over) leaves every stored value and the mount adopted as
-// they were, stored keys and absent ones alike, and tells nobody; the view
-// reads as before the take-over again. For another mount and the same
+// they were, stored keys and absent ones alike, and tells the listeners
+// that the mount before is back (and its speed factor, where it changed);
+// the view reads as before the take-over again. For another mount and the same
 // one, with and without a park position stored, with a park position and
 // a model written before the take-over.
 TEST(ConnectingPerMountData, AnUndoneTakeOverLeavesEverythingAsItWas)
@@ -203,7 +208,9 @@ TEST(ConnectingPerMountData, AnUndoneTakeOverLeavesEverythingAsItWas)
             EXPECT_EQ(r.real->speedFineAdjustmentFactor(), 1.25);
             EXPECT_EQ(r.real->parkData(), parked ? Nullable<U_ASTRO_COORD>(kPark) : Nullable<U_ASTRO_COORD>());
             EXPECT_EQ(r.real->alignmentData().value().alignmentData.CH, 0.01);
-            EXPECT_EQ(r.mountsTold + r.speedsTold, 0);
+            EXPECT_EQ(r.mountsTold, 1);
+            EXPECT_EQ(r.restoresTold, 1);
+            EXPECT_EQ(r.speedsTold, sameMount ? 0 : 2);
             EXPECT_EQ(view.speedFineAdjustmentFactor(), sameMount ? 1.25 : ConnectingPerMountData::kNeutralSpeedFactor);
             // What the abandoned mount writes from here on stays out.
             view.setParkData({});

@@ -198,35 +198,45 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             ASSERT_NE(r.world.perMountData->alignmentDataText(), "");
         const std::string before = storedData(r.world);
 
-        // The last two steps: once the connect's exchanges are done, before
-        // the mount is handed to anyone, and as it takes over the stored
-        // data (at the take-over's first write of the settings, which takes
-        // its time in a real settings file). A connect that stops a moving
-        // axis reads until it stands, as often as it takes: one that sends
-        // fewer frames than the step's number meets the hang-up before the
+        // The last steps: once the connect's exchanges are done, before the
+        // mount is handed to anyone, and as it takes over the stored data:
+        // at the take-over's first write of the settings (which takes its
+        // time in a real settings file), and as the pointing model in force
+        // becomes the new mount's. A connect that stops a moving axis reads
+        // until it stands, as often as it takes: one that sends fewer
+        // frames than the step's number meets the hang-up before the
         // take-over too.
         const auto hangUpNow = [&r](IMount& m) {
             r.line->pty.hangUp();
             EXPECT_TRUE(pollUntil([&] { return m.controllerGone(); }));
         };
+        enum class TakeOver { Not, AtItsWrite, AsTheModelLoads };
         int atTheEnd = 0;
         std::atomic<IMount*> takingOver{nullptr};
         std::atomic<int> duringTheTakeOver{0};
-        r.world.store->setWriteHook([&](const std::string&) {
+        std::atomic<TakeOver> where{TakeOver::Not};
+        const auto hangUpIf = [&](TakeOver here) {
+            if (where != here)
+                return;
             if (IMount* const m = takingOver.exchange(nullptr)) {
                 ++duringTheTakeOver;
                 hangUpNow(*m);
             }
-        });
-        const int steps = frames + 2;
+        };
+        r.world.store->setWriteHook([&](const std::string&) { hangUpIf(TakeOver::AtItsWrite); });
+        const auto modelLoads = r.world.perMountData->mountChanged.append([&] { hangUpIf(TakeOver::AsTheModelLoads); });
+        const int steps = frames + 3;
         for (int step = 1; step <= steps; ++step) {
             SCOPED_TRACE("hung up at step " + std::to_string(step) + " of " + std::to_string(steps));
-            const bool inTheTakeOver = step == steps;
+            where = step == frames + 2 ? TakeOver::AtItsWrite
+                  : step == frames + 3 ? TakeOver::AsTheModelLoads
+                                       : TakeOver::Not;
+            duringTheTakeOver = 0;
             r.plugIn();
             if (step <= frames)
                 r.line->pty.hangUpAtFrame(step);
             r.session->setBeforePublishing([&](IMount& m) {
-                if (inTheTakeOver) {
+                if (where != TakeOver::Not) {
                     takingOver = &m;
                     return;
                 }
@@ -252,10 +262,12 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             EXPECT_EQ(std::get<2>(r.lastStatus()), "");
             EXPECT_EQ(seen->toldAfter(), std::vector<std::string>{});
             EXPECT_EQ(storedData(r.world), before);
-            if (inTheTakeOver)
-                EXPECT_EQ(duringTheTakeOver.load(), 1) << "the take-over wrote nothing";
+            if (where != TakeOver::Not)
+                EXPECT_EQ(duringTheTakeOver.load(), 1) << "the take-over's step was not met";
             seen->reset();
         }
+        where = TakeOver::Not;
+        r.world.perMountData->mountChanged.remove(modelLoads);
         r.world.store->setWriteHook(nullptr);
         EXPECT_GE(atTheEnd, 1);
         EXPECT_LE(atTheEnd, frames / 2) << "the connect's steps were not met";

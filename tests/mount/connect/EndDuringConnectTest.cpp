@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -97,6 +98,9 @@ TEST(EndDuringConnect, TheEndCancelsAConnectAtEachOfItsStepsAndNothingOfItIsTake
         // attempt, as the end waits for the worker, which then finds the
         // attempt cancelled.
         auto onTheWorker = std::make_shared<std::atomic<bool>>(false);
+        // The mount of the connect held there (set there, read once the
+        // end, which waits for the worker, has returned).
+        auto heldMount = std::make_shared<QPointer<IMount>>();
         const auto holdTheWorker = [gate, onTheWorker, &log] {
             *onTheWorker = true;
             gate->reachAndWait();
@@ -105,7 +109,10 @@ TEST(EndDuringConnect, TheEndCancelsAConnectAtEachOfItsStepsAndNothingOfItIsTake
         if (inTheTakeOver) {
             // At the take-over's first write of the settings.
             auto armed = std::make_shared<std::atomic<bool>>(false);
-            r.session->setBeforePublishing([armed](IMount&) { *armed = true; });
+            r.session->setBeforePublishing([armed, heldMount](IMount& m) {
+                *heldMount = &m;
+                *armed = true;
+            });
             r.world.store->setWriteHook([armed, holdTheWorker](const std::string&) {
                 if (armed->exchange(false))
                     holdTheWorker();
@@ -121,9 +128,11 @@ TEST(EndDuringConnect, TheEndCancelsAConnectAtEachOfItsStepsAndNothingOfItIsTake
                     gate->reachAndWait();
                 return simulated.reply(f);
             });
-            r.session->setBeforePublishing([held, holdTheWorker](IMount&) {
-                if (!held->exchange(true))
-                    holdTheWorker();
+            r.session->setBeforePublishing([held, heldMount, holdTheWorker](IMount& m) {
+                if (held->exchange(true))
+                    return;
+                *heldMount = &m;
+                holdTheWorker();
             });
         }
         r.session->startNextAction();
@@ -134,6 +143,11 @@ TEST(EndDuringConnect, TheEndCancelsAConnectAtEachOfItsStepsAndNothingOfItIsTake
         const Clock::time_point until = Clock::now() + IConnectable::kLongestLetGoBound;
         r.session->letGoAtEnd(until);
         EXPECT_LT(Clock::now(), until) << "the end outlived its bound";
+        // Gone as the end returned, on this thread, with no event handled:
+        // the application object, which goes next, carries no call to the
+        // serial port's thread any more.
+        if (*onTheWorker)
+            EXPECT_TRUE(heldMount->isNull()) << "the connect's mount was left to be let go after the end";
         gate->open();
         // The link's helper goes on once its frame is answered: its device
         // reaches nobody.

@@ -257,3 +257,41 @@ TEST(AlignmentDataContainer, SampleRowsForThePage)
     EXPECT_EQ(rows[2].c, "[1]");
     EXPECT_TRUE(rows[1].isEnableListItem);
 }
+
+// Another mount takes the stored data over and the take-over is undone
+// (its controller was found lost meanwhile): the model and the samples in
+// force before it are in force again, exactly, and the pages are told,
+// with no message of a model loaded. Where no mount was known yet, there
+// is again no model.
+TEST(AlignmentDataContainer, AnUndoneTakeOverPutsBackTheModelInForce)
+{
+    const CLocation here = at(48.0, -11.0);
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "a mount's model in force" : "no mount known yet");
+        Rig r(here);
+        if (known) {
+            r.storeModelMadeAt(here);
+            r.perMount->initWithMount(kMount);
+            ASSERT_EQ(r.container->alignedStarCount(), 2);
+        }
+        const bool hadModel = r.container->hasAlignmentData();
+        const std::shared_ptr<const ALIGNMENT_DATA> inForce = r.model->snapshot();
+        const std::size_t samples = r.container->syncSamples().samples.size();
+        r.messages->texts.clear();
+
+        const PerMountDataSnapshot before = r.perMount->snapshot();
+        r.perMount->adoptUntold(kAzMount);
+        r.perMount->tellAdopted(before);
+        ASSERT_TRUE(r.container->hasAlignmentData());
+        ASSERT_EQ(r.container->alignedStarCount(), 0) << "the other mount's model is not in force";
+
+        QSignalSpy changed(r.container.get(), &IAlignmentDataContainer::valueChanged);
+        r.perMount->restore(before);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(r.container->hasAlignmentData(), hadModel);
+        if (hadModel)
+            EXPECT_EQ(r.container->alignmentData(), *inForce);
+        EXPECT_EQ(r.container->syncSamples().samples.size(), samples);
+        EXPECT_EQ(r.messages->texts, std::vector<std::string>{});
+    }
+}
