@@ -194,7 +194,7 @@ Page {
         opacity: 0.8
     }
 
-    BusyIndicator {
+    UI_BusyIndicator {
         objectName: "busy"
         anchors.centerIn: parent
         running: root.loadingList

@@ -55,7 +55,7 @@ Item {
         color: root.night ? root.nightColor : "transparent"
     }
 
-    BusyIndicator {
+    UI_BusyIndicator {
         objectName: "timeoutIndicator"
         anchors.centerIn: parent
         width: 32

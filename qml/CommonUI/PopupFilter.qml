@@ -184,7 +184,7 @@ Dialog {
                 text: qsTr("Update")
                 onClicked: root.cometFile.downloadAsync()
             }
-            BusyIndicator {
+            UI_BusyIndicator {
                 objectName: "downloadBusy"
                 visible: !!root.cometFile && root.cometFile.downloading
                 running: visible

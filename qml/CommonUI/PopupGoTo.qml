@@ -95,7 +95,7 @@ Dialog {
             font.bold: true
             wrapMode: Text.WordWrap
         }
-        BusyIndicator {
+        UI_BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
             running: root.opened
         }

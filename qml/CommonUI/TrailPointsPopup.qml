@@ -160,7 +160,7 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
             text: root.stateText()
         }
-        BusyIndicator {
+        UI_BusyIndicator {
             objectName: "trailBusy"
             Layout.alignment: Qt.AlignHCenter
             running: root.opened && !root.finished && !!root.progress

@@ -43,7 +43,7 @@ UI_ControllerPage {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             visible: root.running
-            BusyIndicator { running: root.running }
+            UI_BusyIndicator { running: root.running }
             Label { text: qsTr("Auto Home in progress ...") }
         }
 

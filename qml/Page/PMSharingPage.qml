@@ -158,7 +158,7 @@ Page {
             visible: !root.serving
             title: qsTr("Pointing model from another device")
 
-            BusyIndicator {
+            UI_BusyIndicator {
                 anchors.right: parent.right
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter

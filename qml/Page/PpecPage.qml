@@ -88,7 +88,7 @@ UI_ControllerPage {
             Layout.columnSpan: 2
             Layout.alignment: Qt.AlignHCenter
             visible: root.training
-            BusyIndicator { running: root.training }
+            UI_BusyIndicator { running: root.training }
             Label {
                 objectName: "elapsedText"
                 font.pixelSize: 22

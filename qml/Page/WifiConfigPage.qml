@@ -471,7 +471,7 @@ Page {
         // Keeps taps off the input beneath.
         MouseArea { anchors.fill: parent }
 
-        BusyIndicator {
+        UI_BusyIndicator {
             anchors.centerIn: parent
             running: root.busy
             visible: root.busy
@@ -551,7 +551,7 @@ Page {
                 text: !visible ? "" : qsTr("Please re-connect Wi-Fi to %1 network.").arg(root.networkName(root.result.needConnect))
             }
 
-            BusyIndicator {
+            UI_BusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
                 running: root.busy
                 visible: root.busy

@@ -4,6 +4,7 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "FrameCount.js" as FrameCount
 
 // The catalogue pages over list views that record what the pages ask of
 // them: which view is displayed (and so rebuilt), with which search text,
@@ -329,5 +330,16 @@ TestCase {
         verify(empty.text.indexOf("Update") >= 0)
         page.searchText = "x"
         compare(empty.text, "No objects")
+    }
+
+    // A list that loads within one frame: the wheel leaves the window
+    // drawing no more than before.
+    function test_aListLoadedAtOnceLeavesTheWindowIdle() {
+        var page = pushList(inj_astroList_comet, true)
+        FrameCount.verifyIdleAfter(testCase, Window.window, function () {
+            inj_astroList_comet.loadingList = true
+            verify(findChild(page, "busy").running)
+            inj_astroList_comet.loadingList = false
+        }, "a list loaded at once")
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtTest
 import "qrc:/CommonUI"
+import "FrameCount.js" as FrameCount
 
 // The shared components the pages are built from.
 TestCase {
@@ -53,6 +54,11 @@ TestCase {
         UI_Switch {
             id: offSwitch
         }
+    }
+
+    Component {
+        id: wheelComponent
+        UI_BusyIndicator { running: false }
     }
 
     SignalSpy { id: showTextSpy; signalName: "showText" }
@@ -160,5 +166,28 @@ TestCase {
         inj_nightManager.isNight = false
         var distance = channelDistance(image.pixel(Math.floor(top.x), Math.floor(top.y)), pageColor)
         verify(distance > 0.25, "the handle's rim differs by " + distance)
+    }
+
+    // A wheel turns while its work runs, and once the work has ended the
+    // window draws no more than before it, however short the work was: one
+    // started and stopped in the same tick, before any frame, draws nothing.
+    function test_busyWheelDrawsOnlyWhileItsWorkRuns_data() {
+        return [
+            { tag: "ended in the tick it started", turned: false },
+            { tag: "ended after turning", turned: true },
+        ]
+    }
+
+    function test_busyWheelDrawsOnlyWhileItsWorkRuns(data) {
+        // No caret blinks meanwhile.
+        testCase.forceActiveFocus()
+        var wheel = createTemporaryObject(wheelComponent, testCase)
+        FrameCount.verifyIdleAfter(testCase, Window.window, function () {
+            wheel.running = true
+            // Turning, it has the window draw on with nothing else changing.
+            if (data.turned)
+                FrameCount.waitForFrames(testCase, Window.window, 5)
+            wheel.running = false
+        }, data.tag)
     }
 }

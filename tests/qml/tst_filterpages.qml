@@ -4,6 +4,7 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "FrameCount.js" as FrameCount
 
 // The catalogue menu of the header and the two filter pages over settings
 // objects that record what they are given, and the deep-sky search page
@@ -366,5 +367,17 @@ TestCase {
             compare(inj_searchDSO.numberID, -1, "the last object found is not kept for a Go-To")
             verify(!findChild(page, "goToButton").enabled)
         }
+    }
+
+    // A comet download that ends as it starts (refused at once): the wheel
+    // leaves the window drawing no more than before.
+    function test_aDownloadEndedAsItStartsLeavesTheWindowIdle() {
+        var popup = openFilter(2)
+        FrameCount.verifyIdleAfter(testCase, Window.window, function () {
+            inj_cometFile.downloading = true
+            verify(findChild(popup, "downloadBusy").running)
+            inj_cometFile.downloading = false
+        }, "a download ended at once")
+        verify(findChild(popup, "updateButton").visible)
     }
 }

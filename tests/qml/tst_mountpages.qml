@@ -4,6 +4,7 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "FrameCount.js" as FrameCount
 
 // The mount's utility pages, the Sun warning and the connect pop-up over a
 // mount, a connect session and settings that record what the pages ask of
@@ -307,6 +308,25 @@ TestCase {
         fakeMount.supportsAutoHome = false
         verify(findChild(page, "unsupported").visible)
         verify(!start.enabled)
+    }
+
+    // Work the mount ends as it starts (a request refused at once): the
+    // page's wheel leaves the window drawing no more than before it.
+    function test_workEndedAsItStartsLeavesTheWindowIdle_data() {
+        return [
+            { tag: "auto home", page: "AutoHomePage", work: "duringAutoHome" },
+            { tag: "ppec training", page: "PpecPage", work: "lastPpecTraining" },
+        ]
+    }
+
+    function test_workEndedAsItStartsLeavesTheWindowIdle(data) {
+        var page = open(data.page)
+        FrameCount.verifyIdleAfter(testCase, Window.window, function () {
+            fakeMount[data.work] = true
+            verify(findChild(page, "progress").visible)
+            fakeMount[data.work] = false
+        }, data.tag)
+        verify(!findChild(page, "progress").visible)
     }
 
     function test_hibernate() {

@@ -4,6 +4,7 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "FrameCount.js" as FrameCount
 
 // The sharing page over the real sharing object, whose requests go to a
 // network the test scripts ("pmSharingTestNetwork"), without a mount: the
@@ -163,5 +164,18 @@ TestCase {
         verify(!inj_pmSharing.serving)
         page.handleControllerAction(HandleControllerListener.UI_OK, 0, HandleController.DOWN, 0)
         verify(inj_pmSharing.serving)
+    }
+
+    // Sharing turned off and on again within one frame: the asking, and the
+    // wheel that shows it, end as they start, and the window draws no more
+    // than before.
+    function test_askingEndedAsItStartsLeavesTheWindowIdle() {
+        inj_pmSharing.serving = true
+        open()
+        FrameCount.verifyIdleAfter(testCase, Window.window, function () {
+            inj_pmSharing.serving = false
+            inj_pmSharing.serving = true
+        }, "asking ended at once")
+        verify(child("myAlignmentRow").visible)
     }
 }

@@ -4,6 +4,7 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "FrameCount.js" as FrameCount
 import "qrc:/Page"
 import "qrc:/Script/AppUI.js" as AppUI
 
@@ -453,5 +454,19 @@ TestCase {
         verify(!image.visible)
         verify(findChild(icon, "timeoutIndicator").visible)
         inj_converserTimeoutForwarder.timedout = false
+    }
+
+    // The mount stops answering and answers again within one frame: the
+    // icon's wheel leaves the window drawing no more than before.
+    function test_theStatusIconsWheelLeavesTheWindowIdleOnceTheMountAnswers() {
+        var icon = createTemporaryObject(statusIconComponent, testCase)
+        var image = findChild(icon, "statusImage")
+        tryCompare(image, "status", Image.Ready)
+        FrameCount.verifyIdleAfter(testCase, Window.window, function () {
+            inj_converserTimeoutForwarder.timedout = true
+            verify(findChild(icon, "timeoutIndicator").running)
+            inj_converserTimeoutForwarder.timedout = false
+        }, "a time-out ended at once")
+        verify(image.visible)
     }
 }

@@ -4,6 +4,7 @@ import QtTest
 import Telk.AstroBase
 import Telk.Mirazon
 import "qrc:/CommonUI"
+import "FrameCount.js" as FrameCount
 
 // The trail-points pop-up over a stand-in mount: it opens when the mount
 // starts following a trail, shows the progress and the state, keeps the
@@ -221,6 +222,21 @@ TestCase {
         verify(busy().running)
         endTrail(next, 0, "Successful")
         compare(text("state"), "Successful")
+        verify(!busy().running)
+    }
+
+    // A trail whose points all reach the controller at once is tracked and
+    // ends within one frame: once it has ended, the window draws no more
+    // than before it.
+    function test_aTrailTrackedAndEndedAtOnceLeavesTheWindowIdle() {
+        startTrail()
+        FrameCount.verifyIdleAfter(testCase, Window.window, function () {
+            fakeMount.trailPointsProgress({ state: TrailPointsDetailedState.Tracking, donePoints: 200 })
+            verify(busy().running)
+            endTrail(fakeMount, 0, "Successful")
+        }, "a trail tracked and ended at once")
+        compare(text("state"), "Successful")
+        compare(text("progress"), "200/200\n(100%)")
         verify(!busy().running)
     }
 }
