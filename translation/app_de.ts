@@ -2052,5 +2052,9 @@
         <source>Sync refused: the samples do not fit one pointing model</source>
         <translation>Sync abgelehnt: Die Messpunkte passen nicht zu einem Ausrichtungsmodell</translation>
     </message>
+    <message>
+        <source>Not followed: no point could be reached in time</source>
+        <translation>Nicht gefolgt: Kein Punkt war rechtzeitig erreichbar</translation>
+    </message>
 </context>
 </TS>

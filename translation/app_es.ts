@@ -2052,5 +2052,9 @@
         <source>Sync refused: the samples do not fit one pointing model</source>
         <translation>Sincronización rechazada: las muestras no encajan en un mismo modelo de apuntado</translation>
     </message>
+    <message>
+        <source>Not followed: no point could be reached in time</source>
+        <translation>No seguida: ningún punto se pudo alcanzar a tiempo</translation>
+    </message>
 </context>
 </TS>

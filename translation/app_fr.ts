@@ -2052,5 +2052,9 @@
         <source>Sync refused: the samples do not fit one pointing model</source>
         <translation>Synchronisation refusée&#xa0;: les points ne correspondent pas à un même modèle de pointage</translation>
     </message>
+    <message>
+        <source>Not followed: no point could be reached in time</source>
+        <translation>Non suivie&#xa0;: aucun point n&apos;a pu être atteint à temps</translation>
+    </message>
 </context>
 </TS>

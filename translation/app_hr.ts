@@ -2052,5 +2052,9 @@
             <source>Sync refused: the samples do not fit one pointing model</source>
             <translation>Sinkronizacija odbijena: uzorci ne odgovaraju jednom modelu usmjeravanja</translation>
         </message>
+        <message>
+            <source>Not followed: no point could be reached in time</source>
+            <translation>Nije praćena: nijedna točka nije se mogla dosegnuti na vrijeme</translation>
+        </message>
     </context>
 </TS>

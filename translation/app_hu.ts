@@ -2052,5 +2052,9 @@
             <source>Sync refused: the samples do not fit one pointing model</source>
             <translation>Szinkronizálás elutasítva: a minták nem illenek egyetlen pozicionálási modellhez</translation>
         </message>
+        <message>
+            <source>Not followed: no point could be reached in time</source>
+            <translation>Nem követve: egyik pont sem volt időben elérhető</translation>
+        </message>
     </context>
 </TS>

@@ -2052,5 +2052,9 @@
         <source>Sync refused: the samples do not fit one pointing model</source>
         <translation>Sincronizzazione rifiutata: i punti non si adattano a un unico modello di puntamento</translation>
     </message>
+    <message>
+        <source>Not followed: no point could be reached in time</source>
+        <translation>Non seguita: nessun punto è stato raggiungibile in tempo</translation>
+    </message>
 </context>
 </TS>

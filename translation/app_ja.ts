@@ -2052,5 +2052,9 @@
         <source>Sync refused: the samples do not fit one pointing model</source>
         <translation>同期できません: サンプルが一つの指向モデルに合いません</translation>
     </message>
+    <message>
+        <source>Not followed: no point could be reached in time</source>
+        <translation>追従しませんでした: 時間内に到達できる点がありません</translation>
+    </message>
 </context>
 </TS>

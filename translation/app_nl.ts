@@ -2052,5 +2052,9 @@
             <source>Sync refused: the samples do not fit one pointing model</source>
             <translation>Synchronisatie geweigerd: de punten passen niet in één richtmodel</translation>
         </message>
+        <message>
+            <source>Not followed: no point could be reached in time</source>
+            <translation>Niet gevolgd: geen enkel punt kon op tijd worden bereikt</translation>
+        </message>
     </context>
 </TS>

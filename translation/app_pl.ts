@@ -2052,5 +2052,9 @@
             <source>Sync refused: the samples do not fit one pointing model</source>
             <translation>Synchronizacja odrzucona: próbki nie pasują do jednego modelu celowania</translation>
         </message>
+        <message>
+            <source>Not followed: no point could be reached in time</source>
+            <translation>Nie śledzono: żaden punkt nie był osiągalny na czas</translation>
+        </message>
     </context>
 </TS>

@@ -2052,5 +2052,9 @@
             <source>Sync refused: the samples do not fit one pointing model</source>
             <translation>Sincronização recusada: as amostras não se ajustam a um único modelo de apontamento</translation>
         </message>
+        <message>
+            <source>Not followed: no point could be reached in time</source>
+            <translation>Não seguida: nenhum ponto pôde ser alcançado a tempo</translation>
+        </message>
     </context>
 </TS>

@@ -2052,5 +2052,9 @@
             <source>Sync refused: the samples do not fit one pointing model</source>
             <translation>Sincronizare refuzată: punctele nu se potrivesc unui singur model de orientare</translation>
         </message>
+        <message>
+            <source>Not followed: no point could be reached in time</source>
+            <translation>Neurmată: niciun punct nu a putut fi atins la timp</translation>
+        </message>
     </context>
 </TS>

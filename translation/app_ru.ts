@@ -2052,5 +2052,9 @@
         <source>Sync refused: the samples do not fit one pointing model</source>
         <translation>Синхронизация отклонена: точки не укладываются в одну модель наведения</translation>
     </message>
+    <message>
+        <source>Not followed: no point could be reached in time</source>
+        <translation>Не отслежена: ни одна точка не была достижима вовремя</translation>
+    </message>
 </context>
 </TS>

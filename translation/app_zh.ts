@@ -2052,5 +2052,9 @@
         <source>Sync refused: the samples do not fit one pointing model</source>
         <translation>同步被拒绝：样本不符合同一个指向模型</translation>
     </message>
+    <message>
+        <source>Not followed: no point could be reached in time</source>
+        <translation>未跟随：没有能及时到达的点</translation>
+    </message>
 </context>
 </TS>

@@ -7,13 +7,16 @@ import Telk.Mirazon
 
 // A running trail (a path the mount follows point by point): its name,
 // where the mount points, the progress and the state, over the slew pad.
-// It opens when the mount starts a trail; closing it stops the mount.
+// It opens when the mount starts a trail; closing it stops that mount while
+// it still runs that trail.
 //
 // It holds on to what it shows until it closes: the mount whose trail it
 // follows, that trail's task info and its last progress. A trail that ends
 // as its mount is taken from the pages (the controller lost, a Disconnect)
 // still tells its end, with its result, from the mount it ran on; a mount
-// that went before it told one ended its trail all the same.
+// that went before it told one ended its trail all the same. Each run is
+// told apart by its id: a new one, on the same mount or the next, is shown
+// from its own start, and a report of another run is not shown.
 Popup {
     id: root
 
@@ -27,10 +30,13 @@ Popup {
     property var info: null
     readonly property var toldInfo: trailMount ? trailMount.trailPointsTaskInfo : undefined
     onToldInfoChanged: {
-        if (toldInfo)
-            info = toldInfo
+        if (!toldInfo)
+            return
+        if (!info || toldInfo.runId !== info.runId)
+            progress = null
+        info = toldInfo
     }
-    // The last progress the mount reported: { state, donePoints }.
+    // The last progress the mount reported of that run: { state, donePoints }.
     property var progress: null
 
     readonly property int totalPoints: info ? info.totalPoints : 0
@@ -69,8 +75,9 @@ Popup {
     onOpened: status.incActive()
     onClosed: {
         status.decActive()
-        if (mount)
-            mount.abortSlewAsync()
+        // Never the mount connected since, nor a trail that has ended.
+        if (trailMount && info && !info.ended)
+            trailMount.abortSlewAsync()
         trailMount = null
         info = null
         progress = null
@@ -84,10 +91,7 @@ Popup {
         function onTrailPointsTaskChanged() {
             if (!root.mount.trailPointsTracking)
                 return
-            if (root.trailMount !== root.mount) {
-                root.trailMount = root.mount
-                root.progress = null
-            }
+            root.trailMount = root.mount
             if (!root.opened)
                 root.open()
         }
@@ -97,7 +101,8 @@ Popup {
         target: root.trailMount
         ignoreUnknownSignals: true
         function onTrailPointsProgress(p) {
-            root.progress = { state: p.state, donePoints: p.donePoints }
+            if (root.info && p.runId === root.info.runId)
+                root.progress = { state: p.state, donePoints: p.donePoints }
         }
     }
 

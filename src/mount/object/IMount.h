@@ -37,7 +37,8 @@ class IAlignment;
 // position reads and every user operation. Operations whose names end in
 // "Async" return at once; long motions run as mount tasks, short commands on
 // the mount's own worker. Signals are emitted on the thread that caused the
-// change (task threads, the worker), so QML receives them queued.
+// change (task threads, the worker), so QML receives them queued; one that
+// carries a value of ours is emitted on the mount's own thread instead.
 class IMount : public QObject {
     Q_OBJECT
     Q_PROPERTY(Telk::MountMode_::E mountMode READ mountMode CONSTANT)
@@ -340,6 +341,9 @@ signals:
     void trailPointsTaskChanged();
     void positionChanged();
     void alignmentChanged_q();
+    // A trail run's progress, with the run's id; emitted on the mount's own
+    // thread (the task reports it on its own, and it is posted over), in
+    // the order reported.
     void trailPointsProgress(Telk::TrailPointsProgress progress);
     void duringAutoAlignChanged();
     void trackingChanged_q();

@@ -428,9 +428,10 @@ private:
         const char* text;    // for the user, untranslated
     };
     Nullable<Refusal> trailRefusal(const TrailPointsParam& param);
-    // The trail's task info (there is one) tells the run ended, and how;
-    // under mutex_.
-    void endTrailInfoLocked(CmdRet ret);
+    // The trail's task info (there is one) tells the run ended, and how:
+    // the result, and its text or, when given, the task's own outcome (a
+    // source text of the translation context "mount"); under mutex_.
+    void endTrailInfoLocked(CmdRet ret, const char* outcome = nullptr);
 
     const MountMode_::E mountMode_;
     const std::shared_ptr<ITelkConverser> converser_;

@@ -1,12 +1,14 @@
 // Park and hibernation, auto-home, PPEC, guiding, the polar-scope LED, the
 // shutter, dual encoders, side of pier, trail points and auto-alignment.
 #include <QCoreApplication>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <thread>
 
 #include "core/log/MzLog.h"
+#include "core/threads/QThreadPoster.h"
 #include "core/time/JulianDate.h"
 #include "mount/object/MountSelf.h"
 #include "mount/tasks/MountTaskTag.h"
@@ -17,6 +19,16 @@ namespace {
 
 constexpr double kSiderealRps = 7.292115845221407e-5;
 constexpr double kDegToRad = 0.017453292519943295;
+
+// A trail run's id: never 0, never another run's in the process.
+unsigned nextTrailRunId()
+{
+    static std::atomic<unsigned> last{0};
+    unsigned id = ++last;
+    while (id == 0)
+        id = ++last;
+    return id;
+}
 
 }  // namespace
 
@@ -589,10 +601,19 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
     info.totalPoints = static_cast<unsigned>(param.points.size());
     info.cmdRet = QVariant::fromValue(CmdRet(CmdRetType_::Timeout));
     info.cmdRet_string = QString::fromStdString(CmdRetTypeString(CmdRetType_::Timeout));
+    info.runId = nextTrailRunId();
 
     const std::weak_ptr<Self> weak = weakSelf();
-    auto progress = [weak](const TrailPointsProgress& p) {
-        withMount(weak, [&](Mount& m) { emit m.trailPointsProgress(p); });
+    // Reported on the task's thread, told on the mount's own: the report
+    // is handed over through the poster, where the race detector sees it
+    // (a queued signal with it would be copied and read inside Qt, out of
+    // its sight). A report still on its way when the mount goes is dropped.
+    auto progress = [weak, runId = info.runId](const TrailPointsProgress& p) {
+        withMount(weak, [&](Mount& m) {
+            TrailPointsProgress told = p;
+            told.runId = runId;
+            QThreadPoster::post(&m, [&m, told] { emit m.trailPointsProgress(told); });
+        });
     };
     const std::shared_ptr<IMountTask> task =
         taskFactory_->makeTrailPointsTask(std::move(param), startUnixMs, progress);
@@ -621,7 +642,7 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                 emit m.trailPointsTaskChanged();
             });
         },
-        [weak, hold, task = task.get()](CmdRet taskRet) {
+        [weak, hold, task = task.get(), runId = info.runId](CmdRet taskRet) {
             {
                 // Waits for a hand slew being sent on the trail; none is
                 // sent from here on.
@@ -638,12 +659,17 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
                 // Only what this trail still holds: a Go-To (or a trail)
                 // that replaced it keeps the axes.
                 m.idleBothAxesAfter(*task);
+                // The task's own word on its end, unless the loss overrode
+                // its result.
+                const char* const outcome = ret == taskRet ? task->outcomeText() : nullptr;
                 bool had;
                 {
                     std::lock_guard<std::mutex> lock(m.mutex_);
-                    had = m.trailPointsTaskInfo_.hasValue();
+                    // This run's, not an earlier one's (this one never
+                    // started) nor a later one's.
+                    had = m.trailPointsTaskInfo_.hasValue() && m.trailPointsTaskInfo_.value().runId == runId;
                     if (had)
-                        m.endTrailInfoLocked(ret);
+                        m.endTrailInfoLocked(ret, outcome);
                 }
                 if (had)
                     emit m.trailPointsTaskChanged();
@@ -657,11 +683,12 @@ bool Mount::trackTrailPointsAsync(TrailPointsParam&& param)
     return started != nullptr;
 }
 
-void Mount::endTrailInfoLocked(CmdRet ret)
+void Mount::endTrailInfoLocked(CmdRet ret, const char* outcome)
 {
     TrailPointsTaskInfo& info = trailPointsTaskInfo_.value();
     info.cmdRet = QVariant::fromValue(ret);
-    info.cmdRet_string = QString::fromStdString(CmdRetTypeString(ret.type));
+    info.cmdRet_string = outcome ? QCoreApplication::translate("mount", outcome)
+                                 : QString::fromStdString(CmdRetTypeString(ret.type));
     info.ended = true;
 }
 

@@ -19,6 +19,11 @@ public:
     virtual std::uint32_t tag() const = 0;
     virtual std::set<MountResource> requiredResources() const = 0;
     virtual CmdRet run() = 0;
+    // What the user is told of the run's end in place of its result's own
+    // text, when the result alone would mislead: a source text of the
+    // translation context "mount", or null. Asked once run() has returned,
+    // on the thread that ran it.
+    virtual const char* outcomeText() const { return nullptr; }
 };
 
 }  // namespace Telk

@@ -1,5 +1,6 @@
 #include "mount/tasks/TrailPointsTask.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -30,16 +31,21 @@ TrailPointsTask::TrailPointsTask(std::shared_ptr<IClock> clock, std::shared_ptr<
 {
 }
 
+const char* const TrailPointsTask::kNotFollowed =
+    QT_TRANSLATE_NOOP("mount", "Not followed: no point could be reached in time");
+
 std::uint32_t TrailPointsTask::tag() const { return MountTaskTag::TrailPoints; }
 std::set<MountResource> TrailPointsTask::requiredResources() const
 {
     return {MountResource::Axis1, MountResource::Axis2};
 }
 
-void TrailPointsTask::report(TrailPointsDetailedState_::E state, std::uint64_t donePoints) const
+const char* TrailPointsTask::outcomeText() const { return notFollowed_ ? kNotFollowed : nullptr; }
+
+void TrailPointsTask::report(TrailPointsDetailedState_::E state) const
 {
     if (onProgress_)
-        onProgress_({state, static_cast<unsigned>(donePoints)});
+        onProgress_({state, sentUpTo_});
 }
 
 CmdRet TrailPointsTask::run()
@@ -62,15 +68,19 @@ CmdRet TrailPointsTask::run()
     param_.points.shrink_to_fit();
     MzLog("Trail \"%s\": %zu list(s)", name.c_str(), lists.size());
 
+    // The sender tells each point it sent.
+    const TrailPointsProgressCallback sent = [this](const TrailPointsProgress& p) {
+        sentUpTo_ = p.donePoints;
+        if (onProgress_)
+            onProgress_(p);
+    };
     for (std::size_t k = 0; k < lists.size(); ++k) {
         const TrailPoints& list = lists[k];
-        report(TrailPointsDetailedState_::SlewTo, list.paramIndex(0));
+        report(TrailPointsDetailedState_::SlewTo);
         const CmdResp<Nullable<std::uint32_t>> at = slewToTrailPoints(list);
         if (!at.isOk())
             return at.ret;
         const Nullable<std::uint32_t>& index = at.value();
-        const std::uint32_t waitingAt = index ? index.value() : list.length() - 1;
-        report(TrailPointsDetailedState_::Waiting, list.paramIndex(waitingAt) + 1);
         if (!index) {
             std::size_t droppedPoints = 0;
             for (std::size_t j = k; j < lists.size(); ++j)
@@ -78,11 +88,13 @@ CmdRet TrailPointsTask::run()
             MzLog("Trail \"%s\": no point of list %zu of %zu can be reached in time; not followed: lists %zu to %zu "
                   "(%zu points)",
                   name.c_str(), k + 1, lists.size(), k + 1, lists.size(), droppedPoints);
+            notFollowed_ = true;
             return CmdRetType_::Other;
         }
-        const CmdRet sent = sender_->send(list, index.value(), onProgress_);
-        if (!sent.ok())
-            return sent;
+        report(TrailPointsDetailedState_::Waiting);
+        const CmdRet r = sender_->send(list, index.value(), sent);
+        if (!r.ok())
+            return r;
     }
     return CmdRetType_::Ok;
 }

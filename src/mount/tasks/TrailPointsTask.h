@@ -20,7 +20,11 @@ namespace Telk {
 //
 // A trail the time model cannot hold, or a list of which no point can be
 // reached any more, ends the run with Other: the mount did not follow the
-// trail, and the log names what was left out.
+// trail, and the log names what was left out. A list left out so makes the
+// run's outcome say that the trail was not followed.
+//
+// Its progress counts only points sent: the slew ahead and the wait at the
+// point reached count none of the list's points, a list left out none.
 class TrailPointsTask : public IMountTask {
 public:
     TrailPointsTask(std::shared_ptr<IClock> clock, std::shared_ptr<IMountAxisUtil> axisUtil,
@@ -31,6 +35,9 @@ public:
     std::uint32_t tag() const override;
     std::set<MountResource> requiredResources() const override;
     CmdRet run() override;
+    const char* outcomeText() const override;
+    // The outcome of a run that left a list out.
+    static const char* const kNotFollowed;
 
     // Ok with the index of the point the mount now waits at, or Ok without
     // one when no point of the list can be reached in time.
@@ -44,7 +51,7 @@ public:
     CmdRet slewToWaitStop(const U_ASTRO_COORD& target);
 
 private:
-    void report(TrailPointsDetailedState_::E state, std::uint64_t donePoints) const;
+    void report(TrailPointsDetailedState_::E state) const;
 
     std::shared_ptr<IClock> clock_;
     std::shared_ptr<IMountAxisUtil> axisUtil_;
@@ -55,6 +62,10 @@ private:
     TrailPointsParam param_;
     std::int64_t timeBaseUnixMs_;
     TrailPointsProgressCallback onProgress_;
+    // The progress's count: the points up to the last one sent. This and
+    // the next are written and read on the run's thread.
+    unsigned sentUpTo_ = 0;
+    bool notFollowed_ = false;
 };
 
 }  // namespace Telk

@@ -846,13 +846,13 @@ TEST(ControllerLossOnATrail, TheTrailEndsOnTheLossesCancelAndItsThreadIsGone)
         std::atomic<int> lossesTold{0};
         // Goes before the records: nothing is told to them once they went.
         QObject listener;
-        QObject::connect(
-            mount, &IMount::trailPointsProgress, &listener, [&] { trailThread.noteThisThread(); },
-            Qt::DirectConnection);
+        // The trail's start is told on its task's thread, its end as it ends.
         QObject::connect(
             mount, &IMount::trailPointsTaskChanged, &listener,
             [&, mount] {
                 const Nullable<TrailPointsTaskInfo> info = mount->trailPointsTaskInfo();
+                if (info && !info.value().ended)
+                    trailThread.noteThisThread();
                 Clock::rep none = 0;
                 if (info && info.value().ended)
                     endedAt.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
@@ -1154,6 +1154,9 @@ TEST(LossyLink, ATrailPointWhoseReplyIsLostIsSentOnceAndTheTrailGoesOn)
         return info && info.value().ended;
     };
     ASSERT_TRUE(pollUntil(ended)) << "the trail did not end; trail frames sent: " << trailFrames->load();
+    // Its reports, told on the mount's thread (this one), were posted
+    // before its end.
+    QCoreApplication::processEvents();
     const TrailPointsTaskInfo info = m->trailPointsTaskInfo().value();
     EXPECT_EQ(info.cmdRet.value<CmdRet>().type, CmdRetType_::Ok) << info.cmdRet_string.toStdString();
     r.line->loseRepliesTo(nullptr);

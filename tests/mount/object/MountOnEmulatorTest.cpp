@@ -7,7 +7,9 @@
 #include <future>
 #include <mutex>
 #include <functional>
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
 #include <limits>
 #include <memory>
 
@@ -20,10 +22,12 @@
 #include "common/WaitUntil.h"
 #include "mount/fakes/MountWorld.h"
 #include "mount/tasks/MountTaskTag.h"
+#include "mount/tasks/TrailPointsTask.h"
 
 using namespace Telk;
 using namespace Telk::MountTest;
 using Telk::Test::pollUntil;
+using Telk::Test::waitUntil;
 using namespace Telk::Test::Angles;
 using Telk::AxisMotion::kSiderealRateRps;
 
@@ -397,5 +401,110 @@ TEST(MountPageChoices, ANumberThatIsNoChoiceIsTurnedAway)
         EXPECT_EQ(r.world.appCore->autoguiderRate1(), GuidingSpeed_::X75);
         EXPECT_EQ(r.world.appCore->autoguiderRate2(), GuidingSpeed_::X25);
         EXPECT_EQ(r.mount->flippingMode(), FlippingMode_::Yes);
+    }
+}
+
+namespace {
+
+// A trail of `n` points a second apart, from `fromNowMs` on, along the
+// right ascension of date of what stands at the azimuth and altitude now.
+TrailPointsParam trailAt(Rig& r, double azDeg, double altDeg, unsigned n, long long fromNowMs)
+{
+    const U_ASTRO_COORD rd = r.world.rdJNowAt(azDeg * kDeg, altDeg * kDeg);
+    TrailPointsParam trail;
+    trail.name = "pass";
+    trail.coordKind = TrailPointsParam::kRaDecOfDate;
+    trail.intervalUs = 1000000;
+    trail.startUnixMs = r.world.clock->unixMs() + fromNowMs;
+    for (unsigned i = 0; i < n; ++i)
+        trail.points.push_back({rd.coord1 + 0.1 * kDeg * i, rd.coord2});
+    return trail;
+}
+
+// What the pages hear of the mount's trails: each progress report, and
+// whether every one came on the mount's own thread.
+struct TrailHeard {
+    explicit TrailHeard(Mount* mount)
+    {
+        QObject::connect(
+            mount, &IMount::trailPointsProgress, &listener,
+            [this, mount](const TrailPointsProgress& p) {
+                progress.push_back(p);
+                onMountsThread = onMountsThread && QThread::currentThread() == mount->thread();
+            },
+            Qt::DirectConnection);
+    }
+    // Runs the test thread's events (the mount's own) until the run with
+    // an id other than `before` has ended, then once more for the reports
+    // posted before its end; that run's task info.
+    static Nullable<TrailPointsTaskInfo> ended(Mount& mount, unsigned before)
+    {
+        const bool ended = waitUntil([&] {
+            const Nullable<TrailPointsTaskInfo> info = mount.trailPointsTaskInfo();
+            return info && info.value().runId != before && info.value().ended;
+        });
+        QCoreApplication::processEvents();
+        return ended ? mount.trailPointsTaskInfo() : Nullable<TrailPointsTaskInfo>();
+    }
+
+    QObject listener;
+    std::vector<TrailPointsProgress> progress;
+    bool onMountsThread = true;
+};
+
+}  // namespace
+
+// Two trails followed one after the other: each run has an id of its own,
+// which its task info and each of its progress reports carry, and its
+// reports reach the pages on the mount's own thread (the task reports on
+// its own). A run counts only points sent: none while it slews ahead and
+// waits for the first, every point once the last was sent.
+TEST(MountTrail, EachRunIsToldOnTheMountsThreadWithItsOwnIdAndThePointsSent)
+{
+    Rig r;
+    TrailHeard heard(r.mount.get());
+    std::vector<unsigned> ids;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        heard.progress.clear();
+        ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailAt(r, 150, 45, 5, 60000)));
+        const Nullable<TrailPointsTaskInfo> info = TrailHeard::ended(*r.mount, ids.empty() ? 0 : ids.back());
+        ASSERT_TRUE(info.hasValue()) << "the trail did not end";
+        EXPECT_EQ(info.value().cmdRet.value<CmdRet>(), CmdRetType_::Ok) << info.value().cmdRet_string.toStdString();
+        ids.push_back(info.value().runId);
+
+        ASSERT_FALSE(heard.progress.empty());
+        bool sent = false;
+        for (const TrailPointsProgress& p : heard.progress) {
+            EXPECT_EQ(p.runId, ids.back());
+            sent = sent || p.state == TrailPointsDetailedState_::Tracking;
+            if (!sent) {
+                EXPECT_EQ(p.donePoints, 0u) << "counted before a point was sent, in state " << p.state;
+            }
+        }
+        EXPECT_EQ(heard.progress.back(), (TrailPointsProgress{TrailPointsDetailedState_::Tracking, 5, ids.back()}));
+    }
+    EXPECT_TRUE(heard.onMountsThread);
+    EXPECT_NE(ids[0], 0u);
+    EXPECT_NE(ids[0], ids[1]);
+}
+
+// A trail whose every point is due before the mount can reach it: the
+// mount sends none, counts none, and its end says that it was not followed
+// (not merely that something unexpected happened).
+TEST(MountTrail, ATrailNoPointOfWhichCanBeReachedEndsNotFollowedHavingCountedNone)
+{
+    Rig r;
+    TrailHeard heard(r.mount.get());
+    ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailAt(r, 150, 45, 16, -30000)));
+    const Nullable<TrailPointsTaskInfo> info = TrailHeard::ended(*r.mount, 0);
+    ASSERT_TRUE(info.hasValue()) << "the trail did not end";
+    EXPECT_EQ(info.value().cmdRet.value<CmdRet>(), CmdRetType_::Other);
+    EXPECT_EQ(info.value().cmdRet_string.toStdString(), TrailPointsTask::kNotFollowed);
+    EXPECT_EQ(info.value().totalPoints, 16u);
+    for (const TrailPointsProgress& p : heard.progress) {
+        EXPECT_NE(p.state, TrailPointsDetailedState_::Tracking);
+        EXPECT_EQ(p.donePoints, 0u) << "in state " << p.state;
+        EXPECT_EQ(p.runId, info.value().runId);
     }
 }

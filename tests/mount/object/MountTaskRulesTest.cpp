@@ -1068,6 +1068,43 @@ TEST(MountTrail, ATrailRunningWhenTheMountGoesIsToldEndedThere)
     }
 }
 
+// A trail dropped before it started (it waited for the axes a Go-To holds,
+// and the next Go-To took them first) never ran: the end of the trail
+// before it, as the pages were told it, stays as it was.
+TEST(MountTrail, ATrailDroppedBeforeItStartedLeavesTheEndOfTheOneBefore)
+{
+    RulesRig r(MountMode_::EQ, std::make_shared<TrailCommand>());
+    r.factory->setOnMake([&r](const std::string& name) {
+        if (name == "goto")
+            r.factory->last(name)->ignoreCancel = true;
+    });
+    ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+    ASSERT_TRUE(r.log->waitFor("trail run"));
+    r.factory->last("trail")->release(CmdRetType_::Ok);
+    ASSERT_TRUE(pollUntil([&] {
+        const Nullable<TrailPointsTaskInfo> info = r.mount->trailPointsTaskInfo();
+        return info && info.value().ended;
+    }));
+    const TrailPointsTaskInfo first = r.mount->trailPointsTaskInfo().value();
+
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    ASSERT_TRUE(r.log->waitFor("goto run"));
+    const std::shared_ptr<FakeMountTask> goTo = r.factory->last("goto");
+    ASSERT_TRUE(r.mount->trackTrailPointsAsync(trailFor(r)));
+    ASSERT_TRUE(r.mount->slewToAsync(r.star(TrackingRate::Sidereal)));
+    const std::shared_ptr<FakeMountTask> next = r.factory->last("goto");
+    goTo->release(CmdRetType_::Cancel);
+    ASSERT_TRUE(r.log->waitFor("goto run", 2));
+    next->release(CmdRetType_::Ok);
+    ASSERT_TRUE(r.log->waitFor("goto ran", 2));
+
+    EXPECT_EQ(r.log->count("trail run"), 1);
+    const TrailPointsTaskInfo now = r.mount->trailPointsTaskInfo().value();
+    EXPECT_EQ(now.runId, first.runId);
+    EXPECT_EQ(now.cmdRet.value<CmdRet>().type, CmdRetType_::Ok);
+    EXPECT_EQ(now.cmdRet_string.toStdString(), first.cmdRet_string.toStdString());
+}
+
 // A motion that another of its kind replaces (a guider's second pulse, a
 // corrected pass uploaded while the first runs, auto-home or auto-alignment
 // asked again) ends without taking the axes from it: the second runs to its

@@ -93,7 +93,9 @@ TEST(TrailPointsTask, TagAndResources)
 
 // Two lists, as a meridian flip splits a trail: each is reached by a slew
 // ahead to the first point the axes can make in time, then handed to the
-// sender from there.
+// sender from there. The progress counts only points sent: the slew ahead
+// and the wait count none of the list's points, each sent point those up
+// to it.
 TEST(TrailPointsTask, SlewsAheadToEachListAndHandsItToTheSender)
 {
     TrailRig rig;
@@ -111,11 +113,12 @@ TEST(TrailPointsTask, SlewsAheadToEachListAndHandsItToTheSender)
     EXPECT_EQ(rig.mcommand->trailCalls()[0].op, FakeTelkMCommand::kSetClock);
     EXPECT_EQ(rig.sender->sends(), (std::vector<std::pair<std::uint64_t, std::uint32_t>>{{0, 10}, {30, 0}}));
     const std::vector<TrailPointsProgress> expected = {
-        {State::SlewTo, 0}, {State::Waiting, 11}, {State::Tracking, 11},
+        {State::SlewTo, 0}, {State::Waiting, 0}, {State::Tracking, 11},
         // the second list has a lead-in point: followed point 0 is trail point 31
-        {State::SlewTo, 31}, {State::Waiting, 32}, {State::Tracking, 32},
+        {State::SlewTo, 11}, {State::Waiting, 11}, {State::Tracking, 32},
     };
     EXPECT_EQ(rig.progress, expected);
+    EXPECT_EQ(task.outcomeText(), nullptr);
     // Axis 1 went first, each time.
     const auto slews = rig.axis->calls(FakeMountAxis::kSlewTo);
     ASSERT_EQ(slews.size(), 4u);
@@ -126,21 +129,44 @@ TEST(TrailPointsTask, SlewsAheadToEachListAndHandsItToTheSender)
 }
 
 // Once no point of a list can be reached in time the mount has not
-// followed the trail: the run fails and the log says what was left out.
-TEST(TrailPointsTask, UnreachableListFailsTheRunAndNamesWhatWasDropped)
+// followed the trail: the run fails, its outcome says that the trail was
+// not followed, its progress counts none of the points left out (only
+// those sent before: none when the first list is out of reach), and the
+// log says what was left out.
+TEST(TrailPointsTask, UnreachableListFailsTheRunAsNotFollowedAndNamesWhatWasDropped)
 {
-    TrailRig rig;
-    const long long t0 = rig.now();
-    // The second list is over before the first one has been followed.
-    rig.maker->lists = {list(0, 30, t0, 0.1), list(30, 10, t0 - 20000, 0.5, 0.0, 1000000, true),
-                        list(40, 5, t0 + 60000, 0.6)};
-    Telk::Test::LogCapture log;
-    TrailPointsTask task = rig.task(param(45));
-    EXPECT_EQ(task.run(), CmdRetType_::Other);
-    EXPECT_EQ(rig.sender->sends().size(), 1u);
-    // Waiting at the list's last followed point: 7 - 1 + 30 + 1 + 1.
-    EXPECT_EQ(rig.progress.back(), (TrailPointsProgress{State::Waiting, 38}));
-    EXPECT_TRUE(log.contains("no point of list 2 of 3 can be reached in time; not followed: lists 2 to 3 (12 points)"));
+    struct Case {
+        const char* what;
+        bool firstReached;
+        std::size_t sends;
+        unsigned done;  // the points up to the last one sent
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the first list", false, 0, 0,
+         "no point of list 1 of 3 can be reached in time; not followed: lists 1 to 3 (42 points)"},
+        // The fake sender tells the point it starts from: trail point 10.
+        {"the second list", true, 1, 11,
+         "no point of list 2 of 3 can be reached in time; not followed: lists 2 to 3 (12 points)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrailRig rig;
+        const long long t0 = rig.now();
+        // The list out of reach is over before the mount could be there.
+        rig.maker->lists = {list(0, 30, c.firstReached ? t0 : t0 - 60000, 0.1),
+                            list(30, 10, t0 - 20000, 0.5, 0.0, 1000000, true), list(40, 5, t0 + 60000, 0.6)};
+        Telk::Test::LogCapture log;
+        TrailPointsTask task = rig.task(param(45));
+        EXPECT_EQ(task.run(), CmdRetType_::Other);
+        EXPECT_STREQ(task.outcomeText(), TrailPointsTask::kNotFollowed);
+        EXPECT_EQ(rig.sender->sends().size(), c.sends);
+        ASSERT_FALSE(rig.progress.empty());
+        for (const TrailPointsProgress& p : rig.progress)
+            EXPECT_LE(p.donePoints, c.done) << "in state " << p.state;
+        EXPECT_EQ(rig.progress.back(), (TrailPointsProgress{State::SlewTo, c.done}));
+        EXPECT_TRUE(log.contains(c.logged));
+    }
 }
 
 TEST(TrailPointsTask, TrailTooLongForTheTimeModelIsRefusedBeforeTheMountIsTouched)
@@ -180,6 +206,7 @@ TEST(TrailPointsTask, FailuresAndCancelEndTheRun)
         TrailPointsTask task = rig.task(param(50));
         EXPECT_EQ(task.run().type, c.expected);
         EXPECT_EQ(rig.sender->sends().size(), c.sends);
+        EXPECT_EQ(task.outcomeText(), nullptr);
     }
 
     // No lists (an empty trail): nothing to do.
