@@ -32,9 +32,14 @@ Popup {
     onToldInfoChanged: {
         if (!toldInfo)
             return
-        if (!info || toldInfo.runId !== info.runId)
+        // Copied: what the mount's property hands over reads through to
+        // the mount, so it would follow the mount's next run (or go with
+        // the mount) instead of keeping the run it was told for.
+        const told = { runId: toldInfo.runId, objectName: toldInfo.objectName, totalPoints: toldInfo.totalPoints,
+                       cmdRet_string: toldInfo.cmdRet_string, ended: toldInfo.ended }
+        if (!info || told.runId !== info.runId)
             progress = null
-        info = toldInfo
+        info = told
     }
     // The last progress the mount reported of that run: { state, donePoints }.
     property var progress: null

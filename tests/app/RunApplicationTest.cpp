@@ -2173,6 +2173,75 @@ TEST(WholeApplication, ATrailItsControllerLostIsShownEndedInItsPopUp)
     }
 }
 
+// Two trails in a row on the same mount, over the serial line, the pop-up
+// up all the while: the first is followed to its end; the second, which
+// the mount cannot follow (no point of it can be reached in time), is
+// shown as itself from its start: its name and total, no point done, its
+// result, and no wheel, whatever the first showed last.
+TEST(WholeApplication, EachTrailIsShownInThePopUpAsItself)
+{
+    MountRun how;
+    how.link.extendedCommands = true;
+    Telk::Test::MountUnderTest* under = nullptr;
+    const QJsonObject result = runOnMount(
+        Telk::Test::MountKind::Serial,
+        [&](MenuWalker& walker, QJsonObject& result) {
+            IMount* const mount = pagesMount(walker);
+            if (!mount)
+                return;
+            const auto eval = [&walker](const char* js) { return walker.eval(js).toString(); };
+            // Where the mount points, in observed hour angle and
+            // declination (radians).
+            const CmdResp<U_ASTRO_COORD> here = mount->readHDObsv();
+            result["read"] = here.isOk();
+            if (!here.isOk())
+                return;
+            const auto trail = [&](const char* name, int points, qint64 inMs, double ha, double dec) {
+                TrailPointsParam t;
+                t.name = name;
+                t.coordKind = TrailPointsParam::kHaDecObserved;
+                t.inRadians = true;
+                t.intervalUs = 20000;
+                t.startUnixMs = under->clock()->unixMs() + inMs;
+                for (int i = 0; i < points; ++i)
+                    t.points.push_back({ha + 0.0001 * i, dec});
+                return mount->trackTrailPointsAsync(std::move(t));
+            };
+            // Where the mount points, twelve seconds ahead: time enough to
+            // be there.
+            result["firstStarted"] = trail("first", 30, 12000, here.value().coord1, here.value().coord2);
+            result["firstEnded"] = walker.settle([&] {
+                return walker.eval("trailPointsPopup.opened").toBool() && eval("trailPointsPopup.info ? trailPointsPopup.info.objectName : ''") == "first"
+                       && walker.eval("trailPointsPopup.finished").toBool();
+            });
+            result["firstState"] = eval("trailPointsPopup.stateText()");
+            result["firstProgress"] = eval("trailPointsPopup.progressText()");
+            // Far from there, due at once: no point can be reached in time.
+            result["secondStarted"] = trail("second", 16, 200, here.value().coord1 + 1.5, -0.5);
+            result["secondEnded"] = walker.settle([&] {
+                return eval("trailPointsPopup.info ? trailPointsPopup.info.objectName : ''") == "second"
+                       && walker.eval("trailPointsPopup.finished").toBool();
+            });
+            result["secondState"] = eval("trailPointsPopup.stateText()");
+            result["secondProgress"] = eval("trailPointsPopup.progressText()");
+            QObject* const busy = walker.inWindow("trailBusy");
+            result["turning"] = !busy || busy->property("running").toBool();
+        },
+        [&under](Telk::Test::MountUnderTest& mount) { under = &mount; }, how);
+    ASSERT_FALSE(result.isEmpty()) << "the application crashed";
+    expectCleanRun(result);
+    ASSERT_TRUE(result.value("read").toBool());
+    EXPECT_TRUE(result.value("firstStarted").toBool());
+    ASSERT_TRUE(result.value("firstEnded").toBool()) << "the first trail was never shown ended";
+    EXPECT_EQ(result.value("firstState").toString(), "Successful");
+    EXPECT_EQ(result.value("firstProgress").toString(), "30/30\n(100%)");
+    EXPECT_TRUE(result.value("secondStarted").toBool());
+    ASSERT_TRUE(result.value("secondEnded").toBool()) << "the second trail was never shown ended";
+    EXPECT_EQ(result.value("secondState").toString(), "Not followed: no point could be reached in time");
+    EXPECT_EQ(result.value("secondProgress").toString(), "0/16\n(0%)");
+    EXPECT_FALSE(result.value("turning").toBool()) << "the busy wheel turns for a trail that has ended";
+}
+
 // Typing into the named stars' search field: the arrows the field leaves
 // (up and down, right at the end of its text) and "+" typed into it move
 // nothing and change no speed; once the page is left, the field with it,
