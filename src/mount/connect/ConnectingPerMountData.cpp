@@ -17,11 +17,6 @@ ConnectingPerMountData::ConnectingPerMountData(std::shared_ptr<IPerMountData> re
                      Qt::DirectConnection);
 }
 
-bool ConnectingPerMountData::sameIdentity(const MountIdentity& a, const MountIdentity& b)
-{
-    return a.mcVersionNumber() == b.mcVersionNumber() && a.mountMode == b.mountMode;
-}
-
 bool ConnectingPerMountData::adopted()
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -89,7 +84,7 @@ bool ConnectingPerMountData::initWithMount(const MountIdentity& identity)
 {
     if (adopted())
         return real_->initWithMount(identity);
-    return own() && sameIdentity(identity, identity_);
+    return own() && identity.sameMountAs(identity_);
 }
 
 void ConnectingPerMountData::initWithTad(const TransportAlignmentData& tad)
@@ -158,7 +153,7 @@ bool ConnectingPerMountData::matchMountIdentity(const MountIdentity& identity)
 {
     if (adopted())
         return real_->matchMountIdentity(identity);
-    return sameIdentity(identity, identity_);
+    return identity.sameMountAs(identity_);
 }
 
 bool ConnectingPerMountData::loadOnlyMount()

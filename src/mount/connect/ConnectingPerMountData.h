@@ -73,7 +73,6 @@ public:
 private:
     bool own() const { return own_.load(); }
     bool adopted();
-    static bool sameIdentity(const MountIdentity& a, const MountIdentity& b);
 
     std::shared_ptr<IPerMountData> real_;
     const MountIdentity identity_;

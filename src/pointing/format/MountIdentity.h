@@ -24,6 +24,13 @@ struct MountIdentity {
                 static_cast<unsigned char>(number & 0xFF)};
     }
 
+    // Whether the data stored for one is the other's: the same controller
+    // version and mode, however the connection reports its kind.
+    bool sameMountAs(const MountIdentity& o) const
+    {
+        return mcVersionNumber() == o.mcVersionNumber() && mountMode == o.mountMode;
+    }
+
     bool operator==(const MountIdentity& o) const
     {
         return mcVersion == o.mcVersion && mountMode == o.mountMode && kindCode == o.kindCode;

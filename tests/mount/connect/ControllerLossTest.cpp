@@ -182,15 +182,8 @@ TEST(ControllerLoss, ALineThatHangsUpAtAnyStepOfAConnectEndsItUnpublishedAndTheL
             RecordingMessageSink& messages;
             ~Unwatch() { messages.watch(nullptr); }
         } unwatch{*r.world.messages};
-        // A whole connect, for the frames it sends up to its publication
-        // (what a published mount sends next may come before the count).
-        std::atomic<int> frames{0};
-        r.session->setBeforePublishing([&](IMount&) { frames = r.line->pty.frameCount(); });
-        ASSERT_TRUE(r.connect());
-        r.session->setBeforePublishing(nullptr);
-        ASSERT_GT(frames.load(), 0);
-        r.session->startNextAction();
-        ASSERT_TRUE(r.waitDisconnected());
+        const int frames = r.framesOfAWholeConnect();
+        ASSERT_GT(frames, 0) << "the whole connect failed";
         seen->reset();
         store(r.world, stored);
         ASSERT_TRUE(r.world.perMountData->parkData().hasValue());

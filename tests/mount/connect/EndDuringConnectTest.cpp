@@ -75,13 +75,8 @@ TEST(EndDuringConnect, TheEndCancelsAConnectAtEachOfItsStepsAndNothingOfItIsTake
     // A whole connect over another mount's data, for the frames it sends
     // up to the take-over.
     store(r.world, Stored::AnotherMounts);
-    std::atomic<int> frames{0};
-    r.session->setBeforePublishing([&](IMount&) { frames = r.line->pty.frameCount(); });
-    ASSERT_TRUE(r.connect());
-    r.session->setBeforePublishing(nullptr);
-    ASSERT_GT(frames.load(), 0);
-    r.session->startNextAction();
-    ASSERT_TRUE(r.waitDisconnected());
+    const int frames = r.framesOfAWholeConnect();
+    ASSERT_GT(frames, 0) << "the whole connect failed";
     store(r.world, Stored::AnotherMounts);
     const std::string before = storedData(r.world);
 

@@ -79,6 +79,20 @@ struct PtyLossRig : SessionRig {
             prepare_(line->simulated);
         world.connectionSettings->setSerialPortName(line->pty.slavePath());
     }
+    // A whole connect, then its Disconnect: the frames the connect sent up
+    // to the mount's publication (what a published mount sends next may
+    // come before the count), or 0 when it did not connect or disconnect.
+    int framesOfAWholeConnect()
+    {
+        std::atomic<int> frames{0};
+        session->setBeforePublishing([&](IMount&) { frames = line->pty.frameCount(); });
+        const bool connected = connect();
+        session->setBeforePublishing(nullptr);
+        if (!connected)
+            return 0;
+        session->startNextAction();
+        return waitDisconnected() ? frames.load() : 0;
+    }
 
     const SimulatedController::Features features_;
     std::unique_ptr<Line> line;
